@@ -1,0 +1,47 @@
+#pragma once
+// Everything the logic asks of the user goes through this interface. The
+// program implements it with Qt dialogs; tests implement it with a script of
+// answers and a record of every question asked.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kettrel {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Warning, Error, Question };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filterDescription;  // "Recipe Files" in "Recipe Files (*.rec)"
+    std::string extension;          // "rec": the one filter, and the default extension
+    std::string folder;             // where the dialog starts
+    std::string suggestedName;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // A message box; texts are UTF-8 here (converted from the program's
+    // 8-bit texts at the boundary).
+    virtual MessageAnswer Message(const std::string& text, const std::string& caption,
+                                  MessageButtons buttons, MessageIcon icon) = 0;
+
+    // Paths chosen by the user, or nothing when cancelled. The open dialog
+    // accepts a name that does not exist; the save dialog adds the extension.
+    virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> BrowseFolder(const std::string& title, const std::string& startFolder) = 0;
+
+    // A Windows colour word (0x00BBGGRR) chosen, or nothing when cancelled.
+    virtual std::optional<uint32_t> ChooseColour(uint32_t initial) = 0;
+
+    // The logic's request to end the program (posted, so it takes effect when
+    // control returns to the event loop).
+    virtual void RequestQuit() = 0;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,62 @@
+#include "support/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace kettrel::testing {
+
+MessageAnswer ScriptedPrompts::Message(const std::string& text, const std::string& caption,
+                                       MessageButtons buttons, MessageIcon icon)
+{
+    messages.push_back({text, caption, buttons, icon});
+    if (!messageAnswers.empty()) {
+        const MessageAnswer answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    if (buttons == MessageButtons::Ok && autoAnswerOkOnly)
+        return MessageAnswer::Ok;
+    ADD_FAILURE() << "unexpected question: [" << caption << "] " << text;
+    return MessageAnswer::Cancel;
+}
+
+std::optional<std::string> ScriptedPrompts::NextPath(const char* what)
+{
+    if (pathAnswers.empty()) {
+        ADD_FAILURE() << "unexpected " << what << " dialog";
+        return std::nullopt;
+    }
+    auto answer = pathAnswers.front();
+    pathAnswers.pop_front();
+    return answer;
+}
+
+std::optional<std::string> ScriptedPrompts::OpenFile(const FileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    return NextPath("open file");
+}
+
+std::optional<std::string> ScriptedPrompts::SaveFile(const FileDialogRequest& request)
+{
+    fileRequests.push_back(request);
+    return NextPath("save file");
+}
+
+std::optional<std::string> ScriptedPrompts::BrowseFolder(const std::string& title, const std::string& startFolder)
+{
+    fileRequests.push_back({title, "", "", startFolder, ""});
+    return NextPath("folder");
+}
+
+std::optional<uint32_t> ScriptedPrompts::ChooseColour(uint32_t)
+{
+    if (colourAnswers.empty()) {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return std::nullopt;
+    }
+    auto answer = colourAnswers.front();
+    colourAnswers.pop_front();
+    return answer;
+}
+
+}  // namespace kettrel::testing
