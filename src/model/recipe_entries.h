@@ -1,0 +1,69 @@
+#pragma once
+// The entries of the recipe's three ingredient lists and the recipe's yeast.
+// Each entry is a copy of the database record taken when the ingredient was
+// added, followed by the recipe's own figures; recipe and session files store
+// the entries byte for byte, so the layouts are fixed like the records'.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "databases/ingredient_records.h"
+#include "model/byte_codec.h"
+
+namespace kettrel {
+
+inline constexpr std::size_t kRecipeHopEntrySize = 635;
+inline constexpr std::size_t kRecipeGrainEntrySize = 529;
+inline constexpr std::size_t kRecipeExtraEntrySize = 589;
+
+// Storage kinds of RecipeHopEntry.storedIn.
+inline constexpr uint8_t kHopStoredNoSeal = 1;
+inline constexpr uint8_t kHopStoredBarrier = 2;
+inline constexpr uint8_t kHopStoredBarrierVacuum = 3;
+
+struct RecipeHopEntry {
+    HopRecord hop{};
+    int16_t ageMonths = 0;    // input of the hop ageing tools
+    float storageTemp = 0;    // degrees F
+    float alphaUsed = 0;      // percent used for the bitterness
+    uint8_t storedIn = 0;
+    float amount = 0;         // ounces
+    // Minutes of boil. Negative: dry hop; recipe boil + 1: first wort hop;
+    // recipe boil + 2: mash hop.
+    int16_t boilMinutes = 0;
+    float ibu = 0;
+};
+
+struct RecipeGrainEntry {
+    MaltRecord malt{};
+    float weight = 0;              // pounds
+    float pointsContribution = 0;  // gravity points the entry gives
+};
+
+struct RecipeExtraEntry {
+    ExtraRecord extra{};
+    float amount = 0;  // in the unit that extra.measure names
+    // No role: zero in the entries we make, carried unchanged from files.
+    std::array<uint8_t, 4> reserved1{};
+    std::array<uint8_t, 4> reserved2{};
+};
+
+void EncodeRecipeHopEntry(const RecipeHopEntry& entry, ByteWriter& out);
+RecipeHopEntry DecodeRecipeHopEntry(ByteReader& in);
+void EncodeRecipeGrainEntry(const RecipeGrainEntry& entry, ByteWriter& out);
+RecipeGrainEntry DecodeRecipeGrainEntry(ByteReader& in);
+void EncodeRecipeExtraEntry(const RecipeExtraEntry& entry, ByteWriter& out);
+RecipeExtraEntry DecodeRecipeExtraEntry(ByteReader& in);
+
+// The recipe keeps its yeast as a YeastRecord followed by five bytes that
+// nothing uses but every copy and file carries.
+inline constexpr std::size_t kRecipeYeastReservedSize = 5;
+inline constexpr std::size_t kRecipeYeastSize = kYeastRecordSize + kRecipeYeastReservedSize;
+static_assert(kRecipeYeastSize == 473);
+using RecipeYeastReserved = std::array<uint8_t, kRecipeYeastReservedSize>;
+
+void EncodeRecipeYeast(const YeastRecord& yeast, const RecipeYeastReserved& reserved, ByteWriter& out);
+void DecodeRecipeYeast(ByteReader& in, YeastRecord& yeast, RecipeYeastReserved& reserved);
+
+}  // namespace kettrel
