@@ -1,0 +1,26 @@
+// The session and recipe print options files.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz_scratch.h"
+#include "model/program_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace kettrel;
+    const auto& scratch = fuzz::Scratch();
+    scratch.Put(kSessionPrintOptionsFileName, data, size);
+    scratch.Put(kRecipePrintOptionsFileName, data, size);
+
+    ProgramState state;
+    state.programFolder = scratch.Path();
+    LoadSessionPrintOptions(state);
+    LoadRecipePrintOptions(state);
+    const auto& s = state.sessionPrintOptions.options;
+    const auto& r = state.recipePrintOptions.options;
+    if ((s[kSessionExportToHtmlFile] && s[kSessionCopyToClipboard]) ||
+        (r[kRecipeExportToHtmlFile] && r[kRecipeCopyToClipboard]))
+        std::abort();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The main settings file through the whole start-up (read, repairs, apply),
+// then as a user settings file through import, apply and commit.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_scratch.h"
+#include "model/program_state.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace kettrel;
+    const auto& scratch = fuzz::Scratch();
+    scratch.Put(kMainSettingsFileName, data, size);
+
+    fuzz::SilentPrompts prompts;
+    ProgramState state;
+    state.programFolder = scratch.Path();
+    RunStartupSettings(state, prompts);
+    (void)TextOf(state.settingsBlock.brewerName);
+    (void)TextOf(state.settingsBlock.assistantBrewerName);
+
+    ImportSystemSettings(state, JoinPath(scratch.Path(), kMainSettingsFileName));
+    ApplySystemSettings(state, false);
+    CommitSystemSettings(state, false);
+    return 0;
+}

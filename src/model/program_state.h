@@ -1,0 +1,45 @@
+#pragma once
+// The program-wide state: the settings, the records of the system files, the
+// working copies that tools keep for themselves, the print job state and the
+// current recipe. One object owns it for the whole run and passes it, or the
+// parts a function needs, by reference; a test makes a fresh one.
+
+#include <string>
+
+#include "model/current_recipe.h"
+#include "model/print_state.h"
+#include "model/settings.h"
+#include "model/system_files.h"
+
+namespace kettrel {
+
+struct ProgramState {
+    // The folder the program started in, ending in '/'; every system file is
+    // read from and written to it. Empty means the current folder.
+    std::string programFolder;
+
+    SettingsBlock settingsBlock;
+    LiveSettings liveSettings;
+    // Set once by LoadSystemFiles: the main settings file was read whole.
+    // Until then, and after a failed read, the main file is never written.
+    bool mainSettingsReadOk = false;
+
+    CompetitionSettings competitionSettings;
+    DefaultFolders defaultFolders;
+    MainWindowPlacement mainWindowPlacement;
+    WindowPositionTable windowPositions;
+    ReminderFlags reminderFlags;
+    SessionPrintOptions sessionPrintOptions;
+    RecipePrintOptions recipePrintOptions;
+
+    // Working copies that every apply resets and the tools then change.
+    MashUnitSwitches mashUnitSwitches;
+    WaterUnitSwitches waterUnitSwitches;
+    // Storage temperature of the hop ageing tools, degrees F.
+    float hopAgeingStorageTemp = 0.0f;
+
+    PrintState printState;
+    CurrentRecipe recipe;
+};
+
+}  // namespace kettrel
