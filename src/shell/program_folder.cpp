@@ -1,0 +1,58 @@
+#include "shell/program_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "model/file_io.h"
+#include "model/settings.h"
+#include "model/system_files.h"
+
+namespace kettrel {
+
+namespace {
+
+bool EnsureFolder(const std::filesystem::path& path, PrepareResult& result)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return true;
+    if (!std::filesystem::create_directories(path, ec)) {
+        result.ok = false;
+        result.error = "cannot create the folder " + path.string() + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    result.created.push_back(path.string());
+    return true;
+}
+
+bool EnsureFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, PrepareResult& result)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        return true;
+    if (!WriteFileSafely(path.string(), bytes)) {
+        result.ok = false;
+        result.error = "cannot write " + path.string();
+        return false;
+    }
+    result.created.push_back(path.string());
+    return true;
+}
+
+}  // namespace
+
+PrepareResult PrepareProgramFolder(const std::string& folder)
+{
+    PrepareResult result;
+    const std::filesystem::path root(folder);
+    if (!EnsureFolder(root, result))
+        return result;
+    for (const char* name : kDefaultFolderNames) {
+        if (!EnsureFolder(root / name, result))
+            return result;
+    }
+    EnsureFile(root / kMainSettingsFileName, DefaultMainSettingsBytes(), result);
+    return result;
+}
+
+}  // namespace kettrel

@@ -1,0 +1,21 @@
+#pragma once
+// Preparing a ready program folder: what the program needs to find in the
+// folder it starts in. Used by the program-folder maker tool.
+
+#include <string>
+#include <vector>
+
+namespace kettrel {
+
+struct PrepareResult {
+    bool ok = true;
+    std::vector<std::string> created;  // paths made by this run, in order
+    std::string error;                 // what failed, when !ok
+};
+
+// Creates whatever the folder lacks: the folder itself, the default folders
+// and the main settings file (the default settings). A file or folder that
+// exists is never overwritten.
+PrepareResult PrepareProgramFolder(const std::string& folder);
+
+}  // namespace kettrel
