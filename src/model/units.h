@@ -9,7 +9,8 @@
 // result is stored as single precision: figures typed back may differ from the
 // original in the last digit.
 //
-// A unit choice outside its list converts to 0.
+// A unit choice outside its list converts to 0 (and matches nothing); a
+// yield type outside its list applies no correction.
 
 #include <cstdint>
 
@@ -105,7 +106,10 @@ float GravityDisplayToSg(float value, const LiveSettings& live);
 // Hot water extract of gravity points per pound per gallon, unrounded.
 float PointsToHwe(float points);
 // True when the potential SG and the value shown in the potential unit name
-// the same gravity to within one point (compared in rounded tenths).
+// the same gravity to within one point (compared in rounded tenths). Under the
+// coarse-grind yield types the way back adds the gap between the value and
+// coarseYield, so a caller matching a shown coarse yield passes the fine-grind
+// yield there.
 bool GravityMatchesDisplay(float sg, float value, float moisture, float coarseYield, uint8_t maltType,
                            uint8_t mustMash, const LiveSettings& live);
 
