@@ -9,4 +9,12 @@ double SucroseValue(double plato)
            - 0.0000018845 * p * p * p * p * p;
 }
 
+void TotalGrainWeight(CurrentRecipe& recipe)
+{
+    float total = 0.0f;
+    for (const RecipeGrainEntry& entry : ListInUse(recipe.grains, recipe.grainCount))
+        total += entry.weight;
+    recipe.totalGrainWeight = total;
+}
+
 }  // namespace kettrel

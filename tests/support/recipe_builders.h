@@ -1,0 +1,56 @@
+#pragma once
+// Recipe entries for tests, with the fields the tests vary in front and the
+// rest left as a new entry has them.
+
+#include <cstdint>
+
+#include "model/byte_codec.h"
+#include "model/recipe_entries.h"
+
+namespace kettrel::testing {
+
+inline RecipeHopEntry MakeHop(const char* name, float amount, int16_t boilMinutes, float alphaUsed = 5.0f,
+                              uint8_t form = kHopFormPellet, float ibu = 0.0f)
+{
+    RecipeHopEntry e;
+    SetText(e.hop.name, name);
+    SetHopForm(e.hop, form);
+    e.hop.alpha = alphaUsed;
+    e.hop.beta = 4.0f;
+    e.alphaUsed = alphaUsed;
+    e.storedIn = kHopStoredBarrier;
+    e.amount = amount;
+    e.boilMinutes = boilMinutes;
+    e.ibu = ibu;
+    e.ageMonths = 1;
+    e.storageTemp = 20.0f;
+    return e;
+}
+
+inline RecipeGrainEntry MakeGrain(const char* name, const char* origin, float weight, float potential = 1.037f,
+                                  float color = 2.0f)
+{
+    RecipeGrainEntry e;
+    SetText(e.malt.name, name);
+    SetText(e.malt.origin, origin);
+    e.malt.type = kMaltTypeGrain;
+    e.malt.potential = potential;
+    e.malt.color = color;
+    e.weight = weight;
+    return e;
+}
+
+inline RecipeExtraEntry MakeExtra(const char* name, uint8_t type, int32_t time, uint8_t timeUnit, uint8_t measure,
+                                  float amount)
+{
+    RecipeExtraEntry e;
+    SetText(e.extra.name, name);
+    e.extra.type = type;
+    e.extra.time = time;
+    e.extra.timeUnit = timeUnit;
+    e.extra.measure = measure;
+    e.amount = amount;
+    return e;
+}
+
+}  // namespace kettrel::testing
