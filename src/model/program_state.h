@@ -4,9 +4,11 @@
 // current recipe. One object owns it for the whole run and passes it, or the
 // parts a function needs, by reference; a test makes a fresh one.
 
+#include <cstdint>
 #include <string>
 
 #include "model/current_recipe.h"
+#include "model/grain_bill.h"
 #include "model/print_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
@@ -17,6 +19,12 @@ struct ProgramState {
     // The folder the program started in, ending in '/'; every system file is
     // read from and written to it. Empty means the current folder.
     std::string programFolder;
+    // The folder the file dialogs last chose a file in, ending in '/'; exports
+    // by bare name go there. Empty until the first choice: the program folder.
+    std::string currentFolder;
+    // Which window the next dialog is centred over; its opener sets it just
+    // before opening it (see PlacementTargetOf).
+    int32_t placementOwner = 0;
 
     SettingsBlock settingsBlock;
     LiveSettings liveSettings;
@@ -40,6 +48,11 @@ struct ProgramState {
 
     PrintState printState;
     CurrentRecipe recipe;
+    // The recipe as last saved or opened, for the change test on closing.
+    RecipeSnapshot recipeSnapshot;
+    // Per-grain results of the last grain-bill computation, in step with the
+    // current grain list.
+    GrainBillValues grainBillValues;
 };
 
 }  // namespace kettrel
