@@ -1,0 +1,26 @@
+#pragma once
+// Laying out list lines whose columns are separated by tab characters. Tab
+// stops are given in dialog units: quarters of the average character width
+// of the list's font.
+
+#include <span>
+#include <vector>
+
+namespace kettrel {
+
+// Tabs fall every 32 dialog units when no stop is given.
+inline constexpr int kDefaultTabInterval = 32;
+
+// Pixels of a distance in dialog units for a font whose average character
+// width is `averageCharWidth` pixels, rounded to the nearest pixel.
+int DialogUnitsToPixels(int dialogUnits, int averageCharWidth);
+
+// The x of each piece of a line split at its tabs, given each piece's width.
+// With one stop, tabs fall at every multiple of it; with several, each tab
+// goes to the next stop (in the given order) beyond the end of the text
+// before it, skipping stops already passed; past the last stop, and when no
+// stop is given, tabs fall at multiples of `defaultInterval`.
+std::vector<int> TabbedPieceStarts(std::span<const int> pieceWidths, std::span<const int> stops,
+                                   int defaultInterval);
+
+}  // namespace kettrel
