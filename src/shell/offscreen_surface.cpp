@@ -1,0 +1,151 @@
+#include "shell/offscreen_surface.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "model/program_state.h"
+#include "model/system_files.h"
+#include "shell/jpeg_file.h"
+#include "shell/prompts.h"
+
+namespace kettrel {
+
+namespace {
+
+bool HasPixels(const OffscreenSurface& surface)
+{
+    if (!surface.memoryDc)
+        return false;
+    const CanvasSize size = surface.memoryDc->Size();
+    return size.width > 0 && size.height > 0;
+}
+
+int16_t ClampToInt16(int32_t v)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(v, 0, 32767));
+}
+
+bool CopyOntoWindow(SurfaceWindow& window, const OffscreenSurface& surface, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (!HasPixels(surface))
+        return false;
+    Canvas* canvas = window.BeginWindowCanvas();
+    if (!canvas)
+        return false;
+    canvas->DrawPixels(x, y, w, h, *surface.memoryDc);
+    window.EndWindowCanvas();
+    return true;
+}
+
+void ReportJpegFailure(Prompts& prompts, const char* text)
+{
+    prompts.Message(text, "Kettrel Error", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace
+
+bool CreateOffscreen(SurfaceWindow& window, OffscreenSurface& surface, int16_t width, int16_t height)
+{
+    surface.window = &window;
+    surface.width = width;
+    surface.height = height;
+    const CanvasSize wanted = (width > 0 && height > 0) ? CanvasSize{width, height} : CanvasSize{0, 0};
+    surface.memoryDc = window.CreatePixelCanvas(wanted);
+    return HasPixels(surface) && surface.memoryDc->Size() == wanted;
+}
+
+bool CreateOffscreenForWindow(SurfaceWindow& window, OffscreenSurface& surface)
+{
+    const CanvasSize client = window.ClientSize();
+    return CreateOffscreen(window, surface, ClampToInt16(client.width), ClampToInt16(client.height));
+}
+
+void BeginOffscreenDraw(OffscreenSurface& surface)
+{
+    if (surface.memoryDc)
+        surface.memoryDc->BeginDrawing();
+}
+
+void EndOffscreenDraw(OffscreenSurface& surface)
+{
+    if (surface.memoryDc)
+        surface.memoryDc->EndDrawing();
+}
+
+bool BlitOffscreen(OffscreenSurface& surface)
+{
+    if (!surface.window || !HasPixels(surface))
+        return false;
+    const CanvasSize size = surface.memoryDc->Size();
+    return CopyOntoWindow(*surface.window, surface, 0, 0, size.width, size.height);
+}
+
+bool StretchOffscreen(OffscreenSurface& surface, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (!surface.window)
+        return false;
+    return CopyOntoWindow(*surface.window, surface, x, y, w, h);
+}
+
+bool StretchOffscreenToWindow(SurfaceWindow& window, OffscreenSurface& surface, int32_t x, int32_t y, int32_t w,
+                              int32_t h)
+{
+    return CopyOntoWindow(window, surface, x, y, w, h);
+}
+
+bool StretchOffscreenToDc(Canvas& canvas, const OffscreenSurface& surface, int32_t x, int32_t y, int32_t w,
+                          int32_t h)
+{
+    if (!HasPixels(surface))
+        return false;
+    canvas.DrawPixels(x, y, w, h, *surface.memoryDc);
+    return true;
+}
+
+void DestroyOffscreen(OffscreenSurface& surface)
+{
+    surface.memoryDc.reset();
+}
+
+bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, int32_t quality, Prompts& prompts)
+{
+    // Without pixels there is nothing to write: the write step fails.
+    if (!HasPixels(surface) || surface.width <= 0 || surface.height <= 0) {
+        ReportJpegFailure(prompts, "Error Writing JPG File!");
+        return false;
+    }
+    const RgbImage image = surface.memoryDc->ReadPixels(surface.width, surface.height);
+    switch (WriteJpegFile(path, image, quality)) {
+    case JpegWriteResult::Ok:
+        return true;
+    case JpegWriteResult::SetupFailed:
+        ReportJpegFailure(prompts, "Error Initializing JPG Properties!");
+        return false;
+    case JpegWriteResult::WriteFailed:
+        break;
+    }
+    ReportJpegFailure(prompts, "Error Writing JPG File!");
+    return false;
+}
+
+std::optional<std::string> AskJpegFileName(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+{
+    FileDialogRequest request;
+    request.filterDescription = "JPEG Bitmap File";
+    request.extension = "jpg";
+    request.folder = std::string(DefaultFolderPath(state.defaultFolders, kJpgExportFolder));
+    if (request.folder.empty())
+        request.folder = state.programFolder;
+    request.suggestedName = suggestedName;
+    std::optional<std::string> path = prompts.SaveFile(request);
+    if (!path)
+        return std::nullopt;
+    if (state.defaultFolders.trackFolders == 1) {
+        const std::size_t slash = path->rfind('/');
+        if (slash != std::string::npos)
+            SetDefaultFolderPath(state.defaultFolders, kJpgExportFolder, std::string_view(*path).substr(0, slash + 1));
+    }
+    return path;
+}
+
+}  // namespace kettrel
