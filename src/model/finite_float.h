@@ -1,0 +1,36 @@
+#pragma once
+// Storing a double result into a single-precision field. A quotient over a
+// zero volume or weight read from a file, or any other runaway value, must
+// never reach a field as an infinity or NaN (a double beyond the f32 range
+// would also become an infinity on storing): these helpers say "no result"
+// instead.
+
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace kettrel {
+
+// x as f32, or nothing when x is not a number, infinite or beyond the f32 range.
+inline std::optional<float> FiniteF32(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > static_cast<double>(FLT_MAX))
+        return std::nullopt;
+    return static_cast<float>(x);
+}
+
+// x as f32, or 0 where FiniteF32 gives nothing.
+inline float F32OrZero(double x)
+{
+    return FiniteF32(x).value_or(0.0f);
+}
+
+// a / b as f32, or nothing when b is 0 or the quotient is not a usable f32.
+inline std::optional<float> QuotientF32(double a, double b)
+{
+    if (b == 0.0)
+        return std::nullopt;
+    return FiniteF32(a / b);
+}
+
+}  // namespace kettrel
