@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/bitterness.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
 #include "model/print_state.h"
@@ -53,6 +54,11 @@ struct ProgramState {
     // Per-grain results of the last grain-bill computation, in step with the
     // current grain list.
     GrainBillValues grainBillValues;
+    // The IBU calculator's inputs and result, and the factors of the last
+    // bitterness computation. The recipe forms read the calculator's hop-bag
+    // and filter flags and overwrite the factors too, so both live here.
+    IbuCalculatorState ibuCalculatorState;
+    IbuWorkFactors ibuWorkFactors;
 };
 
 }  // namespace kettrel
