@@ -1,25 +1,16 @@
 #pragma once
 // The state of the one print job the program runs at a time. Every printout
-// writes through it and the chart printouts read its page geometry.
+// writes through it (shell/printing.h) and the chart printouts read its page
+// geometry and draw on its device.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "model/byte_codec.h"
+#include "shell/print_device.h"
 
 namespace kettrel {
-
-class PrintDevice;
-
-// A print font as the job creates it: face "Arial", height from the print
-// scale, the font's point size and the page scale, width half the height.
-struct PrintFont {
-    int32_t height = 0;
-    int32_t width = 0;
-    int32_t weight = 400;
-    bool italic = false;
-    bool fixedPitch = false;
-};
 
 // One line of the running page header: at most 254 characters.
 struct PrintHeaderLine {
@@ -32,7 +23,9 @@ inline constexpr int kPrintHeaderLineCount = 7;
 
 struct PrintState {
     // The printer chosen for the job in progress; none between jobs.
-    PrintDevice* device = nullptr;
+    std::unique_ptr<PrintDevice> device;
+    // Its page as PrintBegin found it.
+    PrintPageMetrics page;
     // User scale factor of the printout: the live print-scale setting unless
     // a printout sets its own for the time of the job.
     float printScale = 1.0f;
@@ -43,7 +36,7 @@ struct PrintState {
     int32_t blockLineHeight = 0;  // device units, wrapped text blocks
     int32_t characterUnit = 0;    // device units, one character position
     int32_t linesPerPage = 0;
-    int32_t topMargin = 113;      // device units: where the first header line starts
+    int32_t pageTop = 113;        // device units: where a page's first header line starts
     int32_t leftMargin = 0;       // device units: 45 x page scale, truncated
     int32_t baseMargin = 45;      // the left margin in 640-unit page coordinates
     int32_t pageNumberX = 0;      // device units: where "Page %d" is printed
@@ -54,14 +47,28 @@ struct PrintState {
     // Set when the document or its first page could not be started; every
     // output operation then does nothing.
     uint8_t jobFailed = 0;
+    // Whether the device has a document started and not ended, and a page
+    // begun and not ended.
+    bool documentOpen = false;
+    bool pageOpen = false;
     // Set by choosing font 2 or 3: the next line advances 1.5 lines.
     uint8_t largeLine = 0;
+    // The font of the next output, 0 to 4.
+    int32_t selectedFont = 0;
+    // An option byte the printouts set; no printing operation reads it.
+    uint8_t flag = 0;
+    // Chart placement: 1 places a chart printout from the page top, 0 (while a
+    // report embeds charts) from the current line.
+    uint8_t chartOwnPage = 1;
+    // y of a chart's title inside a report, kept by the chart printouts.
+    float chartTitleY = 0.0f;
+    // 0 normal 14, 1 italic 14, 2 bold 21, 3 bold italic 21, 4 fixed 12.
     std::array<PrintFont, kPrintFontCount> fonts{};
     std::array<PrintHeaderLine, kPrintHeaderLineCount> headerLines{};
 };
 
 // Sets the print scale used by the next job's fonts, line heights and column
-// positions.
+// positions. A scale that is not a positive number counts as 1.0.
 void PrintSetScale(PrintState& print, float scale);
 
 }  // namespace kettrel

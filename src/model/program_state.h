@@ -13,6 +13,7 @@
 #include "model/print_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "water/water_needed.h"
 
 namespace kettrel {
 
@@ -46,6 +47,13 @@ struct ProgramState {
     WaterUnitSwitches waterUnitSwitches;
     // Storage temperature of the hop ageing tools, degrees F.
     float hopAgeingStorageTemp = 0.0f;
+
+    // The water-needed tool's record, stored as the default in
+    // "WATER_USAGE.DAT"; all zeros until the first load.
+    WaterUsageRecord defaultWaterUsage;
+    // Whatever the last water-needed computation left, for whichever record;
+    // readers compute first.
+    WaterNeededResults waterNeededResults;
 
     PrintState printState;
     CurrentRecipe recipe;

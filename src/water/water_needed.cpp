@@ -1,0 +1,160 @@
+#include "water/water_needed.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "model/current_recipe.h"
+#include "model/field_codec.h"
+#include "model/file_io.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "model/units.h"
+
+namespace kettrel {
+
+namespace {
+
+constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
+    io(r.spargeAmount);
+    io(r.spargeDeadspace);
+    io(r.spargeIntoMash);
+    io(r.grainWeight);
+    io(r.mashWater);
+    io(r.mashRatio);
+    io(r.grainAbsorption);
+    io(r.topUpWater);
+    io(r.lauterLosses);
+    io(r.boilMinutes);
+    io(r.evaporationRate);
+    io(r.kettleDeadspace);
+    io(r.hopbackLoss);
+    io(r.chillerLoss);
+    io(r.otherLoss);
+};
+static_assert(FieldsSize<WaterUsageRecord>(kWaterUsageFields) == kWaterUsageSize);
+
+constexpr double kLitresPerGallon = 3.7853;
+constexpr double kGramsPerPound = 453.6;
+
+float F32(double x) { return static_cast<float>(x); }
+
+std::string WaterUsagePath(const ProgramState& state)
+{
+    return JoinPath(state.programFolder, kWaterUsageFileName);
+}
+
+// Litres per kilogram of a record's mash, or 0 when there is no grain (or the
+// grain weight is too small for the quotient to be a number).
+float MetricMashRatio(const WaterUsageRecord& record)
+{
+    if (record.grainWeight == 0.0f)
+        return 0.0f;
+    const double kilograms = static_cast<double>(record.grainWeight) * kGramsPerPound / 1000.0;
+    const float ratio = F32(static_cast<double>(record.mashWater) * kLitresPerGallon / kilograms);
+    return std::isfinite(ratio) ? ratio : 0.0f;
+}
+
+void ShowResults(WaterNeededWindow& window, const WaterUsageRecord& record, const WaterNeededResults& results,
+                 bool grainPath, uint8_t american, uint8_t showMashWater, uint8_t showRatio,
+                 const LiveSettings& live)
+{
+    const auto volume = [&](float gallons) { return GallonsToDisplayAs(gallons, american, live); };
+    const char* const kField = "%6.2f";
+
+    window.ShowFloat(kCtrlSpargeIntoMash, grainPath ? volume(record.spargeIntoMash) : 0.0f, kField);
+    window.ShowFloat(kCtrlGrainAbsorption, grainPath ? volume(results.grainAbsorption) : 0.0f, kField);
+    window.ShowFloat(kCtrlFromMash, grainPath ? volume(results.fromMash) : 0.0f, kField);
+    if (showMashWater != 0)
+        window.ShowFloat(kCtrlMashWater, grainPath ? volume(record.mashWater) : 0.0f, kField);
+    if (showRatio != 0) {
+        float ratio = 0.0f;
+        if (grainPath)
+            ratio = american != 0 ? record.mashRatio : MetricMashRatio(record);
+        window.ShowFloat(kCtrlMashRatio, ratio, kField);
+    }
+    window.ShowFloat(kCtrlTotalWater, volume(results.totalWater), "%0.2f");
+    window.ShowFloat(kCtrlIntoKettle, volume(results.intoKettle), kField);
+    window.ShowFloat(kCtrlAfterBoil, volume(results.afterBoil), kField);
+    window.ShowFloat(kCtrlToChillers, volume(results.toChillers), kField);
+    window.ShowFloat(kCtrlAfterCooling, volume(results.afterCooling), kField);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record)
+{
+    return EncodeFields(record, kWaterUsageSize, kWaterUsageFields);
+}
+
+void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes)
+{
+    OverlayFields(record, kWaterUsageSize, bytes, kWaterUsageFields);
+}
+
+float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live)
+{
+    return F32(static_cast<double>(live.grainAbsorption) * record.grainWeight);
+}
+
+void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
+                        uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
+                        WaterNeededReceivers* receivers)
+{
+    const LiveSettings& live = state.liveSettings;
+    WaterNeededResults& out = state.waterNeededResults;
+    const bool grainPath = state.recipe.recipeType != kRecipeExtract || forceGrain != 0;
+
+    if (grainPath) {
+        out.totalWater = F32(static_cast<double>(record.spargeAmount) + record.mashWater + record.topUpWater);
+        record.spargeIntoMash = F32(static_cast<double>(record.spargeAmount) - record.spargeDeadspace);
+        out.grainAbsorption = GrainAbsorption(record, live);
+        record.grainAbsorption = out.grainAbsorption;
+        out.fromMash = F32(static_cast<double>(record.mashWater) - out.grainAbsorption);
+        out.intoKettle = F32(static_cast<double>(out.fromMash) + record.spargeIntoMash + record.topUpWater -
+                             record.lauterLosses);
+    } else {
+        out.totalWater = record.topUpWater;
+        out.intoKettle = record.topUpWater;
+    }
+
+    out.equipmentLosses = F32(static_cast<double>(record.kettleDeadspace) + record.hopbackLoss +
+                              record.chillerLoss + record.otherLoss);
+
+    const double hours = static_cast<double>(record.boilMinutes) / 60.0;
+    const double intoKettle = out.intoKettle;
+    if (live.evaporationAsVolume == 0)
+        out.afterBoil = F32(intoKettle - intoKettle * (static_cast<double>(record.evaporationRate) / 100.0) * hours);
+    else
+        out.afterBoil = F32(intoKettle - static_cast<double>(record.evaporationRate) * hours);
+
+    out.toChillers = F32(static_cast<double>(out.afterBoil) - out.equipmentLosses);
+    out.afterCooling = F32(static_cast<double>(out.toChillers) - static_cast<double>(out.toChillers) * live.coolingShrinkage);
+
+    if (window != nullptr)
+        ShowResults(*window, record, out, grainPath, american, showMashWater, showRatio, live);
+
+    if (receivers != nullptr) {
+        receivers->Notify(kNoticeWaterNeededToEfficiency);
+        receivers->Notify(kNoticeWaterNeededToPreBoil);
+        receivers->Notify(kNoticeWaterNeededToWaterTotals);
+    }
+}
+
+void LoadWaterUsage(ProgramState& state)
+{
+    // Opened for reading only: a read-only file still loads.
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(WaterUsagePath(state), kWaterUsageSize);
+    if (!bytes)
+        return;
+    if (bytes->size() > kWaterUsageSize)
+        bytes->resize(kWaterUsageSize);
+    OverlayWaterUsage(state.defaultWaterUsage, *bytes);
+}
+
+bool SaveWaterUsage(const ProgramState& state)
+{
+    return WriteFileSafely(WaterUsagePath(state), EncodeWaterUsage(state.defaultWaterUsage));
+}
+
+}  // namespace kettrel

@@ -1,0 +1,124 @@
+#pragma once
+// How much water a brew day needs and how much wort reaches the fermenter:
+// the water-usage record (volumes and times of one brew), its default copy in
+// "WATER_USAGE.DAT", the grain absorption and the one computation that every
+// water-needed window, the session and its reports share.
+//
+// Volumes are US gallons, weights US pounds and times minutes in the record and
+// the results, whatever the display units are; only the window fields are
+// converted.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kettrel {
+
+struct LiveSettings;
+struct ProgramState;
+
+inline constexpr const char* kWaterUsageFileName = "WATER_USAGE.DAT";
+inline constexpr std::size_t kWaterUsageSize = 60;
+
+// Fifteen floats, in file order (4 bytes each from offset 0).
+struct WaterUsageRecord {
+    float spargeAmount = 0;     // sparge water heated
+    float spargeDeadspace = 0;  // sparge water that never reaches the grain
+    float spargeIntoMash = 0;   // derived: spargeAmount - spargeDeadspace
+    float grainWeight = 0;      // pounds in the mash
+    float mashWater = 0;
+    float mashRatio = 0;        // quarts per pound
+    float grainAbsorption = 0;  // derived: held back by the spent grain
+    float topUpWater = 0;       // added straight to the kettle
+    float lauterLosses = 0;
+    float boilMinutes = 0;
+    // Percent per hour, or gallons per hour with LiveSettings.evaporationAsVolume.
+    float evaporationRate = 0;
+    float kettleDeadspace = 0;
+    float hopbackLoss = 0;
+    float chillerLoss = 0;
+    float otherLoss = 0;
+};
+
+std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);
+// Replaces the record's first bytes.size() bytes (at most 60) and keeps the
+// rest, as reading a short file does.
+void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes);
+
+// The results of the last computation, for whichever record it was made. Every
+// computation overwrites what it computes and leaves the rest.
+struct WaterNeededResults {
+    float totalWater = 0;       // water to prepare for the whole brew
+    float intoKettle = 0;       // before the boil
+    float fromMash = 0;         // mash water less grain absorption
+    float grainAbsorption = 0;
+    float afterBoil = 0;
+    float toChillers = 0;       // after the kettle and equipment losses
+    float afterCooling = 0;     // into the fermenter
+    float equipmentLosses = 0;  // kettle, hopback, chiller and other losses
+};
+
+// The controls of a water-needed window that a computation fills.
+inline constexpr int32_t kCtrlSpargeIntoMash = 1067;
+inline constexpr int32_t kCtrlGrainAbsorption = 2019;
+inline constexpr int32_t kCtrlFromMash = 2022;
+inline constexpr int32_t kCtrlMashWater = 2042;
+inline constexpr int32_t kCtrlMashRatio = 2018;
+inline constexpr int32_t kCtrlTotalWater = 2044;
+inline constexpr int32_t kCtrlIntoKettle = 2025;
+inline constexpr int32_t kCtrlAfterBoil = 2039;
+inline constexpr int32_t kCtrlToChillers = 2041;
+inline constexpr int32_t kCtrlAfterCooling = 2040;
+
+// A window that shows the results: the computation writes its fields through
+// this, in a fixed order, as SetFieldFloat shows a float.
+class WaterNeededWindow {
+public:
+    virtual ~WaterNeededWindow() = default;
+    virtual void ShowFloat(int32_t ctrlId, float value, const char* format) = 0;
+};
+
+// The session windows that follow the results: the efficiency page (7000),
+// the pre-boil calculator (7002) and the water totals window (7004). Each is
+// told after every computation; a receiver that is not open ignores its
+// notice, and none may start another computation.
+inline constexpr int32_t kNoticeWaterNeededToEfficiency = 7000;
+inline constexpr int32_t kNoticeWaterNeededToPreBoil = 7002;
+inline constexpr int32_t kNoticeWaterNeededToWaterTotals = 7004;
+
+class WaterNeededReceivers {
+public:
+    virtual ~WaterNeededReceivers() = default;
+    virtual void Notify(int32_t notice) = 0;
+};
+
+// Gallons of water the grain of the record holds back, by the absorption
+// rate setting (gallons per pound).
+float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live);
+
+// Computes state.waterNeededResults from the record and refreshes the
+// record's spargeIntoMash and grainAbsorption. An extract recipe
+// (state.recipe.recipeType 2) has no mash unless forceGrain is set: only the
+// top-up water goes into the kettle, and the mash figures of the record and
+// the results keep their previous values.
+//
+// With a window, shows the figures in display units (`american` non-zero for
+// gallons, else litres; barrels and hectolitres in professional mode); the
+// mash water and the mash ratio are shown only when asked, so that the field
+// the user is typing in is not rewritten. Then tells the receivers, when
+// given. Nothing is clamped: negative results are shown as computed.
+void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
+                        uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
+                        WaterNeededReceivers* receivers = nullptr);
+
+// Reads "WATER_USAGE.DAT" of the program folder into state.defaultWaterUsage.
+// A missing or unreadable file leaves the record as it is, silently; a short
+// file fills only the leading bytes it holds; a long one gives its first 60.
+void LoadWaterUsage(ProgramState& state);
+// Replaces "WATER_USAGE.DAT" with state.defaultWaterUsage; false when it could
+// not be written, in which case the previous file is unchanged.
+bool SaveWaterUsage(const ProgramState& state);
+
+}  // namespace kettrel

@@ -1,0 +1,393 @@
+#include "water/water_needed.h"
+
+#include <sys/stat.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/current_recipe.h"
+#include "model/file_io.h"
+#include "model/numeric.h"
+#include "model/program_state.h"
+#include "support/byte_layout.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::ByteLayout;
+using testing::TempFolder;
+
+struct ShownField {
+    int32_t ctrlId;
+    std::string text;
+};
+
+// Keeps what a computation writes into a window, as the field would show it.
+class RecordingWindow : public WaterNeededWindow {
+public:
+    void ShowFloat(int32_t ctrlId, float value, const char* format) override
+    {
+        fields.push_back({ctrlId, Format(format, static_cast<double>(value))});
+    }
+    std::vector<int32_t> Ids() const
+    {
+        std::vector<int32_t> ids;
+        for (const auto& f : fields)
+            ids.push_back(f.ctrlId);
+        return ids;
+    }
+    std::string Text(int32_t ctrlId) const
+    {
+        for (const auto& f : fields)
+            if (f.ctrlId == ctrlId)
+                return f.text;
+        return "(not shown)";
+    }
+
+    std::vector<ShownField> fields;
+};
+
+class RecordingReceivers : public WaterNeededReceivers {
+public:
+    void Notify(int32_t notice) override { notices.push_back(notice); }
+    std::vector<int32_t> notices;
+};
+
+// The brew of the worked example: 10 lb of grain, 3.125 gal in the mash, 4 gal
+// of sparge water, a 60-minute boil at 10 percent an hour.
+WaterUsageRecord ExampleBrew()
+{
+    WaterUsageRecord r;
+    r.spargeAmount = 4.0f;
+    r.spargeDeadspace = 0.5f;
+    r.grainWeight = 10.0f;
+    r.mashWater = 3.125f;
+    r.mashRatio = 1.25f;
+    r.topUpWater = 0.0f;
+    r.lauterLosses = 0.25f;
+    r.boilMinutes = 60.0f;
+    r.evaporationRate = 10.0f;
+    r.kettleDeadspace = 0.5f;
+    return r;
+}
+
+class WaterNeededTest : public ::testing::Test {
+protected:
+    WaterNeededTest()
+    {
+        state.liveSettings.grainAbsorption = 0.2f;
+        state.liveSettings.coolingShrinkage = 0.04f;
+        state.recipe.recipeType = kRecipeAllGrain;
+    }
+
+    void Compute(WaterUsageRecord& record, uint8_t forceGrain = 0, WaterNeededWindow* window = nullptr,
+                 uint8_t american = 1, uint8_t showMashWater = 1, uint8_t showRatio = 1)
+    {
+        ComputeWaterNeeded(state, window, record, american, forceGrain, showMashWater, showRatio, &receivers);
+    }
+
+    ProgramState state;
+    RecordingReceivers receivers;
+    const WaterNeededResults& results = state.waterNeededResults;
+};
+
+TEST_F(WaterNeededTest, WorkedExampleOnTheGrainPath)
+{
+    WaterUsageRecord record = ExampleBrew();
+    Compute(record);
+
+    EXPECT_FLOAT_EQ(results.totalWater, 7.125f);
+    EXPECT_FLOAT_EQ(record.spargeIntoMash, 3.5f);
+    EXPECT_FLOAT_EQ(results.grainAbsorption, 2.0f);
+    EXPECT_FLOAT_EQ(record.grainAbsorption, 2.0f);
+    EXPECT_FLOAT_EQ(results.fromMash, 1.125f);
+    EXPECT_FLOAT_EQ(results.intoKettle, 4.375f);
+    EXPECT_FLOAT_EQ(results.afterBoil, 3.9375f);
+    EXPECT_FLOAT_EQ(results.equipmentLosses, 0.5f);
+    EXPECT_FLOAT_EQ(results.toChillers, 3.4375f);
+    EXPECT_FLOAT_EQ(results.afterCooling, 3.3f);
+}
+
+TEST_F(WaterNeededTest, EveryLossAfterTheBoilCounts)
+{
+    WaterUsageRecord record = ExampleBrew();
+    record.hopbackLoss = 0.25f;
+    record.chillerLoss = 0.125f;
+    record.otherLoss = 0.0625f;
+    record.topUpWater = 1.0f;
+    Compute(record);
+
+    EXPECT_FLOAT_EQ(results.totalWater, 8.125f);
+    EXPECT_FLOAT_EQ(results.intoKettle, 5.375f);
+    EXPECT_FLOAT_EQ(results.equipmentLosses, 0.9375f);
+    EXPECT_FLOAT_EQ(results.toChillers, results.afterBoil - 0.9375f);
+}
+
+TEST_F(WaterNeededTest, EvaporationAsPercentOrVolumePerHour)
+{
+    struct Case {
+        uint8_t asVolume;
+        float rate;
+        float minutes;
+        float afterBoil;  // into the kettle: 4.375
+    };
+    const Case cases[] = {
+        {0, 10.0f, 60.0f, 3.9375f},
+        {1, 1.0f, 90.0f, 4.375f - 1.5f},
+        {0, 10.0f, 0.0f, 4.375f},  // no boil, no loss, in either mode
+        {1, 1.0f, 0.0f, 4.375f},
+        {0, 100.0f, 60.0f, 0.0f},  // all boiled away: the later figures go negative
+    };
+    for (const Case& c : cases) {
+        state.liveSettings.evaporationAsVolume = c.asVolume;
+        WaterUsageRecord record = ExampleBrew();
+        record.evaporationRate = c.rate;
+        record.boilMinutes = c.minutes;
+        Compute(record);
+        EXPECT_FLOAT_EQ(results.afterBoil, c.afterBoil) << int(c.asVolume) << " " << c.rate << " " << c.minutes;
+        EXPECT_FLOAT_EQ(results.toChillers, c.afterBoil - 0.5f);
+    }
+    EXPECT_FLOAT_EQ(results.toChillers, -0.5f);
+    EXPECT_FLOAT_EQ(results.afterCooling, -0.48f);
+}
+
+TEST_F(WaterNeededTest, ExtractRecipeUsesOnlyTheTopUpWaterAndKeepsTheMashFigures)
+{
+    // An earlier computation leaves its mash figures behind.
+    WaterUsageRecord earlier = ExampleBrew();
+    Compute(earlier);
+
+    state.recipe.recipeType = kRecipeExtract;
+    WaterUsageRecord record = ExampleBrew();
+    record.topUpWater = 5.5f;
+    record.spargeIntoMash = 9.0f;
+    record.grainAbsorption = 8.0f;
+    RecordingWindow window;
+    Compute(record, 0, &window);
+
+    EXPECT_FLOAT_EQ(results.totalWater, 5.5f);
+    EXPECT_FLOAT_EQ(results.intoKettle, 5.5f);
+    EXPECT_FLOAT_EQ(results.afterBoil, 4.95f);
+    EXPECT_FLOAT_EQ(results.fromMash, 1.125f);
+    EXPECT_FLOAT_EQ(results.grainAbsorption, 2.0f);
+    EXPECT_FLOAT_EQ(record.spargeIntoMash, 9.0f);
+    EXPECT_FLOAT_EQ(record.grainAbsorption, 8.0f);
+    for (int32_t id : {kCtrlSpargeIntoMash, kCtrlGrainAbsorption, kCtrlFromMash, kCtrlMashWater, kCtrlMashRatio})
+        EXPECT_EQ(window.Text(id), "  0.00") << id;
+    EXPECT_EQ(window.Text(kCtrlTotalWater), "5.50");
+}
+
+TEST_F(WaterNeededTest, ExtractRecipeForcedThroughTheGrainPath)
+{
+    state.recipe.recipeType = kRecipeExtract;
+    WaterUsageRecord record = ExampleBrew();
+    Compute(record, 1);
+
+    EXPECT_FLOAT_EQ(results.totalWater, 7.125f);
+    EXPECT_FLOAT_EQ(record.spargeIntoMash, 3.5f);
+    EXPECT_FLOAT_EQ(results.intoKettle, 4.375f);
+}
+
+TEST_F(WaterNeededTest, WindowShowsEveryFigureInOrderWithItsFormat)
+{
+    WaterUsageRecord record = ExampleBrew();
+    RecordingWindow window;
+    Compute(record, 0, &window);
+
+    const std::vector<int32_t> order = {kCtrlSpargeIntoMash, kCtrlGrainAbsorption, kCtrlFromMash, kCtrlMashWater,
+                                        kCtrlMashRatio,      kCtrlTotalWater,      kCtrlIntoKettle, kCtrlAfterBoil,
+                                        kCtrlToChillers,     kCtrlAfterCooling};
+    EXPECT_EQ(window.Ids(), order);
+    EXPECT_EQ(window.Text(kCtrlSpargeIntoMash), "  3.50");
+    EXPECT_EQ(window.Text(kCtrlGrainAbsorption), "  2.00");
+    EXPECT_EQ(window.Text(kCtrlFromMash), "  1.12");
+    EXPECT_EQ(window.Text(kCtrlMashWater), "  3.12");
+    EXPECT_EQ(window.Text(kCtrlMashRatio), "  1.25");
+    EXPECT_EQ(window.Text(kCtrlTotalWater), "7.12");
+    EXPECT_EQ(window.Text(kCtrlIntoKettle), "  4.38");
+    EXPECT_EQ(window.Text(kCtrlAfterBoil), "  3.94");
+    EXPECT_EQ(window.Text(kCtrlToChillers), "  3.44");
+    EXPECT_EQ(window.Text(kCtrlAfterCooling), "  3.30");
+}
+
+TEST_F(WaterNeededTest, FieldBeingTypedIsNotRewritten)
+{
+    WaterUsageRecord record = ExampleBrew();
+    RecordingWindow typingMash;
+    Compute(record, 1, &typingMash, 1, 0, 1);
+    EXPECT_EQ(typingMash.Text(kCtrlMashWater), "(not shown)");
+    EXPECT_EQ(typingMash.Text(kCtrlMashRatio), "  1.25");
+
+    RecordingWindow typingRatio;
+    Compute(record, 1, &typingRatio, 1, 1, 0);
+    EXPECT_EQ(typingRatio.Text(kCtrlMashWater), "  3.12");
+    EXPECT_EQ(typingRatio.Text(kCtrlMashRatio), "(not shown)");
+    EXPECT_EQ(typingRatio.fields.size(), 9u);
+}
+
+TEST_F(WaterNeededTest, MetricAndProfessionalDisplayUnits)
+{
+    WaterUsageRecord record = ExampleBrew();
+
+    RecordingWindow litres;
+    Compute(record, 0, &litres, 0);
+    EXPECT_EQ(litres.Text(kCtrlTotalWater), "26.97");      // 7.125 gal
+    EXPECT_EQ(litres.Text(kCtrlMashWater), " 11.83");      // 3.125 gal
+    EXPECT_EQ(litres.Text(kCtrlMashRatio), "  2.61");      // 11.83 L over 4.536 kg
+    EXPECT_EQ(litres.Text(kCtrlAfterCooling), " 12.49");   // 3.3 gal
+
+    state.liveSettings.professionalMode = 1;
+    RecordingWindow barrels;
+    Compute(record, 0, &barrels, 1);
+    EXPECT_EQ(barrels.Text(kCtrlTotalWater), "0.23");
+    EXPECT_EQ(barrels.Text(kCtrlMashRatio), "  1.25");  // the stored ratio, unconverted
+
+    RecordingWindow hectolitres;
+    Compute(record, 0, &hectolitres, 0);
+    EXPECT_EQ(hectolitres.Text(kCtrlTotalWater), "0.27");
+    EXPECT_EQ(hectolitres.Text(kCtrlMashRatio), "  2.61");
+}
+
+TEST_F(WaterNeededTest, MetricRatioWithoutGrainIsZero)
+{
+    for (float grain : {0.0f, -0.0f, std::numeric_limits<float>::denorm_min()}) {
+        WaterUsageRecord record = ExampleBrew();
+        record.grainWeight = grain;
+        RecordingWindow window;
+        Compute(record, 0, &window, 0);
+        EXPECT_EQ(window.Text(kCtrlMashRatio), "  0.00") << grain;
+    }
+}
+
+TEST_F(WaterNeededTest, ReceiversAreToldAfterEveryComputation)
+{
+    WaterUsageRecord record = ExampleBrew();
+    const std::vector<int32_t> once = {7000, 7002, 7004};
+
+    Compute(record);
+    EXPECT_EQ(receivers.notices, once);
+
+    receivers.notices.clear();
+    state.recipe.recipeType = kRecipeExtract;
+    RecordingWindow window;
+    Compute(record, 0, &window);
+    EXPECT_EQ(receivers.notices, once);
+
+    // Without receivers there is no one to tell, and nothing else changes.
+    const WaterNeededResults before = results;
+    ComputeWaterNeeded(state, nullptr, record, 1, 0, 0, 0, nullptr);
+    EXPECT_FLOAT_EQ(results.totalWater, before.totalWater);
+}
+
+// --- WATER_USAGE.DAT ----------------------------------------------------------
+
+class WaterUsageFileTest : public ::testing::Test {
+protected:
+    WaterUsageFileTest() { state.programFolder = folder.Path() + "/"; }
+
+    std::string Path() const { return folder.File(kWaterUsageFileName); }
+    void Put(const std::vector<uint8_t>& bytes) { ASSERT_TRUE(WriteFileSafely(Path(), bytes)); }
+
+    TempFolder folder;
+    ProgramState state;
+};
+
+TEST_F(WaterUsageFileTest, RecordIsFifteenFloatsInFileOrder)
+{
+    WaterUsageRecord r;
+    float* fields[] = {&r.spargeAmount,   &r.spargeDeadspace, &r.spargeIntoMash, &r.grainWeight,
+                       &r.mashWater,      &r.mashRatio,       &r.grainAbsorption, &r.topUpWater,
+                       &r.lauterLosses,   &r.boilMinutes,     &r.evaporationRate, &r.kettleDeadspace,
+                       &r.hopbackLoss,    &r.chillerLoss,     &r.otherLoss};
+    ByteLayout expected(kWaterUsageSize);
+    for (std::size_t i = 0; i < 15; ++i) {
+        *fields[i] = 1.5f + static_cast<float>(i);
+        expected.F32(4 * i, 1.5f + static_cast<float>(i));
+    }
+    EXPECT_EQ(EncodeWaterUsage(r), expected.Bytes());
+}
+
+TEST_F(WaterUsageFileTest, SaveThenLoadRestoresTheRecordBitForBit)
+{
+    WaterUsageRecord r = ExampleBrew();
+    r.otherLoss = std::bit_cast<float>(0x7FC12345u);  // a NaN with a payload
+    r.chillerLoss = -0.0f;
+    r.hopbackLoss = std::numeric_limits<float>::denorm_min();
+    state.defaultWaterUsage = r;
+    ASSERT_TRUE(SaveWaterUsage(state));
+
+    ProgramState fresh;
+    fresh.programFolder = state.programFolder;
+    LoadWaterUsage(fresh);
+    EXPECT_EQ(EncodeWaterUsage(fresh.defaultWaterUsage), EncodeWaterUsage(r));
+    EXPECT_EQ(ReadWholeFile(Path()), EncodeWaterUsage(r));
+}
+
+TEST_F(WaterUsageFileTest, MissingFileLeavesTheRecordAsItWas)
+{
+    LoadWaterUsage(state);
+    EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), std::vector<uint8_t>(kWaterUsageSize, 0));
+
+    state.defaultWaterUsage = ExampleBrew();
+    LoadWaterUsage(state);
+    EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), EncodeWaterUsage(ExampleBrew()));
+    EXPECT_FALSE(FileExists(Path()));
+}
+
+TEST_F(WaterUsageFileTest, ShortFileFillsOnlyTheBytesItHoldsAndALongOneGivesItsFirstSixty)
+{
+    WaterUsageRecord stored;
+    stored.spargeAmount = 6.0f;
+    stored.spargeDeadspace = 0.75f;
+    stored.otherLoss = 0.1f;
+    const std::vector<uint8_t> image = EncodeWaterUsage(stored);
+
+    // Two whole floats and half of the third.
+    Put(testing::Prefix(image, 10));
+    state.defaultWaterUsage = ExampleBrew();
+    LoadWaterUsage(state);
+    std::vector<uint8_t> expected = EncodeWaterUsage(ExampleBrew());
+    std::copy(image.begin(), image.begin() + 10, expected.begin());
+    EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), expected);
+    EXPECT_FLOAT_EQ(state.defaultWaterUsage.spargeDeadspace, 0.75f);
+    EXPECT_FLOAT_EQ(state.defaultWaterUsage.mashWater, 3.125f);
+
+    std::vector<uint8_t> longer = image;
+    longer.resize(200, 0xAB);
+    Put(longer);
+    LoadWaterUsage(state);
+    EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), image);
+
+    Put({});
+    state.defaultWaterUsage = ExampleBrew();
+    LoadWaterUsage(state);
+    EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), EncodeWaterUsage(ExampleBrew()));
+}
+
+TEST_F(WaterUsageFileTest, ReadOnlyFileStillLoads)
+{
+    state.defaultWaterUsage = ExampleBrew();
+    ASSERT_TRUE(SaveWaterUsage(state));
+    ASSERT_EQ(::chmod(Path().c_str(), 0444), 0);
+
+    ProgramState fresh;
+    fresh.programFolder = state.programFolder;
+    LoadWaterUsage(fresh);
+    EXPECT_FLOAT_EQ(fresh.defaultWaterUsage.mashWater, 3.125f);
+}
+
+TEST_F(WaterUsageFileTest, FailedSaveIsReported)
+{
+    state.programFolder = folder.Path() + "/no such folder/";
+    state.defaultWaterUsage = ExampleBrew();
+    EXPECT_FALSE(SaveWaterUsage(state));
+}
+
+}  // namespace
+}  // namespace kettrel
