@@ -1,13 +1,14 @@
 #include <QApplication>
-#include <clocale>
+
 #include <cstdio>
+
+#include "platform/application.h"
 
 int main(int argc, char* argv[])
 {
+    kettrel::ChooseDisplay(kettrel::Display::Screen);
     QApplication app(argc, argv);
-    // Qt sets the locale from the environment; every figure we print or read
-    // is formatted with a '.' decimal point.
-    std::setlocale(LC_NUMERIC, "C");
+    kettrel::PrepareApplication();
     std::fputs("Kettrel: the main window is not built yet.\n", stderr);
     return 2;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// Setting up the Qt application, for the program's main and the window tests.
+//
+//     ChooseDisplay(Display::Screen);   // before the QApplication exists
+//     QApplication app(argc, argv);
+//     PrepareApplication();             // right after
+//
+// The program ends only when its main window asks for it (Prompts::
+// RequestQuit), not when its last window closes.
+
+namespace kettrel {
+
+enum class Display {
+    // The screen. On Linux the X11 platform, so that windows can be placed
+    // where the program puts them; QT_QPA_PLATFORM still wins when it is set.
+    Screen,
+    // No display at all, for tests.
+    Offscreen,
+};
+
+void ChooseDisplay(Display display);
+
+// Puts the process's numeric locale back to "C" (Qt sets every category from
+// the environment when it starts), and keeps the application running when
+// its last window closes.
+void PrepareApplication();
+
+// Only the locale part, for code that changed the locale.
+void UseCNumericLocale();
+
+}  // namespace kettrel

@@ -1,0 +1,205 @@
+#include "platform/qt_prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/text_convert.h"
+
+namespace kettrel {
+
+namespace {
+
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString PathOf(const std::string& path)
+{
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathText(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// A message box that takes Escape only when it has a Cancel or a lone OK
+// button to give it to.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(QWidget* owner, bool escapeAllowed) : QMessageBox(owner), escapeAllowed_(escapeAllowed) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!escapeAllowed_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!escapeAllowed_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool escapeAllowed_;
+};
+
+void ShowModal(QDialog& dialog, QWidget* owner)
+{
+    dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+QString FilterOf(const FileDialogRequest& request)
+{
+    return FromUtf8(request.filterDescription) + QStringLiteral(" (*.") + FromUtf8(request.extension) +
+           QStringLiteral(")");
+}
+
+std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // An open dialog takes a typed name that does not exist; the caller
+    // reports it when reading fails.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(FilterOf(request));
+    dialog.setWindowTitle(request.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
+                                                : FromUtf8(request.title));
+    if (save)
+        dialog.setDefaultSuffix(FromUtf8(request.extension));
+
+    const QFileInfo suggested(PathOf(request.suggestedName));
+    QString folder = PathOf(request.folder);
+    if (!request.suggestedName.empty() && request.suggestedName.find('/') != std::string::npos)
+        folder = suggested.absolutePath();
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    dialog.setDirectory(folder);
+    if (save && !request.suggestedName.empty())
+        dialog.selectFile(suggested.fileName());
+
+    ShowModal(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return PathText(dialog.selectedFiles().front());
+}
+
+}  // namespace
+
+QWidget* QtPrompts::Owner() const
+{
+    return owner_ != nullptr ? owner_ : QApplication::activeWindow();
+}
+
+MessageAnswer QtPrompts::Message(const std::string& text, const std::string& caption, MessageButtons buttons,
+                                 MessageIcon icon)
+{
+    QWidget* owner = Owner();
+    const bool escapeAllowed = buttons != MessageButtons::YesNo;
+    MessageBox box(owner, escapeAllowed);
+    box.setWindowTitle(FromUtf8(caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FromUtf8(text));
+    switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    // The first button is the default, as the questions are worded for.
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    }
+    ShowModal(box, owner);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    switch (clicked != nullptr ? box.standardButton(clicked) : QMessageBox::NoButton) {
+    case QMessageBox::Ok: return MessageAnswer::Ok;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtPrompts::OpenFile(const FileDialogRequest& request)
+{
+    return RunFileDialog(Owner(), request, false);
+}
+
+std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request)
+{
+    return RunFileDialog(Owner(), request, true);
+}
+
+std::optional<std::string> QtPrompts::BrowseFolder(const std::string& title, const std::string& startFolder)
+{
+    QWidget* owner = Owner();
+    QFileDialog dialog(owner, FromUtf8(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setDirectory(startFolder.empty() ? QDir::currentPath() : PathOf(startFolder));
+    ShowModal(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    QString folder = dialog.selectedFiles().front();
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return PathText(folder);
+}
+
+std::optional<uint32_t> QtPrompts::ChooseColour(uint32_t initial)
+{
+    QWidget* owner = Owner();
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, Qt::white);
+    QColorDialog dialog(ToQColor(initial), owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog, true);
+    ShowModal(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return ColourWordOf(dialog.selectedColor());
+}
+
+void QtPrompts::RequestQuit()
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+}
+
+}  // namespace kettrel

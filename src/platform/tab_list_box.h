@@ -1,0 +1,61 @@
+#pragma once
+// A list box of text lines whose tab characters are laid out at tab stops
+// given in dialog units (quarters of the average character width of the
+// list's font). The line text itself is the data: Line() answers exactly
+// what was added. The list never sorts itself.
+//
+// In a template: class kettrel::TabListBox (header platform/tab_list_box.h,
+// extends QListWidget).
+
+#include <QListWidget>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kettrel {
+
+class TabListBox : public QListWidget {
+    Q_OBJECT
+
+public:
+    explicit TabListBox(QWidget* parent = nullptr);
+
+    // Stops in dialog units; none: every 32 units; one: every multiple of it.
+    void SetTabStops(std::vector<int> dialogUnits);
+    const std::vector<int>& TabStops() const { return tabStops_; }
+    // The stops in pixels for the list's present font (to align headings).
+    std::vector<int> TabStopPixels() const;
+    int DefaultTabPixels() const;
+
+    void ClearLines();
+    // Appends a line; answers its index.
+    int AddLine(std::string_view text);
+    // Inserts before the index; -1 or past the end appends.
+    int InsertLine(int index, std::string_view text);
+    void DeleteLine(int index);
+    int LineCount() const;
+    // The line's text, empty for an index outside the list.
+    std::string Line(int index) const;
+
+    // The selected line, -1 when none. Select(-1) clears the selection; a
+    // selection made by the program is not reported.
+    int Selected() const;
+    void Select(int index);
+
+    // The first line after `after` (wrapping round to the top; -1 searches
+    // from the top) whose whole text equals `text` ignoring case; -1 when none.
+    int FindExact(std::string_view text, int after = -1) const;
+
+Q_SIGNALS:
+    // The user selected a line (mouse or keyboard).
+    void lineSelected(int index);
+    // The user double-clicked a line or pressed Enter on it.
+    void lineActivated(int index);
+
+private:
+    std::vector<int> tabStops_;
+    bool selecting_ = false;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,543 @@
+// The window layer driven as the windows will use it: a dialog made from a
+// template, its controls found by id, user edits, spin steps, list lines,
+// prompts and keyboard commands, all offscreen.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <clocale>
+#include <fstream>
+#include <map>
+
+#include "model/gravity.h"
+#include "platform/application.h"
+#include "platform/colour_swatch.h"
+#include "platform/controls.h"
+#include "platform/month_calendar.h"
+#include "platform/numeric_edit.h"
+#include "platform/qt_prompts.h"
+#include "platform/spin_edit.h"
+#include "platform/tab_list_box.h"
+#include "platform/text_convert.h"
+#include "shell/numeric_fields.h"
+#include "support/german_locale.h"
+#include "support/temp_folder.h"
+#include "support/window_test_ui.h"
+#include "ui_testdialog.h"
+
+namespace kettrel::testing {
+namespace {
+
+// Gravity 4001 and Plato 4002 follow each other, the way the calculators'
+// fields do; 4003 is a volume with spin arrows, 4004 a temperature; 4070
+// asks a question and shows the answer in 4030.
+class TestWindow : public QDialog {
+public:
+    TestWindow(ProgramState& state, Prompts& prompts, QWidget* owner = nullptr)
+        : QDialog(owner), live_(state.liveSettings), prompts_(prompts)
+    {
+        ui_.setupUi(this);
+        SetFieldSg(this, 4001, sg, 6, live_);
+        SetFieldPlato(this, 4002, plato, 6, live_);
+        SetFieldFloat(this, 4003, volume, "%0.2f");
+        SetFieldInt(this, 4004, FahrenheitToShownCelsius(mashTempF), "%d");
+        WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
+        OnSpin(this, 4003, [this](int direction) {
+            if (SpinFloatField(this, 4003, volume, 0.0f, 2.0f, 0.25f, 10, direction, "%0.2f"))
+                ++spinChanges;
+        });
+        OnClicked(this, 4070, [this] {
+            const MessageAnswer answer =
+                prompts_.Message("Save the changes?", "Test Dialog", MessageButtons::YesNoCancel, MessageIcon::Question);
+            SetControlText(this, 4030, answer == MessageAnswer::Yes ? "Yes" : answer == MessageAnswer::No ? "No" : "Cancel");
+        });
+        OnClicked(this, 1, [this] { accept(); });
+        OnClicked(this, 2, [this] { reject(); });
+        guard_.Open();
+    }
+
+    void reject() override
+    {
+        ++cancelCommands;
+        QDialog::reject();
+    }
+
+    float sg = 1.040f;
+    float plato = SgToPlato(1.040f);
+    float volume = 1.0f;
+    int32_t mashTempF = 152;
+    int32_t mashTempShown = 0;
+    int spinChanges = 0;
+    int cancelCommands = 0;
+    std::map<int, int> handled;
+
+private:
+    void EditChanged(int id)
+    {
+        ++handled[id];
+        if (id == 4001 && ReadSgField(this, 4001, sg, 1.0f, 1.2f, 6, live_))
+            SetFieldPlato(this, 4002, plato = SgToPlato(sg), 6, live_);
+        if (id == 4002 && ReadPlatoField(this, 4002, plato, 0.0f, 40.0f, 6, live_))
+            SetFieldSg(this, 4001, sg = PlatoToSg(plato), 6, live_);
+        if (id == 4004) {
+            int32_t value = mashTempF;
+            if (ReadTemperatureField(this, false, 4004, value, 5))
+                mashTempShown = value;
+        }
+    }
+
+    Ui::TestDialog ui_;
+    ChangeGuard guard_;
+    const LiveSettings& live_;
+    Prompts& prompts_;
+};
+
+QLineEdit* Edit(QWidget* window, int id)
+{
+    return EditOf(FindControl(window, id));
+}
+
+std::string PlatoText(float plato, const LiveSettings& live)
+{
+    EditField field;
+    SetFieldPlato(field, plato, 6, live);
+    return field.text;
+}
+
+class WindowLayer : public WindowTest {
+protected:
+    void SetUp() override { state.liveSettings.sgPrecision = 1; }
+};
+
+TEST_F(WindowLayer, TemplateControlsAreFoundByIdAndShowTheirTexts)
+{
+    TestWindow window(state, prompts);
+    EXPECT_EQ(ControlText(&window, 4001), "1.0400");
+    EXPECT_EQ(ControlText(&window, 4003), "1.00");
+    EXPECT_EQ(ControlText(&window, 4004), "67");  // 152 F shown in Celsius
+    EXPECT_EQ(window.handled.size(), 0u) << "fields filled before the guard opened are not handled";
+
+    // Program texts are Windows-1252 and come back byte for byte.
+    SetControlText(&window, 4030, "Caf\xE9 <b>\x96</b>");
+    EXPECT_EQ(FindControl<QLabel>(&window, 4030)->text(), QStringLiteral(u"Caf\u00E9 <b>\u2013</b>"));
+    EXPECT_EQ(FindControl<QLabel>(&window, 4030)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(ControlText(&window, 4030), "Caf\xE9 <b>\x96</b>");
+    SetControlText(&window, 4040, "line one\r\nline two");
+    EXPECT_EQ(FindControl<QPlainTextEdit>(&window, 4040)->toPlainText(), QStringLiteral("line one\nline two"));
+    EXPECT_EQ(ControlText(&window, 4040), "line one\r\nline two");
+    EXPECT_EQ(ControlText(&window, 1), "OK");
+
+    EnableControl(&window, 4070, false);
+    EXPECT_FALSE(IsControlEnabled(&window, 4070));
+    ShowControl(&window, 4050, false);
+    EXPECT_TRUE(FindControl(&window, 4050)->isHidden());
+
+    CheckControl(&window, 4020, true);
+    EXPECT_TRUE(IsControlChecked(&window, 4020));
+    CheckRadioButton(&window, 4021, 4022, 4022);
+    EXPECT_TRUE(IsControlChecked(&window, 4022));
+    EXPECT_FALSE(IsControlChecked(&window, 4021));
+    CheckControl(&window, 4022, false);  // a lone radio button can be unchecked by the program
+    EXPECT_FALSE(IsControlChecked(&window, 4022));
+}
+
+TEST_F(WindowLayer, ASearchStaysInsideItsOwnWindow)
+{
+    TestWindow window(state, prompts);
+    // A dialog the window opened has its own controls with the same ids.
+    TestWindow child(state, prompts, &window);
+    SetControlText(&child, 4001, "1.100");
+    EXPECT_EQ(FindControl(&window, 4001)->window(), &window);
+    EXPECT_EQ(ControlText(&window, 4001), "1.0400");
+    EXPECT_EQ(FindControlIfAny(&window, 9999), nullptr);
+}
+
+TEST_F(WindowLayer, AUserEditRunsTheHandlerOnceAndItsRewritesAreIgnored)
+{
+    TestWindow window(state, prompts);
+    ReplaceText(&window, 4001, "1.050");
+    EXPECT_EQ(window.sg, 1.05f);
+    EXPECT_EQ(ControlText(&window, 4002), PlatoText(SgToPlato(1.05f), state.liveSettings));
+    EXPECT_EQ(window.handled[4001], 5) << "one run for each key press";
+    EXPECT_EQ(window.handled[4002], 0) << "the Plato field was rewritten inside the handler";
+
+    // And the other way round: typing in Plato rewrites the gravity.
+    window.handled.clear();
+    ReplaceText(&window, 4002, "12");
+    EXPECT_EQ(window.handled[4002], 2);
+    EXPECT_EQ(window.handled[4001], 0);
+    EXPECT_EQ(window.sg, PlatoToSg(12.0f));
+
+    // A text set by the program reaches the handler like an edit does, also
+    // when it is the text the field already has.
+    window.handled.clear();
+    SetControlText(&window, 4002, ControlText(&window, 4002));
+    EXPECT_EQ(window.handled[4002], 1);
+}
+
+TEST_F(WindowLayer, ARefusedCharacterIsCutOffAndTheCaretKept)
+{
+    TestWindow window(state, prompts);
+    ReplaceText(&window, 4001, "1.05a");
+    EXPECT_EQ(ControlText(&window, 4001), "1.05");
+    EXPECT_EQ(Edit(&window, 4001)->cursorPosition(), 4);
+    EXPECT_EQ(window.sg, 1.05f);
+
+    // A letter typed in the middle: the rest goes, the caret stays put.
+    SetFieldSg(&window, 4001, 1.04f, 0, state.liveSettings);
+    window.sg = 1.04f;
+    PutCaret(&window, 4001, 1);
+    TypeInto(&window, 4001, "x");
+    EXPECT_EQ(ControlText(&window, 4001), "1");
+    EXPECT_EQ(Edit(&window, 4001)->cursorPosition(), 1);
+
+    // First character refused: the old value with two decimals.
+    SetFieldSg(&window, 4001, 1.04f, 0, state.liveSettings);
+    window.sg = 1.04f;
+    PutCaret(&window, 4001, 0);
+    TypeInto(&window, 4001, "a");
+    EXPECT_EQ(ControlText(&window, 4001), "1.04");
+    EXPECT_EQ(Edit(&window, 4001)->cursorPosition(), 1);
+    EXPECT_EQ(window.sg, 1.04f);
+}
+
+TEST_F(WindowLayer, ATemperatureOutOfRangeIsRewritten)
+{
+    TestWindow window(state, prompts);
+    ReplaceText(&window, 4004, "120");
+    EXPECT_EQ(ControlText(&window, 4004), "105");
+    EXPECT_EQ(window.mashTempShown, 105);
+}
+
+TEST_F(WindowLayer, SpinArrowsReportStepsAndTheFieldFunctionsStep)
+{
+    TestWindow window(state, prompts);
+    auto* spin = FindControl<SpinEdit>(&window, 4003);
+    ASSERT_NE(spin, nullptr);
+    QSignalSpy steps(spin, &SpinEdit::stepRequested);
+
+    SpinUp(&window, 4003);
+    EXPECT_EQ(window.volume, 1.25f);
+    EXPECT_EQ(ControlText(&window, 4003), "1.25");
+    SpinDown(&window, 4003);
+    SpinDown(&window, 4003);
+    EXPECT_EQ(ControlText(&window, 4003), "0.75");
+    ASSERT_EQ(steps.count(), 3);
+    EXPECT_EQ(steps[0][0].toInt(), kSpinUp);
+    EXPECT_EQ(steps[1][0].toInt(), kSpinDown);
+
+    // The arrows themselves never touch the text; page keys do nothing.
+    PressKey(&window, 4003, Qt::Key_PageUp);
+    EXPECT_EQ(steps.count(), 3);
+
+    // A typed value is taken before the step.
+    ReplaceText(&window, 4003, "1.9");
+    SpinUp(&window, 4003);
+    EXPECT_EQ(window.volume, 2.0f) << "stopped at the maximum";
+    EXPECT_EQ(window.spinChanges, 4);
+}
+
+TEST_F(WindowLayer, ListLinesKeepTheirTabsAndAreFoundIgnoringCase)
+{
+    TestWindow window(state, prompts);
+    auto* list = FindControl<TabListBox>(&window, 4010);
+    ASSERT_NE(list, nullptr);
+    list->SetTabStops({95, 140});
+    list->AddLine("Pale Malt (2 Row) US\t1.037\t2");
+    list->AddLine("Caf\xE9 Crystal\t1.034\t60");
+    list->InsertLine(0, "Black Patent\t1.025\t500");
+    ASSERT_EQ(list->LineCount(), 3);
+    EXPECT_EQ(list->Line(1), "Pale Malt (2 Row) US\t1.037\t2");
+    EXPECT_EQ(list->Line(2), "Caf\xE9 Crystal\t1.034\t60");
+    EXPECT_EQ(list->Line(7), "");
+
+    EXPECT_EQ(list->FindExact("PALE MALT (2 ROW) US\t1.037\t2"), 1);
+    EXPECT_EQ(list->FindExact("CAF\xC9 crystal\t1.034\t60"), 2);
+    EXPECT_EQ(list->FindExact("Pale Malt"), -1) << "the whole line must match";
+    EXPECT_EQ(list->FindExact("black patent\t1.025\t500", 0), 0) << "the search wraps round";
+
+    QSignalSpy chosen(list, &TabListBox::lineSelected);
+    list->Select(1);
+    EXPECT_EQ(list->Selected(), 1);
+    EXPECT_EQ(chosen.count(), 0) << "a selection by the program is not reported";
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->Selected(), 2);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 2);
+
+    list->DeleteLine(0);
+    EXPECT_EQ(list->Line(0), "Pale Malt (2 Row) US\t1.037\t2");
+}
+
+TEST_F(WindowLayer, ListColumnsArePaintedAtTheTabStops)
+{
+    TabListBox list;
+    list.resize(600, 100);
+    list.SetTabStops({100});
+    list.AddLine("W\tW");
+    list.show();
+    const std::vector<int> stops = list.TabStopPixels();
+    ASSERT_EQ(stops.size(), 1u);
+    ASSERT_GT(stops[0], 60);
+
+    QImage image(list.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    list.viewport()->render(&image);
+    const QRect line = list.visualItemRect(list.item(0));
+    // Ink columns along the line's middle band.
+    std::vector<int> inked;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                inked.push_back(x);
+                break;
+            }
+        }
+    }
+    ASSERT_FALSE(inked.empty());
+    const int firstLetter = inked.front();
+    const int width = QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("W"));
+    // The second W starts at the stop, measured from where the first started.
+    int second = -1;
+    for (const int x : inked) {
+        if (x > firstLetter + width + 2) {
+            second = x;
+            break;
+        }
+    }
+    EXPECT_NEAR(second - firstLetter, stops[0], 2);
+}
+
+TEST_F(WindowLayer, AScriptedQuestionIsAnsweredByTheScript)
+{
+    TestWindow window(state, prompts);
+    prompts.messageAnswers = {MessageAnswer::No, MessageAnswer::Cancel, MessageAnswer::Yes};
+    for (const char* expected : {"No", "Cancel", "Yes"}) {
+        Click(&window, 4070);
+        EXPECT_EQ(ControlText(&window, 4030), expected);
+    }
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_EQ(prompts.messages[0].caption, "Test Dialog");
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Question);
+}
+
+TEST_F(WindowLayer, EnterRunsTheDefaultButtonAndEscapeTheCancelCommand)
+{
+    TestWindow ok(state, prompts);
+    ok.show();
+    QSignalSpy accepted(&ok, &QDialog::accepted);
+    PressKey(&ok, 4001, Qt::Key_Return);
+    EXPECT_EQ(accepted.count(), 1);
+    EXPECT_EQ(ok.cancelCommands, 0);
+
+    TestWindow cancel(state, prompts);
+    cancel.show();
+    PressKey(&cancel, 4003, Qt::Key_Escape);  // also from inside a spin edit
+    EXPECT_EQ(cancel.cancelCommands, 1);
+    EXPECT_EQ(cancel.result(), QDialog::Rejected);
+}
+
+TEST_F(WindowLayer, ModalDialogsAreModalToTheirOwnerOnly)
+{
+    TestWindow owner(state, prompts);
+    owner.show();
+    TestWindow dialog(state, prompts, &owner);
+    bool checked = false;
+    ExpectModal([&](QWidget* shown) {
+        checked = true;
+        EXPECT_EQ(shown, &dialog);
+        EXPECT_EQ(shown->windowModality(), Qt::WindowModal);
+        Click(shown, 1);
+    });
+    EXPECT_EQ(RunModal(dialog), QDialog::Accepted);
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(WindowLayer, SwatchAndCalendarTakeProgramValues)
+{
+    TestWindow window(state, prompts);
+    ColourSwatch swatch;
+    swatch.SetColour(0x00800000);  // navy: blue 0x80
+    swatch.resize(20, 20);
+    const QImage image = swatch.grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(10, 10)), QColor(0, 0, 0x80));
+    EXPECT_EQ(swatch.Colour(), 0x00800000u);
+
+    auto* calendar = FindControl<MonthCalendar>(&window, 4060);
+    ASSERT_NE(calendar, nullptr);
+    QSignalSpy chosen(calendar, &MonthCalendar::dayChosen);
+    EXPECT_TRUE(calendar->SetDay({2005, 3, 5}));
+    EXPECT_EQ(calendar->Day(), (CalendarDay{2005, 3, 5}));
+    EXPECT_FALSE(calendar->SetDay({2005, 2, 30}));
+    EXPECT_EQ(calendar->Day(), (CalendarDay{2005, 3, 5}));
+    EXPECT_EQ(chosen.count(), 0);
+}
+
+TEST_F(WindowLayer, FieldsReadAndWriteWithAPointInAGermanLocale)
+{
+    GermanLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << "no German locale can be made on this system";
+    TestWindow window(state, prompts);
+    ReplaceText(&window, 4001, "1.050");
+    EXPECT_EQ(window.sg, 1.05f);
+    EXPECT_EQ(ControlText(&window, 4002), PlatoText(SgToPlato(1.05f), state.liveSettings));
+    EXPECT_EQ(ControlText(&window, 4002).find(','), std::string::npos);
+    SpinUp(&window, 4003);
+    EXPECT_EQ(ControlText(&window, 4003), "1.25");
+
+    UseCNumericLocale();
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}
+
+// ---- The Qt prompts, answered by the test as a user would.
+
+QPushButton* ButtonOf(QWidget* dialog, QMessageBox::StandardButton which)
+{
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    return box != nullptr ? qobject_cast<QPushButton*>(box->button(which)) : nullptr;
+}
+
+TEST_F(WindowLayer, MessageBoxesShowTheirTextsAndTakeEscapeOnlyWhereItHasAMeaning)
+{
+    TestWindow owner(state, prompts);
+    owner.show();
+    QtPrompts qtPrompts(&owner);
+
+    ExpectModal([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Kettrel"));
+        EXPECT_EQ(box->text(), QStringLiteral("Overwrite <file>?"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(box->defaultButton(), ButtonOf(box, QMessageBox::Yes));
+        QTest::keyClick(box, Qt::Key_Escape);  // a Yes/No question needs an answer
+        EXPECT_TRUE(box->isVisible());
+        QTest::mouseClick(ButtonOf(box, QMessageBox::No), Qt::LeftButton);
+    });
+    EXPECT_EQ(qtPrompts.Message("Overwrite <file>?", "Kettrel", MessageButtons::YesNo, MessageIcon::Question),
+              MessageAnswer::No);
+
+    struct Case {
+        MessageButtons buttons;
+        MessageAnswer onEscape;
+    };
+    for (const Case c : {Case{MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+                         Case{MessageButtons::OkCancel, MessageAnswer::Cancel},
+                         Case{MessageButtons::Ok, MessageAnswer::Ok}}) {
+        ExpectModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        EXPECT_EQ(qtPrompts.Message("Text", "Caption", c.buttons, MessageIcon::Warning), c.onEscape);
+    }
+    ExpectModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    EXPECT_EQ(qtPrompts.Message("Text", "Caption", MessageButtons::YesNoCancel, MessageIcon::None),
+              MessageAnswer::Yes);
+}
+
+// Types a name into a file dialog and accepts it.
+void ChooseName(QWidget* dialog, const QString& name)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    auto* nameEdit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nameEdit, nullptr);
+    nameEdit->setText(name);
+    QMetaObject::invokeMethod(files, "accept");
+}
+
+TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
+{
+    TempFolder folder;
+    QtPrompts qtPrompts;
+    FileDialogRequest request{"Save Recipe", "Recipe File", "rec", folder.Path() + "/", "Pale Ale"};
+
+    ExpectModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->windowTitle(), QStringLiteral("Save Recipe"));
+        EXPECT_EQ(files->nameFilters(), QStringList{QStringLiteral("Recipe File (*.rec)")});
+        EXPECT_EQ(files->directory().absolutePath(), QString::fromStdString(folder.Path()));
+        EXPECT_EQ(files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("Pale Ale"));
+        ChooseName(dialog, QStringLiteral("bitter"));
+    });
+    EXPECT_EQ(qtPrompts.SaveFile(request), folder.File("bitter.rec"));
+
+    // A name that exists is only taken after the overwrite question.
+    std::ofstream(folder.File("bitter.rec")) << "x";
+    ExpectModal([](QWidget* dialog) { ChooseName(dialog, QStringLiteral("bitter")); });
+    ExpectModal([](QWidget* question) {
+        QTest::mouseClick(ButtonOf(question, QMessageBox::Yes), Qt::LeftButton);
+    });
+    EXPECT_EQ(qtPrompts.SaveFile(request), folder.File("bitter.rec"));
+
+    // A suggested full path starts in its own folder.
+    TempFolder other;
+    request.suggestedName = other.File("mash.msh");
+    request.extension = "msh";
+    ExpectModal([&](QWidget* dialog) {
+        EXPECT_EQ(qobject_cast<QFileDialog*>(dialog)->directory().absolutePath(), QString::fromStdString(other.Path()));
+        qobject_cast<QFileDialog*>(dialog)->reject();
+    });
+    EXPECT_EQ(qtPrompts.SaveFile(request), std::nullopt);
+
+    // Open takes the name of a file that does not exist.
+    FileDialogRequest open{"", "Recipe File", "rec", folder.Path(), ""};
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open"));
+        ChooseName(dialog, QStringLiteral("missing.rec"));
+    });
+    EXPECT_EQ(qtPrompts.OpenFile(open), folder.File("missing.rec"));
+}
+
+TEST_F(WindowLayer, FolderAndColourChoosers)
+{
+    TempFolder folder;
+    QtPrompts qtPrompts;
+    ExpectModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
+    EXPECT_EQ(qtPrompts.BrowseFolder("Recipes", folder.Path() + "/"), folder.Path());
+
+    ExpectModal([](QWidget* dialog) {
+        auto* chooser = qobject_cast<QColorDialog*>(dialog);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->currentColor(), QColor(0x11, 0x22, 0x33));
+        EXPECT_EQ(QColorDialog::customColor(0), QColor(Qt::white)) << "custom colours are not kept";
+        QColorDialog::setCustomColor(0, Qt::red);
+        chooser->setCurrentColor(QColor(0xAA, 0xBB, 0xCC));
+        chooser->accept();
+    });
+    EXPECT_EQ(qtPrompts.ChooseColour(0x00332211), 0x00CCBBAAu);
+
+    ExpectModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
+    EXPECT_EQ(qtPrompts.ChooseColour(0x00332211), std::nullopt);
+}
+
+TEST_F(WindowLayer, AQuitRequestEndsTheEventLoopWhenItRuns)
+{
+    QtPrompts qtPrompts;
+    qtPrompts.RequestQuit();
+    // Nothing has happened yet; the loop picks the request up.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    watchdog.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace kettrel::testing

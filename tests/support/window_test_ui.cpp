@@ -1,0 +1,164 @@
+#include "support/window_test_ui.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/spin_edit.h"
+
+namespace kettrel::testing {
+
+namespace {
+
+std::deque<std::function<void(QWidget*)>>& ModalAnswers()
+{
+    static std::deque<std::function<void(QWidget*)>> answers;
+    return answers;
+}
+
+// Key presses go to the spin edit itself (it hands them to its edit).
+QWidget* KeyTarget(QWidget* window, int ctrlId)
+{
+    QWidget* control = FindControl(window, ctrlId);
+    if (control == nullptr)
+        ADD_FAILURE() << "no control " << ctrlId;
+    return control;
+}
+
+// Hands each modal dialog to the next expected answer, or fails and closes it.
+class ModalWatcher : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget == nullptr || !widget->isWindow() || !widget->isModal())
+            return false;
+        QPointer<QWidget> dialog(widget);
+        if (!ModalAnswers().empty()) {
+            auto answer = std::move(ModalAnswers().front());
+            ModalAnswers().pop_front();
+            QTimer::singleShot(0, widget, [dialog, answer] {
+                if (dialog)
+                    answer(dialog);
+            });
+        } else {
+            ADD_FAILURE() << "unexpected modal dialog: " << widget->windowTitle().toStdString();
+            QTimer::singleShot(0, widget, [dialog] {
+                if (auto* d = qobject_cast<QDialog*>(dialog.data()))
+                    d->done(QDialog::Rejected);
+                else if (dialog)
+                    dialog->close();
+            });
+        }
+        return false;
+    }
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+void FailOnOwnWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The offscreen platform says this of every window it shows.
+    if (message == QStringLiteral("This plugin does not support propagateSizeHints()"))
+        return;
+    if (type != QtDebugMsg && type != QtInfoMsg && message.startsWith(QStringLiteral("kettrel:")))
+        ADD_FAILURE() << message.toStdString();
+    if (previousHandler != nullptr)
+        previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void TypeInto(QWidget* window, int ctrlId, const QString& text)
+{
+    if (QWidget* target = KeyTarget(window, ctrlId))
+        QTest::keyClicks(target, text);
+}
+
+void ReplaceText(QWidget* window, int ctrlId, const QString& text)
+{
+    QWidget* target = KeyTarget(window, ctrlId);
+    if (target == nullptr)
+        return;
+    if (QLineEdit* edit = EditOf(target))
+        edit->selectAll();
+    else
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, text);
+}
+
+void PutCaret(QWidget* window, int ctrlId, int position)
+{
+    QWidget* target = KeyTarget(window, ctrlId);
+    if (QLineEdit* edit = target != nullptr ? EditOf(target) : nullptr)
+        edit->setCursorPosition(position);
+    else
+        ADD_FAILURE() << "control " << ctrlId << " is not a single-line edit";
+}
+
+void PressKey(QWidget* window, int ctrlId, Qt::Key key)
+{
+    if (QWidget* target = KeyTarget(window, ctrlId))
+        QTest::keyClick(target, key);
+}
+
+void Click(QWidget* window, int ctrlId)
+{
+    auto* button = qobject_cast<QAbstractButton*>(KeyTarget(window, ctrlId));
+    if (button == nullptr) {
+        ADD_FAILURE() << "control " << ctrlId << " is not a button";
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void SpinUp(QWidget* window, int ctrlId)
+{
+    PressKey(window, ctrlId, Qt::Key_Up);
+}
+
+void SpinDown(QWidget* window, int ctrlId)
+{
+    PressKey(window, ctrlId, Qt::Key_Down);
+}
+
+void ExpectModal(std::function<void(QWidget*)> answer)
+{
+    ModalAnswers().push_back(std::move(answer));
+}
+
+int PendingModals()
+{
+    return static_cast<int>(ModalAnswers().size());
+}
+
+void WindowTest::TearDown()
+{
+    EXPECT_EQ(PendingModals(), 0) << "an expected modal dialog never appeared";
+    ModalAnswers().clear();
+}
+
+}  // namespace kettrel::testing
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    kettrel::ChooseDisplay(kettrel::Display::Offscreen);
+    QApplication app(argc, argv);
+    kettrel::PrepareApplication();
+    kettrel::testing::ModalWatcher watcher;
+    app.installEventFilter(&watcher);
+    kettrel::testing::previousHandler = qInstallMessageHandler(kettrel::testing::FailOnOwnWarnings);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Driving real windows in tests: the window test program runs offscreen with
+// the program's application set-up; these helpers act on a window's controls
+// by id as a user would (key presses and clicks), so every change notice
+// goes out as it would for a person.
+//
+// A modal dialog must be expected: ExpectModal(answer) hands the next one to
+// `answer` once the dialog's own event loop runs. A modal dialog that nobody
+// expected fails the test and is closed; so does a "kettrel:" warning (an id
+// the window does not have, for instance).
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "model/program_state.h"
+#include "support/scripted_prompts.h"
+
+class QWidget;
+
+namespace kettrel::testing {
+
+// Types the text at the caret, one key press per character.
+void TypeInto(QWidget* window, int ctrlId, const QString& text);
+// Selects the whole text and types over it.
+void ReplaceText(QWidget* window, int ctrlId, const QString& text);
+// Puts the caret of a single-line edit at a position (no change notice).
+void PutCaret(QWidget* window, int ctrlId, int position);
+void PressKey(QWidget* window, int ctrlId, Qt::Key key);
+// A mouse click on a button, check box or radio button.
+void Click(QWidget* window, int ctrlId);
+// The spin edit's Up or Down key.
+void SpinUp(QWidget* window, int ctrlId);
+void SpinDown(QWidget* window, int ctrlId);
+
+void ExpectModal(std::function<void(QWidget* dialog)> answer);
+// Expected modal dialogs that have not appeared.
+int PendingModals();
+
+// A fresh program state and scripted prompts for each test; fails when an
+// expected modal dialog never appeared.
+class WindowTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    ProgramState state;
+    ScriptedPrompts prompts;
+};
+
+}  // namespace kettrel::testing
