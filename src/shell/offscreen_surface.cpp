@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/file_io.h"
 #include "model/program_state.h"
 #include "model/system_files.h"
 #include "shell/jpeg_file.h"
@@ -131,19 +132,29 @@ bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, 
 std::optional<std::string> AskJpegFileName(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
 {
     FileDialogRequest request;
+    request.title = "Save As";
     request.filterDescription = "JPEG Bitmap File";
     request.extension = "jpg";
     request.folder = std::string(DefaultFolderPath(state.defaultFolders, kJpgExportFolder));
     if (request.folder.empty())
         request.folder = state.programFolder;
     request.suggestedName = suggestedName;
-    std::optional<std::string> path = prompts.SaveFile(request);
-    if (!path)
+    const std::optional<std::string> answer = prompts.SaveFile(request);
+    if (!answer || answer->empty())
         return std::nullopt;
-    if (state.defaultFolders.trackFolders == 1) {
-        const std::size_t slash = path->rfind('/');
-        if (slash != std::string::npos)
-            SetDefaultFolderPath(state.defaultFolders, kJpgExportFolder, std::string_view(*path).substr(0, slash + 1));
+
+    // A bare name is taken in the folder the dialog showed; a name typed
+    // without extension gets ".jpg".
+    std::string path = answer->front() == '/' ? *answer : JoinPath(request.folder, *answer);
+    const std::size_t slash = path.rfind('/');
+    if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
+        path += ".jpg";
+    if (slash != std::string::npos) {
+        const std::string folder = path.substr(0, slash + 1);
+        state.currentFolder = folder;
+        // A folder too long for its field is not tracked: cut, it would name another folder.
+        if (state.defaultFolders.trackFolders == 1 && folder.size() < kDefaultFolderFieldSize)
+            SetDefaultFolderPath(state.defaultFolders, kJpgExportFolder, folder);
     }
     return path;
 }

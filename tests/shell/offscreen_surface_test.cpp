@@ -162,9 +162,26 @@ TEST(AskJpegFileName, StartsInTheJpgFolderAndTracksItWhenAsked)
     EXPECT_EQ(DefaultFolderPath(state.defaultFolders, kJpgExportFolder), "/charts/b/");
     EXPECT_EQ(DefaultFolderPath(state.defaultFolders, kHtmlExportFolder), "");
 
+    EXPECT_EQ(state.currentFolder, "/charts/b/");
+
     prompts.pathAnswers.push_back(std::nullopt);
     EXPECT_EQ(AskJpegFileName(state, prompts, "x.jpg"), std::nullopt);
     EXPECT_EQ(DefaultFolderPath(state.defaultFolders, kJpgExportFolder), "/charts/b/");
+    EXPECT_EQ(state.currentFolder, "/charts/b/");
+}
+
+TEST(AskJpegFileName, TypedNameIsMadeWholeWithFolderAndExtension)
+{
+    ProgramState state;
+    state.programFolder = "/prog/";
+    ScriptedPrompts prompts;
+    prompts.pathAnswers.push_back("hops");
+    EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/prog/hops.jpg");
+    prompts.pathAnswers.push_back("/x/y.v2/chart.jpeg");
+    EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/x/y.v2/chart.jpeg");
+    prompts.pathAnswers.push_back("/x/y.v2/chart");
+    EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/x/y.v2/chart.jpg");
+    EXPECT_EQ(state.currentFolder, "/x/y.v2/");
 }
 
 }  // namespace
