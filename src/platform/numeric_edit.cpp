@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <stdexcept>
+
 #include "platform/controls.h"
 #include "platform/text_convert.h"
 #include "shell/numeric_fields.h"
@@ -23,7 +25,15 @@ bool OnEdit(QWidget* window, int ctrlId, Rule&& rule)
     }
     const QString text = edit->text();
     EditField field{FromQString(text), CharsBefore(text, edit->cursorPosition()), false};
-    const bool changed = rule(field);
+    bool changed = false;
+    try {
+        changed = rule(field);
+    } catch (const std::invalid_argument& error) {
+        // A format that does not fit the value is a mistake in the window's
+        // code; it must not take the program (and the user's work) down.
+        qWarning("kettrel: control %d: %s", ctrlId, error.what());
+        return false;
+    }
     if (field.rewritten) {
         SetEditText(edit, ToQString(field.text));
         edit->setCursorPosition(field.caret);

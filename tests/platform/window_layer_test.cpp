@@ -154,6 +154,18 @@ TEST_F(WindowLayer, TemplateControlsAreFoundByIdAndShowTheirTexts)
     EXPECT_FALSE(IsControlChecked(&window, 4022));
 }
 
+TEST_F(WindowLayer, MistakesInWindowCodeAreReportedWithoutTakingTheProgramDown)
+{
+    TestWindow window(state, prompts);
+    ExpectWarning(QStringLiteral("no control 9999"));
+    SetControlText(&window, 9999, "x");
+    ExpectWarning(QStringLiteral("control 4020 is not a spin edit"));
+    OnSpin(&window, 4020, [](int) {});
+    ExpectWarning(QStringLiteral("control 4003: numeric field: unusable format %d"));
+    SetFieldFloat(&window, 4003, 2.0f, "%d");
+    EXPECT_EQ(ControlText(&window, 4003), "1.00");
+}
+
 TEST_F(WindowLayer, ASearchStaysInsideItsOwnWindow)
 {
     TestWindow window(state, prompts);

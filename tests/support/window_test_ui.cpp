@@ -25,6 +25,12 @@ std::deque<std::function<void(QWidget*)>>& ModalAnswers()
     return answers;
 }
 
+std::deque<QString>& ExpectedWarnings()
+{
+    static std::deque<QString> warnings;
+    return warnings;
+}
+
 // Key presses go to the spin edit itself (it hands them to its edit).
 QWidget* KeyTarget(QWidget* window, int ctrlId)
 {
@@ -72,8 +78,13 @@ void FailOnOwnWarnings(QtMsgType type, const QMessageLogContext& context, const 
     // The offscreen platform says this of every window it shows.
     if (message == QStringLiteral("This plugin does not support propagateSizeHints()"))
         return;
-    if (type != QtDebugMsg && type != QtInfoMsg && message.startsWith(QStringLiteral("kettrel:")))
+    if (type != QtDebugMsg && type != QtInfoMsg && message.startsWith(QStringLiteral("kettrel:"))) {
+        if (!ExpectedWarnings().empty() && message.contains(ExpectedWarnings().front())) {
+            ExpectedWarnings().pop_front();
+            return;
+        }
         ADD_FAILURE() << message.toStdString();
+    }
     if (previousHandler != nullptr)
         previousHandler(type, context, message);
 }
@@ -143,10 +154,18 @@ int PendingModals()
     return static_cast<int>(ModalAnswers().size());
 }
 
+void ExpectWarning(const QString& part)
+{
+    ExpectedWarnings().push_back(part);
+}
+
 void WindowTest::TearDown()
 {
     EXPECT_EQ(PendingModals(), 0) << "an expected modal dialog never appeared";
     ModalAnswers().clear();
+    EXPECT_TRUE(ExpectedWarnings().empty()) << "an expected warning never came: "
+                                            << ExpectedWarnings().front().toStdString();
+    ExpectedWarnings().clear();
 }
 
 }  // namespace kettrel::testing

@@ -40,8 +40,11 @@ void ExpectModal(std::function<void(QWidget* dialog)> answer);
 // Expected modal dialogs that have not appeared.
 int PendingModals();
 
+// The next "kettrel:" warning holding `part` is expected, not a failure.
+void ExpectWarning(const QString& part);
+
 // A fresh program state and scripted prompts for each test; fails when an
-// expected modal dialog never appeared.
+// expected modal dialog or warning never appeared.
 class WindowTest : public ::testing::Test {
 protected:
     void TearDown() override;
