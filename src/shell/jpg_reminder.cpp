@@ -1,0 +1,37 @@
+#include "shell/jpg_reminder.h"
+
+#include "model/program_state.h"
+#include "model/system_files.h"
+
+namespace kettrel {
+
+std::optional<JpgReminder> JpgReminderToShow(bool mashChartWritten, bool waterChartWritten,
+                                             const ReminderFlags& flags)
+{
+    const bool mashOn = flags.mashJpg != 0;
+    const bool waterOn = flags.waterJpg != 0;
+    if (mashChartWritten && waterChartWritten && (mashOn || waterOn))
+        return JpgReminder::MashAndWaterJpg;
+    if (mashChartWritten && mashOn)
+        return JpgReminder::MashJpgName;
+    if (waterChartWritten && waterOn)
+        return JpgReminder::WaterJpgName;
+    return std::nullopt;
+}
+
+void TurnOffJpgReminder(JpgReminder form, ReminderFlags& flags)
+{
+    if (form != JpgReminder::WaterJpgName)
+        flags.mashJpg = 0;
+    if (form != JpgReminder::MashJpgName)
+        flags.waterJpg = 0;
+}
+
+void ConfirmJpgReminder(const ProgramState& state)
+{
+    // A flags file that cannot be written only means the reminder shows again.
+    if (state.reminderFlags.mashJpg == 0 || state.reminderFlags.waterJpg == 0)
+        SaveReminderFlags(state);
+}
+
+}  // namespace kettrel
