@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <jpeglib.h>
 
@@ -34,6 +35,18 @@ void InstallErrorManager(JpegErrorManager& err)
     jpeg_std_error(&err.pub);
     err.pub.error_exit = JumpOnError;
     err.pub.output_message = KeepQuiet;
+}
+
+// A progressive file may hold any number of scans, each a pass over the whole
+// image; real images have a dozen. A crafted file with thousands would keep
+// the program busy for minutes, so it is refused.
+constexpr int kMaxScans = 500;
+
+void LimitScans(j_common_ptr cinfo)
+{
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (cinfo->is_decompressor && d->input_scan_number > kMaxScans)
+        cinfo->err->error_exit(cinfo);
 }
 
 // The largest side a JPEG file can state.
@@ -84,6 +97,7 @@ JpegWriteResult EncodeWithCodec(EncodeState& s, const RgbImage& image, int quali
 struct DecodeState {
     jpeg_decompress_struct cinfo{};
     JpegErrorManager err{};
+    jpeg_progress_mgr progress{};
     bool created = false;
     std::vector<uint8_t> pixels;
 };
@@ -96,6 +110,8 @@ bool DecodeWithCodec(DecodeState& s, const std::vector<uint8_t>& file, std::size
         return false;
     jpeg_create_decompress(&s.cinfo);
     s.created = true;
+    s.progress.progress_monitor = LimitScans;
+    s.cinfo.progress = &s.progress;
 
     jpeg_mem_src(&s.cinfo, file.data(), static_cast<unsigned long>(file.size()));
     if (jpeg_read_header(&s.cinfo, TRUE) != JPEG_HEADER_OK)
@@ -185,6 +201,25 @@ bool LoadJpegImage(const std::string& path, int32_t width, int32_t height, int32
         return false;
     std::memcpy(buffer.data(), s.pixels.data(), s.pixels.size());
     return true;
+}
+
+std::optional<BgrImage> LoadJpegImageWithSize(const std::string& path, std::size_t maxBytes)
+{
+    const auto file = ReadWholeFile(path);
+    if (!file || file->empty())
+        return std::nullopt;
+    DecodeState s;
+    const bool ok = DecodeWithCodec(s, *file, maxBytes);
+    std::optional<BgrImage> image;
+    if (ok) {
+        image.emplace();
+        image->width = static_cast<int32_t>(s.cinfo.output_width);
+        image->height = static_cast<int32_t>(s.cinfo.output_height);
+        image->pixels = std::move(s.pixels);
+    }
+    if (s.created)
+        jpeg_destroy_decompress(&s.cinfo);
+    return image;
 }
 
 }  // namespace kettrel
