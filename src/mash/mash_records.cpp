@@ -1,7 +1,5 @@
 #include "mash/mash_records.h"
 
-#include <algorithm>
-
 #include "model/numeric.h"
 
 namespace kettrel {
@@ -114,33 +112,30 @@ void DecodeRecipeMash(ByteReader& in, RecipeMash& mash)
     in.Bytes(mash.name);
 }
 
-void ResetRecipeMash(RecipeMash& mash, float& mashedGrainWeight, float defaultGrainTemp)
+int32_t DefaultGrainTempF(float defaultGrainTemp)
 {
-    mash.stepCount = 0;
-    mashedGrainWeight = 10.0f;
-    mash.doughInGallons = 2.5f;
-    mash.doughInWater = 10.0f;
-    mash.grainTemp = TruncToInt32(defaultGrainTemp).value_or(kFallbackGrainTempF);
-    mash.thermalMass = 0.0f;
-    mash.name.fill('\0');
-    for (MashStepRecord& step : mash.steps) {
+    return TruncToInt32(defaultGrainTemp).value_or(kFallbackGrainTempF);
+}
+
+void ClearMashSteps(std::array<MashStepRecord, kMaxMashSteps>& steps)
+{
+    for (MashStepRecord& step : steps) {
         step = MashStepRecord{};
         step.rampColor = kDefaultMashRampColor;
         step.restColor = kDefaultMashRestColor;
     }
 }
 
-float SumRecipeMashInfusion(const RecipeMash& mash)
+void ResetRecipeMash(RecipeMash& mash, float& mashedGrainWeight, float defaultGrainTemp)
 {
-    // A step count from a damaged file may exceed the slots; never look past them.
-    const int count = std::min(mash.stepCount, static_cast<int32_t>(kMaxMashSteps));
-    float quarts = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const MashStepRecord& step = mash.steps[static_cast<std::size_t>(i)];
-        if (step.heatType == kMashHeatInfusion)
-            quarts += step.amount;
-    }
-    return quarts;
+    mash.stepCount = 0;
+    mashedGrainWeight = 10.0f;
+    mash.doughInGallons = 2.5f;
+    mash.doughInWater = 10.0f;
+    mash.grainTemp = DefaultGrainTempF(defaultGrainTemp);
+    mash.thermalMass = 0.0f;
+    mash.name.fill('\0');
+    ClearMashSteps(mash.steps);
 }
 
 }  // namespace kettrel

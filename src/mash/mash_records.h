@@ -36,7 +36,11 @@ inline bool SimpleMashRestInUse(const SimpleMashRest& rest)
     return rest.temperatureF != 0 && rest.minutes != 0;
 }
 
-struct SimpleMashRecord {
+// The simple schedule without its dough-in water. The mash tools edit the
+// schedule in this form (the working copy), because while they work on it
+// its dough-in water is the step mash's (RecipeMash.doughInWater): one
+// variable for both kinds of schedule.
+struct SimpleMashSchedule {
     uint8_t mashType = 0;
     SimpleMashRest doughIn{};
     SimpleMashRest acidRest{};
@@ -45,8 +49,25 @@ struct SimpleMashRecord {
     SimpleMashRest saccharificationRest{};
     SimpleMashRest mashOut{};
     SimpleMashRest sparge{};
+    uint8_t reserved = 0;  // never interpreted; carried and compared
+};
+
+// The simple schedule as recipe and session files store it.
+struct SimpleMashRecord : SimpleMashSchedule {
     float doughInWater = 0;  // quarts
-    uint8_t reserved = 0;    // never interpreted; carried and compared
+};
+
+// The brewing session's infusion spikes: hot water added to step the simple
+// schedule from one rest to the next. Part of the session (stored in its
+// file); the simple mash arithmetic computes the amounts.
+inline constexpr int kSimpleMashSpikeCount = 4;
+struct SimpleMashInfusionSpikes {
+    uint8_t spikesOn = 0;  // 1: the session heats by infusion, 0: direct heat
+    // Water temperature of each spike, whole degrees F, 0 = not set. The
+    // spikes raise the mash to the protein rest, the intermediate rest, the
+    // saccharification rest and mash-out, in that order.
+    std::array<int32_t, kSimpleMashSpikeCount> spikeTemperatureF{};
+    std::array<float, kSimpleMashSpikeCount> spikeQuarts{};
 };
 
 // Values of MashStepRecord.heatType.
@@ -86,6 +107,34 @@ struct RecipeMash {
     std::array<MashStepRecord, kMaxMashSteps> steps{};
 };
 
+// The stand-alone mash designer's own schedule, kept for the whole run.
+struct DesignerMash {
+    int32_t stepCount = 0;
+    float grainWeight = 0;   // pounds
+    float waterGallons = 0;  // dough-in water, US gallons
+    float waterQuarts = 0;   // the same in quarts
+    int32_t grainTemp = 0;   // degrees F
+    float thermalMass = 0;
+    std::array<MashStepRecord, kMaxMashSteps> steps{};
+    FixedText<255> name{};
+    // The designer's own unit choices: Fahrenheit, and quarts and pounds (1)
+    // or litres and kilograms (0).
+    uint8_t fahrenheit = 1;
+    uint8_t usUnits = 1;
+    float ratio = 0;  // dough-in ratio the designer shows
+};
+
+// The designer's schedule as last opened, loaded or saved, for its change test.
+struct DesignerMashSnapshot {
+    int32_t stepCount = 0;
+    float grainWeight = 0;
+    int32_t grainTemp = 0;
+    float waterQuarts = 0;
+    float thermalMass = 0;
+    std::array<MashStepRecord, kMaxMashSteps> steps{};
+    FixedText<255> name{};
+};
+
 // The part of RecipeMash that recipe and session files store, in their order:
 // step count, grain temperature, thermal mass, all 50 step slots, name.
 inline constexpr std::size_t kRecipeMashStoredSize = 4 + 4 + 4 + kMaxMashSteps * kMashStepRecordSize + 255;
@@ -101,14 +150,17 @@ MashStepRecord DecodeMashStepRecord(ByteReader& in);
 void EncodeRecipeMash(const RecipeMash& mash, ByteWriter& out);
 void DecodeRecipeMash(ByteReader& in, RecipeMash& mash);
 
+// The grain temperature setting as a whole degree, truncated; the fresh
+// setting's 80 F when the setting holds no usable value.
+int32_t DefaultGrainTempF(float defaultGrainTemp);
+
+// Clears every step slot to a fresh step: all zero, with the default colours.
+void ClearMashSteps(std::array<MashStepRecord, kMaxMashSteps>& steps);
+
 // Starts an empty schedule for a new recipe or session: no steps, 10 lb of
 // grain (written to the recipe's mashedGrainWeight) in 10 quarts of water,
 // the default grain temperature truncated to a whole degree, no thermal mass,
 // no name, and every slot cleared to its default colours.
 void ResetRecipeMash(RecipeMash& mash, float& mashedGrainWeight, float defaultGrainTemp);
-
-// Quarts of water infused over the steps in use, the dough-in water of the
-// first step included; decoctions and direct heat add nothing.
-float SumRecipeMashInfusion(const RecipeMash& mash);
 
 }  // namespace kettrel

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "mash/step_mash.h"
 #include "support/byte_layout.h"
 
 namespace kettrel {

@@ -1,0 +1,51 @@
+#pragma once
+// The working state the mash tools share for the whole run: the simple
+// schedule being edited, which document the mash windows work for, the mash
+// volume last computed, the step mash's Cancel copy and the mash designer's
+// schedule with its reference copy. The program-wide state owns one; a test
+// makes a fresh one.
+
+#include <cstdint>
+
+#include "mash/mash_records.h"
+
+namespace kettrel {
+
+// What a brewing session does when its mash has been recalculated: bring its
+// mash water totals and water-needed figures up to date. The session installs
+// it in MashState; while it is absent, or while the mash windows work for the
+// recipe, the recalculations only update the mash.
+class SessionMashWater {
+public:
+    virtual void MashRecalculated() = 0;
+
+protected:
+    ~SessionMashWater() = default;
+};
+
+struct MashState {
+    // The schedule the simple mash window edits and the charts, water totals
+    // and strike water tools read. Its dough-in water is
+    // CurrentRecipe.mash.doughInWater.
+    SimpleMashSchedule simpleMashWorkingCopy{};
+    // 1 while the mash windows work for the recipe window, 0 for the session
+    // window; the owner sets it when it opens its mash window.
+    uint8_t mashOwnerIsRecipe = 0;
+    // US gallons: the mash volume most recently computed.
+    float lastMashVolume = 0.0f;
+    // The step mash as it was when its editor opened or was confirmed; the
+    // editor's Cancel returns to it.
+    RecipeMash recipeMashBackup{};
+    DesignerMash designerMash{};
+    DesignerMashSnapshot designerMashSnapshot{};
+    SessionMashWater* sessionWater = nullptr;
+};
+
+// Calls the session's water follow-up when the mash belongs to the session.
+inline void NotifySessionMashWater(MashState& state)
+{
+    if (state.mashOwnerIsRecipe == 0 && state.sessionWater != nullptr)
+        state.sessionWater->MashRecalculated();
+}
+
+}  // namespace kettrel
