@@ -1,6 +1,7 @@
 // The recomputation the recipe window runs after one edit of a full recipe
-// (25 grains, 25 hops, 25 extras): the grain bill's gravity in the batch and
-// the wort size, every hop's bitterness and the colour estimate. It must stay
+// (25 grains, 25 hops, 25 extras, 50 mash steps): the grain bill's gravity in
+// the batch and the wort size, the step mash, every hop's bitterness and the
+// colour estimate. It must stay
 // far below one screen frame and must not touch the heap.
 
 #include <benchmark/benchmark.h>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <new>
 
+#include "mash/mash_state.h"
+#include "mash/step_mash.h"
 #include "model/bitterness.h"
 #include "model/byte_codec.h"
 #include "model/current_recipe.h"
@@ -73,10 +76,31 @@ void FillRecipe(ProgramState& state)
         extra.amount = 1.0f;
         InsertExtraEntry(r, r.extraCount, extra);
     }
+
+    // A full step mash: the dough-in, then infusions and decoctions climbing
+    // a degree or two at a time.
+    r.useStepMash = 1;
+    r.mash.grainTemp = 65;
+    r.mash.thermalMass = 0.5f;
+    r.mash.doughInWater = 16.0f;
+    r.mash.doughInGallons = 4.0f;
+    r.mash.stepCount = kMaxMashSteps;
+    for (int i = 0; i < kMaxMashSteps; ++i) {
+        MashStepRecord& step = r.mash.steps[static_cast<std::size_t>(i)];
+        step.heatType = i % 3 == 2 ? kMashHeatDecoction : kMashHeatInfusion;
+        step.startTemp = 104 + i;
+        step.stopTemp = 104 + i;
+        step.heatTemp = step.heatType == kMashHeatDecoction ? 212 : 200;
+        step.restMinutes = 5;
+        step.stepMinutes = 2;
+        step.ratio = step.heatType == kMashHeatDecoction ? 1.0f : 0.0f;
+    }
+
+    DefaultSystemSettings(state.settingsBlock);
+    ApplySystemSettings(state, false);
     LiveSettings& live = state.liveSettings;
-    live.hardSucroseValue = SucrosePointsPerLbGal;
+    live.usFluidUnits = 1;
     live.concentrationFactor = 1.3f;
-    live.kettleSizeFactor = 1.0f;
     live.plugPelletUtilisation = 1;
     live.pelletUtilisationIncrease = 0.1f;
     live.plugUtilisationIncrease = 0.05f;
@@ -86,12 +110,13 @@ void FillRecipe(ProgramState& state)
 }
 
 // One edit (a grain weight) and everything the windows show again after it.
-void Recompute(ProgramState& state, float weight)
+void Recompute(ProgramState& state, MashState& mash, float weight)
 {
     CurrentRecipe& r = state.recipe;
     r.grains[7].weight = weight;
     UpdateRecipeOriginalGravity(r, state.grainBillValues, state.liveSettings, r.grainCount);
     TotalMashGrainWeight(r);
+    benchmark::DoNotOptimize(RecalcRecipeMash(r, mash, state.liveSettings));
     benchmark::DoNotOptimize(RecipeOriginalGravity(r, state.liveSettings, r.grainCount));
     const IbuRecipeContext context{state.liveSettings, state.grainBillValues, state.ibuCalculatorState,
                                    state.ibuWorkFactors};
@@ -108,6 +133,8 @@ void BM_RecipeRecompute(benchmark::State& bench)
 {
     const std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();  // large: off the stack
     ProgramState& state = *owned;
+    const std::unique_ptr<MashState> mash = std::make_unique<MashState>();
+    mash->mashOwnerIsRecipe = 1;
     FillRecipe(state);
     state.liveSettings.fgByMass = static_cast<uint8_t>(bench.range(0));
     state.liveSettings.ibuFormula = static_cast<uint8_t>(bench.range(1));
@@ -115,10 +142,12 @@ void BM_RecipeRecompute(benchmark::State& bench)
     const long before = allocations.load();
     for (auto _ : bench) {
         weight = weight > 3.0f ? 1.0f : weight + 0.125f;
-        Recompute(state, weight);
+        Recompute(state, *mash, weight);
     }
     const long made = allocations.load() - before;
     bench.counters["allocations"] = static_cast<double>(made);
+    // Shows that the mash was really worked through, not skipped for want of grain or water.
+    bench.counters["mashGallons"] = mash->lastMashVolume;
     if (made != 0)
         bench.SkipWithError("the recomputation allocated on the heap");
 }
