@@ -1,0 +1,85 @@
+#pragma once
+// The printer of the program: a Qt printer (a system printer, or a PDF file
+// when none is set up) behind the print device interface. Device units are
+// the printer's own dots; the origin is the top left of the printable area.
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QFont>
+#include <QPainter>
+
+#include "platform/qimage_canvas.h"
+#include "shell/print_device.h"
+
+class QPrinter;
+class QWidget;
+
+namespace kettrel {
+
+class Prompts;
+
+class QtPrintDevice : public PrintDevice {
+public:
+    // Takes a printer that is set up (printer or file, paper, orientation).
+    explicit QtPrintDevice(std::unique_ptr<QPrinter> printer);
+    // A job still running is aborted.
+    ~QtPrintDevice() override;
+
+    PrintPageMetrics PageMetrics() const override;
+    PrintTextMetrics TextMetrics(const PrintFont& font) override;
+    int32_t TextWidth(const PrintFont& font, std::string_view text) override;
+    bool StartDocument(std::string_view name) override;
+    bool StartPage() override;
+    bool EndPage() override;
+    bool EndDocument() override;
+    void Text(int32_t x, int32_t y, std::string_view text, const PrintFont& font) override;
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t width, uint32_t colour) override;
+    void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t penWidth, uint32_t penColour,
+                   uint32_t fillColour) override;
+    void Bitmap(int32_t x, int32_t y, int32_t width, int32_t height, const RgbImage& image) override;
+    Canvas& PageCanvas() override { return canvas_; }
+
+    QPrinter& Printer() { return *printer_; }
+
+private:
+    // The Qt font that matches a printer font, made once.
+    const QFont& FontFor(const PrintFont& font);
+    bool Drawing() const { return painter_.isActive() && pageOpen_; }
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    // Draws through the painter while a page is begun.
+    class PageCanvasOnPainter final : public QtCanvasOf<Canvas> {
+    public:
+        explicit PageCanvasOnPainter(QtPrintDevice& device) : device_(device) {}
+
+    protected:
+        QPainter* ActivePainter() override { return device_.Drawing() ? &device_.painter_ : nullptr; }
+
+    private:
+        QtPrintDevice& device_;
+    };
+    PageCanvasOnPainter canvas_{*this};
+    bool firstPage_ = true;
+    bool pageOpen_ = false;
+    std::vector<std::pair<PrintFont, QFont>> fonts_;
+};
+
+// The printer dialog over the owner window. With no printer set up, the
+// printout goes to a PDF file whose name the user chooses.
+class QtPrinterChooser : public PrinterChooser {
+public:
+    // pdfFolder: where the PDF file dialog starts.
+    QtPrinterChooser(QWidget* owner, Prompts& prompts, std::string pdfFolder);
+    std::unique_ptr<PrintDevice> ChoosePrinter() override;
+
+private:
+    QWidget* owner_;
+    Prompts& prompts_;
+    std::string pdfFolder_;
+};
+
+}  // namespace kettrel
