@@ -4,6 +4,7 @@
 // libjpeg; a damaged file or a codec error never ends the program, it only
 // makes the operation fail.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,5 +41,18 @@ JpegWriteResult WriteJpegFile(const std::string& path, const RgbImage& image, in
 // buffer is then left as it was.
 bool LoadJpegImage(const std::string& path, int32_t width, int32_t height, int32_t channels,
                    std::span<uint8_t> buffer);
+
+// A decoded image at the file's own size: 3 bytes per pixel in the order
+// blue, green, red, rows top to bottom without gaps.
+struct BgrImage {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+// Decodes the JPEG file as LoadJpegImage does, for callers that must know
+// the image's size to make sense of its pixels. Nothing when the file cannot
+// be read or decoded, or when its pixels would take more than maxBytes.
+std::optional<BgrImage> LoadJpegImageWithSize(const std::string& path, std::size_t maxBytes);
 
 }  // namespace kettrel
