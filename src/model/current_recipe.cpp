@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "mash/simple_mash.h"
+#include "mash/step_mash.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
 #include "recipe/ingredient_sort.h"
@@ -197,9 +199,25 @@ void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBl
     recipe.mashWaterRatio = 0.0f;
 }
 
-void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot)
+namespace {
+
+// The mash recalculation of the snapshot operations: the step mash, then the
+// simple mash's spikes for the recipe's own simple schedule.
+void RecalcSnapshotMash(CurrentRecipe& recipe, MashState& mashState, SimpleMashInfusionSpikes& spikes,
+                        const LiveSettings& live)
+{
+    RecalcRecipeMash(recipe, mashState, live);
+    RecalcSimpleMashInfusions(mashState, spikes, recipe.simpleMash.mashType, recipe.simpleMash.doughInWater,
+                              recipe.totalGrainWeight, live);
+}
+
+}  // namespace
+
+void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
+                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live)
 {
     TotalGrainWeight(recipe);
+    RecalcSnapshotMash(recipe, mashState, spikes, live);
     CopyRecipeFields(recipe, snapshot);
     snapshot.simpleMash = recipe.simpleMash;
     snapshot.mash.stepCount = recipe.mash.stepCount;
@@ -218,10 +236,12 @@ void CopyRecipeToSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot)
     snapshot.simpleMash = recipe.simpleMash;
 }
 
-void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot)
+void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot, MashState& mashState,
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live)
 {
     CopyRecipeFields(snapshot, recipe);
     TotalGrainWeight(recipe);
+    RecalcSnapshotMash(recipe, mashState, spikes, live);
 }
 
 bool RecipeUnchanged(const CurrentRecipe& recipe, RecipeSnapshot& snapshot, const LiveSettings& live)

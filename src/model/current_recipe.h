@@ -20,6 +20,7 @@
 namespace kettrel {
 
 struct LiveSettings;
+struct MashState;
 struct SettingsBlock;
 
 inline constexpr int32_t kRecipeListCapacity = 25;
@@ -151,17 +152,22 @@ void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBl
                const LiveSettings& live, ExtraRecord& pickedExtra);
 
 // Makes the snapshot equal to the recipe and its step mash, after summing the
-// grain weight. Called after a recipe or session is read or saved.
-void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot);
+// grain weight and recalculating the step mash and the simple mash's spikes
+// (for the simple mash's type and dough-in water and the total grain).
+// Called after a recipe or session is read or saved.
+void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
+                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
 
 // The same without the step mash and the step-mash flag, which keep the values
 // of the last TakeRecipeSnapshot. Called when the session's ingredient page opens.
 void CopyRecipeToSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot);
 
 // Copies the recipe back from the snapshot (not the simple mash, the step mash
-// or the step-mash flag) and sums the grain weight again. Called when the
-// session's ingredient page is cancelled.
-void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot);
+// or the step-mash flag), sums the grain weight again and recalculates the
+// mash as TakeRecipeSnapshot does. Called when the session's ingredient page
+// is cancelled.
+void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot, MashState& mashState,
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
 
 // True when the recipe equals the snapshot; the order of the entries within a
 // list does not count. Derived figures (OG, IBU), the efficiency method and the

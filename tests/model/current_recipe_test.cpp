@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mash/mash_state.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
@@ -19,6 +20,22 @@ using testing::MakeExtra;
 using testing::MakeGrain;
 using testing::MakeHop;
 using testing::TextField;
+
+// The snapshot operations with a throw-away mash state: these tests look at
+// the recipe and its snapshot only.
+void TakeSnapshot(CurrentRecipe& r, RecipeSnapshot& snapshot)
+{
+    MashState mash;
+    SimpleMashInfusionSpikes spikes;
+    TakeRecipeSnapshot(r, snapshot, mash, spikes, LiveSettings{});
+}
+
+void RestoreSnapshot(CurrentRecipe& r, const RecipeSnapshot& snapshot)
+{
+    MashState mash;
+    SimpleMashInfusionSpikes spikes;
+    RestoreRecipeFromSnapshot(r, snapshot, mash, spikes, LiveSettings{});
+}
 
 // A filled-in recipe, entries deliberately not in canonical order.
 CurrentRecipe SampleRecipe()
@@ -130,7 +147,7 @@ TEST(NewRecipe, GivesTheDefaultsAndKeepsTheMethodAndStepMashFlag)
     r.totalHopWeight = 1.5f;
     r.name = TextField<85>("Old", 'q');
     RecipeSnapshot snapshot;
-    TakeRecipeSnapshot(r, snapshot);
+    TakeSnapshot(r, snapshot);
     ExtraRecord picked = MakeExtra("Cinnamon", kExtraTypeSpice, 5, 1, 0, 0).extra;
 
     NewRecipe(r, snapshot, block, live, picked);
@@ -270,7 +287,7 @@ TEST(RecipeUnchanged, TellsWhichEditsCount)
     for (const EditCase& c : cases) {
         CurrentRecipe r = SampleRecipe();
         RecipeSnapshot snapshot;
-        TakeRecipeSnapshot(r, snapshot);
+        TakeSnapshot(r, snapshot);
         c.edit(r);
         EXPECT_EQ(RecipeUnchanged(r, snapshot, LiveSettings{}), c.unchanged) << c.what;
     }
@@ -280,7 +297,7 @@ TEST(RecipeUnchanged, SameEntriesInAnotherOrderAreUnchangedAndTheRecipeStaysAsIt
 {
     CurrentRecipe r = SampleRecipe();
     RecipeSnapshot snapshot;
-    TakeRecipeSnapshot(r, snapshot);
+    TakeSnapshot(r, snapshot);
     std::swap(r.hops[0], r.hops[2]);
     std::swap(r.grains[0], r.grains[1]);
     std::swap(r.extras[0], r.extras[2]);
@@ -301,7 +318,7 @@ TEST(RecipeUnchanged, SameEntriesInAnotherOrderAreUnchangedAndTheRecipeStaysAsIt
     EXPECT_EQ(ExtraNames(snapshot.extras, 3), (std::vector<std::string>{"Coriander", "Irish Moss", "Orange Peel"}));
 
     // A restore then brings the entries back in that order.
-    RestoreRecipeFromSnapshot(r, snapshot);
+    RestoreSnapshot(r, snapshot);
     EXPECT_EQ(HopNames(r.hops, r.hopCount), (std::vector<std::string>{"Cascade@60", "Cascade@5", "Saaz@15"}));
     EXPECT_EQ(GrainNames(r.grains, r.grainCount), (std::vector<std::string>{"Pale Malt", "Crystal 60", "Munich"}));
 }
@@ -321,7 +338,7 @@ TEST(RecipeUnchanged, EntriesAlikeInEverySortKeyMatchInEitherOrder)
     InsertGrainEntry(r, 0, MakeGrain("Crystal", "UK", 1.0f, 1.034f, 40.0f));
     InsertGrainEntry(r, 1, MakeGrain("Crystal", "UK", 1.0f, 1.034f, 60.0f));
     RecipeSnapshot snapshot;
-    TakeRecipeSnapshot(r, snapshot);
+    TakeSnapshot(r, snapshot);
     std::swap(r.hops[0], r.hops[1]);
     std::swap(r.grains[0], r.grains[1]);
     EXPECT_TRUE(RecipeUnchanged(r, snapshot, LiveSettings{}));
@@ -336,7 +353,7 @@ TEST(RecipeSnapshot, CopyKeepsTheStepMashOfTheLastSnapshot)
 {
     CurrentRecipe r = SampleRecipe();
     RecipeSnapshot snapshot;
-    TakeRecipeSnapshot(r, snapshot);
+    TakeSnapshot(r, snapshot);
     r.mash.stepCount = 1;
     r.useStepMash = 0;
     r.simpleMash.doughInWater = 20.0f;
@@ -354,7 +371,7 @@ TEST(RecipeSnapshot, RestoreTakesBackTheRecipeButNotItsMashes)
 {
     CurrentRecipe r = SampleRecipe();
     RecipeSnapshot snapshot;
-    TakeRecipeSnapshot(r, snapshot);
+    TakeSnapshot(r, snapshot);
     EXPECT_EQ(r.totalGrainWeight, 12.0f);
 
     SetText(r.name, "Changed");
@@ -365,7 +382,7 @@ TEST(RecipeSnapshot, RestoreTakesBackTheRecipeButNotItsMashes)
     r.mash.thermalMass = 0.9f;
     r.useStepMash = 0;
     r.totalGrainWeight = 99.0f;
-    RestoreRecipeFromSnapshot(r, snapshot);
+    RestoreSnapshot(r, snapshot);
 
     EXPECT_EQ(TextOf(r.name), "Harvest Pale");
     EXPECT_EQ(r.efficiency, 0.85f);
@@ -388,12 +405,12 @@ TEST(RecipeSnapshot, CountsOutsideTheSlotsNeverReachPastThem)
     r.extraCount = 26;
     r.mash.stepCount = 70;
     RecipeSnapshot snapshot;
-    TakeRecipeSnapshot(r, snapshot);
+    TakeSnapshot(r, snapshot);
     EXPECT_EQ(r.totalGrainWeight, 0.0f);
     EXPECT_TRUE(RecipeUnchanged(r, snapshot, LiveSettings{}));
     r.mash.steps[49].restMinutes = 1;
     EXPECT_FALSE(RecipeUnchanged(r, snapshot, LiveSettings{}));
-    RestoreRecipeFromSnapshot(r, snapshot);
+    RestoreSnapshot(r, snapshot);
     EXPECT_EQ(r.hopCount, 40);
 }
 
