@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/bitterness.h"
+#include "databases/database_tables.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
 #include "model/print_state.h"
@@ -67,6 +68,12 @@ struct ProgramState {
     // and filter flags and overwrite the factors too, so both live here.
     IbuCalculatorState ibuCalculatorState;
     IbuWorkFactors ibuWorkFactors;
+
+    // The water profiles stay loaded from start-up to exit: the water pick
+    // dialog and the water chemistry windows read the live table directly.
+    // The other databases are loaded by their users for as long as they need
+    // them.
+    WaterProfileDatabase waterProfiles;
 };
 
 }  // namespace kettrel

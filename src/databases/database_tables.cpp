@@ -1,0 +1,612 @@
+#include "databases/database_tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <type_traits>
+
+#include "model/byte_codec.h"
+#include "model/extract_yield.h"
+#include "model/file_io.h"
+#include "model/finite_float.h"
+#include "model/grain_bill.h"
+#include "model/numeric.h"
+#include "model/units.h"
+
+namespace kettrel {
+
+static_assert(DatabaseFileSize<MaltRecord>() == 521004);
+static_assert(DatabaseFileSize<HopRecord>() == 614004);
+static_assert(DatabaseFileSize<YeastRecord>() == 468004);
+static_assert(DatabaseFileSize<WaterProfileRecord>() == 222004);
+static_assert(DatabaseFileSize<ExtraRecord>() == 577004);
+static_assert(DatabaseFileSize<StyleRecord>() == 1031004);
+
+namespace {
+
+// The codec and size of each record type, for the file pattern they share.
+template <typename Record>
+struct RecordCodec;
+template <>
+struct RecordCodec<MaltRecord> {
+    static constexpr std::size_t kSize = kMaltRecordSize;
+    static void Encode(const MaltRecord& r, ByteWriter& out) { EncodeMaltRecord(r, out); }
+    static MaltRecord Decode(ByteReader& in) { return DecodeMaltRecord(in); }
+};
+template <>
+struct RecordCodec<HopRecord> {
+    static constexpr std::size_t kSize = kHopRecordSize;
+    static void Encode(const HopRecord& r, ByteWriter& out) { EncodeHopRecord(r, out); }
+    static HopRecord Decode(ByteReader& in) { return DecodeHopRecord(in); }
+};
+template <>
+struct RecordCodec<YeastRecord> {
+    static constexpr std::size_t kSize = kYeastRecordSize;
+    static void Encode(const YeastRecord& r, ByteWriter& out) { EncodeYeastRecord(r, out); }
+    static YeastRecord Decode(ByteReader& in) { return DecodeYeastRecord(in); }
+};
+template <>
+struct RecordCodec<WaterProfileRecord> {
+    static constexpr std::size_t kSize = kWaterProfileRecordSize;
+    static void Encode(const WaterProfileRecord& r, ByteWriter& out) { EncodeWaterProfileRecord(r, out); }
+    static WaterProfileRecord Decode(ByteReader& in) { return DecodeWaterProfileRecord(in); }
+};
+template <>
+struct RecordCodec<ExtraRecord> {
+    static constexpr std::size_t kSize = kExtraRecordSize;
+    static void Encode(const ExtraRecord& r, ByteWriter& out) { EncodeExtraRecord(r, out); }
+    static ExtraRecord Decode(ByteReader& in) { return DecodeExtraRecord(in); }
+};
+template <>
+struct RecordCodec<StyleRecord> {
+    static constexpr std::size_t kSize = kStyleRecordSize;
+    static void Encode(const StyleRecord& r, ByteWriter& out) { EncodeStyleRecord(r, out); }
+    static StyleRecord Decode(ByteReader& in) { return DecodeStyleRecord(in); }
+};
+
+std::string_view FileNameOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+void AddProblem(std::string& problems, const std::string& sentence)
+{
+    if (!problems.empty())
+        problems += ' ';
+    problems += sentence;
+}
+
+// Exact equality with two NaNs equal, so that a record always equals its own
+// copy and an untouched table never looks changed.
+bool Same(float a, float b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+template <std::size_t N>
+bool Same(const FixedText<N>& a, const FixedText<N>& b)
+{
+    return TextOf(a) == TextOf(b);
+}
+
+// A colour as the change test sees it: the whole number, truncated.
+std::optional<int32_t> WholeColour(float colour)
+{
+    return TruncToInt32(colour);
+}
+
+// The slots a snapshot copies and a change test compares: all of them, but
+// for the yeasts only those in use.
+template <typename Record>
+std::size_t ComparedSlots(const DatabaseTable<Record>& table)
+{
+    if constexpr (std::is_same_v<Record, YeastRecord>)
+        return table.UsedCount();
+    else
+        return kDatabaseSlotCount;
+}
+
+template <typename Record>
+bool RecordsEqual(const Record& a, const Record& b);
+template <> bool RecordsEqual(const MaltRecord& a, const MaltRecord& b) { return MaltRecordsEqual(a, b); }
+template <> bool RecordsEqual(const HopRecord& a, const HopRecord& b) { return HopRecordsEqual(a, b); }
+template <> bool RecordsEqual(const YeastRecord& a, const YeastRecord& b) { return YeastRecordsEqual(a, b); }
+template <>
+bool RecordsEqual(const WaterProfileRecord& a, const WaterProfileRecord& b)
+{
+    return WaterProfileRecordsEqual(a, b);
+}
+template <> bool RecordsEqual(const ExtraRecord& a, const ExtraRecord& b) { return ExtraRecordsEqual(a, b); }
+template <> bool RecordsEqual(const StyleRecord& a, const StyleRecord& b) { return StyleRecordsEqual(a, b); }
+
+// ---------------------------------------------------------------- list lines
+
+// The line's fields between its tabs; field n (from 1) is Field(n - 1), and
+// a field the line does not have is empty.
+class LineFields {
+public:
+    explicit LineFields(std::string_view line)
+    {
+        std::size_t start = 0;
+        while (count_ < fields_.size()) {
+            const std::size_t tab = line.find('\t', start);
+            fields_[count_++] = line.substr(start, tab == std::string_view::npos ? line.npos : tab - start);
+            if (tab == std::string_view::npos)
+                break;
+            start = tab + 1;
+        }
+    }
+    std::string_view Field(std::size_t i) const { return i < count_ ? fields_[i] : std::string_view(); }
+
+private:
+    std::array<std::string_view, 8> fields_{};
+    std::size_t count_ = 0;
+};
+
+// The decimal number at the start of a field, after blanks, as the C library
+// reads it: the longest prefix that is a number, 0 when there is none.
+double LeadingNumber(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    if (i < text.size() && text[i] == '+')
+        ++i;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    (void)end;
+    // An overflowing number is out of range, not zero: keep it unmatchable.
+    if (ec == std::errc::result_out_of_range)
+        return HUGE_VAL;
+    return ec == std::errc() ? value : 0.0;
+}
+
+// The index of a text in a list of names, or `otherwise`.
+template <std::size_t N>
+int Lookup(std::string_view text, const std::array<const char*, N>& names, int otherwise)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text == names[i])
+            return static_cast<int>(i);
+    }
+    return otherwise;
+}
+
+template <typename Record>
+const DatabaseTable<Record>* SearchedTable(const Database<Record>& database, bool inPickCopy)
+{
+    return inPickCopy ? database.pick.get() : database.live.get();
+}
+
+template <typename Record, typename Match>
+int32_t FindFirst(const DatabaseTable<Record>* table, Match match)
+{
+    if (!table)
+        return -1;
+    const std::span<const Record> used = table->Used();
+    for (std::size_t i = 0; i < used.size(); ++i) {
+        if (match(used[i]))
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+// A shown number is matched both by the rule of adding 0.5 and truncating and
+// by the rounding of the "%.0f" that drew it, which sends halves to the even
+// neighbour (2.5 is shown as "2"): a record must be found by its own line.
+bool ShownWholeNumberMatches(float value, double shownText)
+{
+    const std::optional<int32_t> shown = TruncToInt32(shownText);
+    if (!shown)
+        return false;
+    const double v = value;
+    const std::optional<int32_t> byTruncation = TruncToInt32(v + 0.5);
+    const std::optional<int32_t> byPrint = TruncToInt32(std::nearbyint(v));
+    return (byTruncation && *byTruncation == *shown) || (byPrint && *byPrint == *shown);
+}
+
+// Alpha is matched exactly (the entry dialog keeps it to hundredths), or by
+// the two decimals the line shows of it, so that an alpha with more decimals
+// (from an import) still finds its record.
+bool ShownAlphaMatches(float alpha, double shownText)
+{
+    const float shown = static_cast<float>(shownText);
+    if (alpha == shown)
+        return true;
+    return static_cast<float>(LeadingNumber(Format("%.2f", static_cast<double>(alpha)))) == shown;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- files
+
+const char* StyleDatabaseFileName(StyleSet set)
+{
+    return set == StyleSet::Bjcp ? kBjcpStyleDatabaseFileName : kAhaStyleDatabaseFileName;
+}
+
+std::string MaltDatabasePath(const std::string& folder) { return JoinPath(folder, kMaltDatabaseFileName); }
+std::string HopDatabasePath(const std::string& folder) { return JoinPath(folder, kHopDatabaseFileName); }
+std::string YeastDatabasePath(const std::string& folder) { return JoinPath(folder, kYeastDatabaseFileName); }
+std::string WaterProfileDatabasePath(const std::string& folder)
+{
+    return JoinPath(folder, kWaterProfileDatabaseFileName);
+}
+std::string ExtraDatabasePath(const std::string& folder) { return JoinPath(folder, kExtraDatabaseFileName); }
+std::string StyleDatabasePath(const std::string& folder, StyleSet set)
+{
+    return JoinPath(folder, StyleDatabaseFileName(set));
+}
+
+template <typename Record>
+std::vector<uint8_t> EncodeDatabaseFile(const DatabaseTable<Record>& table)
+{
+    std::vector<uint8_t> bytes;
+    bytes.reserve(DatabaseFileSize<Record>());
+    ByteWriter out(bytes);
+    out.I32(table.count);
+    for (const Record& record : table.slots)
+        RecordCodec<Record>::Encode(record, out);
+    return bytes;
+}
+
+template <typename Record>
+DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t> bytes, DatabaseTable<Record>& table,
+                                      std::string_view fileName)
+{
+    constexpr std::size_t kRecordSize = RecordCodec<Record>::kSize;
+    const std::string name(fileName);
+    DatabaseLoadResult result;
+    if (bytes.size() < kDatabaseCountSize) {
+        table.count = 0;
+        result.state = DatabaseFileState::Damaged;
+        result.problem = name + " is too short to hold a database; nothing was loaded from it.";
+        return result;
+    }
+    ByteReader in(bytes);
+    const int32_t stored = in.I32();
+    std::size_t whole = (bytes.size() - kDatabaseCountSize) / kRecordSize;
+    if (whole > static_cast<std::size_t>(kDatabaseSlotCount))
+        whole = kDatabaseSlotCount;
+    for (std::size_t i = 0; i < whole; ++i)
+        table.slots[i] = RecordCodec<Record>::Decode(in);
+
+    const int32_t slotsHeld = static_cast<int32_t>(whole);
+    table.count = stored < 0 ? 0 : stored > slotsHeld ? slotsHeld : stored;
+
+    if (bytes.size() < DatabaseFileSize<Record>())
+        AddProblem(result.problem, name + " is incomplete: it holds " + std::to_string(whole) + " of its " +
+                                       std::to_string(kDatabaseSlotCount) + " record slots.");
+    if (table.count != stored)
+        AddProblem(result.problem, name + " gives " + std::to_string(stored) +
+                                       " records in use, which it cannot hold; " + std::to_string(table.count) +
+                                       " were loaded.");
+    if (bytes.size() > DatabaseFileSize<Record>())
+        AddProblem(result.problem, name + " is longer than a database file; what follows its " +
+                                       std::to_string(kDatabaseSlotCount) + " record slots was ignored.");
+    if (!result.problem.empty())
+        result.state = DatabaseFileState::Damaged;
+    return result;
+}
+
+template <typename Record>
+DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table)
+{
+    // Read-only: a file the user may not change is still a database to show.
+    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, DatabaseFileSize<Record>());
+    if (!bytes) {
+        table.count = 0;
+        return DatabaseLoadResult{DatabaseFileState::Missing, {}};
+    }
+    DatabaseLoadResult result = DecodeDatabaseFile(std::span<const uint8_t>(*bytes), table, FileNameOf(path));
+    if constexpr (std::is_same_v<Record, MaltRecord>)
+        RecomputeMaltYields(table);
+    return result;
+}
+
+template <typename Record>
+bool WriteDatabaseFile(const std::string& path, const DatabaseTable<Record>& table)
+{
+    const std::vector<uint8_t> bytes = EncodeDatabaseFile(table);
+    return WriteFileSafely(path, bytes);
+}
+
+void RecomputeMaltYields(MaltRecord& malt)
+{
+    if (malt.coarseGrindYield == 0.0f) {
+        malt.moisture = 4.0f;
+        // Deliberately not capped at 100: a malt without yields gets the
+        // plain share of sucrose's points.
+        const double fine = (static_cast<double>(malt.potential) - 1.0) * 1000.0 /
+                            static_cast<double>(SucrosePointsPerLbGal) * 100.0;
+        // A potential from a damaged file can be anything: no infinities.
+        malt.fineGrindYield = F32OrZero(fine);
+        malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - 1.5);
+        return;
+    }
+    const double difference =
+        std::fabs(static_cast<double>(malt.fineGrindYield) - static_cast<double>(malt.coarseGrindYield));
+    malt.fineGrindYield = ExtractYieldPercent(malt.potential);
+    malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - difference);
+}
+
+void RecomputeMaltYields(MaltTable& table)
+{
+    for (MaltRecord& malt : table.Used())
+        RecomputeMaltYields(malt);
+}
+
+// ---------------------------------------------------------------- databases
+
+template <typename Record>
+void AllocateDatabase(Database<Record>& database)
+{
+    database.live = std::make_unique<DatabaseTable<Record>>();
+    database.snapshot = std::make_unique<DatabaseTable<Record>>();
+}
+
+template <typename Record>
+void FreeDatabase(Database<Record>& database)
+{
+    database.live.reset();
+    database.snapshot.reset();
+}
+
+template <typename Record>
+void AllocatePickDatabase(Database<Record>& database)
+{
+    database.pick = std::make_unique<DatabaseTable<Record>>();
+}
+
+template <typename Record>
+void FreePickDatabase(Database<Record>& database)
+{
+    database.pick.reset();
+}
+
+template <typename Record>
+DatabaseLoadResult LoadDatabase(Database<Record>& database, const std::string& path)
+{
+    if (!database.live)
+        database.live = std::make_unique<DatabaseTable<Record>>();
+    return ReadDatabaseFile(path, *database.live);
+}
+
+template <typename Record>
+DatabaseLoadResult LoadPickDatabase(Database<Record>& database, const std::string& path)
+{
+    if (!database.pick)
+        database.pick = std::make_unique<DatabaseTable<Record>>();
+    return ReadDatabaseFile(path, *database.pick);
+}
+
+template <typename Record>
+bool SaveDatabase(const Database<Record>& database, const std::string& path)
+{
+    return database.live && WriteDatabaseFile(path, *database.live);
+}
+
+template <typename Record>
+void SnapshotDatabase(Database<Record>& database)
+{
+    if (!database.snapshot)
+        database.snapshot = std::make_unique<DatabaseTable<Record>>();
+    if (!database.live) {
+        database.snapshot->count = 0;
+        return;
+    }
+    const DatabaseTable<Record>& live = *database.live;
+    DatabaseTable<Record>& snapshot = *database.snapshot;
+    snapshot.count = live.count;
+    const std::size_t n = ComparedSlots(live);
+    std::copy(live.slots.begin(), live.slots.begin() + static_cast<std::ptrdiff_t>(n), snapshot.slots.begin());
+}
+
+template <typename Record>
+bool DatabaseUnchanged(const Database<Record>& database)
+{
+    const DatabaseTable<Record>* live = database.live.get();
+    const DatabaseTable<Record>* snapshot = database.snapshot.get();
+    const int32_t liveCount = live ? live->count : 0;
+    const int32_t snapshotCount = snapshot ? snapshot->count : 0;
+    if (liveCount != snapshotCount)
+        return false;
+    if (!live || !snapshot)
+        return live == snapshot || liveCount == 0;
+    const std::size_t n = ComparedSlots(*live);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!RecordsEqual(live->slots[i], snapshot->slots[i]))
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- equality
+
+bool MaltRecordsEqual(const MaltRecord& a, const MaltRecord& b)
+{
+    return Same(a.name, b.name) && Same(a.supplier, b.supplier) && Same(a.origin, b.origin) && a.type == b.type &&
+           a.mustMash == b.mustMash && Same(a.potential, b.potential) &&
+           WholeColour(a.color) == WholeColour(b.color) && Same(a.maxInBatch, b.maxInBatch) &&
+           Same(a.diastaticPower, b.diastaticPower) && Same(a.protein, b.protein) && Same(a.tsn, b.tsn) &&
+           Same(a.coarseGrindYield, b.coarseGrindYield) && Same(a.fineGrindYield, b.fineGrindYield) &&
+           Same(a.useFor, b.useFor) && Same(a.comment, b.comment) && Same(a.reserved, b.reserved) &&
+           Same(a.stock, b.stock);
+}
+
+bool HopRecordsEqual(const HopRecord& a, const HopRecord& b)
+{
+    return Same(a.name, b.name) && Same(a.alpha, b.alpha) && Same(a.beta, b.beta) && a.noble == b.noble &&
+           Same(a.cohumulone, b.cohumulone) && Same(a.myrcene, b.myrcene) && Same(a.humulene, b.humulene) &&
+           Same(a.caryophyllene, b.caryophyllene) && a.type == b.type &&
+           a.viabilityAndForm == b.viabilityAndForm && Same(a.storageFactor, b.storageFactor) &&
+           Same(a.tastes, b.tastes) && Same(a.origin, b.origin) && Same(a.bestFor, b.bestFor) &&
+           Same(a.substitutes, b.substitutes) && Same(a.reserved, b.reserved) && Same(a.stock, b.stock);
+}
+
+bool YeastRecordsEqual(const YeastRecord& a, const YeastRecord& b)
+{
+    return Same(a.name, b.name) && Same(a.lab, b.lab) && Same(a.catalogNumber, b.catalogNumber) &&
+           a.type == b.type && a.package == b.package && Same(a.flavors, b.flavors) && Same(a.comment, b.comment) &&
+           Same(a.stock, b.stock) && a.attenuationLow == b.attenuationLow &&
+           a.attenuationHigh == b.attenuationHigh && Same(a.optimumTemp, b.optimumTemp) &&
+           a.flocculation == b.flocculation;
+}
+
+bool WaterProfileRecordsEqual(const WaterProfileRecord& a, const WaterProfileRecord& b)
+{
+    return Same(a.name, b.name) && Same(a.calcium, b.calcium) && Same(a.magnesium, b.magnesium) &&
+           Same(a.sodium, b.sodium) && Same(a.carbonate, b.carbonate) && Same(a.sulfate, b.sulfate) &&
+           Same(a.chloride, b.chloride) && Same(a.bicarbonate, b.bicarbonate) && Same(a.knownFor, b.knownFor) &&
+           Same(a.reserved1, b.reserved1) && Same(a.reserved2, b.reserved2);
+}
+
+bool ExtraRecordsEqual(const ExtraRecord& a, const ExtraRecord& b)
+{
+    return Same(a.name, b.name) && a.type == b.type && a.time == b.time && a.process == b.process &&
+           a.timeUnit == b.timeUnit && a.measure == b.measure && Same(a.stock, b.stock) && Same(a.useIn, b.useIn) &&
+           Same(a.comment, b.comment);
+}
+
+bool StyleRecordsEqual(const StyleRecord& a, const StyleRecord& b)
+{
+    return Same(a.categoryName, b.categoryName) && Same(a.styleName, b.styleName) && a.type == b.type &&
+           Same(a.ogMin, b.ogMin) && Same(a.ogMax, b.ogMax) && Same(a.fgMin, b.fgMin) && Same(a.fgMax, b.fgMax) &&
+           Same(a.alcoholMin, b.alcoholMin) && Same(a.alcoholMax, b.alcoholMax) && Same(a.ibuMin, b.ibuMin) &&
+           Same(a.ibuMax, b.ibuMax) && WholeColour(a.colorMin) == WholeColour(b.colorMin) &&
+           WholeColour(a.colorMax) == WholeColour(b.colorMax) && Same(a.colorNote, b.colorNote) &&
+           Same(a.maltNote, b.maltNote) && Same(a.hopNote, b.hopNote) && Same(a.yeastNote, b.yeastNote) &&
+           Same(a.examples, b.examples) && a.categoryNumber == b.categoryNumber;
+}
+
+// ---------------------------------------------------------------- list lines
+
+int32_t FindMaltByListLine(const MaltDatabase& database, std::string_view line, bool inPickCopy,
+                           const LiveSettings& live)
+{
+    if (line.empty())
+        return -1;
+    const LineFields fields(line);
+    const std::string_view name = fields.Field(0);
+    const std::string_view origin = fields.Field(1);
+    const float potential = static_cast<float>(LeadingNumber(fields.Field(2)));
+    const double colour = LeadingNumber(fields.Field(3));
+    return FindFirst(SearchedTable(database, inPickCopy), [&](const MaltRecord& malt) {
+        // The fine yield stands in for the coarse one: it is what makes a
+        // coarse yield shown in percent map back to this potential.
+        return TextOf(malt.name) == name && TextOf(malt.origin) == origin &&
+               GravityMatchesDisplay(malt.potential, potential, malt.moisture, malt.fineGrindYield, malt.type,
+                                     malt.mustMash, live) &&
+               ShownWholeNumberMatches(ColorToDisplay(malt.color, live), colour);
+    });
+}
+
+int32_t FindHopByListLine(const HopDatabase& database, std::string_view line, bool inPickCopy)
+{
+    if (line.empty())
+        return -1;
+    const LineFields fields(line);
+    const std::string_view name = fields.Field(0);
+    const std::string_view origin = fields.Field(1);
+    const double alpha = LeadingNumber(fields.Field(2));
+    // The form text without its last character, as the line has always been read.
+    std::string_view formText = fields.Field(5);
+    if (!formText.empty())
+        formText.remove_suffix(1);
+    static constexpr std::array<const char*, 3> kForms = {"Whol", "Plu", "Pelle"};
+    const int form = Lookup(formText, kForms, 0);
+    return FindFirst(SearchedTable(database, inPickCopy), [&](const HopRecord& hop) {
+        return TextOf(hop.name) == name && TextOf(hop.origin) == origin && HopForm(hop) == form &&
+               ShownAlphaMatches(hop.alpha, alpha);
+    });
+}
+
+int32_t FindYeastByListLine(const YeastDatabase& database, std::string_view line, bool inPickCopy)
+{
+    if (line.empty())
+        return -1;
+    const LineFields fields(line);
+    const std::string_view lab = fields.Field(0);
+    const std::string_view catalogNumber = fields.Field(1);
+    const std::string_view name = fields.Field(2);
+    static constexpr std::array<const char*, 4> kTypes = {"Ale", "Lager", "Wine", "Champagne"};
+    static constexpr std::array<const char*, 3> kPackages = {"Dry", "Liquid", "Agar"};
+    const int type = Lookup(fields.Field(3), kTypes, 0);
+    const int package = Lookup(fields.Field(4), kPackages, 0);
+    return FindFirst(SearchedTable(database, inPickCopy), [&](const YeastRecord& yeast) {
+        return TextOf(yeast.name) == name && TextOf(yeast.catalogNumber) == catalogNumber &&
+               TextOf(yeast.lab) == lab && yeast.type == type && yeast.package == package;
+    });
+}
+
+int32_t FindWaterProfileByListLine(const WaterProfileDatabase& database, std::string_view line)
+{
+    if (line.empty())
+        return -1;
+    std::string_view name = line.substr(0, line.find('\t'));
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    return FindFirst(database.live.get(),
+                     [&](const WaterProfileRecord& water) { return TextOf(water.name) == name; });
+}
+
+int32_t FindExtraByListLine(const ExtraDatabase& database, std::string_view line, bool inPickCopy)
+{
+    if (line.empty())
+        return -1;
+    const LineFields fields(line);
+    const std::string_view name = fields.Field(0);
+    static constexpr std::array<const char*, 6> kTypes = {"Spice", "Fruit", "Coffee", "Other", "Fining", "Herb"};
+    const int type = Lookup(fields.Field(1), kTypes, 0);
+    return FindFirst(SearchedTable(database, inPickCopy), [&](const ExtraRecord& extra) {
+        return TextOf(extra.name) == name && extra.type == type;
+    });
+}
+
+int32_t FindStyleByListLine(const StyleDatabase& database, std::string_view line, bool inPickCopy)
+{
+    if (line.empty())
+        return -1;
+    const LineFields fields(line);
+    const std::string_view categoryName = fields.Field(1);
+    const std::string_view styleName = fields.Field(2);
+    static constexpr std::array<const char*, 6> kTypes = {"Ale", "Lager", "Cider", "Mead", "Sake", "Ale/Lager"};
+    const int type = Lookup(fields.Field(3), kTypes, -1);
+    if (type < 0)
+        return -1;
+    return FindFirst(SearchedTable(database, inPickCopy), [&](const StyleRecord& style) {
+        return TextOf(style.styleName) == styleName && TextOf(style.categoryName) == categoryName &&
+               style.type == type;
+    });
+}
+
+// ---------------------------------------------------------------- instances
+
+#define KETTREL_DATABASE_INSTANCES(Record)                                                                   \
+    template std::vector<uint8_t> EncodeDatabaseFile(const DatabaseTable<Record>&);                         \
+    template DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t>, DatabaseTable<Record>&,        \
+                                                   std::string_view);                                       \
+    template DatabaseLoadResult ReadDatabaseFile(const std::string&, DatabaseTable<Record>&);               \
+    template bool WriteDatabaseFile(const std::string&, const DatabaseTable<Record>&);                      \
+    template void AllocateDatabase(Database<Record>&);                                                       \
+    template void FreeDatabase(Database<Record>&);                                                           \
+    template void AllocatePickDatabase(Database<Record>&);                                                   \
+    template void FreePickDatabase(Database<Record>&);                                                       \
+    template DatabaseLoadResult LoadDatabase(Database<Record>&, const std::string&);                         \
+    template DatabaseLoadResult LoadPickDatabase(Database<Record>&, const std::string&);                     \
+    template bool SaveDatabase(const Database<Record>&, const std::string&);                                 \
+    template void SnapshotDatabase(Database<Record>&);                                                       \
+    template bool DatabaseUnchanged(const Database<Record>&);
+
+KETTREL_DATABASE_INSTANCES(MaltRecord)
+KETTREL_DATABASE_INSTANCES(HopRecord)
+KETTREL_DATABASE_INSTANCES(YeastRecord)
+KETTREL_DATABASE_INSTANCES(WaterProfileRecord)
+KETTREL_DATABASE_INSTANCES(ExtraRecord)
+KETTREL_DATABASE_INSTANCES(StyleRecord)
+
+#undef KETTREL_DATABASE_INSTANCES
+
+}  // namespace kettrel
