@@ -1,0 +1,326 @@
+#include "databases/default_data.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "databases/database_tables.h"
+#include "model/extract_yield.h"
+#include "model/file_io.h"
+#include "model/numeric.h"
+#include "model/settings.h"
+
+namespace kettrel {
+namespace {
+
+const std::string kDataFolder = std::string(KETTREL_SOURCE_DIR) + "/resources/data";
+
+std::string SourceText(const char* name)
+{
+    const auto bytes = ReadWholeFile(JoinPath(kDataFolder, name));
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// The record lines of a source: every line that is neither blank nor a
+// comment, less the header.
+int DataLines(const std::string& text)
+{
+    int lines = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line[0] != '#' && line.find_first_not_of(" \t\r") != std::string::npos)
+            ++lines;
+    }
+    return lines - 1;
+}
+
+// ---- The shipped sources ------------------------------------------------
+
+TEST(DefaultData, EverySourceLineBecomesARecord)
+{
+    const int minimum[] = {150, 80, 100, 15, 60, 80, 100};
+    const std::size_t recordSize[] = {521, 614, 468, 222, 577, 1031, 1031};
+    for (std::size_t i = 0; i < kDefaultDatabaseSources.size(); ++i) {
+        const DefaultDatabaseSource& source = kDefaultDatabaseSources[i];
+        const std::string text = SourceText(source.sourceFileName);
+        ASSERT_FALSE(text.empty()) << source.sourceFileName;
+        const DefaultDatabaseFile file = BuildDefaultDatabaseFile(source, kDataFolder);
+        ASSERT_TRUE(file.error.empty()) << file.error;
+        EXPECT_EQ(file.records, DataLines(text)) << source.sourceFileName;
+        EXPECT_GE(file.records, minimum[i]) << source.sourceFileName;
+        EXPECT_LE(file.records, kDatabaseRecordLimit);
+        EXPECT_EQ(file.bytes.size(), 4 + 1000 * recordSize[i]);
+    }
+}
+
+TEST(DefaultData, MaltYieldsSurviveTheLoad)
+{
+    const auto malts = ParseMaltData(SourceText("malts.txt"), "malts.txt");
+    ASSERT_TRUE(malts.Ok()) << malts.error;
+    std::set<uint8_t> types;
+    for (const MaltRecord& malt : malts.records) {
+        types.insert(malt.type);
+        // A coarse yield of 0 would make the load reset the moisture.
+        MaltRecord loaded = malt;
+        RecomputeMaltYields(loaded);
+        EXPECT_EQ(loaded.moisture, malt.moisture) << TextOf(malt.name);
+        EXPECT_NEAR(loaded.fineGrindYield, malt.fineGrindYield, 0.01) << TextOf(malt.name);
+        EXPECT_NEAR(loaded.coarseGrindYield, malt.coarseGrindYield, 0.01) << TextOf(malt.name);
+        EXPECT_LE(malt.coarseGrindYield, malt.fineGrindYield) << TextOf(malt.name);
+        EXPECT_GT(malt.potential, 1.0f) << TextOf(malt.name);
+    }
+    EXPECT_EQ(types, (std::set<uint8_t>{kMaltTypeGrain, kMaltTypeExtract, kMaltTypeSugar, kMaltTypeOther}));
+}
+
+TEST(DefaultData, RangesAreOrdered)
+{
+    for (const char* name : {"styles_aha.txt", "styles_bjcp.txt"}) {
+        const auto styles = ParseStyleData(SourceText(name), name);
+        ASSERT_TRUE(styles.Ok()) << styles.error;
+        for (const StyleRecord& s : styles.records) {
+            const std::string what = std::string(name) + " " + std::string(TextOf(s.styleName));
+            EXPECT_LE(s.ogMin, s.ogMax) << what;
+            EXPECT_LE(s.fgMin, s.fgMax) << what;
+            EXPECT_LT(s.fgMin, s.ogMin) << what;
+            EXPECT_LE(s.alcoholMin, s.alcoholMax) << what;
+            EXPECT_LE(s.ibuMin, s.ibuMax) << what;
+            EXPECT_LE(s.colorMin, s.colorMax) << what;
+            EXPECT_NE(s.subCategoryLetter[0], '\0') << what;
+        }
+    }
+    const auto bjcp = ParseStyleData(SourceText("styles_bjcp.txt"), "styles_bjcp.txt");
+    std::set<int> categories;
+    for (const StyleRecord& s : bjcp.records)
+        categories.insert(s.categoryNumber);
+    EXPECT_EQ(categories.size(), 34u);
+
+    const auto yeasts = ParseYeastData(SourceText("yeasts.txt"), "yeasts.txt");
+    ASSERT_TRUE(yeasts.Ok()) << yeasts.error;
+    for (const YeastRecord& y : yeasts.records) {
+        EXPECT_LE(y.attenuationLow, y.attenuationHigh) << TextOf(y.name);
+        EXPECT_GT(y.optimumTemp, 32.0f) << TextOf(y.name);
+    }
+}
+
+// The lists find a record from its line, so no two default records may show
+// the same line: each must be found at its own index.
+TEST(DefaultData, EveryRecordIsFoundByItsOwnListLine)
+{
+    const LiveSettings live{};  // SG potentials, SRM colours
+    {
+        MaltDatabase db;
+        db.live = TableOf(ParseMaltData(SourceText("malts.txt"), "").records);
+        ASSERT_TRUE(db.live);
+        for (int32_t i = 0; i < db.live->count; ++i) {
+            const MaltRecord& m = db.live->slots[i];
+            const std::string line = Format("%s\t%s\t%7.3f\t%5.0f\t     --", std::string(TextOf(m.name)).c_str(),
+                                            std::string(TextOf(m.origin)).c_str(), static_cast<double>(m.potential),
+                                            static_cast<double>(m.color));
+            EXPECT_EQ(FindMaltByListLine(db, line, false, live), i) << line;
+        }
+    }
+    {
+        HopDatabase db;
+        db.live = TableOf(ParseHopData(SourceText("hops.txt"), "").records);
+        ASSERT_TRUE(db.live);
+        const char* forms[] = {"\tWhole", "\tPlug", "\tPellet"};
+        for (int32_t i = 0; i < db.live->count; ++i) {
+            const HopRecord& h = db.live->slots[i];
+            const std::string line = Format("%s\t%s\t%7.2f\tAroma\t     --%s", std::string(TextOf(h.name)).c_str(),
+                                            std::string(TextOf(h.origin)).c_str(), static_cast<double>(h.alpha),
+                                            forms[HopForm(h)]);
+            EXPECT_EQ(FindHopByListLine(db, line, false), i) << line;
+        }
+    }
+    {
+        YeastDatabase db;
+        db.live = TableOf(ParseYeastData(SourceText("yeasts.txt"), "").records);
+        ASSERT_TRUE(db.live);
+        const char* types[] = {"\tAle", "\tLager", "\tWine", "\tChampagne"};
+        const char* packages[] = {"\tDry", "\tLiquid", "\tAgar"};
+        for (int32_t i = 0; i < db.live->count; ++i) {
+            const YeastRecord& y = db.live->slots[i];
+            const std::string line = Format("%s\t%s\t%s%s%s\t     --", std::string(TextOf(y.lab)).c_str(),
+                                            std::string(TextOf(y.catalogNumber)).c_str(),
+                                            std::string(TextOf(y.name)).c_str(), types[y.type], packages[y.package]);
+            EXPECT_EQ(FindYeastByListLine(db, line, false), i) << line;
+        }
+    }
+    {
+        WaterProfileDatabase db;
+        db.live = TableOf(ParseWaterProfileData(SourceText("water_profiles.txt"), "").records);
+        ASSERT_TRUE(db.live);
+        for (int32_t i = 0; i < db.live->count; ++i) {
+            const std::string line = std::string(TextOf(db.live->slots[i].name)) + "\t0050.0";
+            EXPECT_EQ(FindWaterProfileByListLine(db, line), i) << line;
+        }
+    }
+    {
+        ExtraDatabase db;
+        db.live = TableOf(ParseExtraData(SourceText("extras.txt"), "").records);
+        ASSERT_TRUE(db.live);
+        const char* types[] = {"Spice", "Fruit", "Coffee", "Other", "Fining", "Herb"};
+        for (int32_t i = 0; i < db.live->count; ++i) {
+            const ExtraRecord& e = db.live->slots[i];
+            const std::string line = std::string(TextOf(e.name)) + "\t" + types[e.type] + "\t" +
+                                     std::string(TextOf(e.useIn)) + "\t     --";
+            EXPECT_EQ(FindExtraByListLine(db, line, false), i) << line;
+        }
+    }
+    for (const char* name : {"styles_aha.txt", "styles_bjcp.txt"}) {
+        StyleDatabase db;
+        db.live = TableOf(ParseStyleData(SourceText(name), "").records);
+        ASSERT_TRUE(db.live);
+        const char* types[] = {"Ale", "Lager", "Cider", "Mead", "Sake", "Ale/Lager"};
+        for (int32_t i = 0; i < db.live->count; ++i) {
+            const StyleRecord& s = db.live->slots[i];
+            const std::string line = Format("%02d-%c\t%s\t%s\t%s\t", s.categoryNumber, s.subCategoryLetter[0],
+                                            std::string(TextOf(s.categoryName)).c_str(),
+                                            std::string(TextOf(s.styleName)).c_str(), types[s.type]);
+            EXPECT_EQ(FindStyleByListLine(db, line, false), i) << name << ": " << line;
+        }
+    }
+}
+
+// ---- The parser ---------------------------------------------------------
+
+TEST(DefaultDataParser, TakesColumnsInAnyOrderWithTextsAndChoices)
+{
+    const std::string text =
+        "# a comment\r\n"
+        "\r\n"
+        "substitutes\tbestFor\ttastes\tstorageFactor\tviability\tform\ttype\tcaryophyllene\thumulene\tmyrcene\t"
+        "cohumulone\tnoble\tbeta\talpha\torigin\tname\r\n"
+        "Spalt\tLagers\tSpicy\t45\tGood\tPellet\tBoth\t10\t25\t20\t25\tYes\t4.5\t4.25\tGermany\tHallertau Mittelfr\xC3\xBCh\r\n"
+        "\tAle\t\t0\t3\t2\tBittering\t0\t0\t0\t0\tNo\t0\t12\tUSA\t"
+        "012345678901234567890123456789012345678901234567890123\n";
+    const auto parsed = ParseHopData(text, "hops.txt");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    ASSERT_EQ(parsed.records.size(), 2u);
+    const HopRecord& h = parsed.records[0];
+    EXPECT_EQ(TextOf(h.name), "Hallertau Mittelfr\xFC" "h");  // Windows-1252
+    EXPECT_EQ(TextOf(h.origin), "Germany");
+    EXPECT_EQ(h.alpha, 4.25f);
+    EXPECT_EQ(h.noble, 1);
+    EXPECT_EQ(h.type, kHopTypeBoth);
+    EXPECT_EQ(h.viabilityAndForm, 0x21);  // pellet, good
+    EXPECT_EQ(h.storageFactor, 45.0f);
+    EXPECT_EQ(TextOf(h.substitutes), "Spalt");
+    EXPECT_EQ(h.stock, 0.0f);
+    const HopRecord& g = parsed.records[1];
+    EXPECT_EQ(TextOf(g.name).size(), 54u);  // fills its field
+    EXPECT_EQ(g.viabilityAndForm, 0x23);    // choices by number too
+    EXPECT_EQ(TextOf(g.substitutes), "");
+}
+
+TEST(DefaultDataParser, StylesAndMaltsMapTheirChoices)
+{
+    const std::string styles =
+        "categoryNumber\tsubCategoryLetter\tcategoryName\tstyleName\ttype\togMin\togMax\tfgMin\tfgMax\t"
+        "alcoholMin\talcoholMax\tibuMin\tibuMax\tcolorMin\tcolorMax\tcolorNote\tmaltNote\thopNote\tyeastNote\t"
+        "examples\n"
+        "7\tB\tGerman Ale\tAltbier\tAle/Lager\t1.044\t1.052\t1.008\t1.014\t4.3\t5.5\t25\t50\t9\t17\tc\tm\th\ty\te\n"
+        "50\t\tCider\tCider\tCider\t1.045\t1.065\t1\t1.02\t5\t8\t0\t0\t1\t10\t\t\t\t\t\n";
+    const auto parsed = ParseStyleData(styles, "styles.txt");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    ASSERT_EQ(parsed.records.size(), 2u);
+    EXPECT_EQ(parsed.records[0].categoryNumber, 7);
+    EXPECT_EQ(parsed.records[0].subCategoryLetter, (FixedText<3>{'B', 0, 0}));
+    EXPECT_EQ(parsed.records[0].type, kStyleTypeMixed);
+    EXPECT_EQ(parsed.records[0].ogMax, 1.052f);
+    EXPECT_EQ(parsed.records[1].subCategoryLetter, (FixedText<3>{}));
+    EXPECT_EQ(parsed.records[1].type, kStyleTypeCider);
+
+    std::string malts;
+    for (std::string_view column : kMaltDataColumns)
+        malts += std::string(malts.empty() ? "" : "\t") + std::string(column);
+    malts += "\nDME\tBriess\tUSA\tExtract\tDME\t1.044\t4\t3\t100\t5.5\t1.9\t0\t95.22\t95.22\tAles\t\n";
+    const auto malt = ParseMaltData(malts, "malts.txt");
+    ASSERT_TRUE(malt.Ok()) << malt.error;
+    EXPECT_EQ(malt.records[0].type, kMaltTypeExtract);
+    EXPECT_EQ(malt.records[0].mustMash, 0);
+    EXPECT_EQ(malt.records[0].potential, 1.044f);
+}
+
+struct BadSource {
+    const char* what;
+    std::string text;
+    const char* error;  // part of the error text
+};
+
+void PrintTo(const BadSource& c, std::ostream* os) { *os << c.what; }
+
+class BadWaterSource : public ::testing::TestWithParam<BadSource> {};
+
+// A source that does not fit is refused whole, and the error names the
+// source, the line and what is wrong.
+TEST_P(BadWaterSource, IsRefusedWithItsLine)
+{
+    const auto parsed = ParseWaterProfileData(GetParam().text, "water.txt");
+    EXPECT_FALSE(parsed.Ok());
+    EXPECT_NE(parsed.error.find(GetParam().error), std::string::npos) << parsed.error;
+}
+
+const std::string kWaterHeader = "name\tcalcium\tmagnesium\tsodium\tsulfate\tchloride\tbicarbonate\tph\tknownFor\n";
+
+std::string ManyWaters(int n)
+{
+    std::string text = kWaterHeader;
+    for (int i = 0; i < n; ++i)
+        text += "W" + std::to_string(i) + "\t1\t2\t3\t4\t5\t6\t7\t\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadWaterSource,
+    ::testing::Values(
+        BadSource{"no header", "# only a comment\n", "water.txt: no header"},
+        BadSource{"unknown field", "name\tcalcium\tmagnesium\tsodium\tsulfate\tchloride\tbicarbonate\tph\tknownFor\tzinc\n",
+                  "line 1: \"zinc\" is not a field"},
+        BadSource{"field twice", "name\tname\n", "named twice"},
+        BadSource{"field missing", "name\tcalcium\tmagnesium\tsodium\tsulfate\tchloride\tbicarbonate\tph\n",
+                  "lacks the field \"knownFor\""},
+        BadSource{"too few columns", kWaterHeader + "Burton\t295\t45\n", "line 2: has 3 columns, the header 9"},
+        BadSource{"not a number", kWaterHeader + "Burton\t29x\t45\t55\t725\t25\t300\t7.5\t\n",
+                  "line 2: calcium: \"29x\" is not a number"},
+        BadSource{"empty number", kWaterHeader + "Burton\t\t45\t55\t725\t25\t300\t7.5\t\n", "calcium"},
+        BadSource{"name too long", kWaterHeader + "Burton-upon-Trent in Staffs\t1\t2\t3\t4\t5\t6\t7\t\n",
+                  "27 bytes, more than the 26"},
+        BadSource{"not Windows-1252", kWaterHeader + "\xE6\xB0\xB4\t1\t2\t3\t4\t5\t6\t7\t\n", "Windows-1252"},
+        BadSource{"too many records", ManyWaters(1000), "line 1001: a database holds at most 999"}),
+    [](const ::testing::TestParamInfo<BadSource>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST(DefaultDataParser, ChoicesOutsideTheirListAreRefused)
+{
+    std::string text;
+    for (std::string_view column : kExtraDataColumns)
+        text += std::string(text.empty() ? "" : "\t") + std::string(column);
+    const auto bad = ParseExtraData(text + "\nMoss\tFinings\tBoil\t15\tMinutes\tTeaspoon\t\t\n", "extras.txt");
+    EXPECT_NE(bad.error.find("type: \"Finings\" is none of"), std::string::npos) << bad.error;
+    const auto late = ParseExtraData(text + "\nMoss\tFining\tBoil\t201\tMinutes\tTeaspoon\t\t\n", "extras.txt");
+    EXPECT_NE(late.error.find("time: 201 is outside 0 to 200"), std::string::npos) << late.error;
+    EXPECT_TRUE(ParseExtraData(text + "\nMoss\tFining\tBoil\t15\tMinutes\tTeaspoon\t\t\n", "extras.txt").Ok());
+}
+
+TEST(DefaultDataParser, TableOfRefusesMoreThanADatabaseHolds)
+{
+    EXPECT_EQ(TableOf(std::vector<WaterProfileRecord>(1000)), nullptr);
+    const auto table = TableOf(std::vector<WaterProfileRecord>(999));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->count, 999);
+}
+
+}  // namespace
+}  // namespace kettrel
