@@ -1,16 +1,18 @@
 // Prepares a ready program folder for Kettrel: scripts/run calls it before
-// starting the program in that folder.
+// starting the program in that folder. The default database sources are
+// read from the source tree's resources/data/ unless a data folder is given.
 #include <cstdio>
 
 #include "shell/program_folder.h"
 
 int main(int argc, char* argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER [DATA_FOLDER]\n", argv[0]);
         return 2;
     }
-    const kettrel::PrepareResult result = kettrel::PrepareProgramFolder(argv[1]);
+    const char* dataFolder = argc == 3 ? argv[2] : KETTREL_DATA_DIR;
+    const kettrel::PrepareResult result = kettrel::PrepareProgramFolder(argv[1], dataFolder);
     for (const std::string& path : result.created)
         std::printf("created %s\n", path.c_str());
     if (!result.ok) {

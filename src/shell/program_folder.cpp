@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "databases/default_data.h"
 #include "model/file_io.h"
 #include "model/settings.h"
 #include "model/system_files.h"
@@ -39,9 +40,27 @@ bool EnsureFile(const std::filesystem::path& path, const std::vector<uint8_t>& b
     return true;
 }
 
+// A database file is built from its source only when it is missing, so a
+// folder that has all seven never needs the sources.
+bool EnsureDatabaseFile(const std::filesystem::path& root, const DefaultDatabaseSource& source,
+                        const std::string& dataFolder, PrepareResult& result)
+{
+    const std::filesystem::path path = root / source.databaseFileName;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        return true;
+    const DefaultDatabaseFile file = BuildDefaultDatabaseFile(source, dataFolder);
+    if (!file.error.empty()) {
+        result.ok = false;
+        result.error = file.error;
+        return false;
+    }
+    return EnsureFile(path, file.bytes, result);
+}
+
 }  // namespace
 
-PrepareResult PrepareProgramFolder(const std::string& folder)
+PrepareResult PrepareProgramFolder(const std::string& folder, const std::string& dataFolder)
 {
     PrepareResult result;
     const std::filesystem::path root(folder);
@@ -51,7 +70,12 @@ PrepareResult PrepareProgramFolder(const std::string& folder)
         if (!EnsureFolder(root / name, result))
             return result;
     }
-    EnsureFile(root / kMainSettingsFileName, DefaultMainSettingsBytes(), result);
+    if (!EnsureFile(root / kMainSettingsFileName, DefaultMainSettingsBytes(), result))
+        return result;
+    for (const DefaultDatabaseSource& source : kDefaultDatabaseSources) {
+        if (!EnsureDatabaseFile(root, source, dataFolder, result))
+            return result;
+    }
     return result;
 }
 

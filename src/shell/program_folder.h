@@ -13,9 +13,10 @@ struct PrepareResult {
     std::string error;                 // what failed, when !ok
 };
 
-// Creates whatever the folder lacks: the folder itself, the default folders
-// and the main settings file (the default settings). A file or folder that
+// Creates whatever the folder lacks: the folder itself, the default folders,
+// the main settings file (the default settings) and the seven database files,
+// built from the default data sources in `dataFolder`. A file or folder that
 // exists is never overwritten.
-PrepareResult PrepareProgramFolder(const std::string& folder);
+PrepareResult PrepareProgramFolder(const std::string& folder, const std::string& dataFolder);
 
 }  // namespace kettrel

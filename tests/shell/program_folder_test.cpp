@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "databases/database_tables.h"
+#include "databases/default_data.h"
 #include "model/file_io.h"
 #include "model/settings.h"
 #include "support/temp_folder.h"
@@ -11,11 +13,19 @@
 namespace kettrel {
 namespace {
 
+const std::string kDataFolder = std::string(KETTREL_SOURCE_DIR) + "/resources/data";
+
+// The records a default data source gives.
+int32_t SourceRecords(const DefaultDatabaseSource& source)
+{
+    return BuildDefaultDatabaseFile(source, kDataFolder).records;
+}
+
 TEST(ProgramFolder, MakesDefaultFoldersAndDefaultMainSettings)
 {
     testing::TempFolder tmp;
     const std::string folder = tmp.File("Kettrel");
-    const PrepareResult result = PrepareProgramFolder(folder);
+    const PrepareResult result = PrepareProgramFolder(folder, kDataFolder);
     ASSERT_TRUE(result.ok) << result.error;
 
     for (const char* name : {"Recipes", "Sessions", "MashSchedules", "WaterProfiles", "Text_Exports",
@@ -36,21 +46,84 @@ TEST(ProgramFolder, NeverOverwritesWhatIsThere)
     const std::vector<uint8_t> mine{1, 2, 3};
     ASSERT_TRUE(WriteFileSafely(tmp.File("KetMSys.DAT"), mine));
 
-    const PrepareResult first = PrepareProgramFolder(tmp.Path());
+    const PrepareResult first = PrepareProgramFolder(tmp.Path(), kDataFolder);
     ASSERT_TRUE(first.ok) << first.error;
-    EXPECT_EQ(first.created.size(), 8u);  // only the eight folders were missing
+    EXPECT_EQ(first.created.size(), 8u + 7u);  // the eight folders and seven databases were missing
     EXPECT_EQ(ReadWholeFile(tmp.File("KetMSys.DAT")), mine);
 
-    const PrepareResult again = PrepareProgramFolder(tmp.Path());
+    const PrepareResult again = PrepareProgramFolder(tmp.Path(), kDataFolder);
     EXPECT_TRUE(again.ok);
     EXPECT_TRUE(again.created.empty());
+}
+
+// A fresh folder holds the seven database files, whole, and they load back
+// with as many records as their sources give.
+TEST(ProgramFolder, HoldsTheDefaultDatabases)
+{
+    testing::TempFolder tmp;
+    const std::string folder = tmp.File("Kettrel") + "/";
+    const PrepareResult result = PrepareProgramFolder(folder, kDataFolder);
+    ASSERT_TRUE(result.ok) << result.error;
+
+    const std::pair<const char*, std::size_t> sizes[] = {
+        {"MALT.DAT", 521004u},  {"HOPS.DAT", 614004u},   {"YEAST.DAT", 468004u},     {"WATER.DAT", 222004u},
+        {"EXTRA.DAT", 577004u}, {"STYLES.DAT", 1031004u}, {"STYLES.BJCP", 1031004u},
+    };
+    for (const auto& [name, size] : sizes) {
+        const auto bytes = ReadWholeFile(folder + name);
+        ASSERT_TRUE(bytes) << name;
+        EXPECT_EQ(bytes->size(), size) << name;
+    }
+
+    MaltDatabase malts;
+    HopDatabase hops;
+    YeastDatabase yeasts;
+    WaterProfileDatabase waters;
+    ExtraDatabase extras;
+    StyleDatabase aha;
+    StyleDatabase bjcp;
+    const DatabaseLoadResult loads[] = {
+        LoadMaltDatabase(malts, folder),         LoadHopDatabase(hops, folder),
+        LoadYeastDatabase(yeasts, folder),       LoadWaterProfileDatabase(waters, folder),
+        LoadExtraDatabase(extras, folder),       LoadStyleDatabase(aha, folder, StyleSet::Aha),
+        LoadStyleDatabase(bjcp, folder, StyleSet::Bjcp),
+    };
+    for (const DatabaseLoadResult& load : loads)
+        EXPECT_EQ(load.state, DatabaseFileState::Read) << load.problem;
+    const int32_t counts[] = {malts.live->count,  hops.live->count, yeasts.live->count, waters.live->count,
+                              extras.live->count, aha.live->count,  bjcp.live->count};
+    for (std::size_t i = 0; i < kDefaultDatabaseSources.size(); ++i) {
+        EXPECT_EQ(counts[i], SourceRecords(kDefaultDatabaseSources[i])) << kDefaultDatabaseSources[i].sourceFileName;
+        EXPECT_GT(counts[i], 0);
+    }
+}
+
+TEST(ProgramFolder, KeepsADatabaseFileThatIsThereAndNeedsNoSourcesThen)
+{
+    testing::TempFolder tmp;
+    const std::vector<uint8_t> mine{4, 0, 0, 0};
+    ASSERT_TRUE(WriteFileSafely(tmp.File("HOPS.DAT"), mine));
+    ASSERT_TRUE(PrepareProgramFolder(tmp.Path(), kDataFolder).ok);
+    EXPECT_EQ(ReadWholeFile(tmp.File("HOPS.DAT")), mine);
+
+    // Everything is there now: a missing data folder does not matter.
+    EXPECT_TRUE(PrepareProgramFolder(tmp.Path(), tmp.File("no-data")).ok);
+}
+
+TEST(ProgramFolder, ReportsMissingDefaultData)
+{
+    testing::TempFolder tmp;
+    const PrepareResult result = PrepareProgramFolder(tmp.File("Kettrel"), tmp.File("no-data"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("malts.txt"), std::string::npos) << result.error;
+    EXPECT_FALSE(FileExists(tmp.File("Kettrel/MALT.DAT")));
 }
 
 TEST(ProgramFolder, ReportsAFolderThatCannotBeMade)
 {
     testing::TempFolder tmp;
     ASSERT_TRUE(WriteFileSafely(tmp.File("plain-file"), std::vector<uint8_t>{0}));
-    const PrepareResult result = PrepareProgramFolder(tmp.File("plain-file/Kettrel"));
+    const PrepareResult result = PrepareProgramFolder(tmp.File("plain-file/Kettrel"), kDataFolder);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.error.empty());
 }
