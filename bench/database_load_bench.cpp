@@ -1,0 +1,117 @@
+// Loading all seven database files, as a program folder holds them with the
+// default data. The tables are allocated once, as their users keep them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "databases/database_tables.h"
+#include "shell/program_folder.h"
+
+namespace {
+
+using namespace kettrel;
+
+class Folder {
+public:
+    Folder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kettrel-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        path_ = pattern + "/";
+        const PrepareResult result = PrepareProgramFolder(path_, KETTREL_DATA_DIR);
+        if (!result.ok)
+            std::abort();
+    }
+    ~Folder()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The seven databases a program folder holds, allocated once.
+struct SevenDatabases {
+    MaltDatabase malts;
+    HopDatabase hops;
+    YeastDatabase yeasts;
+    WaterProfileDatabase waters;
+    ExtraDatabase extras;
+    StyleDatabase aha;
+    StyleDatabase bjcp;
+
+    SevenDatabases()
+    {
+        AllocateMaltDatabase(malts);
+        AllocateHopDatabase(hops);
+        AllocateYeastDatabase(yeasts);
+        AllocateWaterProfileDatabase(waters);
+        AllocateExtraDatabase(extras);
+        AllocateStyleDatabase(aha);
+        AllocateStyleDatabase(bjcp);
+    }
+    void LoadAll(const std::string& folder)
+    {
+        LoadMaltDatabase(malts, folder);
+        LoadHopDatabase(hops, folder);
+        LoadYeastDatabase(yeasts, folder);
+        LoadWaterProfileDatabase(waters, folder);
+        LoadExtraDatabase(extras, folder);
+        LoadStyleDatabase(aha, folder, StyleSet::Aha);
+        LoadStyleDatabase(bjcp, folder, StyleSet::Bjcp);
+    }
+    bool SaveAll(const std::string& folder) const
+    {
+        return SaveMaltDatabase(malts, folder) && SaveHopDatabase(hops, folder) && SaveYeastDatabase(yeasts, folder) &&
+               SaveWaterProfileDatabase(waters, folder) && SaveExtraDatabase(extras, folder) &&
+               SaveStyleDatabase(aha, folder, StyleSet::Aha) && SaveStyleDatabase(bjcp, folder, StyleSet::Bjcp);
+    }
+    int32_t Records() const
+    {
+        return malts.live->count + hops.live->count + yeasts.live->count + waters.live->count + extras.live->count +
+               aha.live->count + bjcp.live->count;
+    }
+};
+
+void LoadAllSevenDatabases(benchmark::State& state)
+{
+    const Folder folder;
+    SevenDatabases db;
+    for (auto _ : state) {
+        db.LoadAll(folder.Path());
+        benchmark::DoNotOptimize(db.malts.live->slots.data());
+        benchmark::DoNotOptimize(db.bjcp.live->slots.data());
+    }
+    state.counters["records"] = db.Records();
+}
+BENCHMARK(LoadAllSevenDatabases)->Unit(benchmark::kMillisecond);
+
+// The same with 999 records in every database.
+void LoadAllSevenFullDatabases(benchmark::State& state)
+{
+    const Folder folder;
+    SevenDatabases db;
+    db.malts.live->count = db.hops.live->count = db.yeasts.live->count = db.waters.live->count =
+        db.extras.live->count = db.aha.live->count = db.bjcp.live->count = kDatabaseRecordLimit;
+    for (MaltRecord& m : db.malts.live->slots) {
+        m.potential = 1.037f;
+        m.coarseGrindYield = 78.5f;
+    }
+    if (!db.SaveAll(folder.Path()))
+        std::abort();
+    for (auto _ : state) {
+        db.LoadAll(folder.Path());
+        benchmark::DoNotOptimize(db.malts.live->slots.data());
+        benchmark::DoNotOptimize(db.bjcp.live->slots.data());
+    }
+    state.counters["records"] = db.Records();
+}
+BENCHMARK(LoadAllSevenFullDatabases)->Unit(benchmark::kMillisecond);
+
+}  // namespace
