@@ -1,0 +1,63 @@
+#pragma once
+// Every file of the program's "art" folder with its size in pixels: the
+// launch-pad buttons of the three sets, the three backgrounds, the about-box
+// logo (BMP files, read by the BMP reader) and the small images of buttons
+// and windows (PNG files, found by the window layer as "icons:<NAME>.png").
+// The artwork build makes exactly these; the check below proves a folder.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "shell/canvas.h"
+
+namespace kettrel {
+
+// A small image shared by many windows, by its resource name.
+struct SharedImage {
+    const char* name;
+    int32_t width;
+    int32_t height;
+};
+
+// The window icon, the calendar button's bitmap and the icons of the
+// refractometer, mash, water, print and help buttons.
+inline constexpr std::array<SharedImage, 7> kSharedImages{{
+    {"GENICON", 64, 64},
+    {"CAL_BITMAP", 22, 20},
+    {"REFRAC_ICON1", 57, 17},
+    {"MASH_ICON1", 30, 18},
+    {"WATER_ICON1", 42, 18},
+    {"PRINTER_ICON", 16, 16},
+    {"HELP_ICON", 16, 16},
+}};
+
+inline constexpr int32_t kBackgroundWidth = 640;
+inline constexpr int32_t kBackgroundHeight = 480;
+inline constexpr int32_t kAboutLogoWidth = 640;
+inline constexpr int32_t kAboutLogoHeight = 465;
+
+// The name of the art folder inside the program folder.
+inline constexpr const char* kArtFolderName = "art";
+
+struct ArtFile {
+    std::string name;  // inside the art folder: "cb01_2.bmp", "HELP_ICON.png"
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Every art file: the 66 buttons, the backgrounds, the logo, the small images.
+std::vector<ArtFile> ArtCatalog();
+
+// The width and height a PNG file's header gives, or nothing when the bytes
+// are not a PNG file.
+std::optional<CanvasSize> PngSize(std::span<const uint8_t> bytes);
+
+// What is wrong with an art folder: each catalogued file that is missing,
+// cannot be read, or has another size, one line each. Empty when whole.
+std::vector<std::string> CheckArtFolder(const std::string& artFolder);
+
+}  // namespace kettrel
