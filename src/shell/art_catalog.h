@@ -25,15 +25,15 @@ struct SharedImage {
 
 // The window icon, the calendar button's bitmap and the icons of the
 // refractometer, mash, water, print and help buttons.
-inline constexpr std::array<SharedImage, 7> kSharedImages{{
-    {"GENICON", 64, 64},
-    {"CAL_BITMAP", 22, 20},
-    {"REFRAC_ICON1", 57, 17},
-    {"MASH_ICON1", 30, 18},
-    {"WATER_ICON1", 42, 18},
-    {"PRINTER_ICON", 16, 16},
-    {"HELP_ICON", 16, 16},
-}};
+inline constexpr SharedImage kWindowIconImage{"GENICON", 64, 64};
+inline constexpr SharedImage kCalendarImage{"CAL_BITMAP", 22, 20};
+inline constexpr SharedImage kRefractometerImage{"REFRAC_ICON1", 57, 17};
+inline constexpr SharedImage kMashImage{"MASH_ICON1", 30, 18};
+inline constexpr SharedImage kWaterImage{"WATER_ICON1", 42, 18};
+inline constexpr SharedImage kPrinterImage{"PRINTER_ICON", 16, 16};
+inline constexpr SharedImage kHelpImage{"HELP_ICON", 16, 16};
+inline constexpr std::array<SharedImage, 7> kSharedImages{
+    kWindowIconImage, kCalendarImage, kRefractometerImage, kMashImage, kWaterImage, kPrinterImage, kHelpImage};
 
 inline constexpr int32_t kBackgroundWidth = 640;
 inline constexpr int32_t kBackgroundHeight = 480;

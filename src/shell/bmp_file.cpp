@@ -314,6 +314,7 @@ const BmpHolder* BmpFilePicture::Load(Prompts& prompts, const std::string& path)
     path_ = path;
     tried_ = true;
     picture_ = LoadBmpFile(prompts, path, BmpLoadPurpose::DrawOnce);
+    pixels_ = picture_ ? DecodeBmpPixels(*picture_) : RgbImage{};
     return picture_.get();
 }
 
@@ -322,6 +323,7 @@ void BmpFilePicture::Forget()
     path_.clear();
     tried_ = false;
     picture_.reset();
+    pixels_ = RgbImage{};
 }
 
 }  // namespace kettrel

@@ -114,8 +114,10 @@ public:
     // The picture of the path, or nullptr when it did not load (reported
     // once, when it was first asked for).
     const BmpHolder* Load(Prompts& prompts, const std::string& path);
-    // The picture last loaded, without loading anything.
+    // The picture last loaded, without loading anything, and its pixels
+    // (decoded once, when it was loaded; empty when it did not load).
     const BmpHolder* Picture() const { return picture_.get(); }
+    const RgbImage& Pixels() const { return pixels_; }
     const std::string& Path() const { return path_; }
     bool Tried() const { return tried_; }
     void Forget();
@@ -124,6 +126,7 @@ private:
     std::string path_;
     bool tried_ = false;
     std::unique_ptr<BmpHolder> picture_;
+    RgbImage pixels_;
 };
 
 // An uncompressed 8-bit BMP file of the image (40-byte header, 256-entry

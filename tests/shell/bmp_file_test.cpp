@@ -449,6 +449,8 @@ TEST(BmpFilePicture, LoadsAndReportsOncePerPath)
     const BmpHolder* first = picture.Load(prompts, good);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->palette[7].flags, 0) << "drawn straight from its file";
+    ASSERT_EQ(picture.Pixels().pixels.size(), 3u * 3u * 3u);
+    EXPECT_EQ(picture.Pixels().pixels[0], 9);
     ASSERT_TRUE(std::filesystem::remove(good));
     EXPECT_EQ(picture.Load(prompts, good), first) << "kept, not read again";
     EXPECT_EQ(prompts.messages.size(), 2u);
@@ -456,6 +458,7 @@ TEST(BmpFilePicture, LoadsAndReportsOncePerPath)
     picture.Forget();
     EXPECT_EQ(picture.Load(prompts, good), nullptr);
     EXPECT_EQ(prompts.messages.size(), 4u) << "after Forget the next request loads and reports again";
+    EXPECT_TRUE(picture.Pixels().pixels.empty());
 }
 
 TEST(BmpEncode, FewColoursSurviveExactly)
