@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/bitterness.h"
+#include "model/colour_table.h"
 #include "databases/database_tables.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
@@ -55,6 +56,10 @@ struct ProgramState {
     // Whatever the last water-needed computation left, for whichever record;
     // readers compute first.
     WaterNeededResults waterNeededResults;
+
+    // The beer-colour table every swatch looks its colour up in, with the
+    // texts of the colour file it came from; LoadColorTable fills it.
+    ColorTable colorTable;
 
     PrintState printState;
     CurrentRecipe recipe;
