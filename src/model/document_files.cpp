@@ -1,0 +1,431 @@
+#include "model/document_files.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "databases/database_tables.h"
+#include "model/byte_codec.h"
+#include "model/field_codec.h"
+#include "model/file_io.h"
+#include "model/gravity.h"
+#include "model/settings.h"
+#include "shell/prompts.h"
+
+namespace kettrel {
+
+const char* const kDocumentWriteErrorText =
+    "Kettrel has experienced an error in writing this file.\n\nPossible reasons include:\n\n"
+    "a) The file has somehow been tagged as read-only by the system.\n\n"
+    "b) The file has become corrupted by other means.\n\n"
+    "If the file has been transferred over a network and saved by a \n"
+    "different program, it is very likely it has been tagged as read-only.\n\n"
+    "It is suggested you try and save the file under a different name.";
+
+namespace {
+
+// ---- Field lists of the session's records ------------------------------------
+
+template <class Io, class Array>
+constexpr void Each(Io& io, Array& values)
+{
+    for (auto& v : values)
+        io(v);
+}
+
+constexpr auto kFermentationFields = [](auto& io, auto& r) {
+    io(r.pitchedFrom);
+    io(r.amountPitched);
+    io(r.lagHours);
+    io(r.amountUnit);
+    io(r.primaryMaterial);
+    io(r.secondaryMaterial);
+    io(r.primaryOpen);
+    io(r.secondaryOpen);
+    io(r.primaryDays);
+    io(r.secondaryDays);
+    io(r.primaryTempF);
+    io(r.secondaryTempF);
+    io(r.primaryTempUnit);
+    io(r.secondaryTempUnit);
+};
+static_assert(FieldsSize<SessionFermentationRecord>(kFermentationFields) == kSessionFermentationRecordSize);
+
+constexpr auto kBottlingFields = [](auto& io, auto& r) {
+    io(r.bottlingDay);
+    io(r.bottlingMonth);
+    io(r.bottlingYear);
+    io(r.reservedFlag);
+    io(r.co2Volumes);
+    io(r.fermentationTempF);
+    io(r.bottledOn);
+    io(r.keggedOn);
+    io(r.servingTanksOn);
+    Each(io, r.beerGallons);
+    Each(io, r.natural);
+    Each(io, r.primingKind);
+    Each(io, r.primingOunces);
+    Each(io, r.primingLiquidGallons);
+    Each(io, r.forceTempF);
+    Each(io, r.pressurePsi);
+    Each(io, r.daysConditioned);
+    Each(io, r.reservedFloat);
+    Each(io, r.reservedInt);
+    Each(io, r.reservedByte);
+};
+static_assert(FieldsSize<SessionBottlingRecord>(kBottlingFields) == kSessionBottlingRecordSize);
+
+constexpr auto kExtensionFields = [](auto& io, auto& r) {
+    Each(io, r.texts);
+    io(r.spare);
+    io(r.flags);
+    Each(io, r.integers);
+    Each(io, r.values);
+};
+static_assert(FieldsSize<SessionExtensionRecord>(kExtensionFields) == kSessionExtensionRecordSize);
+
+constexpr std::size_t kRecipeMashFileSize = 4 + 4 + 4 + kMaxMashSteps * kMashStepRecordSize + 255;
+static_assert(kRecipeMashFileSize == kRecipeMashStoredSize);
+
+// The recipe file field by field: name, counts, sizes and figures (12 words
+// and the type byte), style, yeast, water, simple mash, notes, awards,
+// reserved text, step mash, the shared byte.
+static_assert(kRecipeFileBaseSize == 85 + 3 * 4 + 5 * 4 + 2 * 4 + 1 + kStyleRecordSize + kRecipeYeastSize +
+                                         kWaterProfileRecordSize + kSimpleMashRecordSize + 2 * 4028 + 255 +
+                                         kRecipeMashStoredSize + 1);
+// The session file adds the fermentation record, the session block (brewers,
+// date, gravities, bottling, notes, flags, spikes, pH, water usage, seven
+// water records, salts, sparge, dilution) and the extension record.
+static_assert(kSessionFileBaseSize ==
+              kRecipeFileBaseSize + kSessionFermentationRecordSize + 2 * 255 + 3 * 2 + 3 * 4 +
+                  kSessionBottlingRecordSize + kSessionNotesSize + 1 + 1 + 4 + 4 * 4 + 4 + 4 * 4 + 4 +
+                  kWaterUsageSize + 7 * kWaterProfileRecordSize + kSaltSlots * 4 + 4 + 4 +
+                  kSessionExtensionRecordSize);
+
+// ---- The document's field visitors ----------------------------------------------
+//
+// The same field list drives the writer and the reader. Records that have
+// codecs of their own go through them.
+
+class DocumentEncoder : public FieldEncoder {
+public:
+    explicit DocumentEncoder(std::vector<uint8_t>& out) : FieldEncoder(out), out_(out) {}
+
+    using FieldEncoder::operator();
+    void operator()(const StyleRecord& v) { ByteWriter w(out_); EncodeStyleRecord(v, w); }
+    void operator()(const RecipeHopEntry& v) { ByteWriter w(out_); EncodeRecipeHopEntry(v, w); }
+    void operator()(const RecipeGrainEntry& v) { ByteWriter w(out_); EncodeRecipeGrainEntry(v, w); }
+    void operator()(const RecipeExtraEntry& v) { ByteWriter w(out_); EncodeRecipeExtraEntry(v, w); }
+    void operator()(const WaterProfileRecord& v) { ByteWriter w(out_); EncodeWaterProfileRecord(v, w); }
+    void operator()(const SimpleMashRecord& v) { ByteWriter w(out_); EncodeSimpleMashRecord(v, w); }
+    void operator()(const RecipeMash& v) { ByteWriter w(out_); EncodeRecipeMash(v, w); }
+    void operator()(const WaterUsageRecord& v)
+    {
+        const std::vector<uint8_t> bytes = EncodeWaterUsage(v);
+        out_.insert(out_.end(), bytes.begin(), bytes.end());
+    }
+    void Yeast(const YeastRecord& yeast, const RecipeYeastReserved& reserved)
+    {
+        ByteWriter w(out_);
+        EncodeRecipeYeast(yeast, reserved, w);
+    }
+    // Efficiency method in the high four bits, step-mash flag in the low four.
+    void MethodAndStepMash(const uint8_t& method, const uint8_t& useStepMash)
+    {
+        (*this)(PackNibbles(useStepMash, method));
+    }
+
+private:
+    std::vector<uint8_t>& out_;
+};
+
+class DocumentDecoder {
+public:
+    // The reader must hold the whole document; the caller checks its size.
+    explicit DocumentDecoder(ByteReader& in) : in_(in) {}
+
+    void operator()(uint8_t& v) { v = in_.U8(); }
+    void operator()(int16_t& v) { v = in_.I16(); }
+    void operator()(int32_t& v) { v = in_.I32(); }
+    void operator()(float& v) { v = in_.F32(); }
+    template <std::size_t N>
+    void operator()(std::array<char, N>& v) { in_.Bytes(v); }
+    template <std::size_t N>
+    void operator()(std::array<uint8_t, N>& v) { in_.Bytes(v); }
+    void operator()(StyleRecord& v) { v = DecodeStyleRecord(in_); }
+    void operator()(RecipeHopEntry& v) { v = DecodeRecipeHopEntry(in_); }
+    void operator()(RecipeGrainEntry& v) { v = DecodeRecipeGrainEntry(in_); }
+    void operator()(RecipeExtraEntry& v) { v = DecodeRecipeExtraEntry(in_); }
+    void operator()(WaterProfileRecord& v) { v = DecodeWaterProfileRecord(in_); }
+    void operator()(SimpleMashRecord& v) { v = DecodeSimpleMashRecord(in_); }
+    void operator()(RecipeMash& v) { DecodeRecipeMash(in_, v); }
+    void operator()(WaterUsageRecord& v)
+    {
+        std::array<uint8_t, kWaterUsageSize> bytes;
+        in_.Bytes(bytes);
+        OverlayWaterUsage(v, bytes);
+    }
+    void Yeast(YeastRecord& yeast, RecipeYeastReserved& reserved) { DecodeRecipeYeast(in_, yeast, reserved); }
+    void MethodAndStepMash(uint8_t& method, uint8_t& useStepMash)
+    {
+        const uint8_t packed = in_.U8();
+        method = static_cast<uint8_t>(packed >> 4);
+        useStepMash = static_cast<uint8_t>(packed & 0x0F);
+    }
+
+private:
+    ByteReader& in_;
+};
+
+// The session's fields between the recipe's reserved text and its step mash.
+template <class Io, class Session>
+void SessionBlockFields(Io& io, Session& s)
+{
+    io(s.headBrewer);
+    io(s.assistantBrewer);
+    io(s.brewDay);
+    io(s.brewMonth);
+    io(s.brewYear);
+    io(s.measuredOg);
+    io(s.measuredFg);
+    io(s.runningsStoppedAt);
+    kBottlingFields(io, s.bottling);
+    Each(io, s.notes.slots);
+    io(s.inventoryFinalized);
+    io(s.spikes.spikesOn);
+    io(s.reservedBytes);
+    Each(io, s.spikes.spikeTemperatureF);
+    io(s.reservedWord);
+    Each(io, s.spikes.spikeQuarts);
+    io(s.wortPh);
+    io(s.waterUsage);
+    for (const int slot : kStoredSaltSlots)
+        io(s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
+    io(s.waterWork.yourWater);
+    Each(io, s.waterWork.saltAmounts);
+    io(s.spargeQuarts);
+    io(s.waterWork.dilution);
+}
+
+// The whole document; `s` is null for a recipe file. Each list takes the
+// entries its count (read just before) says are in use.
+template <class Io, class Recipe, class Session>
+void DocumentFields(Io& io, Recipe& r, Session* s)
+{
+    io(r.name);
+    io(r.hopCount);
+    io(r.grainCount);
+    io(r.extraCount);
+    io(r.wortSize);
+    io(r.batchSize);
+    io(r.ogPoints);
+    io(r.totalIbu);
+    io(r.efficiency);
+    io(r.boilMinutes);
+    io(r.targetIbu);
+    io(r.recipeType);
+    io(r.style);
+    for (auto& entry : ListInUse(r.hops, r.hopCount))
+        io(entry);
+    for (auto& entry : ListInUse(r.grains, r.grainCount))
+        io(entry);
+    for (auto& entry : ListInUse(r.extras, r.extraCount))
+        io(entry);
+    io.Yeast(r.yeast, r.yeastReserved);
+    io(r.water);
+    io(r.simpleMash);
+    if (s != nullptr)
+        kFermentationFields(io, s->fermentation);
+    io(r.notes);
+    io(r.awards);
+    io(r.reservedText);
+    if (s != nullptr)
+        SessionBlockFields(io, *s);
+    io(r.mash);
+    io.MethodAndStepMash(r.efficiencyMethod, r.useStepMash);
+    if (s != nullptr)
+        kExtensionFields(io, s->extension);
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+constexpr std::size_t kCountsOffset = 85;
+constexpr int32_t kMaxListBytes = kRecipeListCapacity * static_cast<int32_t>(kRecipeHopEntrySize +
+                                                                             kRecipeGrainEntrySize +
+                                                                             kRecipeExtraEntrySize);
+
+bool CountInRange(int32_t count)
+{
+    return count >= 0 && count <= kRecipeListCapacity;
+}
+
+// True when the image is exactly one document whose lists hold what its
+// counts say, so that decoding it cannot run short or overflow a list.
+bool IsWholeDocument(std::span<const uint8_t> bytes, std::size_t baseSize)
+{
+    if (bytes.size() < kCountsOffset + 3 * 4)
+        return false;
+    ByteReader in(bytes.subspan(kCountsOffset, 3 * 4));
+    const int32_t hops = in.I32();
+    const int32_t grains = in.I32();
+    const int32_t extras = in.I32();
+    if (!CountInRange(hops) || !CountInRange(grains) || !CountInRange(extras))
+        return false;
+    return bytes.size() == baseSize + DocumentListBytes(hops, grains, extras);
+}
+
+// The corrections both readers make.
+void FixRecipeAfterRead(CurrentRecipe& recipe)
+{
+    if (recipe.simpleMash.mashType == 0)
+        recipe.simpleMash.mashType = SimpleMashType::SingleStep;
+    for (RecipeGrainEntry& grain : ListInUse(recipe.grains, recipe.grainCount))
+        RecomputeMaltYields(grain.malt);
+}
+
+std::optional<std::vector<uint8_t>> ReadDocumentBytes(const std::string& path, std::size_t baseSize)
+{
+    // An empty path never opens anything.
+    if (path.empty())
+        return std::nullopt;
+    return ReadWholeFile(path, baseSize + static_cast<std::size_t>(kMaxListBytes));
+}
+
+bool WriteDocument(const std::string& path, const std::vector<uint8_t>& bytes, Prompts& prompts)
+{
+    if (WriteFileSafely(path, bytes))
+        return true;
+    prompts.Message(kDocumentWriteErrorText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+}
+
+}  // namespace
+
+std::size_t DocumentListBytes(int32_t hopCount, int32_t grainCount, int32_t extraCount)
+{
+    const auto n = [](int32_t count) {
+        return static_cast<std::size_t>(std::clamp(count, int32_t{0}, kRecipeListCapacity));
+    };
+    return n(hopCount) * kRecipeHopEntrySize + n(grainCount) * kRecipeGrainEntrySize +
+           n(extraCount) * kRecipeExtraEntrySize;
+}
+
+std::vector<uint8_t> EncodeRecipeFile(const CurrentRecipe& recipe)
+{
+    std::vector<uint8_t> out;
+    out.reserve(kRecipeFileBaseSize + DocumentListBytes(recipe.hopCount, recipe.grainCount, recipe.extraCount));
+    DocumentEncoder io(out);
+    DocumentFields(io, recipe, static_cast<const CurrentSession*>(nullptr));
+    return out;
+}
+
+std::vector<uint8_t> EncodeSessionFile(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    std::vector<uint8_t> out;
+    out.reserve(kSessionFileBaseSize + DocumentListBytes(recipe.hopCount, recipe.grainCount, recipe.extraCount));
+    DocumentEncoder io(out);
+    DocumentFields(io, recipe, &session);
+    return out;
+}
+
+bool DecodeRecipeFile(std::span<const uint8_t> bytes, CurrentRecipe& recipe)
+{
+    if (!IsWholeDocument(bytes, kRecipeFileBaseSize))
+        return false;
+    ByteReader in(bytes);
+    DocumentDecoder io(in);
+    DocumentFields(io, recipe, static_cast<CurrentSession*>(nullptr));
+    FixRecipeAfterRead(recipe);
+    return true;
+}
+
+bool DecodeSessionFile(std::span<const uint8_t> bytes, CurrentRecipe& recipe, CurrentSession& session,
+                       const SettingsBlock& block)
+{
+    if (!IsWholeDocument(bytes, kSessionFileBaseSize))
+        return false;
+    ByteReader in(bytes);
+    DocumentDecoder io(in);
+    DocumentFields(io, recipe, &session);
+    session.spargeGallons = session.spargeQuarts / 4;
+    FixRecipeAfterRead(recipe);
+    // A session brews with today's tun, whatever the file remembers.
+    recipe.mash.thermalMass = block.tunThermalMass;
+    CopySessionValuesFromExtension(session, recipe);
+    return true;
+}
+
+DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe)
+{
+    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kRecipeFileBaseSize);
+    if (!bytes)
+        return DocumentRead::NotFound;
+    return DecodeRecipeFile(*bytes, recipe) ? DocumentRead::Read : DocumentRead::Damaged;
+}
+
+DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, CurrentSession& session,
+                             const SettingsBlock& block)
+{
+    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kSessionFileBaseSize);
+    if (!bytes)
+        return DocumentRead::NotFound;
+    return DecodeSessionFile(*bytes, recipe, session, block) ? DocumentRead::Read : DocumentRead::Damaged;
+}
+
+bool WriteRecipeFile(const std::string& path, const CurrentRecipe& recipe, Prompts& prompts)
+{
+    return WriteDocument(path, EncodeRecipeFile(recipe), prompts);
+}
+
+bool WriteSessionFile(const std::string& path, const CurrentRecipe& recipe, CurrentSession& session,
+                      Prompts& prompts)
+{
+    // The extension takes the session's values only once they are written,
+    // so a failed save leaves the session exactly as it was.
+    const SessionExtensionRecord previous = session.extension;
+    CopySessionValuesToExtension(session, session.extension);
+    if (WriteDocument(path, EncodeSessionFile(recipe, session), prompts))
+        return true;
+    session.extension = previous;
+    return false;
+}
+
+std::vector<uint8_t> EncodeSessionFermentationRecord(const SessionFermentationRecord& record)
+{
+    return EncodeFields(record, kSessionFermentationRecordSize, kFermentationFields);
+}
+
+SessionFermentationRecord DecodeSessionFermentationRecord(
+    std::span<const uint8_t, kSessionFermentationRecordSize> bytes)
+{
+    SessionFermentationRecord record;
+    FieldDecoder io(bytes);
+    kFermentationFields(io, record);
+    return record;
+}
+
+std::vector<uint8_t> EncodeSessionBottlingRecord(const SessionBottlingRecord& record)
+{
+    return EncodeFields(record, kSessionBottlingRecordSize, kBottlingFields);
+}
+
+SessionBottlingRecord DecodeSessionBottlingRecord(std::span<const uint8_t, kSessionBottlingRecordSize> bytes)
+{
+    SessionBottlingRecord record;
+    FieldDecoder io(bytes);
+    kBottlingFields(io, record);
+    return record;
+}
+
+std::vector<uint8_t> EncodeSessionExtensionRecord(const SessionExtensionRecord& record)
+{
+    return EncodeFields(record, kSessionExtensionRecordSize, kExtensionFields);
+}
+
+void DecodeSessionExtensionRecord(std::span<const uint8_t, kSessionExtensionRecordSize> bytes,
+                                  SessionExtensionRecord& record)
+{
+    FieldDecoder io(bytes);
+    kExtensionFields(io, record);
+}
+
+}  // namespace kettrel

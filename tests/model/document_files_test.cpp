@@ -1,0 +1,768 @@
+#include "model/document_files.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "databases/database_tables.h"
+#include "model/file_io.h"
+#include "model/settings.h"
+#include "support/byte_layout.h"
+#include "support/recipe_builders.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::MakeExtra;
+using testing::MakeGrain;
+using testing::MakeHop;
+using testing::PatternBytes;
+using testing::ScriptedPrompts;
+using testing::TempFolder;
+using testing::TextField;
+
+constexpr float kTunThermalMass = 0.3f;
+
+// A recipe and a session together, on the heap: the two are some 100 KB.
+struct Document {
+    CurrentRecipe recipe;
+    CurrentSession session;
+};
+
+std::unique_ptr<Document> NewDocument()
+{
+    auto doc = std::make_unique<Document>();
+    RecipeSnapshot recipeSnapshot;
+    SessionSnapshot sessionSnapshot;
+    ExtraRecord picked;
+    SettingsBlock block;
+    block.defaultGrainTemp = 80.0f;
+    block.tunThermalMass = kTunThermalMass;
+    LiveSettings live;
+    live.defaultGrainTemp = 80.0f;
+    NewSession(doc->recipe, recipeSnapshot, doc->session, sessionSnapshot, block, live, picked);
+    return doc;
+}
+
+SettingsBlock Settings()
+{
+    SettingsBlock block;
+    block.tunThermalMass = kTunThermalMass;
+    return block;
+}
+
+// A filled-in document whose values a read keeps as they are: grain yields
+// already follow their potentials, a simple mash type other than 0, the
+// setting's tun thermal mass, recorded volume and OG set. Texts carry bytes
+// after their terminators, which must survive too.
+std::unique_ptr<Document> SampleDocument(int hops = 2, int grains = 3, int extras = 1)
+{
+    auto doc = NewDocument();
+    CurrentRecipe& r = doc->recipe;
+    CurrentSession& s = doc->session;
+    r.name = TextField<85>("Harvest Pale", 'n');
+    r.wortSize = 6.5f;
+    r.batchSize = 5.25f;
+    r.ogPoints = 52.5f;
+    r.totalIbu = 38.25f;
+    r.efficiency = 0.72f;
+    r.boilMinutes = 75;
+    r.targetIbu = 40;
+    r.recipeType = kRecipePartialMash;
+    r.style.categoryName = TextField<55>("Pale Ale", 'c');
+    r.style.ibuMax = 45.0f;
+    const char* hopNames[] = {"Cascade", "Centennial", "Amarillo", "Simcoe"};
+    for (int i = 0; i < hops; ++i) {
+        RecipeHopEntry hop = MakeHop(hopNames[i % 4], 1.0f + i, static_cast<int16_t>(60 - 15 * i), 5.5f + i);
+        hop.hop.tastes = TextField<155>("citrus", 't');
+        EXPECT_TRUE(InsertHopEntry(r, i, hop));
+    }
+    for (int i = 0; i < grains; ++i) {
+        RecipeGrainEntry grain = MakeGrain("Pale Malt", "US", 8.0f - i, 1.036f + 0.001f * i, 2.0f + i);
+        grain.malt.fineGrindYield = 80.0f;
+        grain.malt.coarseGrindYield = 78.0f;
+        grain.malt.moisture = 4.5f;
+        grain.pointsContribution = 30.0f + i;
+        RecomputeMaltYields(grain.malt);
+        EXPECT_TRUE(InsertGrainEntry(r, i, grain));
+    }
+    for (int i = 0; i < extras; ++i) {
+        RecipeExtraEntry extra = MakeExtra("Irish Moss", kExtraTypeFining, 15 + i, kExtraTimeMinutes,
+                                           kExtraMeasureTeaspoon, 1.0f);
+        extra.reserved1 = {1, 2, 3, 4};
+        EXPECT_TRUE(InsertExtraEntry(r, i, extra));
+    }
+    r.yeast.name = TextField<55>("American Ale", 'y');
+    r.yeastReserved = {9, 8, 7, 6, 5};
+    r.water.name = TextField<27>("Burton", 'w');
+    r.water.calcium = 295.0f;
+    r.simpleMash.mashType = SimpleMashType::MultiStep;
+    r.simpleMash.saccharificationRest = {152, 60};
+    r.simpleMash.doughInWater = 12.5f;
+    r.notes = TextField<4028>("Brew in spring.", 'N');
+    r.awards = TextField<4028>("Best of show", 'A');
+    r.reservedText = TextField<255>("", 'R');
+    r.mash.stepCount = 2;
+    r.mash.grainTemp = 68;
+    r.mash.thermalMass = kTunThermalMass;
+    SetText(r.mash.steps[0].name, "Protein rest");
+    r.mash.steps[0].startTemp = 122;
+    r.mash.steps[1].amount = 4.5f;
+    r.mash.steps[49].name = TextField<255>("", 'L');
+    r.mash.name = TextField<255>("Two step", 'm');
+    r.efficiencyMethod = 2;
+    r.useStepMash = 1;
+
+    s.fermentation.amountPitched = 1.5f;
+    s.fermentation.primaryDays = 7;
+    s.fermentation.secondaryTempUnit = 1;
+    s.headBrewer = TextField<255>("Anna", 'h');
+    s.assistantBrewer = TextField<255>("Ben", 'a');
+    s.brewDay = 14;
+    s.brewMonth = 3;
+    s.brewYear = 2024;
+    s.measuredOg = 1.052f;
+    s.measuredFg = 1.011f;
+    s.runningsStoppedAt = 1.009f;
+    s.bottling.bottlingDay = 28;
+    s.bottling.co2Volumes = 2.4f;
+    s.bottling.reservedByte = {1, 2, 3};
+    s.notes.slots[0] = TextField<4096>("Mash hit 152", 'x');
+    s.notes.slots[4] = TextField<4096>("hidden", 'z');
+    s.inventoryFinalized = 1;
+    s.spikes.spikesOn = 1;
+    s.spikes.spikeTemperatureF = {180, 190, 200, 210};
+    s.spikes.spikeQuarts = {1.0f, 2.0f, 3.0f, 4.0f};
+    s.reservedBytes = {4, 3, 2, 1};
+    s.reservedWord = {0xde, 0xad, 0xbe, 0xef};
+    s.wortPh = 5.3f;
+    s.waterUsage.spargeAmount = 4.0f;
+    s.waterUsage.otherLoss = 0.25f;
+    for (int slot = 0; slot < kSaltSlots; ++slot) {
+        s.waterWork.saltContributions[static_cast<std::size_t>(slot)].calcium = 10.0f * (slot + 1);
+        s.waterWork.saltAmounts[static_cast<std::size_t>(slot)] = 0.5f * (slot + 1);
+    }
+    s.waterWork.yourWater.name = TextField<27>("Tap", 'T');
+    s.waterWork.totals.ph = 7.8f;
+    s.spargeQuarts = 16.0f;
+    s.waterWork.dilution = 0.25f;
+    s.recordedVolume = 5.1f;
+    s.recordedOg = 1.049f;
+    s.measuredInFermenter = 1;
+    s.useRefractometer = 1;
+    s.runningsRefractMemo = {2.5f, 10.0f};
+    s.recordedOgRefractMemo = {12.0f, 48.0f};
+    s.measuredOgRefractMemo = {12.5f, 50.0f};
+    s.measuredFgRefractMemo = {3.0f, 20.0f};
+    s.refractometerReadings = {12.6f, 21.0f, 3.1f};
+    s.extension.texts[5] = TextField<255>("spare", 'e');
+    s.extension.spare[100] = 0x5a;
+    s.extension.flags[4] = 7;
+    s.extension.integers[14] = -3;
+    s.extension.values[14] = 9.5f;
+    return doc;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    ASSERT_TRUE(WriteFileSafely(path, bytes));
+}
+
+int32_t I32At(const std::vector<uint8_t>& b, std::size_t at)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(b.at(at)) | static_cast<uint32_t>(b.at(at + 1)) << 8 |
+                                static_cast<uint32_t>(b.at(at + 2)) << 16 | static_cast<uint32_t>(b.at(at + 3)) << 24);
+}
+int16_t I16At(const std::vector<uint8_t>& b, std::size_t at)
+{
+    return static_cast<int16_t>(b.at(at) | b.at(at + 1) << 8);
+}
+float F32At(const std::vector<uint8_t>& b, std::size_t at)
+{
+    return std::bit_cast<float>(I32At(b, at));
+}
+std::string TextAt(const std::vector<uint8_t>& b, std::size_t at)
+{
+    return std::string(reinterpret_cast<const char*>(&b.at(at)));
+}
+void PutI32(std::vector<uint8_t>& b, std::size_t at, int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.at(at + static_cast<std::size_t>(i)) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+void PutF32(std::vector<uint8_t>& b, std::size_t at, float v)
+{
+    PutI32(b, at, std::bit_cast<int32_t>(v));
+}
+
+// Everything a read could disturb: the stored fields, every list slot (in use
+// or not) and the working fields.
+std::vector<uint8_t> WholeImage(const Document& doc)
+{
+    std::vector<uint8_t> out = EncodeSessionFile(doc.recipe, doc.session);
+    ByteWriter w(out);
+    for (const RecipeHopEntry& e : doc.recipe.hops)
+        EncodeRecipeHopEntry(e, w);
+    for (const RecipeGrainEntry& e : doc.recipe.grains)
+        EncodeRecipeGrainEntry(e, w);
+    for (const RecipeExtraEntry& e : doc.recipe.extras)
+        EncodeRecipeExtraEntry(e, w);
+    w.F32(doc.recipe.totalGrainWeight);
+    w.F32(doc.recipe.mashedGrainWeight);
+    w.F32(doc.recipe.mash.doughInWater);
+    w.F32(doc.session.spargeGallons);
+    w.F32(doc.session.recordedVolume);
+    w.F32(doc.session.recordedOg);
+    w.U8(doc.recipe.efficiencyMethod);
+    w.U8(doc.recipe.useStepMash);
+    return out;
+}
+
+TEST(DocumentFiles, EmptyFilesHaveTheirBaseSizeAndEachEntryAddsItsOwn)
+{
+    struct Case {
+        int hops, grains, extras;
+        std::size_t added;
+    };
+    const Case cases[] = {{0, 0, 0, 0}, {1, 0, 0, 635}, {0, 1, 0, 529}, {0, 0, 1, 589}, {2, 3, 1, 2 * 635 + 3 * 529 + 589},
+                          {25, 25, 25, 25 * (635 + 529 + 589)}};
+    for (const Case& c : cases) {
+        auto doc = NewDocument();
+        for (int i = 0; i < c.hops; ++i)
+            ASSERT_TRUE(InsertHopEntry(doc->recipe, i, MakeHop("h", 1.0f, 60)));
+        for (int i = 0; i < c.grains; ++i)
+            ASSERT_TRUE(InsertGrainEntry(doc->recipe, i, MakeGrain("g", "US", 1.0f)));
+        for (int i = 0; i < c.extras; ++i)
+            ASSERT_TRUE(InsertExtraEntry(doc->recipe, i, MakeExtra("x", 0, 1, 1, 0, 1.0f)));
+        EXPECT_EQ(EncodeRecipeFile(doc->recipe).size(), 25093u + c.added) << c.hops << c.grains << c.extras;
+        EXPECT_EQ(EncodeSessionFile(doc->recipe, doc->session).size(), 53454u + c.added);
+    }
+}
+
+TEST(DocumentFiles, SessionFileHasEveryFieldAtItsOffset)
+{
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    auto doc = SampleDocument(1, 1, 1);
+    const std::string path = folder.File("layout.brw");
+    ASSERT_TRUE(WriteSessionFile(path, doc->recipe, doc->session, prompts));
+    const std::vector<uint8_t> b = ReadBytes(path);
+    const std::size_t v = 635 + 529 + 589;
+    ASSERT_EQ(b.size(), 53454 + v);
+
+    EXPECT_EQ(TextAt(b, 0), "Harvest Pale");
+    EXPECT_EQ(b[84], 'n');  // the bytes after the terminator travel too
+    EXPECT_EQ(I32At(b, 85), 1);
+    EXPECT_EQ(I32At(b, 89), 1);
+    EXPECT_EQ(I32At(b, 93), 1);
+    EXPECT_EQ(F32At(b, 97), 6.5f);
+    EXPECT_EQ(F32At(b, 101), 5.25f);
+    EXPECT_EQ(F32At(b, 105), 52.5f);
+    EXPECT_EQ(F32At(b, 109), 38.25f);
+    EXPECT_EQ(F32At(b, 113), 0.72f);
+    EXPECT_EQ(I32At(b, 117), 75);
+    EXPECT_EQ(I32At(b, 121), 40);
+    EXPECT_EQ(b[125], kRecipePartialMash);
+    EXPECT_EQ(TextAt(b, 126), "Pale Ale");
+    EXPECT_EQ(TextAt(b, 1157), "Cascade");
+    EXPECT_EQ(TextAt(b, 1157 + 635), "Pale Malt");
+    EXPECT_EQ(F32At(b, 1157 + 635 + 521), 8.0f);
+    EXPECT_EQ(TextAt(b, 1157 + 635 + 529), "Irish Moss");
+    EXPECT_EQ(TextAt(b, 1157 + v), "American Ale");
+    EXPECT_EQ(b[1157 + v + 468], 9);  // the yeast's five reserved bytes
+    EXPECT_EQ(TextAt(b, 1630 + v), "Burton");
+    EXPECT_EQ(b[1852 + v], SimpleMashType::MultiStep);
+    EXPECT_EQ(F32At(b, 1852 + v + 57), 12.5f);
+    EXPECT_EQ(F32At(b, 1914 + v + 1), 1.5f);  // fermentation: amount pitched
+    EXPECT_EQ(I32At(b, 1914 + v + 14), 7);    // primary days
+    EXPECT_EQ(b[1914 + v + 31], 1);
+    EXPECT_EQ(TextAt(b, 1946 + v), "Brew in spring.");
+    EXPECT_EQ(TextAt(b, 5974 + v), "Best of show");
+    EXPECT_EQ(b[10002 + v + 1], 'R');
+    EXPECT_EQ(TextAt(b, 10257 + v), "Anna");
+    EXPECT_EQ(TextAt(b, 10512 + v), "Ben");
+    EXPECT_EQ(I16At(b, 10767 + v), 14);
+    EXPECT_EQ(I16At(b, 10769 + v), 3);
+    EXPECT_EQ(I16At(b, 10771 + v), 2024);
+    EXPECT_EQ(F32At(b, 10773 + v), 1.052f);
+    EXPECT_EQ(F32At(b, 10777 + v), 1.011f);
+    EXPECT_EQ(F32At(b, 10781 + v), 1.009f);
+    EXPECT_EQ(I32At(b, 10785 + v), 28);               // bottling day
+    EXPECT_EQ(F32At(b, 10785 + v + 13), 2.4f);         // CO2 volumes
+    EXPECT_EQ(b[10785 + v + 128], 3);                  // last reserved byte
+    EXPECT_EQ(TextAt(b, 10914 + v), "Mash hit 152");
+    EXPECT_EQ(TextAt(b, 10914 + v + 16384), "hidden");  // fifth notes slot
+    EXPECT_EQ(b[31394 + v], 1);
+    EXPECT_EQ(b[31395 + v], 1);
+    EXPECT_EQ(b[31396 + v], 4);
+    EXPECT_EQ(I32At(b, 31400 + v), 180);
+    EXPECT_EQ(I32At(b, 31400 + v + 12), 210);
+    EXPECT_EQ(b[31416 + v], 0xde);
+    EXPECT_EQ(F32At(b, 31420 + v + 12), 4.0f);
+    EXPECT_EQ(F32At(b, 31436 + v), 5.3f);
+    EXPECT_EQ(F32At(b, 31440 + v), 4.0f);
+    EXPECT_EQ(F32At(b, 31440 + v + 56), 0.25f);
+    // Six salt contributions (the reserved slot left out), then the own water.
+    EXPECT_EQ(F32At(b, 31500 + v + 27), 10.0f);
+    EXPECT_EQ(F32At(b, 31500 + v + 3 * 222 + 27), 40.0f);
+    EXPECT_EQ(F32At(b, 31500 + v + 4 * 222 + 27), 60.0f);
+    EXPECT_EQ(F32At(b, 31500 + v + 5 * 222 + 27), 70.0f);
+    EXPECT_EQ(TextAt(b, 31500 + v + 6 * 222), "Tap");
+    EXPECT_EQ(F32At(b, 33054 + v), 0.5f);
+    EXPECT_EQ(F32At(b, 33054 + v + 16), 2.5f);  // the reserved slot's amount is stored
+    EXPECT_EQ(F32At(b, 33082 + v), 16.0f);
+    EXPECT_EQ(F32At(b, 33086 + v), 0.25f);
+    EXPECT_EQ(I32At(b, 33090 + v), 2);
+    EXPECT_EQ(I32At(b, 33094 + v), 68);
+    EXPECT_EQ(F32At(b, 33098 + v), kTunThermalMass);
+    EXPECT_EQ(TextAt(b, 33102 + v), "Protein rest");
+    EXPECT_EQ(b[33102 + v + 49 * 292 + 1], 'L');
+    EXPECT_EQ(TextAt(b, 47702 + v), "Two step");
+    EXPECT_EQ(b[47957 + v], 0x21);
+    const std::size_t ext = 47958 + v;
+    EXPECT_EQ(TextAt(b, ext + 5 * 255), "spare");
+    EXPECT_EQ(b[ext + 1530 + 100], 0x5a);
+    EXPECT_EQ(b[ext + 5371], 1);  // measured in the fermenter
+    EXPECT_EQ(b[ext + 5372], 1);  // refractometer used
+    EXPECT_EQ(b[ext + 5375], 7);
+    EXPECT_EQ(I32At(b, ext + 5376 + 56), -3);
+    EXPECT_EQ(F32At(b, ext + 5436), 5.1f);
+    EXPECT_EQ(F32At(b, ext + 5440), 1.049f);
+    EXPECT_EQ(F32At(b, ext + 5444), 7.8f);
+    EXPECT_EQ(F32At(b, ext + 5448), 2.5f);
+    EXPECT_EQ(F32At(b, ext + 5452), 10.0f);
+    EXPECT_EQ(F32At(b, ext + 5456), 12.0f);
+    EXPECT_EQ(F32At(b, ext + 5468), 50.0f);
+    EXPECT_EQ(F32At(b, ext + 5472), 3.0f);
+    EXPECT_EQ(F32At(b, ext + 5476), 20.0f);
+    EXPECT_EQ(F32At(b, ext + 5480), 12.6f);
+    EXPECT_EQ(F32At(b, ext + 5484), 21.0f);
+    EXPECT_EQ(F32At(b, ext + 5488), 3.1f);
+    EXPECT_EQ(F32At(b, ext + 5492), 9.5f);
+}
+
+TEST(DocumentFiles, RecipeFileLeavesOutTheSessionFields)
+{
+    auto doc = SampleDocument(1, 1, 1);
+    const std::vector<uint8_t> b = EncodeRecipeFile(doc->recipe);
+    const std::size_t v = 635 + 529 + 589;
+    ASSERT_EQ(b.size(), 25093 + v);
+    EXPECT_EQ(b[1852 + v], SimpleMashType::MultiStep);
+    EXPECT_EQ(TextAt(b, 1914 + v), "Brew in spring.");
+    EXPECT_EQ(TextAt(b, 5942 + v), "Best of show");
+    EXPECT_EQ(b[9970 + v + 1], 'R');
+    EXPECT_EQ(I32At(b, 10225 + v), 2);
+    EXPECT_EQ(I32At(b, 10229 + v), 68);
+    EXPECT_EQ(TextAt(b, 10237 + v), "Protein rest");
+    EXPECT_EQ(TextAt(b, 24837 + v), "Two step");
+    EXPECT_EQ(b[25092 + v], 0x21);
+}
+
+TEST(DocumentFiles, EfficiencyMethodAndStepMashShareTheLastRecipeByte)
+{
+    TempFolder folder;
+    ScriptedPrompts prompts;
+
+    auto doc = NewDocument();
+    doc->recipe.efficiencyMethod = 2;
+    doc->recipe.useStepMash = 0;
+    const std::string recipePath = folder.File("method.rec");
+    ASSERT_TRUE(WriteRecipeFile(recipePath, doc->recipe, prompts));
+    EXPECT_EQ(ReadBytes(recipePath).back(), 0x20);
+    EXPECT_EQ(doc->recipe.useStepMash, 0);
+    EXPECT_EQ(doc->recipe.efficiencyMethod, 2);
+
+    auto back = NewDocument();
+    back->recipe.efficiencyMethod = 0;
+    back->recipe.useStepMash = 1;
+    ASSERT_EQ(ReadRecipeFile(recipePath, back->recipe), DocumentRead::Read);
+    EXPECT_EQ(back->recipe.efficiencyMethod, 2);
+    EXPECT_EQ(back->recipe.useStepMash, 0);
+
+    auto session = SampleDocument(1, 0, 0);
+    session->recipe.efficiencyMethod = 3;
+    session->recipe.useStepMash = 1;
+    const std::string sessionPath = folder.File("method.brw");
+    ASSERT_TRUE(WriteSessionFile(sessionPath, session->recipe, session->session, prompts));
+    EXPECT_EQ(ReadBytes(sessionPath).at(47957 + 635), 0x31);
+
+    auto sessionBack = NewDocument();
+    ASSERT_EQ(ReadSessionFile(sessionPath, sessionBack->recipe, sessionBack->session, Settings()), DocumentRead::Read);
+    EXPECT_EQ(sessionBack->recipe.efficiencyMethod, 3);
+    EXPECT_EQ(sessionBack->recipe.useStepMash, 1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST(DocumentFiles, WriteReadWriteGivesTheSameBytes)
+{
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    auto doc = SampleDocument(2, 3, 1);
+
+    const std::string recipe1 = folder.File("one.rec");
+    const std::string recipe2 = folder.File("two.rec");
+    ASSERT_TRUE(WriteRecipeFile(recipe1, doc->recipe, prompts));
+    auto recipeBack = NewDocument();
+    ASSERT_EQ(ReadRecipeFile(recipe1, recipeBack->recipe), DocumentRead::Read);
+    ASSERT_TRUE(WriteRecipeFile(recipe2, recipeBack->recipe, prompts));
+    EXPECT_EQ(ReadBytes(recipe1).size(), 25093u + 2 * 635 + 3 * 529 + 589);
+    EXPECT_EQ(ReadBytes(recipe1), ReadBytes(recipe2));
+
+    const std::string session1 = folder.File("one.brw");
+    const std::string session2 = folder.File("two.brw");
+    ASSERT_TRUE(WriteSessionFile(session1, doc->recipe, doc->session, prompts));
+    auto sessionBack = NewDocument();
+    ASSERT_EQ(ReadSessionFile(session1, sessionBack->recipe, sessionBack->session, Settings()), DocumentRead::Read);
+    ASSERT_TRUE(WriteSessionFile(session2, sessionBack->recipe, sessionBack->session, prompts));
+    EXPECT_EQ(ReadBytes(session1).size(), 53454u + 2 * 635 + 3 * 529 + 589);
+    EXPECT_EQ(ReadBytes(session1), ReadBytes(session2));
+
+    // The session's values come back out of the extension record.
+    const CurrentSession& s = sessionBack->session;
+    EXPECT_EQ(s.recordedVolume, 5.1f);
+    EXPECT_EQ(s.recordedOg, 1.049f);
+    EXPECT_EQ(s.measuredInFermenter, 1);
+    EXPECT_EQ(s.useRefractometer, 1);
+    EXPECT_EQ(s.waterWork.totals.ph, 7.8f);
+    EXPECT_EQ(s.recordedOgRefractMemo.plato, 12.0f);
+    EXPECT_EQ(s.measuredFgRefractMemo.netZeiss, 20.0f);
+    EXPECT_EQ(s.refractometerReadings.finalPlato, 3.1f);
+    EXPECT_EQ(s.spargeGallons, 4.0f);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Offsets of the bytes a read may correct in an image of the given list
+// counts: each grain's moisture and two yields.
+std::vector<std::size_t> GrainYieldOffsets(int hops, int grains)
+{
+    std::vector<std::size_t> out;
+    for (int i = 0; i < grains; ++i) {
+        const std::size_t grain = 1157 + 635 * static_cast<std::size_t>(hops) + 529 * static_cast<std::size_t>(i);
+        for (const std::size_t field : {175u, 513u, 517u})
+            for (std::size_t k = 0; k < 4; ++k)
+                out.push_back(grain + field + k);
+    }
+    return out;
+}
+
+TEST(DocumentFiles, ArbitraryBytesReadAndWriteBackUnchanged)
+{
+    // Every byte the reader does not correct must land where the writer puts
+    // it again: a check of every offset, texts and spare room included.
+    const int hops = 2, grains = 3, extras = 1;
+    const std::size_t v = 2 * 635 + 3 * 529 + 589;
+    for (const bool session : {false, true}) {
+        std::vector<uint8_t> image = PatternBytes((session ? 53454 : 25093) + v, session ? 7 : 3);
+        PutI32(image, 85, hops);
+        PutI32(image, 89, grains);
+        PutI32(image, 93, extras);
+        image[1852 + v] = 3;  // a simple mash type other than 0
+        if (session) {
+            PutF32(image, 33098 + v, kTunThermalMass);
+            PutF32(image, 47958 + v + 5436, 5.0f);   // recorded volume
+            PutF32(image, 47958 + v + 5440, 1.05f);  // recorded OG
+        }
+        auto doc = NewDocument();
+        const bool read = session ? DecodeSessionFile(image, doc->recipe, doc->session, Settings())
+                                  : DecodeRecipeFile(image, doc->recipe);
+        ASSERT_TRUE(read);
+        std::vector<uint8_t> again =
+            session ? (CopySessionValuesToExtension(doc->session, doc->session.extension),
+                       EncodeSessionFile(doc->recipe, doc->session))
+                    : EncodeRecipeFile(doc->recipe);
+        ASSERT_EQ(again.size(), image.size());
+        for (const std::size_t at : GrainYieldOffsets(hops, grains))
+            again[at] = image[at];
+        EXPECT_EQ(again, image) << (session ? "session" : "recipe");
+    }
+}
+
+TEST(DocumentFiles, ReadCorrectsGravitiesVolumeMashTypeAndThermalMass)
+{
+    struct Case {
+        const char* name;
+        float recordedVolume, batchSize, recordedOg, measuredOg, ogPoints;
+        float expectVolume, expectOg;
+    };
+    const Case cases[] = {
+        {"volume and batch size 0", 0.0f, 0.0f, 1.05f, 1.05f, 50.0f, 1.0f, 1.05f},
+        {"volume 0 takes the batch size", 0.0f, 5.5f, 1.05f, 1.05f, 50.0f, 5.5f, 1.05f},
+        {"volume kept", 4.75f, 5.5f, 1.05f, 1.05f, 50.0f, 4.75f, 1.05f},
+        {"OG 0 takes the measured OG", 5.0f, 5.0f, 0.0f, 1.048f, 50.0f, 5.0f, 1.048f},
+        {"OG 0 with measured 1.000 takes the recipe's", 5.0f, 5.0f, 0.0f, 1.0f, 50.0f, 5.0f, 1.05f},
+        {"OG 0 with measured 0 takes the recipe's", 5.0f, 5.0f, 0.0f, 0.0f, 62.5f, 5.0f, 1.0625f},
+    };
+    for (const Case& c : cases) {
+        auto doc = NewDocument();
+        doc->recipe.batchSize = c.batchSize;
+        doc->recipe.ogPoints = c.ogPoints;
+        doc->session.measuredOg = c.measuredOg;
+        doc->session.extension.values[kExtValueRecordedVolume] = c.recordedVolume;
+        doc->session.extension.values[kExtValueRecordedOg] = c.recordedOg;
+        const std::vector<uint8_t> image = EncodeSessionFile(doc->recipe, doc->session);
+        auto back = NewDocument();
+        ASSERT_TRUE(DecodeSessionFile(image, back->recipe, back->session, Settings())) << c.name;
+        EXPECT_EQ(back->session.recordedVolume, c.expectVolume) << c.name;
+        EXPECT_FLOAT_EQ(back->session.recordedOg, c.expectOg) << c.name;
+    }
+
+    // A simple mash of type 0 reads as single step in both kinds of file; a
+    // session brews with the setting's tun, a recipe keeps its own.
+    auto doc = NewDocument();
+    doc->recipe.simpleMash.mashType = 0;
+    doc->recipe.mash.thermalMass = 0.9f;
+    auto recipe = NewDocument();
+    ASSERT_TRUE(DecodeRecipeFile(EncodeRecipeFile(doc->recipe), recipe->recipe));
+    EXPECT_EQ(recipe->recipe.simpleMash.mashType, SimpleMashType::SingleStep);
+    EXPECT_EQ(recipe->recipe.mash.thermalMass, 0.9f);
+    auto session = NewDocument();
+    ASSERT_TRUE(DecodeSessionFile(EncodeSessionFile(doc->recipe, doc->session), session->recipe, session->session,
+                                  Settings()));
+    EXPECT_EQ(session->recipe.simpleMash.mashType, SimpleMashType::SingleStep);
+    EXPECT_EQ(session->recipe.mash.thermalMass, kTunThermalMass);
+}
+
+TEST(DocumentFiles, ReadRecomputesGrainYieldsFromThePotential)
+{
+    auto doc = NewDocument();
+    RecipeGrainEntry noYields = MakeGrain("Pale", "US", 10.0f, 1.037f);
+    noYields.malt.moisture = 6.0f;
+    noYields.malt.fineGrindYield = 75.0f;
+    noYields.malt.coarseGrindYield = 0.0f;
+    RecipeGrainEntry withYields = MakeGrain("Munich", "DE", 2.0f, 1.037f);
+    withYields.malt.moisture = 6.0f;
+    withYields.malt.fineGrindYield = 75.0f;
+    withYields.malt.coarseGrindYield = 73.0f;
+    RecipeGrainEntry sugar = MakeGrain("Candi", "BE", 1.0f, 1.050f);
+    sugar.malt.coarseGrindYield = 0.0f;
+    ASSERT_TRUE(InsertGrainEntry(doc->recipe, 0, noYields));
+    ASSERT_TRUE(InsertGrainEntry(doc->recipe, 1, withYields));
+    ASSERT_TRUE(InsertGrainEntry(doc->recipe, 2, sugar));
+
+    for (const bool session : {false, true}) {
+        auto back = NewDocument();
+        ASSERT_TRUE(session ? DecodeSessionFile(EncodeSessionFile(doc->recipe, doc->session), back->recipe,
+                                                back->session, Settings())
+                            : DecodeRecipeFile(EncodeRecipeFile(doc->recipe), back->recipe));
+        const MaltRecord& a = back->recipe.grains[0].malt;
+        EXPECT_EQ(a.moisture, 4.0f);
+        EXPECT_NEAR(a.fineGrindYield, 80.069f, 0.001f);
+        EXPECT_FLOAT_EQ(a.coarseGrindYield, a.fineGrindYield - 1.5f);
+        const MaltRecord& b = back->recipe.grains[1].malt;
+        EXPECT_EQ(b.moisture, 6.0f);
+        EXPECT_NEAR(b.fineGrindYield, 80.069f, 0.001f);
+        EXPECT_FLOAT_EQ(b.coarseGrindYield, b.fineGrindYield - 2.0f);
+        // Without yields the fine yield is not capped at 100.
+        EXPECT_NEAR(back->recipe.grains[2].malt.fineGrindYield, 108.2f, 0.05f);
+    }
+}
+
+TEST(DocumentFiles, DamagedFilesAreRefusedAndLeaveTheDocumentAlone)
+{
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    auto good = SampleDocument(2, 3, 1);
+    const std::size_t v = 2 * 635 + 3 * 529 + 589;
+    const std::vector<uint8_t> recipeImage = EncodeRecipeFile(good->recipe);
+    const std::vector<uint8_t> sessionImage = EncodeSessionFile(good->recipe, good->session);
+
+    struct Damage {
+        const char* name;
+        std::vector<uint8_t> (*make)(std::vector<uint8_t> image, std::size_t base);
+    };
+    const Damage damages[] = {
+        {"grain count 26 with room for 26 grains",
+         [](std::vector<uint8_t> b, std::size_t base) {
+             PutI32(b, 89, 26);
+             b.resize(base + 2 * 635 + 26 * 529 + 589, 0);
+             return b;
+         }},
+        {"hop count -1 with the length of no hops",
+         [](std::vector<uint8_t> b, std::size_t base) {
+             PutI32(b, 85, -1);
+             b.resize(base + 3 * 529 + 589, 0);
+             return b;
+         }},
+        {"hop count huge", [](std::vector<uint8_t> b, std::size_t) { PutI32(b, 85, 0x7fffffff); return b; }},
+        {"cut in the middle of the lists",
+         [](std::vector<uint8_t> b, std::size_t) { b.resize(1157 + 635 + 300); return b; }},
+        {"one byte short", [](std::vector<uint8_t> b, std::size_t) { b.pop_back(); return b; }},
+        {"one byte too many", [](std::vector<uint8_t> b, std::size_t) { b.push_back(0); return b; }},
+        {"cut before the counts", [](std::vector<uint8_t> b, std::size_t) { b.resize(90); return b; }},
+        {"empty", [](std::vector<uint8_t>, std::size_t) { return std::vector<uint8_t>{}; }},
+    };
+
+    for (const Damage& d : damages) {
+        auto doc = SampleDocument(1, 2, 0);
+        const std::vector<uint8_t> before = WholeImage(*doc);
+
+        const std::string recipePath = folder.File("damaged.rec");
+        WriteBytes(recipePath, d.make(recipeImage, 25093));
+        EXPECT_EQ(ReadRecipeFile(recipePath, doc->recipe), DocumentRead::Damaged) << d.name;
+        EXPECT_EQ(WholeImage(*doc), before) << d.name;
+
+        const std::string sessionPath = folder.File("damaged.brw");
+        WriteBytes(sessionPath, d.make(sessionImage, 53454));
+        EXPECT_EQ(ReadSessionFile(sessionPath, doc->recipe, doc->session, Settings()), DocumentRead::Damaged)
+            << d.name;
+        EXPECT_EQ(WholeImage(*doc), before) << d.name;
+    }
+
+    // A file of the other kind has the wrong length for its counts.
+    auto doc = SampleDocument(1, 2, 0);
+    const std::vector<uint8_t> before = WholeImage(*doc);
+    EXPECT_FALSE(DecodeRecipeFile(sessionImage, doc->recipe));
+    EXPECT_FALSE(DecodeSessionFile(recipeImage, doc->recipe, doc->session, Settings()));
+    EXPECT_EQ(WholeImage(*doc), before);
+    EXPECT_EQ(recipeImage.size(), 25093 + v);
+}
+
+TEST(DocumentFiles, MissingFileOrEmptyPathIsNotFound)
+{
+    TempFolder folder;
+    auto doc = SampleDocument();
+    const std::vector<uint8_t> before = WholeImage(*doc);
+    EXPECT_EQ(ReadRecipeFile("", doc->recipe), DocumentRead::NotFound);
+    EXPECT_EQ(ReadSessionFile("", doc->recipe, doc->session, Settings()), DocumentRead::NotFound);
+    EXPECT_EQ(ReadRecipeFile(folder.File("none.rec"), doc->recipe), DocumentRead::NotFound);
+    EXPECT_EQ(ReadSessionFile(folder.File("none.brw"), doc->recipe, doc->session, Settings()),
+              DocumentRead::NotFound);
+    EXPECT_EQ(WholeImage(*doc), before);
+}
+
+TEST(DocumentFiles, ReadOnlyFileStillReads)
+{
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    auto doc = SampleDocument();
+    const std::string path = folder.File("locked.rec");
+    ASSERT_TRUE(WriteRecipeFile(path, doc->recipe, prompts));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    auto back = NewDocument();
+    EXPECT_EQ(ReadRecipeFile(path, back->recipe), DocumentRead::Read);
+    EXPECT_EQ(TextOf(back->recipe.name), "Harvest Pale");
+}
+
+TEST(DocumentFiles, FailedWriteIsReportedAndChangesNothing)
+{
+    TempFolder folder;
+    ScriptedPrompts prompts;
+    auto doc = SampleDocument();
+    doc->session.extension.values[kExtValueRecordedVolume] = 2.0f;
+    const std::string path = folder.File("no such folder/session.brw");
+
+    EXPECT_FALSE(WriteSessionFile(path, doc->recipe, doc->session, prompts));
+    EXPECT_FALSE(WriteRecipeFile(folder.File("no such folder/recipe.rec"), doc->recipe, prompts));
+    EXPECT_FALSE(WriteRecipeFile("", doc->recipe, prompts));
+
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    for (const auto& m : prompts.messages) {
+        EXPECT_EQ(m.text, kDocumentWriteErrorText);
+        EXPECT_EQ(m.caption, "Kettrel");
+        EXPECT_EQ(m.buttons, MessageButtons::Ok);
+        EXPECT_EQ(m.icon, MessageIcon::Warning);
+    }
+    EXPECT_EQ(std::string(kDocumentWriteErrorText).substr(0, 55),
+              "Kettrel has experienced an error in writing this file.\n");
+    // The extension record keeps the values of the last write or read.
+    EXPECT_EQ(doc->session.extension.values[kExtValueRecordedVolume], 2.0f);
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST(DocumentFiles, SessionRecordsKeepTheirFieldOffsets)
+{
+    SessionBottlingRecord bottling;
+    bottling.bottlingYear = 2024;
+    bottling.reservedFlag = 1;
+    bottling.co2Volumes = 2.3f;
+    bottling.fermentationTempF = 68;
+    bottling.servingTanksOn = 1;
+    bottling.beerGallons = {5.0f, 0.0f, 2.0f};
+    bottling.natural = {1, 0, 1};
+    bottling.primingKind = {0, 1, 2};
+    bottling.primingOunces = {4.0f, 0.0f, 1.0f};
+    bottling.primingLiquidGallons = {0.14f, 0.0f, 0.0f};
+    bottling.forceTempF = {42, 40, 38};
+    bottling.pressurePsi = {0.0f, 12.0f, 0.0f};
+    bottling.daysConditioned = {14, 0, 7};
+    bottling.reservedFloat = {0.0f, 0.0f, 1.5f};
+    bottling.reservedInt = {0, 0, -1};
+    bottling.reservedByte = {0, 0, 9};
+    const std::vector<uint8_t> expected = testing::ByteLayout(129)
+                                              .I32(8, 2024)
+                                              .U8(12, 1)
+                                              .F32(13, 2.3f)
+                                              .I32(17, 68)
+                                              .U8(23, 1)
+                                              .F32(24, 5.0f)
+                                              .F32(32, 2.0f)
+                                              .U8(36, 1)
+                                              .U8(38, 1)
+                                              .U8(40, 1)
+                                              .U8(41, 2)
+                                              .F32(42, 4.0f)
+                                              .F32(50, 1.0f)
+                                              .F32(54, 0.14f)
+                                              .I32(66, 42)
+                                              .I32(70, 40)
+                                              .I32(74, 38)
+                                              .F32(82, 12.0f)
+                                              .I32(90, 14)
+                                              .I32(98, 7)
+                                              .F32(110, 1.5f)
+                                              .I32(122, -1)
+                                              .U8(128, 9)
+                                              .Bytes();
+    EXPECT_EQ(EncodeSessionBottlingRecord(bottling), expected);
+    const SessionBottlingRecord back =
+        DecodeSessionBottlingRecord(std::span<const uint8_t, kSessionBottlingRecordSize>(expected.data(), 129));
+    EXPECT_TRUE(BottlingRecordsEqual(back, bottling));
+    EXPECT_EQ(back.bottlingYear, 2024);
+
+    SessionFermentationRecord fermentation;
+    fermentation.pitchedFrom = 4;
+    fermentation.amountPitched = 11.5f;
+    fermentation.lagHours = 12;
+    fermentation.amountUnit = 2;
+    fermentation.secondaryOpen = 1;
+    fermentation.primaryDays = 7;
+    fermentation.secondaryDays = 14;
+    fermentation.primaryTempF = 68;
+    fermentation.secondaryTempF = 50;
+    fermentation.secondaryTempUnit = 1;
+    const std::vector<uint8_t> expectedFermentation = testing::ByteLayout(32)
+                                                          .U8(0, 4)
+                                                          .F32(1, 11.5f)
+                                                          .I32(5, 12)
+                                                          .U8(9, 2)
+                                                          .U8(13, 1)
+                                                          .I32(14, 7)
+                                                          .I32(18, 14)
+                                                          .I32(22, 68)
+                                                          .I32(26, 50)
+                                                          .U8(31, 1)
+                                                          .Bytes();
+    EXPECT_EQ(EncodeSessionFermentationRecord(fermentation), expectedFermentation);
+    EXPECT_TRUE(FermentationRecordsEqual(
+        DecodeSessionFermentationRecord(
+            std::span<const uint8_t, kSessionFermentationRecordSize>(expectedFermentation.data(), 32)),
+        fermentation));
+}
+
+}  // namespace
+}  // namespace kettrel
