@@ -15,6 +15,7 @@
 #include "model/print_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "session/current_session.h"
 #include "water/water_needed.h"
 
 namespace kettrel {
@@ -73,6 +74,12 @@ struct ProgramState {
     // and filter flags and overwrite the factors too, so both live here.
     IbuCalculatorState ibuCalculatorState;
     IbuWorkFactors ibuWorkFactors;
+
+    // While a session is open: its own fields (its recipe is `recipe` above)
+    // and the session as last saved or opened, for the change test on
+    // closing.
+    CurrentSession session;
+    SessionSnapshot sessionSnapshot;
 
     // The water profiles stay loaded from start-up to exit: the water pick
     // dialog and the water chemistry windows read the live table directly.
