@@ -511,7 +511,7 @@ int32_t FindHopByListLine(const HopDatabase& database, std::string_view line, bo
     const std::string_view name = fields.Field(0);
     const std::string_view origin = fields.Field(1);
     const double alpha = LeadingNumber(fields.Field(2));
-    // The form text without its last character, as the line has always been read.
+    // The form text is compared without its last character.
     std::string_view formText = fields.Field(5);
     if (!formText.empty())
         formText.remove_suffix(1);

@@ -13,10 +13,11 @@
 // (the water profiles have none: their pick dialog reads the live table).
 //
 // Every load checks the file before trusting it: the count must lie within
-// the slots the file actually holds. A missing file leaves the table empty,
-// as the program has always done; a damaged one yields what it validly holds
-// and says what was wrong, so the caller can tell the user. Saves replace the
-// file only once the new one is complete and answer whether they did.
+// the slots the file actually holds. A missing file leaves the table empty
+// without a word (a later save creates it); a damaged one yields what it
+// holds validly and says what was wrong, so the caller can tell the user.
+// Saves replace the file only once the new one is complete and answer
+// whether they did.
 
 #include <array>
 #include <cstdint>
