@@ -10,6 +10,7 @@
 #include "model/bitterness.h"
 #include "model/colour_table.h"
 #include "databases/database_tables.h"
+#include "mash/mash_state.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
 #include "model/print_state.h"
@@ -80,6 +81,9 @@ struct ProgramState {
     // closing.
     CurrentSession session;
     SessionSnapshot sessionSnapshot;
+    // The mash windows' working state: the simple mash working copy, which
+    // document owns the mash windows, the step-mash backup and the designer.
+    MashState mash;
 
     // The water profiles stay loaded from start-up to exit: the water pick
     // dialog and the water chemistry windows read the live table directly.
