@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "databases/default_data.h"
+#include "model/colour_table.h"
 #include "model/file_io.h"
 #include "model/settings.h"
 #include "model/system_files.h"
@@ -58,6 +59,16 @@ bool EnsureDatabaseFile(const std::filesystem::path& root, const DefaultDatabase
     return EnsureFile(path, file.bytes, result);
 }
 
+// The built-in colour table as the default colour file, with the texts the
+// program gives its own table. The fillers mean nothing; a fixed seed makes
+// every new folder's file the same.
+std::vector<uint8_t> DefaultColorFileBytes()
+{
+    ColorEntries entries{};
+    InitBuiltinColorTable(entries);
+    return EncodeColorFile("Kettrel", "1.0", "", entries, 1);
+}
+
 }  // namespace
 
 PrepareResult PrepareProgramFolder(const std::string& folder, const std::string& dataFolder)
@@ -71,6 +82,8 @@ PrepareResult PrepareProgramFolder(const std::string& folder, const std::string&
             return result;
     }
     if (!EnsureFile(root / kMainSettingsFileName, DefaultMainSettingsBytes(), result))
+        return result;
+    if (!EnsureFile(root / kDefaultColorFileName, DefaultColorFileBytes(), result))
         return result;
     for (const DefaultDatabaseSource& source : kDefaultDatabaseSources) {
         if (!EnsureDatabaseFile(root, source, dataFolder, result))

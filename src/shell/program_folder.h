@@ -14,7 +14,8 @@ struct PrepareResult {
 };
 
 // Creates whatever the folder lacks: the folder itself, the default folders,
-// the main settings file (the default settings) and the seven database files,
+// the main settings file (the default settings), the default colour file (the
+// built-in colour table) and the seven database files,
 // built from the default data sources in `dataFolder`. A file or folder that
 // exists is never overwritten.
 PrepareResult PrepareProgramFolder(const std::string& folder, const std::string& dataFolder);

@@ -6,8 +6,11 @@
 
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
+#include "model/colour_table.h"
 #include "model/file_io.h"
+#include "model/program_state.h"
 #include "model/settings.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {
@@ -45,11 +48,13 @@ TEST(ProgramFolder, NeverOverwritesWhatIsThere)
     testing::TempFolder tmp;
     const std::vector<uint8_t> mine{1, 2, 3};
     ASSERT_TRUE(WriteFileSafely(tmp.File("KetMSys.DAT"), mine));
+    ASSERT_TRUE(WriteFileSafely(tmp.File("kt_lovrgb.ldt"), mine));
 
     const PrepareResult first = PrepareProgramFolder(tmp.Path(), kDataFolder);
     ASSERT_TRUE(first.ok) << first.error;
     EXPECT_EQ(first.created.size(), 8u + 7u);  // the eight folders and seven databases were missing
     EXPECT_EQ(ReadWholeFile(tmp.File("KetMSys.DAT")), mine);
+    EXPECT_EQ(ReadWholeFile(tmp.File("kt_lovrgb.ldt")), mine);
 
     const PrepareResult again = PrepareProgramFolder(tmp.Path(), kDataFolder);
     EXPECT_TRUE(again.ok);
@@ -95,6 +100,36 @@ TEST(ProgramFolder, HoldsTheDefaultDatabases)
     for (std::size_t i = 0; i < kDefaultDatabaseSources.size(); ++i) {
         EXPECT_EQ(counts[i], SourceRecords(kDefaultDatabaseSources[i])) << kDefaultDatabaseSources[i].sourceFileName;
         EXPECT_GT(counts[i], 0);
+    }
+}
+
+// The program starts on the built-in colour table read from its colour file,
+// without the message a missing file gives.
+TEST(ProgramFolder, HoldsTheBuiltInColourTable)
+{
+    testing::TempFolder tmp;
+    ProgramState state;
+    state.programFolder = tmp.File("Kettrel") + "/";
+    ASSERT_TRUE(PrepareProgramFolder(state.programFolder, kDataFolder).ok);
+
+    const auto bytes = ReadWholeFile(state.programFolder + "kt_lovrgb.ldt");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(bytes->size(), 13965u);
+
+    testing::ScriptedPrompts prompts;
+    LoadColorTable(state, prompts);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
+    EXPECT_EQ(TextOf(state.colorTable.texts.version), "1.0");
+    ColorEntries builtin{};
+    InitBuiltinColorTable(builtin);
+    for (std::size_t i = 0; i < builtin.size(); ++i) {
+        const ColorRecord& got = state.colorTable.entries[i];
+        EXPECT_EQ(got.srm, builtin[i].srm) << i;
+        EXPECT_EQ(got.red, builtin[i].red) << i;
+        EXPECT_EQ(got.green, builtin[i].green) << i;
+        EXPECT_EQ(got.blue, builtin[i].blue) << i;
+        EXPECT_EQ(got.alpha, builtin[i].alpha) << i;
     }
 }
 
