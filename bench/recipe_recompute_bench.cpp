@@ -1,7 +1,7 @@
 // The recomputation the recipe window runs after one edit of a full recipe
 // (25 grains, 25 hops, 25 extras, 50 mash steps): the grain bill's gravity in
-// the batch and the wort size, the step mash, every hop's bitterness and the
-// colour estimate. It must stay
+// the batch and the wort size, the step mash and the simple mash's infusion
+// spikes, every hop's bitterness and the colour estimate. It must stay
 // far below one screen frame and must not touch the heap.
 
 #include <benchmark/benchmark.h>
@@ -12,6 +12,7 @@
 #include <new>
 
 #include "mash/mash_state.h"
+#include "mash/simple_mash.h"
 #include "mash/step_mash.h"
 #include "model/bitterness.h"
 #include "model/byte_codec.h"
@@ -96,6 +97,21 @@ void FillRecipe(ProgramState& state)
         step.ratio = step.heatType == kMashHeatDecoction ? 1.0f : 0.0f;
     }
 
+    // A multi-step simple mash with all four infusion spikes.
+    r.simpleMash.mashType = SimpleMashType::MultiStep;
+    r.simpleMash.doughIn = {104, 10};
+    r.simpleMash.acidRest = {104, 15};
+    r.simpleMash.proteinRest = {122, 20};
+    r.simpleMash.intermediateRest = {140, 20};
+    r.simpleMash.saccharificationRest = {154, 60};
+    r.simpleMash.mashOut = {168, 10};
+    r.simpleMash.sparge = {170, 30};
+    r.simpleMash.doughInWater = 16.0f;
+    LoadSimpleMashWorkingCopy(r.simpleMash, state.mash, r.mash);
+    state.mash.mashOwnerIsRecipe = 1;
+    state.session.spikes.spikesOn = 1;
+    state.session.spikes.spikeTemperatureF = {200, 200, 205, 210};
+
     DefaultSystemSettings(state.settingsBlock);
     ApplySystemSettings(state, false);
     LiveSettings& live = state.liveSettings;
@@ -109,14 +125,18 @@ void FillRecipe(ProgramState& state)
     live.yieldType = 3;
 }
 
-// One edit (a grain weight) and everything the windows show again after it.
-void Recompute(ProgramState& state, MashState& mash, float weight)
+// One edit (a grain weight) and everything the windows show again after it,
+// both kinds of mash included.
+void Recompute(ProgramState& state, float weight)
 {
     CurrentRecipe& r = state.recipe;
     r.grains[7].weight = weight;
     UpdateRecipeOriginalGravity(r, state.grainBillValues, state.liveSettings, r.grainCount);
     TotalMashGrainWeight(r);
-    benchmark::DoNotOptimize(RecalcRecipeMash(r, mash, state.liveSettings));
+    benchmark::DoNotOptimize(RecalcRecipeMash(r, state.mash, state.liveSettings));
+    benchmark::DoNotOptimize(RecalcSimpleMashInfusions(state.mash, state.session.spikes, r.simpleMash.mashType,
+                                                       r.mash.doughInWater, r.mashedGrainWeight,
+                                                       state.liveSettings));
     benchmark::DoNotOptimize(RecipeOriginalGravity(r, state.liveSettings, r.grainCount));
     const IbuRecipeContext context{state.liveSettings, state.grainBillValues, state.ibuCalculatorState,
                                    state.ibuWorkFactors};
@@ -133,8 +153,6 @@ void BM_RecipeRecompute(benchmark::State& bench)
 {
     const std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();  // large: off the stack
     ProgramState& state = *owned;
-    const std::unique_ptr<MashState> mash = std::make_unique<MashState>();
-    mash->mashOwnerIsRecipe = 1;
     FillRecipe(state);
     state.liveSettings.fgByMass = static_cast<uint8_t>(bench.range(0));
     state.liveSettings.ibuFormula = static_cast<uint8_t>(bench.range(1));
@@ -142,12 +160,14 @@ void BM_RecipeRecompute(benchmark::State& bench)
     const long before = allocations.load();
     for (auto _ : bench) {
         weight = weight > 3.0f ? 1.0f : weight + 0.125f;
-        Recompute(state, *mash, weight);
+        Recompute(state, weight);
     }
     const long made = allocations.load() - before;
     bench.counters["allocations"] = static_cast<double>(made);
-    // Shows that the mash was really worked through, not skipped for want of grain or water.
-    bench.counters["mashGallons"] = mash->lastMashVolume;
+    // Shows that the mashes were really worked through, not skipped for want
+    // of grain or water.
+    bench.counters["mashGallons"] = state.mash.lastMashVolume;
+    bench.counters["spikeQuarts"] = state.session.spikes.spikeQuarts[3];
     if (made != 0)
         bench.SkipWithError("the recomputation allocated on the heap");
 }
