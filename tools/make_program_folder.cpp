@@ -1,8 +1,10 @@
 // Prepares a ready program folder for Kettrel: scripts/run calls it before
 // starting the program in that folder. The default database sources are
-// read from the source tree's resources/data/ unless a data folder is given.
+// read from the source tree's resources/data/ unless a data folder is given;
+// the artwork comes from the build tree's art/.
 #include <cstdio>
 
+#include "shell/art_catalog.h"
 #include "shell/program_folder.h"
 
 int main(int argc, char* argv[])
@@ -12,7 +14,16 @@ int main(int argc, char* argv[])
         return 2;
     }
     const char* dataFolder = argc == 3 ? argv[2] : KETTREL_DATA_DIR;
-    const kettrel::PrepareResult result = kettrel::PrepareProgramFolder(argv[1], dataFolder);
+    kettrel::PrepareResult result = kettrel::PrepareProgramFolder(argv[1], dataFolder);
+#ifdef KETTREL_ART_DIR
+    // The artwork rendered by this build (a logic-only build has none).
+    if (result.ok) {
+        kettrel::PrepareResult art = kettrel::InstallArtFiles(argv[1], KETTREL_ART_DIR);
+        result.created.insert(result.created.end(), art.created.begin(), art.created.end());
+        result.ok = art.ok;
+        result.error = art.error;
+    }
+#endif
     for (const std::string& path : result.created)
         std::printf("created %s\n", path.c_str());
     if (!result.ok) {

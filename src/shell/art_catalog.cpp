@@ -1,6 +1,8 @@
 #include "shell/art_catalog.h"
 
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "model/file_io.h"
 #include "model/numeric.h"
@@ -125,6 +127,39 @@ std::vector<std::string> CheckArtFolder(const std::string& artFolder)
                                       file.width, file.height));
     }
     return problems;
+}
+
+PrepareResult InstallArtFiles(const std::string& programFolder, const std::string& artSource)
+{
+    PrepareResult result;
+    const std::filesystem::path target = std::filesystem::path(programFolder) / kArtFolderName;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(target, ec)) {
+        if (!std::filesystem::create_directories(target, ec)) {
+            result.ok = false;
+            result.error = "cannot create the folder " + target.string() + (ec ? ": " + ec.message() : "");
+            return result;
+        }
+        result.created.push_back(target.string());
+    }
+    for (const ArtFile& file : ArtCatalog()) {
+        const std::filesystem::path path = target / file.name;
+        if (std::filesystem::exists(path, ec))
+            continue;
+        const auto bytes = ReadWholeFile(JoinPath(artSource, file.name));
+        if (!bytes) {
+            result.ok = false;
+            result.error = "the art file " + JoinPath(artSource, file.name) + " is missing";
+            return result;
+        }
+        if (!WriteFileSafely(path.string(), *bytes)) {
+            result.ok = false;
+            result.error = "cannot write " + path.string();
+            return result;
+        }
+        result.created.push_back(path.string());
+    }
+    return result;
 }
 
 }  // namespace kettrel

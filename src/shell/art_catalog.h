@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/canvas.h"
+#include "shell/program_folder.h"
 
 namespace kettrel {
 
@@ -59,5 +60,10 @@ std::optional<CanvasSize> PngSize(std::span<const uint8_t> bytes);
 // What is wrong with an art folder: each catalogued file that is missing,
 // cannot be read, or has another size, one line each. Empty when whole.
 std::vector<std::string> CheckArtFolder(const std::string& artFolder);
+
+// Copies every art file from the rendered art folder into the "art" folder
+// of the program folder (made when missing). A file that is there already is
+// never overwritten; a file missing from the source is an error.
+PrepareResult InstallArtFiles(const std::string& programFolder, const std::string& artSource);
 
 }  // namespace kettrel

@@ -96,5 +96,38 @@ TEST(ArtCatalog, CheckFindsMissingDamagedAndMisSizedFiles)
                         }));
 }
 
+TEST(ArtCatalog, InstallCopiesEveryArtFileButNeverOverAnExistingOne)
+{
+    testing::TempFolder source;
+    WriteCatalogue(source.Path());
+    testing::TempFolder tmp;
+    const std::string folder = tmp.File("Kettrel") + "/";
+    ASSERT_TRUE(std::filesystem::create_directories(folder + "art"));
+    const std::vector<uint8_t> mine{1, 2, 3};
+    ASSERT_TRUE(testing::WriteTestFile(folder + "art/KTBack.bmp", mine));
+
+    const PrepareResult result = InstallArtFiles(folder, source.Path());
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.created.size(), ArtCatalog().size() - 1);
+    EXPECT_EQ(ReadWholeFile(folder + "art/KTBack.bmp"), mine);
+    EXPECT_EQ(ReadWholeFile(folder + "art/cb13_2.bmp"), ReadWholeFile(source.File("cb13_2.bmp")));
+    const std::vector<std::string> problems = CheckArtFolder(folder + "art");
+    ASSERT_EQ(problems.size(), 1u) << "only the file that was there already";
+    EXPECT_EQ(problems[0].rfind("KTBack.bmp: ", 0), 0u);
+
+    EXPECT_TRUE(InstallArtFiles(folder, source.Path()).created.empty());
+}
+
+TEST(ArtCatalog, InstallFailsWhenTheRenderedArtIsIncomplete)
+{
+    testing::TempFolder source;
+    WriteCatalogue(source.Path());
+    ASSERT_TRUE(std::filesystem::remove(source.File("ketlogo.bmp")));
+    testing::TempFolder tmp;
+    const PrepareResult result = InstallArtFiles(tmp.Path(), source.Path());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("ketlogo.bmp"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kettrel
