@@ -111,7 +111,7 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
                                  MessageIcon icon)
 {
     QWidget* owner = Owner();
-    const bool escapeAllowed = buttons != MessageButtons::YesNo;
+    const bool escapeAllowed = buttons != MessageButtons::YesNo && buttons != MessageButtons::YesYesToAllNoCancel;
     MessageBox box(owner, escapeAllowed);
     box.setWindowTitle(FromUtf8(caption));
     box.setTextFormat(Qt::PlainText);
@@ -144,6 +144,10 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
+    case MessageButtons::YesYesToAllNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
     }
     ShowModal(box, owner);
     box.exec();
@@ -152,6 +156,7 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
     case QMessageBox::Ok: return MessageAnswer::Ok;
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::YesToAll: return MessageAnswer::YesToAll;
     default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
 }

@@ -4,8 +4,9 @@
 // that is active when the question is asked (none: the whole application).
 //
 // Message boxes answer Escape with Cancel when they have a Cancel button,
-// with OK when OK is their only button, and ignore it otherwise (a Yes/No
-// question needs a real answer). Their text is shown as plain text.
+// with OK when OK is their only button, and ignore it otherwise: a Yes/No
+// question needs a real answer, and so does a question asked about each of
+// many items, whose Cancel stops them all. Their text is shown as plain text.
 
 #include "shell/prompts.h"
 

@@ -11,7 +11,7 @@ namespace kettrel {
 namespace {
 
 // By FileKind.
-constexpr std::array<FileKindInfo, 9> kFileKinds = {{
+constexpr std::array<FileKindInfo, 16> kFileKinds = {{
     {"Recipe File", "rec", StartFolder::KindFolder, kRecipeFolder, false},
     {"Brew File", "brw", StartFolder::KindFolder, kSessionFolder, false},
     {"Mash Schedule File", "msh", StartFolder::KindFolder, kMashScheduleFolder, true},
@@ -21,7 +21,16 @@ constexpr std::array<FileKindInfo, 9> kFileKinds = {{
     {"HTML File", "html", StartFolder::KindFolder, kHtmlExportFolder, false},
     {"System Setting File", "kss", StartFolder::ProgramFolder, -1, true},
     {"Kettrel HTML Theme File", "ktc", StartFolder::KindFolder, kHtmlThemeFolder, false},
+    {"Malt Import File", "mim", StartFolder::ProgramFolder, -1, false},
+    {"Hop Import File", "him", StartFolder::ProgramFolder, -1, false},
+    {"Yeast Import File", "yim", StartFolder::ProgramFolder, -1, false},
+    {"Water Import File", "wim", StartFolder::ProgramFolder, -1, false},
+    {"Extra Import File", "eim", StartFolder::ProgramFolder, -1, false},
+    {"AHA Style Import File", "asim", StartFolder::ProgramFolder, -1, false},
+    {"BJCP Style Import File", "bsim", StartFolder::ProgramFolder, -1, false},
 }};
+static_assert(kFileKinds.size() == static_cast<std::size_t>(FileKind::BjcpStyleExchange) + 1,
+              "one entry per file kind");
 
 // The titles the platform's own file dialogs carry.
 constexpr const char* kOpenTitle = "Open";

@@ -31,6 +31,14 @@ enum class FileKind {
     HtmlExport,
     Settings,
     HtmlTheme,
+    // The single-record exchange files the database imports read.
+    MaltExchange,
+    HopExchange,
+    YeastExchange,
+    WaterProfileExchange,
+    ExtraExchange,
+    AhaStyleExchange,
+    BjcpStyleExchange,
 };
 
 // Where a dialog of a kind starts.

@@ -9,9 +9,11 @@
 
 namespace kettrel {
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesYesToAllNoCancel: a question asked about each of many items in turn,
+// where "Yes to All" answers it for the rest; it has no Escape answer.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesYesToAllNoCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
-enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageAnswer { Ok, Cancel, Yes, No, YesToAll };
 
 struct FileDialogRequest {
     std::string title;
