@@ -1,10 +1,12 @@
 // Prepares a ready program folder for Kettrel: scripts/run calls it before
 // starting the program in that folder. The default database sources are
 // read from the source tree's resources/data/ unless a data folder is given;
-// the artwork comes from the build tree's art/.
+// the artwork comes from the build tree's art/ and the help pages from
+// resources/help/.
 #include <cstdio>
 
 #include "shell/art_catalog.h"
+#include "shell/help_topics.h"
 #include "shell/program_folder.h"
 
 int main(int argc, char* argv[])
@@ -24,6 +26,12 @@ int main(int argc, char* argv[])
         result.error = art.error;
     }
 #endif
+    if (result.ok) {
+        kettrel::PrepareResult help = kettrel::InstallHelpPages(argv[1], KETTREL_HELP_DIR);
+        result.created.insert(result.created.end(), help.created.begin(), help.created.end());
+        result.ok = help.ok;
+        result.error = help.error;
+    }
     for (const std::string& path : result.created)
         std::printf("created %s\n", path.c_str());
     if (!result.ok) {
