@@ -6,30 +6,13 @@
 #include <string_view>
 
 #include "databases/list_lines.h"
+#include "model/text_encoding.h"
 
 namespace kettrel {
 
 namespace {
 
 // ---------------------------------------------------------------- keys
-
-// Only A to Z fold to lower case; every other byte compares by its unsigned
-// value, and a text that ends first comes first.
-std::strong_ordering CompareText(std::string_view a, std::string_view b)
-{
-    const auto fold = [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return static_cast<unsigned char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
-    };
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = fold(a[i]);
-        const unsigned char y = fold(b[i]);
-        if (x != y)
-            return x <=> y;
-    }
-    return a.size() <=> b.size();
-}
 
 std::partial_ordering CompareNumber(float a, float b)
 {
@@ -40,15 +23,15 @@ std::partial_ordering CompareNumber(float a, float b)
 // how those guards compare (two bytes outside the names share the text).
 std::partial_ordering CompareTextThenByte(std::string_view a, std::string_view b, uint8_t x, uint8_t y)
 {
-    const std::strong_ordering byText = CompareText(a, b);
+    const std::strong_ordering byText = CompareAsciiFolded(a, b);
     return byText != 0 ? byText : x <=> y;
 }
 
 std::partial_ordering Compare(const MaltRecord& a, const MaltRecord& b, MaltColumn key)
 {
     switch (key) {
-    case MaltColumn::Name: return CompareText(TextOf(a.name), TextOf(b.name));
-    case MaltColumn::Origin: return CompareText(TextOf(a.origin), TextOf(b.origin));
+    case MaltColumn::Name: return CompareAsciiFolded(TextOf(a.name), TextOf(b.name));
+    case MaltColumn::Origin: return CompareAsciiFolded(TextOf(a.origin), TextOf(b.origin));
     case MaltColumn::Potential: return CompareNumber(a.potential, b.potential);
     case MaltColumn::Color: return CompareNumber(a.color, b.color);
     case MaltColumn::Stock: return CompareNumber(a.stock, b.stock);
@@ -59,12 +42,12 @@ std::partial_ordering Compare(const MaltRecord& a, const MaltRecord& b, MaltColu
 std::partial_ordering Compare(const HopRecord& a, const HopRecord& b, HopColumn key)
 {
     switch (key) {
-    case HopColumn::Name: return CompareText(TextOf(a.name), TextOf(b.name));
-    case HopColumn::Origin: return CompareText(TextOf(a.origin), TextOf(b.origin));
+    case HopColumn::Name: return CompareAsciiFolded(TextOf(a.name), TextOf(b.name));
+    case HopColumn::Origin: return CompareAsciiFolded(TextOf(a.origin), TextOf(b.origin));
     case HopColumn::Alpha: return CompareNumber(a.alpha, b.alpha);
-    case HopColumn::Type: return CompareText(HopTypeText(a.type), HopTypeText(b.type));
+    case HopColumn::Type: return CompareAsciiFolded(HopTypeText(a.type), HopTypeText(b.type));
     case HopColumn::Stock: return CompareNumber(a.stock, b.stock);
-    case HopColumn::Form: return CompareText(HopFormText(HopForm(a)), HopFormText(HopForm(b)));
+    case HopColumn::Form: return CompareAsciiFolded(HopFormText(HopForm(a)), HopFormText(HopForm(b)));
     }
     return std::partial_ordering::equivalent;
 }
@@ -72,9 +55,9 @@ std::partial_ordering Compare(const HopRecord& a, const HopRecord& b, HopColumn 
 std::partial_ordering Compare(const YeastRecord& a, const YeastRecord& b, YeastColumn key)
 {
     switch (key) {
-    case YeastColumn::Lab: return CompareText(TextOf(a.lab), TextOf(b.lab));
-    case YeastColumn::Catalog: return CompareText(TextOf(a.catalogNumber), TextOf(b.catalogNumber));
-    case YeastColumn::Name: return CompareText(TextOf(a.name), TextOf(b.name));
+    case YeastColumn::Lab: return CompareAsciiFolded(TextOf(a.lab), TextOf(b.lab));
+    case YeastColumn::Catalog: return CompareAsciiFolded(TextOf(a.catalogNumber), TextOf(b.catalogNumber));
+    case YeastColumn::Name: return CompareAsciiFolded(TextOf(a.name), TextOf(b.name));
     case YeastColumn::Type: return CompareTextThenByte(YeastTypeText(a.type), YeastTypeText(b.type), a.type, b.type);
     case YeastColumn::Package:
         return CompareTextThenByte(YeastPackageText(a.package), YeastPackageText(b.package), a.package, b.package);
@@ -86,7 +69,7 @@ std::partial_ordering Compare(const YeastRecord& a, const YeastRecord& b, YeastC
 std::partial_ordering Compare(const WaterProfileRecord& a, const WaterProfileRecord& b, WaterProfileColumn key)
 {
     switch (key) {
-    case WaterProfileColumn::Name: return CompareText(TextOf(a.name), TextOf(b.name));
+    case WaterProfileColumn::Name: return CompareAsciiFolded(TextOf(a.name), TextOf(b.name));
     case WaterProfileColumn::Calcium: return CompareNumber(a.calcium, b.calcium);
     case WaterProfileColumn::Magnesium: return CompareNumber(a.magnesium, b.magnesium);
     case WaterProfileColumn::Sodium: return CompareNumber(a.sodium, b.sodium);
@@ -100,9 +83,9 @@ std::partial_ordering Compare(const WaterProfileRecord& a, const WaterProfileRec
 std::partial_ordering Compare(const ExtraRecord& a, const ExtraRecord& b, ExtraColumn key)
 {
     switch (key) {
-    case ExtraColumn::Name: return CompareText(TextOf(a.name), TextOf(b.name));
-    case ExtraColumn::Type: return CompareText(ExtraTypeText(a.type), ExtraTypeText(b.type));
-    case ExtraColumn::UseIn: return CompareText(TextOf(a.useIn), TextOf(b.useIn));
+    case ExtraColumn::Name: return CompareAsciiFolded(TextOf(a.name), TextOf(b.name));
+    case ExtraColumn::Type: return CompareAsciiFolded(ExtraTypeText(a.type), ExtraTypeText(b.type));
+    case ExtraColumn::UseIn: return CompareAsciiFolded(TextOf(a.useIn), TextOf(b.useIn));
     case ExtraColumn::Stock: return CompareNumber(a.stock, b.stock);
     }
     return std::partial_ordering::equivalent;
@@ -111,10 +94,10 @@ std::partial_ordering Compare(const ExtraRecord& a, const ExtraRecord& b, ExtraC
 std::partial_ordering Compare(const StyleRecord& a, const StyleRecord& b, StyleColumn key)
 {
     switch (key) {
-    case StyleColumn::Number: return CompareText(StyleNumberOf(a).View(), StyleNumberOf(b).View());
-    case StyleColumn::Category: return CompareText(TextOf(a.categoryName), TextOf(b.categoryName));
-    case StyleColumn::Name: return CompareText(TextOf(a.styleName), TextOf(b.styleName));
-    case StyleColumn::Type: return CompareText(StyleTypeText(a.type), StyleTypeText(b.type));
+    case StyleColumn::Number: return CompareAsciiFolded(StyleNumberOf(a).View(), StyleNumberOf(b).View());
+    case StyleColumn::Category: return CompareAsciiFolded(TextOf(a.categoryName), TextOf(b.categoryName));
+    case StyleColumn::Name: return CompareAsciiFolded(TextOf(a.styleName), TextOf(b.styleName));
+    case StyleColumn::Type: return CompareAsciiFolded(StyleTypeText(a.type), StyleTypeText(b.type));
     }
     return std::partial_ordering::equivalent;
 }

@@ -133,4 +133,20 @@ bool EqualIgnoringCase1252(std::string_view a, std::string_view b)
     return true;
 }
 
+std::strong_ordering CompareAsciiFolded(std::string_view a, std::string_view b)
+{
+    const auto fold = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return static_cast<unsigned char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
+    };
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = fold(a[i]);
+        const unsigned char y = fold(b[i]);
+        if (x != y)
+            return x <=> y;
+    }
+    return a.size() <=> b.size();
+}
+
 }  // namespace kettrel

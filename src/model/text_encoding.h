@@ -8,6 +8,7 @@
 // byte survives a round trip. A character with no Windows-1252 byte becomes
 // '?'.
 
+#include <compare>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,10 @@ unsigned char LowerCase1252(unsigned char byte);
 // Two texts equal when compared letter by letter ignoring case, as the list
 // boxes' exact-match search compares.
 bool EqualIgnoringCase1252(std::string_view a, std::string_view b);
+
+// The order of names in sorted lists: only A to Z fold to lower case, every
+// other byte compares by its unsigned value, and a text that ends first
+// comes first.
+std::strong_ordering CompareAsciiFolded(std::string_view a, std::string_view b);
 
 }  // namespace kettrel

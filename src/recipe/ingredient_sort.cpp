@@ -7,29 +7,12 @@
 
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
+#include "model/text_encoding.h"
 #include "model/units.h"
 
 namespace kettrel {
 
 namespace {
-
-// Texts compare with ASCII letters folded to lower case, then byte by byte as
-// unsigned values; a text that ends first comes first.
-std::strong_ordering CompareFolded(std::string_view a, std::string_view b)
-{
-    const auto fold = [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return static_cast<unsigned char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
-    };
-    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = fold(a[i]);
-        const unsigned char y = fold(b[i]);
-        if (x != y)
-            return x <=> y;
-    }
-    return a.size() <=> b.size();
-}
 
 // One stable pass of the chain: `key` orders neighbours that are equal in all
 // `ties`. Passes over the whole list count - 1 times with no early exit;
@@ -126,8 +109,8 @@ std::partial_ordering CompareGrains(const GrainSortContext& context, std::span<c
     case GrainSortKey::Colour:
         return ColorToDisplay(a.malt.color, context.live) <=> ColorToDisplay(b.malt.color, context.live);
     case GrainSortKey::Gravity: return GrainGravityKey(context, entries, i) <=> GrainGravityKey(context, entries, j);
-    case GrainSortKey::Name: return CompareFolded(TextOf(a.malt.name), TextOf(b.malt.name));
-    case GrainSortKey::Origin: return CompareFolded(TextOf(a.malt.origin), TextOf(b.malt.origin));
+    case GrainSortKey::Name: return CompareAsciiFolded(TextOf(a.malt.name), TextOf(b.malt.name));
+    case GrainSortKey::Origin: return CompareAsciiFolded(TextOf(a.malt.origin), TextOf(b.malt.origin));
     }
     return std::partial_ordering::unordered;
 }
@@ -176,7 +159,7 @@ std::partial_ordering CompareHops(uint8_t hopBitternessView, std::span<const Rec
     case HopSortKey::Alpha: return a.alphaUsed <=> b.alphaUsed;
     case HopSortKey::Ibu: return HopIbuKey(a, hopBitternessView) <=> HopIbuKey(b, hopBitternessView);
     case HopSortKey::Boil: return a.boilMinutes <=> b.boilMinutes;
-    case HopSortKey::Name: return CompareFolded(TextOf(a.hop.name), TextOf(b.hop.name));
+    case HopSortKey::Name: return CompareAsciiFolded(TextOf(a.hop.name), TextOf(b.hop.name));
     }
     return std::partial_ordering::unordered;
 }
@@ -236,8 +219,8 @@ std::partial_ordering CompareExtras(std::span<const RecipeExtraEntry> entries, E
     const RecipeExtraEntry& a = entries[static_cast<std::size_t>(i)];
     const RecipeExtraEntry& b = entries[static_cast<std::size_t>(j)];
     switch (key) {
-    case ExtraSortKey::Name: return CompareFolded(TextOf(a.extra.name), TextOf(b.extra.name));
-    case ExtraSortKey::Type: return CompareFolded(ExtraTypeText(a.extra.type), ExtraTypeText(b.extra.type));
+    case ExtraSortKey::Name: return CompareAsciiFolded(TextOf(a.extra.name), TextOf(b.extra.name));
+    case ExtraSortKey::Type: return CompareAsciiFolded(ExtraTypeText(a.extra.type), ExtraTypeText(b.extra.type));
     case ExtraSortKey::Amount: return ExtraAmountScale(a) <=> ExtraAmountScale(b);
     case ExtraSortKey::Time: return ExtraMinutes(a.extra) <=> ExtraMinutes(b.extra);
     }
