@@ -11,7 +11,7 @@ namespace kettrel {
 namespace {
 
 // By FileKind.
-constexpr std::array<FileKindInfo, 16> kFileKinds = {{
+constexpr std::array<FileKindInfo, 19> kFileKinds = {{
     {"Recipe File", "rec", StartFolder::KindFolder, kRecipeFolder, false},
     {"Brew File", "brw", StartFolder::KindFolder, kSessionFolder, false},
     {"Mash Schedule File", "msh", StartFolder::KindFolder, kMashScheduleFolder, true},
@@ -28,8 +28,11 @@ constexpr std::array<FileKindInfo, 16> kFileKinds = {{
     {"Extra Import File", "eim", StartFolder::ProgramFolder, -1, false},
     {"AHA Style Import File", "asim", StartFolder::ProgramFolder, -1, false},
     {"BJCP Style Import File", "bsim", StartFolder::ProgramFolder, -1, false},
+    {"Kettrel Color File", "ldt", StartFolder::ProgramFolder, -1, true},
+    {"Tab Delineated Text File", "txt", StartFolder::ProgramFolder, -1, false},
+    {"JPEG Bitmap File", "jpg", StartFolder::ProgramFolder, -1, false},
 }};
-static_assert(kFileKinds.size() == static_cast<std::size_t>(FileKind::BjcpStyleExchange) + 1,
+static_assert(kFileKinds.size() == static_cast<std::size_t>(FileKind::ColorJpg) + 1,
               "one entry per file kind");
 
 // The titles the platform's own file dialogs carry.
@@ -247,6 +250,26 @@ std::optional<std::string> SaveHtmlThemeFileDialog(ProgramState& state, Prompts&
 std::optional<std::string> OpenHtmlThemeFileDialog(ProgramState& state, Prompts& prompts)
 {
     return OpenFileDialog(state, prompts, FileKind::HtmlTheme);
+}
+
+std::optional<std::string> SaveColorFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+{
+    return SaveFileDialog(state, prompts, FileKind::ColorFile, suggestedName);
+}
+
+std::optional<std::string> OpenColorFileDialog(ProgramState& state, Prompts& prompts)
+{
+    return OpenFileDialog(state, prompts, FileKind::ColorFile);
+}
+
+std::optional<std::string> OpenColorTextDialog(ProgramState& state, Prompts& prompts)
+{
+    return OpenFileDialog(state, prompts, FileKind::ColorText);
+}
+
+std::optional<std::string> OpenColorJpgDialog(ProgramState& state, Prompts& prompts)
+{
+    return OpenFileDialog(state, prompts, FileKind::ColorJpg);
 }
 
 bool ChooseColorDialog(Prompts& prompts, uint32_t& colour)

@@ -39,6 +39,10 @@ enum class FileKind {
     ExtraExchange,
     AhaStyleExchange,
     BjcpStyleExchange,
+    // The colour spectrum utility's colour files, colour text files and colour strips.
+    ColorFile,
+    ColorText,
+    ColorJpg,
 };
 
 // Where a dialog of a kind starts.
@@ -104,6 +108,10 @@ std::optional<std::string> SaveSettingsFileDialog(ProgramState& state, Prompts& 
 std::optional<std::string> OpenSettingsFileDialog(ProgramState& state, Prompts& prompts);
 std::optional<std::string> SaveHtmlThemeFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
 std::optional<std::string> OpenHtmlThemeFileDialog(ProgramState& state, Prompts& prompts);
+std::optional<std::string> SaveColorFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenColorFileDialog(ProgramState& state, Prompts& prompts);
+std::optional<std::string> OpenColorTextDialog(ProgramState& state, Prompts& prompts);
+std::optional<std::string> OpenColorJpgDialog(ProgramState& state, Prompts& prompts);
 
 // The colour chooser: true and the chosen colour stored (0x00BBGGRR) on OK;
 // false and the colour unchanged on Cancel.

@@ -75,6 +75,14 @@ TEST_F(FileDialogsTest, EachKindAsksWithItsFilterExtensionAndStartFolder)
          "Kettrel HTML Theme File", "ktc", program + "HTML_Themes/"},
         {"open theme", [](auto& s, auto& p) { return OpenHtmlThemeFileDialog(s, p); }, "Open",
          "Kettrel HTML Theme File", "ktc", program + "HTML_Themes/"},
+        {"save colours", [](auto& s, auto& p) { return SaveColorFileDialog(s, p, ""); }, "Save As",
+         "Kettrel Color File", "ldt", program},
+        {"open colours", [](auto& s, auto& p) { return OpenColorFileDialog(s, p); }, "Open", "Kettrel Color File",
+         "ldt", program},
+        {"open colour text", [](auto& s, auto& p) { return OpenColorTextDialog(s, p); }, "Open",
+         "Tab Delineated Text File", "txt", program},
+        {"open colour strip", [](auto& s, auto& p) { return OpenColorJpgDialog(s, p); }, "Open", "JPEG Bitmap File",
+         "jpg", program},
     };
     for (const Case& c : cases) {
         prompts.pathAnswers.push_back(std::nullopt);
