@@ -3,38 +3,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench_folder.h"
 #include "databases/database_tables.h"
-#include "shell/program_folder.h"
 
 namespace {
 
 using namespace kettrel;
 
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettrel-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        path_ = pattern + "/";
-        const PrepareResult result = PrepareProgramFolder(path_, KETTREL_DATA_DIR);
-        if (!result.ok)
-            std::abort();
-    }
-    ~Folder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using Folder = bench::ProgramFolder;
 
 // The seven databases a program folder holds, allocated once.
 struct SevenDatabases {

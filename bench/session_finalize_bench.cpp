@@ -1,0 +1,89 @@
+// Finalizing a session's inventory: a session with 25 grains, 25 hops and 25
+// extras, all found in a program folder's default databases, and its yeast.
+// Each run loads the four databases, takes the amounts out of their stock and
+// saves them.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "bench_folder.h"
+#include "databases/database_tables.h"
+#include "model/program_state.h"
+#include "session/session_save.h"
+#include "shell/prompts.h"
+
+namespace {
+
+using namespace kettrel;
+
+// Any question is a fault here: every ingredient is in stock.
+class NoQuestions : public Prompts {
+public:
+    bool asked = false;
+    MessageAnswer Message(const std::string&, const std::string&, MessageButtons, MessageIcon) override
+    {
+        asked = true;
+        return MessageAnswer::No;
+    }
+    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> BrowseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<uint32_t> ChooseColour(uint32_t) override { return std::nullopt; }
+    void RequestQuit() override {}
+};
+
+// Puts plenty in stock for every record in use, so that runs never run out,
+// and saves the database.
+template <typename Record>
+void StockUp(Database<Record>& database, const std::string& path)
+{
+    if (LoadDatabase(database, path).state != DatabaseFileState::Read || database.live->count < 25)
+        std::abort();
+    for (Record& record : database.live->Used())
+        record.stock = 1.0e9f;
+    if (!SaveDatabase(database, path))
+        std::abort();
+}
+
+void FinalizeSessionWith25OfEach(benchmark::State& run)
+{
+    const bench::ProgramFolder folder;
+    auto state = std::make_unique<ProgramState>();
+    state->programFolder = folder.Path();
+    CurrentRecipe& recipe = state->recipe;
+
+    MaltDatabase malts;
+    HopDatabase hops;
+    ExtraDatabase extras;
+    YeastDatabase yeasts;
+    StockUp(malts, MaltDatabasePath(folder.Path()));
+    StockUp(hops, HopDatabasePath(folder.Path()));
+    StockUp(extras, ExtraDatabasePath(folder.Path()));
+    StockUp(yeasts, YeastDatabasePath(folder.Path()));
+    // The last records, so that every search runs a long way.
+    const auto last = [](auto& database, int i) { return database.live->slots[database.live->count - 1 - i]; };
+    recipe.grainCount = recipe.hopCount = recipe.extraCount = 25;
+    for (int i = 0; i < 25; ++i) {
+        recipe.grains[i].malt = last(malts, i);
+        recipe.grains[i].weight = 1.5f;
+        recipe.hops[i].hop = last(hops, i);
+        recipe.hops[i].amount = 0.5f;
+        recipe.extras[i].extra = last(extras, i);
+        recipe.extras[i].amount = 1.0f;
+    }
+    recipe.yeast = last(yeasts, 0);
+
+    NoQuestions prompts;
+    for (auto _ : run) {
+        state->session.inventoryFinalized = 0;
+        if (!FinalizeSessionInventory(*state, prompts) || prompts.asked) {
+            run.SkipWithError("finalizing did not run through");
+            break;
+        }
+    }
+}
+BENCHMARK(FinalizeSessionWith25OfEach)->Unit(benchmark::kMillisecond);
+
+}  // namespace

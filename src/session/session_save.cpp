@@ -1,0 +1,251 @@
+#include "session/session_save.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "databases/database_tables.h"
+#include "mash/step_mash.h"
+#include "model/current_recipe.h"
+#include "model/document_files.h"
+#include "model/file_names.h"
+#include "model/gravity.h"
+#include "model/numeric.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "session/current_session.h"
+#include "shell/file_dialogs.h"
+#include "shell/prompts.h"
+
+namespace kettrel {
+
+const char* const kSessionBadFileNameText =
+    "The Recipe Name within the Brewing Session contains invalid characters used to build the filename!\n"
+    "Invalid characters include  \\   /   :   |   *\n\n"
+    "Recipe names must not contain these characters.\n"
+    "Please delete them (from the Edit Ingredients dialog) before saving the brewing session.";
+
+namespace {
+
+constexpr const char* kFinalizeWaitQuestion =
+    "Some ingredients were not found or there is not enough in stock to complete the session.\n\n"
+    "Do you want to wait until you have a chance to update inventories before finalizing this brewing session?";
+
+template <std::size_t N>
+bool SameText(const FixedText<N>& a, const FixedText<N>& b)
+{
+    return TextOf(a) == TextOf(b);
+}
+
+// What finalizing did to one database.
+struct StockUse {
+    bool touched = false;  // a record matched: the database is saved
+    bool short_ = false;   // an ingredient had no record, or its record no stock
+};
+
+// The first record in use that matches, or nothing.
+template <typename Record, typename Match>
+Record* FindInStock(DatabaseTable<Record>& table, Match match)
+{
+    for (Record& record : table.Used()) {
+        if (match(record))
+            return &record;
+    }
+    return nullptr;
+}
+
+// Takes the amount out of the record's stock, never below 0. A record with
+// nothing in stock keeps it and makes the database short.
+template <typename Record>
+void TakeFromStock(Record* record, float amount, StockUse& use)
+{
+    if (record == nullptr) {
+        use.short_ = true;
+        return;
+    }
+    use.touched = true;
+    if (!(record->stock > 0.0f)) {
+        use.short_ = true;
+        return;
+    }
+    const float left = record->stock - amount;
+    // Not a number (a damaged amount) counts as nothing left, like a negative.
+    record->stock = left >= 0.0f ? left : 0.0f;
+}
+
+bool SameWholeSrm(float a, float b)
+{
+    const std::optional<int32_t> wa = TruncToInt32(a);
+    const std::optional<int32_t> wb = TruncToInt32(b);
+    return wa && wb && *wa == *wb;
+}
+
+// One database's part in the report of a failed finalizing.
+struct SavedDatabase {
+    const char* name;
+    bool saved;
+};
+
+std::string FinalizeSaveFailureText(const std::vector<SavedDatabase>& databases)
+{
+    std::string notSaved;
+    std::string saved;
+    for (const SavedDatabase& database : databases) {
+        std::string& list = database.saved ? saved : notSaved;
+        if (!list.empty())
+            list += ", ";
+        list += database.name;
+    }
+    if (saved.empty())
+        saved = "none";
+    return "Some ingredient databases could not be saved, so this brewing session has not been finalized.\n\n"
+           "Not saved: " +
+           notSaved + "\nSaved, with this session's amounts subtracted: " + saved +
+           "\n\nFinalizing again will subtract the amounts from the saved databases once more.";
+}
+
+}  // namespace
+
+std::string SessionDateText(const SettingsBlock& block, int32_t day, int32_t month, int32_t year)
+{
+    switch (block.dateFormat) {
+    case 0: return Format("%02d-%02d-%d", month, day, year);
+    case 1: return Format("%d-%02d-%02d", year, month, day);
+    case 2: return FormatDateMonthName(day, month, year);
+    default: return std::string();
+    }
+}
+
+std::string DefaultSessionFileName(const CurrentRecipe& recipe, const CurrentSession& session,
+                                   const SettingsBlock& block)
+{
+    const std::string date = SessionDateText(block, session.brewDay, session.brewMonth, session.brewYear);
+    const std::string name(TextOf(recipe.name));
+    if (name.empty())
+        return date;
+    return block.nameBeforeDate != 0 ? name + "_" + date : date + "_" + name;
+}
+
+SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool saveAs)
+{
+    CurrentSession& session = state.session;
+    const std::string pathAtStart = session.filePath;
+    if (session.filePath.empty()) {
+        if (HasBadFileNameChars(TextOf(state.recipe.name))) {
+            prompts.Message(kSessionBadFileNameText, "Kettrel Warning", MessageButtons::Ok, MessageIcon::Error);
+            return SessionSaveResult::BadRecipeName;
+        }
+        session.filePath = DefaultSessionFileName(state.recipe, session, state.settingsBlock);
+    }
+
+    if (saveAs || pathAtStart.empty()) {
+        const std::optional<std::string> chosen = SaveSessionFileDialog(state, prompts, session.filePath);
+        if (!chosen) {
+            session.filePath = pathAtStart;
+            return SessionSaveResult::Cancelled;
+        }
+        session.filePath = *chosen;
+    }
+
+    // A failed write leaves everything as it was: the path, and the snapshots
+    // that keep the session counted as changed, so closing still asks.
+    if (!WriteSessionFile(session.filePath, state.recipe, session, prompts)) {
+        session.filePath = pathAtStart;
+        return SessionSaveResult::WriteFailed;
+    }
+    TakeRecipeSnapshot(state.recipe, state.recipeSnapshot, state.mash, session.spikes, state.liveSettings);
+    RecalcRecipeMash(state.recipe, state.mash, state.liveSettings);
+    TakeSessionSnapshot(state);
+    return SessionSaveResult::Saved;
+}
+
+bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
+{
+    const CurrentRecipe& recipe = state.recipe;
+    const std::string& folder = state.programFolder;
+    // Loaded for this command only; released when it returns.
+    MaltDatabase malts;
+    HopDatabase hops;
+    ExtraDatabase extras;
+    YeastDatabase yeasts;
+    StockUse maltUse;
+    StockUse hopUse;
+    StockUse extraUse;
+    StockUse yeastUse;
+
+    const std::span<const RecipeGrainEntry> grains = ListInUse(recipe.grains, recipe.grainCount);
+    if (!grains.empty()) {
+        LoadMaltDatabase(malts, folder);
+        for (const RecipeGrainEntry& grain : grains) {
+            MaltRecord* record = FindInStock(*malts.live, [&](const MaltRecord& malt) {
+                return SameText(malt.name, grain.malt.name) && SameText(malt.origin, grain.malt.origin) &&
+                       GravitiesEqual(malt.potential, grain.malt.potential) &&
+                       SameWholeSrm(malt.color, grain.malt.color);
+            });
+            TakeFromStock(record, grain.weight, maltUse);
+        }
+    }
+
+    const std::span<const RecipeHopEntry> hopEntries = ListInUse(recipe.hops, recipe.hopCount);
+    if (!hopEntries.empty()) {
+        LoadHopDatabase(hops, folder);
+        for (const RecipeHopEntry& entry : hopEntries) {
+            HopRecord* record = FindInStock(*hops.live, [&](const HopRecord& hop) {
+                return SameText(hop.name, entry.hop.name) && SameText(hop.origin, entry.hop.origin) &&
+                       HopForm(hop) == HopForm(entry.hop);
+            });
+            TakeFromStock(record, entry.amount, hopUse);
+        }
+    }
+
+    const std::span<const RecipeExtraEntry> extraEntries = ListInUse(recipe.extras, recipe.extraCount);
+    if (!extraEntries.empty()) {
+        LoadExtraDatabase(extras, folder);
+        for (const RecipeExtraEntry& entry : extraEntries) {
+            ExtraRecord* record = FindInStock(*extras.live, [&](const ExtraRecord& extra) {
+                return SameText(extra.name, entry.extra.name) && extra.type == entry.extra.type;
+            });
+            TakeFromStock(record, entry.amount, extraUse);
+        }
+    }
+
+    LoadYeastDatabase(yeasts, folder);
+    YeastRecord* yeast = FindInStock(*yeasts.live, [&](const YeastRecord& y) {
+        return SameText(y.name, recipe.yeast.name) && SameText(y.lab, recipe.yeast.lab) &&
+               SameText(y.catalogNumber, recipe.yeast.catalogNumber) && y.type == recipe.yeast.type &&
+               y.package == recipe.yeast.package;
+    });
+    TakeFromStock(yeast, 1.0f, yeastUse);
+
+    if (maltUse.short_ || hopUse.short_ || extraUse.short_ || yeastUse.short_) {
+        if (prompts.Message(kFinalizeWaitQuestion, "Kettrel", MessageButtons::YesNo, MessageIcon::Question) ==
+            MessageAnswer::Yes)
+            return false;
+    }
+
+    std::vector<SavedDatabase> saves;
+    if (maltUse.touched)
+        saves.push_back({"Malt Database (MALT.DAT)", SaveMaltDatabase(malts, folder)});
+    if (hopUse.touched)
+        saves.push_back({"Hop Database (HOPS.DAT)", SaveHopDatabase(hops, folder)});
+    if (extraUse.touched)
+        saves.push_back({"Extra Ingredient Database (EXTRA.DAT)", SaveExtraDatabase(extras, folder)});
+    if (yeastUse.touched)
+        saves.push_back({"Yeast Database (YEAST.DAT)", SaveYeastDatabase(yeasts, folder)});
+    for (const SavedDatabase& save : saves) {
+        if (!save.saved) {
+            prompts.Message(FinalizeSaveFailureText(saves), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+            return false;
+        }
+    }
+
+    CurrentSession& session = state.session;
+    session.inventoryFinalized = 1;
+    // The file records the finalizing at once; a failed write shows its own
+    // message, and the databases are saved either way.
+    if (recipe.documentOpenedFromFile != 0 && !session.filePath.empty())
+        WriteSessionFile(session.filePath, recipe, session, prompts);
+    return true;
+}
+
+}  // namespace kettrel

@@ -1,0 +1,62 @@
+#pragma once
+// Two session commands that reach outside the session: saving it to its brew
+// file (with a default name made from the brewing date and the recipe name),
+// and finalizing its inventory, which takes the session's ingredient amounts
+// out of the stock kept in the malt, hop, extra and yeast databases.
+
+#include <cstdint>
+#include <string>
+
+namespace kettrel {
+
+class Prompts;
+struct CurrentRecipe;
+struct CurrentSession;
+struct ProgramState;
+struct SettingsBlock;
+
+// The brewing date as the date-format setting writes it: 0 "03-05-2005"
+// (month first), 1 "2005-03-05", 2 "05-Mar-2005"; any other setting gives an
+// empty text.
+std::string SessionDateText(const SettingsBlock& block, int32_t day, int32_t month, int32_t year);
+
+// The name a first save proposes: the date text and the recipe name joined by
+// '_', the name first when the name-before-date setting is on; the date text
+// alone when the recipe has no name.
+std::string DefaultSessionFileName(const CurrentRecipe& recipe, const CurrentSession& session,
+                                   const SettingsBlock& block);
+
+// The warning when the recipe name cannot be part of a file name (caption
+// "Kettrel Warning", stop icon).
+extern const char* const kSessionBadFileNameText;
+
+enum class SessionSaveResult {
+    Saved,
+    Cancelled,       // the save dialog was cancelled
+    BadRecipeName,   // a first save, refused with the warning
+    WriteFailed,     // the write error was shown; the session stays changed
+};
+
+// The session window's Save (`saveAs` false) and Save As. A session without a
+// file gets the default name, refused when the recipe name holds a character
+// a file name cannot; Save of a session with a file writes it at once,
+// otherwise the session save dialog asks for the file. After a write the
+// recipe and session snapshots are taken, so the session counts as saved. A
+// cancelled dialog or a failed write leaves the file path as it was before.
+SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool saveAs);
+
+// Takes the session's grains (pounds), hops (ounces), extras (in their unit)
+// and one package of its yeast out of the stock of their database records,
+// never below 0. A record is the first in use with the same name and origin,
+// potential (by GravitiesEqual) and whole SRM for a grain; name, origin and
+// form for a hop; name and type for an extra; name, lab, catalogue number,
+// type and package for the yeast. When an ingredient has no record or its
+// record no stock, the user is asked whether to wait; Yes returns false with
+// nothing written. Otherwise every database with a matching record is saved,
+// the session is marked finalized and, when it was read from its file,
+// written to it again; true. When a database cannot be saved the user is told
+// which were saved and which not, the session is not marked, and the answer
+// is false.
+bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts);
+
+}  // namespace kettrel

@@ -1,0 +1,420 @@
+#include "session/session_save.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "databases/database_tables.h"
+#include "model/current_recipe.h"
+#include "model/document_files.h"
+#include "model/file_io.h"
+#include "model/file_names.h"
+#include "model/program_state.h"
+#include "model/settings.h"
+#include "session/current_session.h"
+#include "support/recipe_builders.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::MakeExtra;
+using testing::MakeGrain;
+using testing::MakeHop;
+using testing::ScriptedPrompts;
+using testing::TempFolder;
+
+constexpr const char* kWaitQuestion =
+    "Some ingredients were not found or there is not enough in stock to complete the session.\n\n"
+    "Do you want to wait until you have a chance to update inventories before finalizing this brewing session?";
+
+// A program state with a new session brewed on 5 March 2005, on the heap
+// (the state holds whole documents); its program folder a scratch folder.
+class SessionCommand : public ::testing::Test {
+protected:
+    SessionCommand() : state(std::make_unique<ProgramState>())
+    {
+        state->programFolder = folder.Path() + "/";
+        DefaultSystemSettings(state->settingsBlock);
+        ApplySystemSettings(*state, true);
+        ExtraRecord picked;
+        NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot,
+                   state->settingsBlock, state->liveSettings, picked);
+        SetText(state->recipe.name, "Pale Ale");
+        state->session.brewDay = 5;
+        state->session.brewMonth = 3;
+        state->session.brewYear = 2005;
+    }
+
+    bool SessionChanged() const { return !SessionUnchanged(state->session, state->sessionSnapshot); }
+
+    TempFolder folder;
+    std::unique_ptr<ProgramState> state;
+    ScriptedPrompts prompts;
+};
+
+// ---- Saving ----------------------------------------------------------------------
+
+TEST_F(SessionCommand, AFirstSaveProposesTheDateAndTheRecipeNameInTheSetOrder)
+{
+    const struct {
+        uint8_t dateFormat;
+        uint8_t nameBeforeDate;
+        const char* recipeName;
+        const char* proposed;
+    } cases[] = {
+        {0, 0, "Pale Ale", "03-05-2005_Pale Ale"},
+        {0, 1, "Pale Ale", "Pale Ale_03-05-2005"},
+        {1, 0, "Pale Ale", "2005-03-05_Pale Ale"},
+        {2, 0, "Pale Ale", "05-Mar-2005_Pale Ale"},
+        {2, 1, "Pale Ale", "Pale Ale_05-Mar-2005"},
+        {0, 0, "", "03-05-2005"},
+        {0, 1, "", "03-05-2005"},
+        {3, 0, "Pale Ale", "_Pale Ale"},  // a date format outside the list gives no date
+    };
+    for (const auto& c : cases) {
+        state->settingsBlock.dateFormat = c.dateFormat;
+        state->settingsBlock.nameBeforeDate = c.nameBeforeDate;
+        SetText(state->recipe.name, c.recipeName);
+        prompts.fileRequests.clear();
+        prompts.pathAnswers = {std::nullopt};
+        EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Cancelled);
+        ASSERT_EQ(prompts.fileRequests.size(), 1u);
+        EXPECT_EQ(prompts.fileRequests[0].suggestedName, c.proposed) << c.proposed;
+        EXPECT_EQ(prompts.fileRequests[0].extension, "brw");
+        // A cancelled first save takes the proposed name back.
+        EXPECT_EQ(state->session.filePath, "");
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SessionCommand, ARecipeNameThatCannotBePartOfAFileNameStopsTheFirstSave)
+{
+    for (const char* name : {"Pale/Ale", "Pale\\Ale", "Pale:Ale", "Pale|Ale", "Pale*Ale"}) {
+        SetText(state->recipe.name, name);
+        prompts.messages.clear();
+        EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::BadRecipeName) << name;
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text,
+                  "The Recipe Name within the Brewing Session contains invalid characters used to build the "
+                  "filename!\nInvalid characters include  \\   /   :   |   *\n\nRecipe names must not contain "
+                  "these characters.\nPlease delete them (from the Edit Ingredients dialog) before saving the "
+                  "brewing session.");
+        EXPECT_EQ(prompts.messages[0].caption, "Kettrel Warning");
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(state->session.filePath, "");
+    }
+    EXPECT_TRUE(prompts.fileRequests.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST(FileNames, BadCharactersAreTheFiveThatCannotStandInAFileName)
+{
+    EXPECT_FALSE(HasBadFileNameChars(""));
+    EXPECT_FALSE(HasBadFileNameChars("Pale Ale #3 (2005) <best>. \"Yes\""));
+    for (const char* bad : {":", "\\", "/", "|", "*", "x*", "*x"})
+        EXPECT_TRUE(HasBadFileNameChars(bad)) << bad;
+}
+
+TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
+{
+    state->session.measuredOg = 1.052f;
+    ASSERT_TRUE(SessionChanged());
+    const std::string path = folder.File("pale.brw");
+    prompts.pathAnswers = {path};
+    EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(state->session.filePath, path);
+    EXPECT_FALSE(SessionChanged());
+    EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
+    EXPECT_EQ(ReadWholeFile(path)->size(), kSessionFileBaseSize);
+
+    // Save of a session with a file writes without asking.
+    state->session.measuredFg = 1.011f;
+    EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Saved);
+    EXPECT_FALSE(SessionChanged());
+    CurrentRecipe recipe;
+    CurrentSession session;
+    ASSERT_EQ(ReadSessionFile(path, recipe, session, state->settingsBlock), DocumentRead::Read);
+    EXPECT_EQ(session.measuredFg, 1.011f);
+    EXPECT_EQ(TextOf(recipe.name), "Pale Ale");
+
+    // Save As always asks; cancelling it keeps the file.
+    prompts.pathAnswers = {std::nullopt};
+    EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::Cancelled);
+    EXPECT_EQ(state->session.filePath, path);
+    ASSERT_EQ(prompts.fileRequests.size(), 2u);
+    EXPECT_EQ(prompts.fileRequests[1].suggestedName, "pale.brw");
+
+    const std::string other = folder.File("other.brw");
+    prompts.pathAnswers = {other};
+    EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::Saved);
+    EXPECT_EQ(state->session.filePath, other);
+    EXPECT_TRUE(FileExists(other));
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
+{
+    state->session.measuredOg = 1.052f;
+    prompts.pathAnswers = {folder.File("gone/pale.brw")};
+    EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::WriteFailed);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
+    EXPECT_TRUE(SessionChanged());
+    EXPECT_EQ(state->session.filePath, "");
+
+    // With a file already: Save As to a folder that is gone keeps the old file.
+    const std::string path = folder.File("pale.brw");
+    prompts.pathAnswers = {path};
+    ASSERT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Saved);
+    state->session.measuredFg = 1.011f;
+    prompts.pathAnswers = {folder.File("gone/other.brw")};
+    EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(state->session.filePath, path);
+    EXPECT_TRUE(SessionChanged());
+}
+
+// ---- Finalizing the inventory ------------------------------------------------------
+
+MaltRecord StockMalt(const char* name, const char* origin, float potential, float color, float stock)
+{
+    MaltRecord malt = MakeGrain(name, origin, 0.0f, potential, color).malt;
+    malt.stock = stock;
+    malt.fineGrindYield = 80.0f;
+    malt.coarseGrindYield = 78.5f;
+    return malt;
+}
+
+HopRecord StockHop(const char* name, const char* origin, uint8_t form, float stock)
+{
+    HopRecord hop;
+    SetText(hop.name, name);
+    SetText(hop.origin, origin);
+    SetHopForm(hop, form);
+    hop.stock = stock;
+    return hop;
+}
+
+ExtraRecord StockExtra(const char* name, uint8_t type, float stock)
+{
+    ExtraRecord extra;
+    SetText(extra.name, name);
+    extra.type = type;
+    extra.stock = stock;
+    return extra;
+}
+
+YeastRecord StockYeast(const char* name, const char* lab, const char* number, float stock)
+{
+    YeastRecord yeast;
+    SetText(yeast.name, name);
+    SetText(yeast.lab, lab);
+    SetText(yeast.catalogNumber, number);
+    yeast.type = kYeastTypeAle;
+    yeast.package = kYeastPackageLiquid;
+    yeast.stock = stock;
+    return yeast;
+}
+
+template <typename Record>
+void WriteTable(const std::string& path, const std::vector<Record>& records)
+{
+    DatabaseTable<Record> table;
+    for (const Record& record : records)
+        table.slots[static_cast<std::size_t>(table.count++)] = record;
+    ASSERT_TRUE(WriteDatabaseFile(path, table));
+}
+
+template <typename Record>
+std::unique_ptr<DatabaseTable<Record>> ReadTable(const std::string& path)
+{
+    auto table = std::make_unique<DatabaseTable<Record>>();
+    ReadDatabaseFile(path, *table);
+    return table;
+}
+
+// Fixture databases in the program folder and a session that uses some of
+// their records: two entries of one malt, a malt with less in stock than the
+// session uses, a hop, an extra and the yeast.
+class Finalizing : public SessionCommand {
+protected:
+    void SetUp() override
+    {
+        const std::string& f = state->programFolder;
+        WriteTable<MaltRecord>(MaltDatabasePath(f),
+                               {
+                                   StockMalt("Pale", "US", 1.030f, 2.0f, 50.0f),  // another potential
+                                   StockMalt("Pale", "US", 1.036f, 2.9f, 20.0f),
+                                   StockMalt("Munich", "DE", 1.035f, 9.0f, 10.0f),
+                                   StockMalt("Unused", "DE", 1.035f, 9.0f, 7.0f),
+                               });
+        WriteTable<HopRecord>(HopDatabasePath(f), {StockHop("Cascade", "US", kHopFormWhole, 30.0f),
+                                                   StockHop("Cascade", "US", kHopFormPellet, 16.0f)});
+        WriteTable<ExtraRecord>(ExtraDatabasePath(f), {StockExtra("Irish Moss", kExtraTypeHerb, 9.0f),
+                                                       StockExtra("Irish Moss", kExtraTypeFining, 5.0f)});
+        WriteTable<YeastRecord>(YeastDatabasePath(f), {StockYeast("London Ale", "Lab A", "1028", 3.0f)});
+
+        CurrentRecipe& r = state->recipe;
+        // Potential within a gravity point, colour of the same whole SRM.
+        ASSERT_TRUE(InsertGrainEntry(r, 0, MakeGrain("Pale", "US", 3.0f, 1.0364f, 2.2f)));
+        ASSERT_TRUE(InsertGrainEntry(r, 1, MakeGrain("Munich", "DE", 12.0f, 1.035f, 9.0f)));
+        ASSERT_TRUE(InsertGrainEntry(r, 2, MakeGrain("Pale", "US", 2.5f, 1.036f, 2.0f)));
+        ASSERT_TRUE(InsertHopEntry(r, 0, MakeHop("Cascade", 2.0f, 60, 5.5f, kHopFormPellet)));
+        SetText(r.hops[0].hop.origin, "US");
+        ASSERT_TRUE(InsertExtraEntry(r, 0, MakeExtra("Irish Moss", kExtraTypeFining, 15, kExtraTimeMinutes,
+                                                     kExtraMeasureTeaspoon, 1.5f)));
+        r.yeast = StockYeast("London Ale", "Lab A", "1028", 0.0f);
+        Remember();
+    }
+
+    // The bytes of the four database files, to tell whether they were written.
+    void Remember() { before = Files(); }
+    std::vector<std::vector<uint8_t>> Files() const
+    {
+        const std::string& f = state->programFolder;
+        std::vector<std::vector<uint8_t>> files;
+        for (const std::string& path :
+             {MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f), YeastDatabasePath(f)})
+            files.push_back(ReadWholeFile(path).value_or(std::vector<uint8_t>{}));
+        return files;
+    }
+
+    std::vector<std::vector<uint8_t>> before;
+};
+
+TEST_F(Finalizing, SubtractsEachEntryOnceAndSavesTheDatabases)
+{
+    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_TRUE(prompts.messages.empty());  // 12 lb against 10 lb in stock is no shortage
+    EXPECT_EQ(state->session.inventoryFinalized, 1);
+
+    const std::string& f = state->programFolder;
+    const auto malts = ReadTable<MaltRecord>(MaltDatabasePath(f));
+    EXPECT_EQ(malts->slots[0].stock, 50.0f);  // its potential is seven points off
+    EXPECT_EQ(malts->slots[1].stock, 14.5f);  // 3 lb and 2.5 lb
+    EXPECT_EQ(malts->slots[2].stock, 0.0f);
+    EXPECT_EQ(malts->slots[3].stock, 7.0f);
+    const auto hops = ReadTable<HopRecord>(HopDatabasePath(f));
+    EXPECT_EQ(hops->slots[0].stock, 30.0f);  // whole hops, not pellets
+    EXPECT_EQ(hops->slots[1].stock, 14.0f);
+    const auto extras = ReadTable<ExtraRecord>(ExtraDatabasePath(f));
+    EXPECT_EQ(extras->slots[0].stock, 9.0f);
+    EXPECT_EQ(extras->slots[1].stock, 3.5f);
+    const auto yeasts = ReadTable<YeastRecord>(YeastDatabasePath(f));
+    EXPECT_EQ(yeasts->slots[0].stock, 2.0f);
+}
+
+TEST_F(Finalizing, AnIngredientWithoutStockAsksAndWaitingWritesNothing)
+{
+    WriteTable<HopRecord>(HopDatabasePath(state->programFolder), {StockHop("Cascade", "US", kHopFormPellet, 0.0f)});
+    Remember();
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kWaitQuestion);
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Question);
+    EXPECT_EQ(state->session.inventoryFinalized, 0);
+    EXPECT_EQ(Files(), before);
+
+    // Going on takes what there is from the others.
+    prompts.messageAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_EQ(state->session.inventoryFinalized, 1);
+    const std::vector<std::vector<uint8_t>> after = Files();
+    EXPECT_NE(after[0], before[0]);
+    EXPECT_NE(after[2], before[2]);
+    EXPECT_NE(after[3], before[3]);
+    EXPECT_EQ(ReadTable<HopRecord>(HopDatabasePath(state->programFolder))->slots[0].stock, 0.0f);
+}
+
+TEST_F(Finalizing, AnIngredientWithoutARecordAsks)
+{
+    const struct {
+        const char* what;
+        std::function<void(ProgramState&)> change;
+    } cases[] = {
+        {"malt with another origin", [](ProgramState& s) { SetText(s.recipe.grains[1].malt.origin, "AT"); }},
+        {"malt a whole SRM darker", [](ProgramState& s) { s.recipe.grains[1].malt.color = 10.0f; }},
+        {"extra of another type", [](ProgramState& s) { s.recipe.extras[0].extra.type = kExtraTypeSpice; }},
+        {"yeast in another package", [](ProgramState& s) { s.recipe.yeast.package = kYeastPackageDry; }},
+        {"no yeast", [](ProgramState& s) { s.recipe.yeast = YeastRecord{}; }},
+    };
+    for (const auto& c : cases) {
+        const auto saved = std::make_unique<CurrentRecipe>(state->recipe);
+        c.change(*state);
+        prompts.messages.clear();
+        prompts.messageAnswers = {MessageAnswer::Yes};
+        EXPECT_FALSE(FinalizeSessionInventory(*state, prompts)) << c.what;
+        EXPECT_EQ(prompts.messages.size(), 1u) << c.what;
+        EXPECT_EQ(Files(), before) << c.what;
+        state->recipe = *saved;
+    }
+}
+
+TEST_F(Finalizing, RecordsAfterTheCountAreNotInTheDatabase)
+{
+    // A deleted last record keeps its bytes in the slot after the count.
+    auto yeasts = std::make_unique<YeastTable>();
+    yeasts->slots[0] = StockYeast("London Ale", "Lab A", "1028", 3.0f);
+    ASSERT_TRUE(WriteDatabaseFile(YeastDatabasePath(state->programFolder), *yeasts));
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(Finalizing, OnlyTheDatabasesOfTheSessionsIngredientsAreWritten)
+{
+    CurrentRecipe& r = state->recipe;
+    r.grainCount = 0;
+    r.extraCount = 0;
+    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    const std::vector<std::vector<uint8_t>> after = Files();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_NE(after[1], before[1]);
+    EXPECT_EQ(after[2], before[2]);
+    EXPECT_NE(after[3], before[3]);
+}
+
+TEST_F(Finalizing, ADatabaseThatCannotBeSavedLeavesTheSessionNotFinalized)
+{
+    // A folder in the way of the save's temporary file makes the hop save fail.
+    std::filesystem::create_directories(HopDatabasePath(state->programFolder) + ".kettrel-tmp/keep");
+    EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_EQ(state->session.inventoryFinalized, 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "Some ingredient databases could not be saved, so this brewing session has not been finalized.\n\n"
+              "Not saved: Hop Database (HOPS.DAT)\n"
+              "Saved, with this session's amounts subtracted: Malt Database (MALT.DAT), "
+              "Extra Ingredient Database (EXTRA.DAT), Yeast Database (YEAST.DAT)\n\n"
+              "Finalizing again will subtract the amounts from the saved databases once more.");
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_EQ(Files()[1], before[1]);
+}
+
+TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
+{
+    const std::string path = folder.File("pale.brw");
+    state->session.filePath = path;
+    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_FALSE(FileExists(path));  // a new session is not written
+
+    state->session.inventoryFinalized = 0;
+    state->recipe.documentOpenedFromFile = 1;
+    prompts.messageAnswers = {MessageAnswer::No};  // the Munich malt is used up now
+    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    auto recipe = std::make_unique<CurrentRecipe>();
+    auto session = std::make_unique<CurrentSession>();
+    ASSERT_EQ(ReadSessionFile(path, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+    EXPECT_EQ(session->inventoryFinalized, 1);
+}
+
+}  // namespace
+}  // namespace kettrel
