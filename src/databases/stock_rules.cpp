@@ -1,0 +1,93 @@
+#include "databases/stock_rules.h"
+
+#include "model/settings.h"
+#include "model/units.h"
+#include "shell/numeric_fields.h"
+
+namespace kettrel {
+
+namespace {
+
+constexpr double kGramsPerPoundShown = 453.6;
+constexpr double kGramsPerOunceTaken = 28.3495;
+
+float F32(double x)
+{
+    return static_cast<float>(x);
+}
+
+}  // namespace
+
+float StockToDisplay(StockDatabase database, float stock, const LiveSettings& live)
+{
+    switch (database) {
+    case StockDatabase::Malt:
+        return live.grainUnits != 0 ? stock : F32(double{stock} * kGramsPerPoundShown / 1000.0);
+    case StockDatabase::Hop: return OuncesToDisplay(stock, live);
+    case StockDatabase::Extra:
+    case StockDatabase::Yeast: break;
+    }
+    return stock;
+}
+
+float AmountToStockUnit(StockDatabase database, float amount, const LiveSettings& live)
+{
+    switch (database) {
+    case StockDatabase::Malt:
+        return live.grainUnits != 0 ? amount : F32(double{amount} * 1000.0 / kGramsPerOunceTaken / 16.0);
+    case StockDatabase::Hop: return DisplayToOunces(amount, live);
+    case StockDatabase::Extra:
+    case StockDatabase::Yeast: break;
+    }
+    return amount;
+}
+
+std::string_view StockUnitLabel(StockDatabase database, const LiveSettings& live, uint8_t extraMeasure)
+{
+    switch (database) {
+    case StockDatabase::Malt: return live.grainUnits != 0 ? "Lbs" : "Kg";
+    case StockDatabase::Hop:
+        if (live.hopUnits != 0)
+            return live.professionalMode != 0 ? "Lbs" : "Oz";
+        return live.professionalMode != 0 ? "Kg" : "g";
+    case StockDatabase::Extra: {
+        static constexpr std::string_view kMeasures[] = {"Oz", "Grams", "Lbs", "Tsp(s)", "Tbsp(s)", "Cup(s)", "Units"};
+        return extraMeasure < std::size(kMeasures) ? kMeasures[extraMeasure] : std::string_view{};
+    }
+    case StockDatabase::Yeast: break;
+    }
+    return "Units";
+}
+
+float StockAmountReadMax(StockDatabase database)
+{
+    switch (database) {
+    case StockDatabase::Malt: return 100000.0f;
+    case StockDatabase::Hop: return 10000.0f;
+    case StockDatabase::Extra:
+    case StockDatabase::Yeast: break;
+    }
+    return 1000.0f;
+}
+
+float StockAmountSpinMax(StockDatabase database)
+{
+    return database == StockDatabase::Malt ? 100000.0f : 10000.0f;
+}
+
+float StockAfterOk(StockDatabase database, float stock, float spunAmount, const std::string& amountText,
+                   bool subtract, const LiveSettings& live)
+{
+    float amount = spunAmount;
+    EditField field{amountText};
+    ReadFloatField(field, amount, 0.0f, StockAmountReadMax(database), kStockAmountLength);
+    const float inStockUnit = AmountToStockUnit(database, amount, live);
+    if (inStockUnit == 0.0f)
+        return stock;
+    if (!subtract)
+        return F32(double{stock} + double{inStockUnit});
+    const float left = F32(double{stock} - double{inStockUnit});
+    return left < 0.0f ? 0.0f : left;
+}
+
+}  // namespace kettrel
