@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/calculator_state.h"
+#include "databases/pick_state.h"
 #include "model/bitterness.h"
 #include "model/colour_table.h"
 #include "databases/database_tables.h"
@@ -17,6 +19,8 @@
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "session/current_session.h"
+#include "shell/html_theme.h"
+#include "shell/tool_windows.h"
 #include "water/water_needed.h"
 
 namespace kettrel {
@@ -31,6 +35,18 @@ struct ProgramState {
     // Which window the next dialog is centred over; its opener sets it just
     // before opening it (see PlacementTargetOf).
     int32_t placementOwner = 0;
+
+    // The modeless windows the main window has open.
+    OpenToolFlags openTools;
+    // Set when the main window is asked to close; the recipe and session
+    // windows clear it when the user cancels their save question, which
+    // stops the shutdown.
+    bool shutdownAllowed = false;
+    // Read once at start-up: the colour of the active window's caption (a
+    // colour word, 0x00BBGGRR) and the size of the usable screen.
+    uint32_t captionAccentColour = 0;
+    int32_t usableScreenWidth = 0;
+    int32_t usableScreenHeight = 0;
 
     SettingsBlock settingsBlock;
     LiveSettings liveSettings;
@@ -62,6 +78,18 @@ struct ProgramState {
     // The beer-colour table every swatch looks its colour up in, with the
     // texts of the colour file it came from; LoadColorTable fills it.
     ColorTable colorTable;
+
+    // The theme of the HTML exports, from "KetHTML.ktc" at start-up.
+    HtmlThemeRecord currentHtmlTheme;
+
+    // The inputs the dilution, boil-off and carbonation calculators keep for
+    // the run.
+    DilutionState dilution;
+    BoilOffState boilOff;
+    CarbonationInputs carbonation;
+
+    // The pick dialogs' filters and mode, and the extra last picked.
+    PickDialogState pickDialogs;
 
     PrintState printState;
     CurrentRecipe recipe;

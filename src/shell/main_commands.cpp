@@ -1,0 +1,268 @@
+#include "shell/main_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "model/current_recipe.h"
+#include "model/document_files.h"
+#include "model/program_state.h"
+#include "recipe/efficiency_warning.h"
+#include "session/current_session.h"
+#include "shell/file_dialogs.h"
+#include "shell/help.h"
+#include "shell/help_topics.h"
+#include "shell/prompts.h"
+
+namespace kettrel {
+
+const char* const kSettingsWhileOpenText =
+    "You cannot modify the System Defaults while other Kettrel windows are open. To modify the System "
+    "Defaults, please close the current work (make sure to save your work if required), then choose System "
+    "Defaults again.";
+const char* const kRecipeWhileSessionText =
+    "You cannot open a recipe while a brewing session is open.\nWould you like to transfer to the currently "
+    "open brewing session?";
+const char* const kSessionWhileRecipeText =
+    "You cannot open a brewing session while a recipe is open.\nWould you like to transfer to the currently "
+    "open recipe?";
+
+namespace {
+
+constexpr const char* kCaption = "Kettrel";
+constexpr const char* kFileNotFoundText = "File Not Found!";
+
+struct Context {
+    ProgramState& state;
+    Prompts& prompts;
+    ContextHelp& help;
+    MainWindowHost& host;
+};
+
+// A modeless tool: forward when open, else opened.
+void OpenTool(Context& c, MainTool tool)
+{
+    if (c.state.openTools.IsOpen(tool)) {
+        c.host.BringToolWindowForward(tool);
+        return;
+    }
+    c.state.openTools.Set(tool, true);
+    c.state.placementOwner = 0;
+    c.host.CreateToolWindow(tool);
+}
+
+void CreateDocumentWindow(Context& c, MainTool tool)
+{
+    c.state.placementOwner = 0;
+    c.host.CreateToolWindow(tool);
+}
+
+// The one-document rule. True when the requested kind may be made: neither
+// kind is open. Otherwise the open kind's window is brought forward, at once
+// when it is the requested kind, after a Yes to the transfer question when
+// it is the other one.
+bool MayOpenDocument(Context& c, MainTool requested)
+{
+    const MainTool other = requested == MainTool::Recipe ? MainTool::Session : MainTool::Recipe;
+    if (c.state.openTools.IsOpen(requested)) {
+        c.host.BringToolWindowForward(requested);
+        return false;
+    }
+    if (c.state.openTools.IsOpen(other)) {
+        const char* question = requested == MainTool::Recipe ? kRecipeWhileSessionText : kSessionWhileRecipeText;
+        if (c.prompts.Message(question, kCaption, MessageButtons::YesNo, MessageIcon::Error) == MessageAnswer::Yes)
+            c.host.BringToolWindowForward(other);
+        return false;
+    }
+    return true;
+}
+
+// The document a failed open made is left as a new, closed document: no
+// path of the file that could not be read stays behind.
+void ForgetFailedOpen(Context& c, std::string& filePath)
+{
+    filePath.clear();
+    c.state.recipe.documentOpenedFromFile = 0;
+    c.prompts.Message(kFileNotFoundText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+void NewRecipeCommand(Context& c)
+{
+    if (!MayOpenDocument(c, MainTool::Recipe))
+        return;
+    ProgramState& s = c.state;
+    s.openTools.Set(MainTool::Recipe, true);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+    s.recipe.documentOpenedFromFile = 0;
+    s.recipe.filePath.clear();
+    s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;
+    s.recipe.efficiencyMethod = s.liveSettings.efficiencyMethod;
+    CreateDocumentWindow(c, MainTool::Recipe);
+}
+
+void OpenRecipeCommand(Context& c)
+{
+    if (!MayOpenDocument(c, MainTool::Recipe))
+        return;
+    ProgramState& s = c.state;
+    const std::optional<std::string> path = OpenRecipeFileDialog(s, c.prompts);
+    if (!path || path->empty())
+        return;
+    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+    if (ReadRecipeFile(*path, s.recipe) != DocumentRead::Read) {
+        ForgetFailedOpen(c, s.recipe.filePath);
+        return;
+    }
+    s.openTools.Set(MainTool::Recipe, true);
+    s.recipe.filePath = *path;
+    s.recipe.documentOpenedFromFile = 1;
+    WarnRecipeEfficiencyMethodOnLoad(s.recipe, s.liveSettings, c.prompts);
+    CreateDocumentWindow(c, MainTool::Recipe);
+}
+
+void NewSessionCommand(Context& c)
+{
+    if (!MayOpenDocument(c, MainTool::Session))
+        return;
+    ProgramState& s = c.state;
+    s.openTools.Set(MainTool::Session, true);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
+               s.pickDialogs.pickedExtra);
+    s.recipe.documentOpenedFromFile = 0;
+    s.session.filePath.clear();
+    CreateDocumentWindow(c, MainTool::Session);
+}
+
+void OpenSessionCommand(Context& c)
+{
+    if (!MayOpenDocument(c, MainTool::Session))
+        return;
+    ProgramState& s = c.state;
+    const std::optional<std::string> path = OpenSessionFileDialog(s, c.prompts);
+    if (!path || path->empty())
+        return;
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
+               s.pickDialogs.pickedExtra);
+    if (ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock) != DocumentRead::Read) {
+        ForgetFailedOpen(c, s.session.filePath);
+        return;
+    }
+    s.openTools.Set(MainTool::Session, true);
+    s.session.filePath = *path;
+    WarnSessionEfficiencyMethodOnLoad(s.recipe, s.liveSettings, c.prompts);
+    s.recipe.documentOpenedFromFile = 1;
+    CreateDocumentWindow(c, MainTool::Session);
+}
+
+void SystemSettingsCommand(Context& c)
+{
+    if (c.state.openTools.AnyOpen()) {
+        c.prompts.Message(kSettingsWhileOpenText, kCaption, MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    c.state.placementOwner = 0;
+    c.host.RunModalDialog(MainModal::SystemSettings);
+}
+
+void HopPickCommand(Context& c, uint8_t mode)
+{
+    PickDialogState& pick = c.state.pickDialogs;
+    pick.hopPickMode = mode;
+    pick.hopPickFormFilter = kPickFilterAll;
+    pick.hopPickInStockOnly = 0;
+    c.state.placementOwner = 0;
+    c.host.RunModalDialog(MainModal::HopPick);
+}
+
+void ClosedNotice(Context& c, uint16_t notice)
+{
+    const std::optional<MainTool> tool = ToolOfClosedNotice(notice);
+    if (!tool)
+        return;
+    c.state.openTools.Set(*tool, false);
+    if (*tool == MainTool::DateCalculator)
+        c.host.EmptyWindowSlot(ModelessSlot::DateCalc);
+}
+
+}  // namespace
+
+bool MainCommandAvailable(const MainWindowHost& host, uint16_t command)
+{
+    switch (command) {
+    case kCmdExit:
+    case kCmdHelpContents:
+    case kCmdTutorials:
+    case kCmdRefractometerOverview:
+        return true;
+    default:
+        break;
+    }
+    if (const std::optional<MainTool> tool = ToolOfCommand(command))
+        return host.HasToolWindow(*tool);
+    if (const std::optional<MainModal> dialog = ModalOfCommand(command))
+        return host.HasModalDialog(*dialog);
+    return false;
+}
+
+void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
+                       uint16_t command)
+{
+    Context c{state, prompts, help, host};
+    if (command >= kFirstClosedNotice && command <= kLastClosedNotice) {
+        ClosedNotice(c, command);
+        return;
+    }
+    if (!MainCommandAvailable(host, command))
+        return;
+    switch (command) {
+    case kCmdExit:
+        host.CloseMainWindow();
+        return;
+    case kCmdHelpContents:
+        help.ShowContents();
+        host.InvalidateMainWindow();
+        return;
+    case kCmdTutorials:
+        help.ShowTopic(kTutorialsHelpTopic);
+        host.InvalidateMainWindow();
+        return;
+    case kCmdRefractometerOverview:
+        help.ShowTopic(kRefractometerOverviewHelpTopic);
+        return;
+    case kCmdAbout:
+        host.RunModalDialog(MainModal::About);
+        host.InvalidateMainWindow();
+        return;
+    case kCmdSystemSettings:
+        SystemSettingsCommand(c);
+        return;
+    case kCmdNewRecipe:
+        NewRecipeCommand(c);
+        return;
+    case kCmdOpenRecipe:
+        OpenRecipeCommand(c);
+        return;
+    case kCmdNewSession:
+        NewSessionCommand(c);
+        return;
+    case kCmdOpenSession:
+        OpenSessionCommand(c);
+        return;
+    case kCmdHopAgeing:
+        HopPickCommand(c, kHopPickToHopAgeing);
+        return;
+    case kCmdHopIbu:
+        HopPickCommand(c, kHopPickToIbuCalculator);
+        return;
+    default:
+        break;
+    }
+    if (const std::optional<MainModal> dialog = ModalOfCommand(command)) {
+        state.placementOwner = 0;
+        host.RunModalDialog(*dialog);
+        return;
+    }
+    if (const std::optional<MainTool> tool = ToolOfCommand(command))
+        OpenTool(c, *tool);
+}
+
+}  // namespace kettrel

@@ -1,0 +1,77 @@
+#pragma once
+// The main window's commands and its bookkeeping of the windows it opens,
+// without a widget: what each menu item, launch-pad picture and closed
+// notice does to the program state, the questions it asks, and which window
+// it asks the window layer to open, bring forward or close.
+//
+// The window layer implements MainWindowHost with the real windows; a tool
+// whose window this build does not have yet is "unavailable": its commands
+// do nothing and its menu items are disabled.
+
+#include <cstdint>
+
+#include "model/system_files.h"
+#include "shell/tool_windows.h"
+
+namespace kettrel {
+
+struct ProgramState;
+class Prompts;
+class ContextHelp;
+
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
+
+    // --- start-up -----------------------------------------------------------
+    // The brushes of the seven screen colour categories and the white one.
+    virtual void CreateScreenColourBrushes() = 0;
+    // Moves the main window's top left, keeping its size.
+    virtual void MoveMainWindow(int32_t left, int32_t top) = 0;
+    // The active window caption's colour, a colour word (0x00BBGGRR).
+    virtual uint32_t ActiveCaptionColour() = 0;
+    // The usable screen's width and height.
+    virtual void UsableScreenSize(int32_t& width, int32_t& height) = 0;
+
+    // --- commands -----------------------------------------------------------
+    virtual bool HasToolWindow(MainTool tool) const = 0;
+    virtual bool HasModalDialog(MainModal dialog) const = 0;
+    // Creates the tool's window (no owner), stores it in its slot and shows it.
+    virtual void CreateToolWindow(MainTool tool) = 0;
+    // Brings the open tool's window to the front, restored, with the focus.
+    virtual void BringToolWindowForward(MainTool tool) = 0;
+    virtual void EmptyWindowSlot(ModelessSlot slot) = 0;
+    // Runs the dialog modally over the main window; returns when it ends.
+    virtual void RunModalDialog(MainModal dialog) = 0;
+    // Repaints the whole main window.
+    virtual void InvalidateMainWindow() = 0;
+    // Asks the main window to close, which starts the shutdown.
+    virtual void CloseMainWindow() = 0;
+
+    // --- shutdown -----------------------------------------------------------
+    // Asks the tool's window to close and returns once it has handled the
+    // request (it may ask its save question and stay open).
+    virtual void AskToolWindowToClose(MainTool tool) = 0;
+    // The main window's frame rectangle on the screen.
+    virtual WindowRect MainWindowRect() = 0;
+    virtual void DeleteScreenColourBrushes() = 0;
+};
+
+// The message shown when the system settings are asked for while another
+// window is open (caption "Kettrel", stop icon).
+extern const char* const kSettingsWhileOpenText;
+// The transfer questions of the one-document rule (caption "Kettrel", stop
+// icon, Yes and No).
+extern const char* const kRecipeWhileSessionText;
+extern const char* const kSessionWhileRecipeText;
+
+// True when the command does something in this build: its window exists (or
+// it needs none: Exit, help). The menu enables exactly these.
+bool MainCommandAvailable(const MainWindowHost& host, uint16_t command);
+
+// Carries out a command, a launch-pad click's command or a closed notice.
+// Unknown identifiers and unavailable commands do nothing.
+void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
+                       uint16_t command);
+
+}  // namespace kettrel
