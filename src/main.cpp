@@ -1,14 +1,101 @@
+// The program's entry: the program folder is the current directory. Loads the
+// images many windows share, creates the main window (whose start-up runs
+// while it is made), shows it and runs the event loop until the main window
+// ends the run. The program takes nothing from its command line.
+//
+// For tests, the environment variable KETTREL_CLOSE_WHEN_SHOWN (any value)
+// makes the program print "shown: <window title>" once the launch pad has
+// been painted and then close its main window as the user would, so that
+// start-up, painting and shutdown run unattended.
+
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
 
+#include "model/program_state.h"
 #include "platform/application.h"
+#include "platform/bmp_drawing.h"
+#include "platform/help_window.h"
+#include "platform/qt_prompts.h"
+#include "shell/help_topics.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// The program folder: the current directory, ending in '/'. Empty (the
+// current folder, by relative paths) when it cannot be told.
+std::string CurrentDirectory()
+{
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec)
+        return {};
+    std::string folder = here.string();
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+// The main window asks for the end of the run through its prompts. A request
+// made during start-up waits for the event loop: message boxes shown later
+// in start-up run loops of their own, which must neither end nor swallow it.
+class EntryPrompts : public kettrel::QtPrompts {
+public:
+    void RequestQuit() override
+    {
+        quitRequested_ = true;
+        if (loopRunning_)
+            QCoreApplication::exit(0);
+    }
+
+    void LoopStarting()
+    {
+        loopRunning_ = true;
+        if (quitRequested_)
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    }
+
+private:
+    bool quitRequested_ = false;
+    bool loopRunning_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     kettrel::ChooseDisplay(kettrel::Display::Screen);
     QApplication app(argc, argv);
     kettrel::PrepareApplication();
-    std::fputs("Kettrel: the main window is not built yet.\n", stderr);
-    return 2;
+
+    const std::string folder = CurrentDirectory();
+    kettrel::UseArtFolderForIcons(folder);
+    const kettrel::SharedButtonImages images = kettrel::LoadSharedButtonImages();
+    if (!images.windowIcon.isNull())
+        QApplication::setWindowIcon(images.windowIcon);
+
+    EntryPrompts prompts;
+    kettrel::QtContextHelp help(kettrel::HelpFilePath(folder));
+    auto state = std::make_unique<kettrel::ProgramState>();
+    kettrel::MainWindow window(*state, prompts, help, images, folder);
+
+    if (qEnvironmentVariableIsSet("KETTREL_CLOSE_WHEN_SHOWN")) {
+        QObject::connect(
+            &window, &kettrel::MainWindow::LaunchPadPainted, &window,
+            [&window] {
+                std::printf("shown: %s\n", window.windowTitle().toUtf8().constData());
+                std::fflush(stdout);
+                QTimer::singleShot(0, &window, [&window] { window.close(); });
+            },
+            Qt::SingleShotConnection);
+    }
+
+    window.show();
+    prompts.LoopStarting();
+    return app.exec();
 }

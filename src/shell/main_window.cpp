@@ -1,0 +1,314 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "model/program_state.h"
+#include "platform/text_convert.h"
+#include "platform/window_geometry.h"
+#include "shell/help.h"
+#include "shell/main_lifecycle.h"
+#include "shell/prompts.h"
+
+namespace kettrel {
+
+// The client area: paints the launch pad and takes its clicks.
+class LaunchPadView : public QWidget {
+public:
+    explicit LaunchPadView(MainWindow& main) : QWidget(&main), main_(main) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { main_.PaintLaunchPad(*this); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            const QPoint at = event->position().toPoint();
+            main_.ClickLaunchPad(at.x(), at.y());
+        }
+        QWidget::mousePressEvent(event);
+    }
+
+private:
+    MainWindow& main_;
+};
+
+MainWindow::MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help, const SharedButtonImages& images,
+                       const std::string& currentDirectory)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      prompts_(prompts),
+      help_(help),
+      images_(images)
+{
+    setWindowTitle(QString::fromLatin1(kMainWindowTitle));
+    if (!images_.windowIcon.isNull())
+        setWindowIcon(images_.windowIcon);
+    for (const MenuEntry& menu : GraphicsMenu())
+        BuildMenu(menuBar()->addMenu(QString::fromLatin1(menu.text)), menu.Entries());
+    view_ = new LaunchPadView(*this);
+    setCentralWidget(view_);
+    move(0, 0);
+    resize(kMainWindowWidth, kMainWindowHeight);
+    UpdateCommandStates();
+
+    RunMainWindowStartup(state_, prompts_, *this, pad_, currentDirectory);
+    // A run whose start-up asked to end shows its window and then ends
+    // without the shutdown: nothing is saved.
+    if (!state_.mainSettingsReadOk)
+        ended_ = true;
+}
+
+MainWindow::~MainWindow()
+{
+    for (std::size_t i = 0; i < kModelessSlotCount; ++i)
+        delete windows_.At(static_cast<ModelessSlot>(i));
+}
+
+QWidget* MainWindow::LaunchPadWidget() const
+{
+    return view_;
+}
+
+void MainWindow::BuildMenu(QMenu* menu, std::span<const MenuEntry> entries)
+{
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+        case MenuEntryKind::Separator:
+            menu->addSeparator();
+            break;
+        case MenuEntryKind::Submenu:
+            BuildMenu(menu->addMenu(QString::fromLatin1(entry.text)), entry.Entries());
+            break;
+        case MenuEntryKind::Command: {
+            QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+            const uint16_t command = entry.command;
+            action->setData(command);
+            connect(action, &QAction::triggered, this, [this, command] { SendCommand(command); });
+            actions_.emplace_back(command, action);
+            break;
+        }
+        }
+    }
+}
+
+void MainWindow::UpdateCommandStates()
+{
+    for (const auto& [command, action] : actions_)
+        action->setEnabled(MainCommandAvailable(*this, command));
+}
+
+std::vector<QAction*> MainWindow::CommandActions(uint16_t command) const
+{
+    std::vector<QAction*> found;
+    for (const auto& [id, action] : actions_) {
+        if (id == command)
+            found.push_back(action);
+    }
+    return found;
+}
+
+void MainWindow::SendCommand(uint16_t command)
+{
+    MainWindowCommand(state_, prompts_, help_, *this, command);
+}
+
+void MainWindow::SetToolWindowFactory(MainTool tool, ToolWindowFactory make)
+{
+    toolFactories_[static_cast<std::size_t>(tool)] = std::move(make);
+    UpdateCommandStates();
+}
+
+void MainWindow::SetModalDialogRunner(MainModal dialog, ModalDialogRunner run)
+{
+    modalRunners_[static_cast<std::size_t>(dialog)] = std::move(run);
+    UpdateCommandStates();
+}
+
+// --- painting and clicks -----------------------------------------------------
+
+void MainWindow::PaintLaunchPad(QWidget& view)
+{
+    QPainter painter(&view);
+    if (UpdateBackgroundPath(pad_, state_) && !backgroundLoadPending_) {
+        // A new theme's background: read it outside painting, where its
+        // messages may be shown, then paint again.
+        backgroundLoadPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            backgroundLoadPending_ = false;
+            pad_.background.Load(prompts_, pad_.backgroundPath);
+            view_->update();
+        });
+    }
+    pad_.origin = LaunchPadOriginOf(view.width(), view.height());
+    const int width = std::max(view.width(), kLaunchPadWidth);
+    const int height = std::max(view.height(), kLaunchPadHeight);
+    if (!pad_.backgroundPath.empty() && pad_.background.Tried() && pad_.background.Path() == pad_.backgroundPath)
+        DrawBmpFileStretched(painter, prompts_, pad_.background, pad_.backgroundPath, width, height);
+    for (const LaunchPadButton& button : LaunchPadButtons())
+        DrawBmp(painter, ButtonPicture(pad_, button), pad_.origin.x + button.x, pad_.origin.y + button.y);
+    painter.end();
+    Q_EMIT LaunchPadPainted();
+}
+
+void MainWindow::ClickLaunchPad(int x, int y)
+{
+    if (const std::optional<uint16_t> command = LaunchPadCommandAt(x, y, pad_.origin))
+        SendCommand(*command);
+}
+
+// --- size state and closing --------------------------------------------------
+
+void MainWindow::TrackShowState()
+{
+    // The flags follow the window's state; a move of a normal window clears
+    // both, as does restoring it.
+    const Qt::WindowStates states = windowState();
+    MainWindowShowState show = MainWindowShowState::Normal;
+    if (states & Qt::WindowMinimized)
+        show = MainWindowShowState::Minimised;
+    else if (states & Qt::WindowMaximized)
+        show = MainWindowShowState::Maximised;
+    MainWindowSizeChanged(state_, show);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        TrackShowState();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    TrackShowState();
+    QMainWindow::moveEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    TrackShowState();
+    QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (ended_) {
+        event->accept();
+        return;
+    }
+    if (!RunMainWindowShutdown(state_, prompts_, *this, pad_)) {
+        event->ignore();
+        return;
+    }
+    ended_ = true;
+    event->accept();
+}
+
+// --- MainWindowHost ----------------------------------------------------------
+
+void MainWindow::CreateScreenColourBrushes()
+{
+    brushes_.Create(state_.liveSettings);
+}
+
+void MainWindow::MoveMainWindow(int32_t left, int32_t top)
+{
+    MoveWindowTo(this, {left, top});
+}
+
+uint32_t MainWindow::ActiveCaptionColour()
+{
+    return ColourWordOf(palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+void MainWindow::UsableScreenSize(int32_t& width, int32_t& height)
+{
+    const WindowRect screen = UsableScreenOf(this);
+    width = screen.right - screen.left;
+    height = screen.bottom - screen.top;
+}
+
+bool MainWindow::HasToolWindow(MainTool tool) const
+{
+    return static_cast<bool>(toolFactories_[static_cast<std::size_t>(tool)]);
+}
+
+bool MainWindow::HasModalDialog(MainModal dialog) const
+{
+    return static_cast<bool>(modalRunners_[static_cast<std::size_t>(dialog)]);
+}
+
+void MainWindow::CreateToolWindow(MainTool tool)
+{
+    const ToolWindowFactory& make = toolFactories_[static_cast<std::size_t>(tool)];
+    QWidget* window = make ? make() : nullptr;
+    if (window == nullptr) {
+        // Nothing to keep track of: the tool counts as closed again.
+        state_.openTools.Set(tool, false);
+        return;
+    }
+    // A closed tool is gone: its slot forgets it, and a new request makes a
+    // new window.
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    windows_.Store(MainToolInfoOf(tool).slot, window);
+    window->show();
+}
+
+void MainWindow::BringToolWindowForward(MainTool tool)
+{
+    QWidget* window = windows_.At(MainToolInfoOf(tool).slot);
+    if (window == nullptr)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+void MainWindow::EmptyWindowSlot(ModelessSlot slot)
+{
+    windows_.Empty(slot);
+}
+
+void MainWindow::RunModalDialog(MainModal dialog)
+{
+    // A copy: the dialog may register runners itself.
+    const ModalDialogRunner run = modalRunners_[static_cast<std::size_t>(dialog)];
+    if (run)
+        run();
+}
+
+void MainWindow::InvalidateMainWindow()
+{
+    view_->update();
+}
+
+void MainWindow::CloseMainWindow()
+{
+    close();
+}
+
+void MainWindow::AskToolWindowToClose(MainTool tool)
+{
+    if (QWidget* window = windows_.At(MainToolInfoOf(tool).slot))
+        window->close();
+}
+
+WindowRect MainWindow::MainWindowRect()
+{
+    return WindowRectOf(this);
+}
+
+void MainWindow::DeleteScreenColourBrushes()
+{
+    brushes_.Delete();
+}
+
+}  // namespace kettrel

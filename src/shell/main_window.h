@@ -1,0 +1,126 @@
+#pragma once
+// The main window "Kettrel Version 1.8.a": the menu bar and the launch pad of
+// 22 pictures on a background picture. Its whole start-up runs while it is
+// constructed (shell/main_lifecycle.h); closing it runs the shutdown, which
+// the recipe and session windows can stop. Its commands come from the menu,
+// launch-pad clicks and other windows (SendCommand), and open the tools.
+//
+// The tool windows and modal dialogs of the program are made by factories
+// registered with SetToolWindowFactory and SetModalDialogRunner; a command
+// whose window has none stays in the menu, disabled. A modeless tool tells
+// the main window that it closes by sending its closed notice (6000 to
+// 6024) with SendCommand before it is destroyed.
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/bmp_drawing.h"
+#include "platform/modeless_window_list.h"
+#include "platform/screen_colours.h"
+#include "shell/launch_pad.h"
+#include "shell/main_commands.h"
+#include "shell/main_menu.h"
+
+class QAction;
+class QMenu;
+
+namespace kettrel {
+
+struct ProgramState;
+class Prompts;
+class ContextHelp;
+class LaunchPadView;
+
+class MainWindow : public QMainWindow, private MainWindowHost {
+    Q_OBJECT
+public:
+    // Runs the start-up with `currentDirectory` as the program folder. The
+    // images are the small ones many windows share, loaded before.
+    MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help, const SharedButtonImages& images,
+               const std::string& currentDirectory);
+    // Windows still open in their slots go with it, without being asked.
+    ~MainWindow() override;
+
+    // A command, launch-pad click or closed notice, handled at once.
+    void SendCommand(uint16_t command);
+
+    // Makes the tool's window (a top-level window without an owner; the main
+    // window stores and shows it). A tool without a factory is unavailable.
+    using ToolWindowFactory = std::function<QWidget*()>;
+    void SetToolWindowFactory(MainTool tool, ToolWindowFactory make);
+    // Runs the dialog modally over the main window.
+    using ModalDialogRunner = std::function<void()>;
+    void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run);
+
+    ModelessWindowList& WindowList() { return windows_; }
+    const ScreenColourBrushes& Brushes() const { return brushes_; }
+    const SharedButtonImages& SharedImages() const { return images_; }
+
+    // The launch pad: its pictures and where the last paint put it.
+    const LaunchPad& Pad() const { return pad_; }
+    QWidget* LaunchPadWidget() const;
+    // The menu items that send a command (an item may be in several menus).
+    std::vector<QAction*> CommandActions(uint16_t command) const;
+    // True once the run has ended: the shutdown completed, or start-up asked
+    // the program to end.
+    bool Ended() const { return ended_; }
+
+Q_SIGNALS:
+    // After every paint of the launch pad.
+    void LaunchPadPainted();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class LaunchPadView;
+
+    void BuildMenu(QMenu* menu, std::span<const MenuEntry> entries);
+    void UpdateCommandStates();
+    void TrackShowState();
+    void PaintLaunchPad(QWidget& view);
+    void ClickLaunchPad(int x, int y);
+
+    // MainWindowHost
+    void CreateScreenColourBrushes() override;
+    void MoveMainWindow(int32_t left, int32_t top) override;
+    uint32_t ActiveCaptionColour() override;
+    void UsableScreenSize(int32_t& width, int32_t& height) override;
+    bool HasToolWindow(MainTool tool) const override;
+    bool HasModalDialog(MainModal dialog) const override;
+    void CreateToolWindow(MainTool tool) override;
+    void BringToolWindowForward(MainTool tool) override;
+    void EmptyWindowSlot(ModelessSlot slot) override;
+    void RunModalDialog(MainModal dialog) override;
+    void InvalidateMainWindow() override;
+    void CloseMainWindow() override;
+    void AskToolWindowToClose(MainTool tool) override;
+    WindowRect MainWindowRect() override;
+    void DeleteScreenColourBrushes() override;
+
+    ProgramState& state_;
+    Prompts& prompts_;
+    ContextHelp& help_;
+    const SharedButtonImages& images_;
+    LaunchPad pad_;
+    ModelessWindowList windows_;
+    ScreenColourBrushes brushes_;
+    std::array<ToolWindowFactory, kMainToolCount> toolFactories_;
+    std::array<ModalDialogRunner, kMainModalCount> modalRunners_;
+    std::vector<std::pair<uint16_t, QAction*>> actions_;
+    LaunchPadView* view_ = nullptr;
+    bool backgroundLoadPending_ = false;
+    bool ended_ = false;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,327 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLayout>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "model/colour_table.h"
+#include "model/file_io.h"
+#include "model/settings.h"
+#include "model/system_files.h"
+#include "platform/text_convert.h"
+#include "shell/main_lifecycle.h"
+#include "support/fake_main_window_host.h"
+#include "support/launch_pad_art.h"
+#include "support/temp_folder.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+// A stand-in for a tool or document window: sends its closed notice when it
+// closes, unless `mayClose` keeps it open.
+class StandInWindow : public QWidget {
+public:
+    StandInWindow(MainWindow& main, uint16_t notice, std::function<bool()> mayClose = {})
+        : main_(main), notice_(notice), mayClose_(std::move(mayClose))
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (mayClose_ && !mayClose_()) {
+            event->ignore();
+            return;
+        }
+        main_.SendCommand(notice_);
+        event->accept();
+    }
+
+private:
+    MainWindow& main_;
+    uint16_t notice_;
+    std::function<bool()> mayClose_;
+};
+
+class MainWindowTest : public WindowTest {
+protected:
+    void PutSettings(const SettingsBlock& block)
+    {
+        ASSERT_TRUE(WriteFileSafely(folder.File(kMainSettingsFileName), EncodeSettingsBlock(block)));
+    }
+    void PutColourFile()
+    {
+        ColorEntries entries{};
+        InitBuiltinColorTable(entries);
+        ASSERT_TRUE(WriteFileSafely(folder.File(kDefaultColorFileName), EncodeColorFile("K", "1", "", entries, 1)));
+    }
+    // Settings of the theme, the colour file and every picture.
+    void PutReadyFolder(uint8_t theme = 0)
+    {
+        SettingsBlock block;
+        DefaultSystemSettings(block);
+        block.artworkTheme = theme;
+        PutSettings(block);
+        PutColourFile();
+        WriteAllLaunchPadArt(folder.Path());
+    }
+    std::set<std::string> Files() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.is_regular_file())
+                names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+    std::size_t SizeOf(const std::string& name) const
+    {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(folder.File(name), ec);
+        return ec ? 0 : static_cast<std::size_t>(size);
+    }
+    std::unique_ptr<MainWindow> Make()
+    {
+        return std::make_unique<MainWindow>(state, prompts, help, images, folder.Path());
+    }
+    // The launch pad as painted at the given client size.
+    static QImage Painted(MainWindow& window, int width, int height)
+    {
+        window.resize(width, height + window.menuBar()->sizeHint().height());
+        window.layout()->activate();
+        QWidget* view = window.LaunchPadWidget();
+        EXPECT_EQ(view->size(), QSize(width, height));
+        return view->grab().toImage();
+    }
+    static uint32_t ColourAt(const QImage& image, int x, int y) { return ColourWordOf(image.pixelColor(x, y)); }
+    void Trigger(MainWindow& window, uint16_t command)
+    {
+        const std::vector<QAction*> actions = window.CommandActions(command);
+        ASSERT_FALSE(actions.empty()) << command;
+        actions.front()->trigger();
+    }
+
+    TempFolder folder;
+    RecordingHelp help;
+    SharedButtonImages images;
+};
+
+TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
+{
+    PutReadyFolder();
+    auto window = Make();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(window->windowTitle().toStdString(), "Kettrel Version 1.8.a");
+    EXPECT_EQ(window->size(), QSize(640, 480));
+
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Calculators", "&Utilities", "&Databases", "&Options", "&Help"}));
+    ASSERT_EQ(window->CommandActions(kCmdAlcohol).size(), 3u);  // Calculators and both hydrometer submenus
+    EXPECT_EQ(window->CommandActions(kCmdAlcohol)[1]->text().toStdString(),
+              "% &Alcohol, Attenuation and Residual Extract");
+
+    // Only what needs no window of a later part is enabled.
+    const std::set<uint16_t> enabled = {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview};
+    for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdNewRecipe,
+                             kCmdOpenSession, kCmdUnits, kCmdSystemSettings, kCmdStyleDatabase, kCmdAbout,
+                             kCmdTimeLine, kCmdRefractometerAlcohol}) {
+        for (QAction* action : window->CommandActions(command))
+            EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
+    }
+    // A factory makes its commands available.
+    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    EXPECT_TRUE(window->CommandActions(kCmdUnits)[0]->isEnabled());
+}
+
+TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothingSaved)
+{
+    WriteAllLaunchPadArt(folder.Path());
+    auto window = Make();
+    ASSERT_FALSE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages[0].text, "Bad Or Missing System File!");
+    EXPECT_EQ(prompts.messages[0].caption, "Exit Message");
+    EXPECT_EQ(prompts.quitRequests, 1);
+    EXPECT_TRUE(window->Ended());
+    EXPECT_EQ(SizeOf(kCompetitionSettingsFileName), 2295u);
+
+    window->show();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.quitRequests, 1);
+    EXPECT_EQ(Files(), (std::set<std::string>{"KetCSys.DAT"}));
+}
+
+TEST_F(MainWindowTest, ZeroedSettingsFileStartsWithTheRepairs)
+{
+    ASSERT_TRUE(WriteFileSafely(folder.File(kMainSettingsFileName), std::vector<uint8_t>(kSettingsBlockSize, 0)));
+    PutColourFile();
+    WriteAllLaunchPadArt(folder.Path());
+    auto window = Make();
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(window->Ended());
+    EXPECT_EQ(state.settingsBlock.coolingShrinkage, 0.04f);
+    EXPECT_EQ(state.settingsBlock.hardSucroseValue, 46.21f);
+    EXPECT_EQ(state.settingsBlock.sucrosePlato, 8.0f);
+    EXPECT_EQ(state.settingsBlock.defaultGrainTemp, 80.0f);
+    EXPECT_EQ(state.settingsBlock.dmeScalar, 2.0f);
+    EXPECT_EQ(state.settingsBlock.mashWaterPerGrain, 1.0f);
+    EXPECT_EQ(state.settingsBlock.decoctionThinRatio, 1500);
+    EXPECT_TRUE(window->Brushes().Created());
+}
+
+TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackground)
+{
+    PutReadyFolder(4);
+    auto window = Make();
+    ASSERT_TRUE(prompts.messages.empty());
+    const QImage image = Painted(*window, 640, 440);
+    EXPECT_EQ(window->Pad().origin, (LaunchPadOrigin{0, 0}));
+    EXPECT_EQ(ColourAt(image, 3, 3), BackgroundColour(3));
+    for (const LaunchPadButton& b : LaunchPadButtons()) {
+        EXPECT_EQ(ColourAt(image, b.x, b.y), ButtonArtColour(b, 2)) << b.picture;
+        EXPECT_EQ(ColourAt(image, b.x + 64, b.y + 64), ButtonArtColour(b, 2)) << b.picture;
+    }
+    // Between the pictures the background shows.
+    EXPECT_EQ(ColourAt(image, 231, 200), BackgroundColour(3));
+}
+
+TEST_F(MainWindowTest, ALargerClientAreaCentresTheLaunchPadAndClicksFollowIt)
+{
+    PutReadyFolder(0);
+    auto window = Make();
+    int units = 0;
+    window->SetToolWindowFactory(MainTool::Units, [&] {
+        ++units;
+        return new StandInWindow(*window, 6004);
+    });
+    const QImage image = Painted(*window, 1000, 700);
+    EXPECT_EQ(window->Pad().origin, (LaunchPadOrigin{180, 110}));
+    const LaunchPadButton& unitsButton = LaunchPadButtons()[4];
+    ASSERT_STREQ(unitsButton.picture, "cb01");
+    EXPECT_EQ(ColourAt(image, 180 + unitsButton.x + 10, 110 + unitsButton.y + 10), ButtonArtColour(unitsButton, 1));
+    EXPECT_EQ(ColourAt(image, 999, 699), BackgroundColour(1));  // stretched over the whole area
+
+    QWidget* view = window->LaunchPadWidget();
+    // The uncentred place of the button is empty now.
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(unitsButton.x + 10, unitsButton.y + 10));
+    EXPECT_EQ(units, 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(180 + unitsButton.x + 64, 110 + unitsButton.y + 64));
+    EXPECT_EQ(units, 1);
+    QWidget* tool = window->WindowList().At(ModelessSlot::MetricDialog);
+    ASSERT_NE(tool, nullptr);
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Units));
+
+    // A second click brings the same window forward.
+    tool->showMinimized();
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(180 + unitsButton.x, 110 + unitsButton.y));
+    EXPECT_EQ(units, 1);
+    EXPECT_FALSE(tool->isMinimized());
+
+    // Closing the tool clears its flag, and the closed window leaves its slot.
+    tool->close();
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Units));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::MetricDialog), nullptr);
+    Trigger(*window, kCmdUnits);
+    EXPECT_EQ(units, 2);
+}
+
+TEST_F(MainWindowTest, ShutdownWritesThePositionsAndACancelledRecipeStopsIt)
+{
+    PutReadyFolder();
+    auto window = Make();
+    state.defaultFolders.trackFolders = 1;
+    window->SetToolWindowFactory(MainTool::Recipe, [&] {
+        return new StandInWindow(*window, 6000, [&] {
+            const MessageAnswer answer =
+                prompts.Message("Save changes?", "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Question);
+            if (answer == MessageAnswer::Cancel)
+                state.shutdownAllowed = false;
+            return answer != MessageAnswer::Cancel;
+        });
+    });
+    window->show();
+    Trigger(*window, kCmdNewRecipe);
+    QWidget* recipe = window->WindowList().At(ModelessSlot::RecipeDialog);
+    ASSERT_NE(recipe, nullptr);
+    const std::set<std::string> before = Files();
+
+    prompts.messageAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(recipe->isVisible());
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(prompts.quitRequests, 0);
+
+    // Exit, and No this time.
+    prompts.messageAnswers = {MessageAnswer::No};
+    Trigger(*window, kCmdExit);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window->Ended());
+    EXPECT_EQ(prompts.quitRequests, 1);
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(SizeOf(kMainWindowPosFileName), 17u);
+    EXPECT_EQ(SizeOf(kWindowPositionsFileName), 3200u);
+    EXPECT_EQ(SizeOf(kDefaultFoldersFileName), 8192u);
+    EXPECT_FALSE(window->Brushes().Created());
+}
+
+TEST_F(MainWindowTest, ShutdownWithoutFolderTrackingLeavesTheFoldersFileAlone)
+{
+    PutReadyFolder();
+    auto window = Make();
+    state.defaultFolders.trackFolders = 0;
+    window->show();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(SizeOf(kMainWindowPosFileName), 17u);
+    EXPECT_EQ(SizeOf(kWindowPositionsFileName), 3200u);
+    EXPECT_FALSE(FileExists(folder.File(kDefaultFoldersFileName)));
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheHelpAtItsTopics)
+{
+    PutReadyFolder();
+    auto window = Make();
+    Trigger(*window, kCmdHelpContents);
+    Trigger(*window, kCmdTutorials);
+    Trigger(*window, kCmdRefractometerOverview);
+    EXPECT_EQ(help.requests, (std::vector<std::string>{"contents", "topic 20000", "topic 12005"}));
+}
+
+TEST_F(MainWindowTest, BrushesFollowTheScreenColours)
+{
+    PutReadyFolder();
+    auto window = Make();
+    const ScreenColourBrushes& brushes = window->Brushes();
+    ASSERT_TRUE(brushes.Created());
+    EXPECT_EQ(ColourWordOf(brushes.White().color()), 0xFFFFFFu);
+    for (int kind = 0; kind < kScreenColourPairCount; ++kind) {
+        EXPECT_EQ(ColourWordOf(brushes.Brush(static_cast<ScreenColourKind>(kind)).color()),
+                  state.liveSettings.screenColours[kind].background)
+            << kind;
+    }
+    QWidget field;
+    UseScreenColours(&field, kNoteEntryColours, brushes, state.liveSettings);
+    EXPECT_EQ(ColourWordOf(field.palette().color(QPalette::Base)),
+              state.liveSettings.screenColours[kNoteEntryColours].background);
+    EXPECT_EQ(ColourWordOf(field.palette().color(QPalette::Text)),
+              state.liveSettings.screenColours[kNoteEntryColours].text);
+}
+
+}  // namespace
+}  // namespace kettrel::testing
