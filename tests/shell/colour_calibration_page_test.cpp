@@ -1,0 +1,272 @@
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "model/colour_table.h"
+#include "model/program_state.h"
+#include "model/swatch_colour.h"
+#include "platform/colour_swatch.h"
+#include "platform/controls.h"
+#include "shell/settings_page_fixture.h"
+
+namespace kettrel::testing {
+namespace {
+
+constexpr int kStrawSwatch = 1672;
+constexpr int kAlphaControls[] = {1678, 1695, 1697};
+constexpr int kAdjustmentControls[] = {1685, 1696, 1698};
+constexpr std::size_t kTwoSrmEntry = 19;
+
+constexpr uint32_t Word(int32_t red, int32_t green, int32_t blue)
+{
+    return static_cast<uint32_t>(red) | (static_cast<uint32_t>(green) << 8) | (static_cast<uint32_t>(blue) << 16);
+}
+
+uint32_t SwatchOf(QWidget* page, int ctrlId)
+{
+    auto* swatch = FindControl<ColourSwatch>(page, ctrlId);
+    return swatch != nullptr ? swatch->Colour() : 0xFFFFFFFFu;
+}
+
+class ColourCalibrationPageTest : public SettingsPageTest {
+protected:
+    void ExpectEnabled(QWidget* page, bool alpha, bool adjustment)
+    {
+        for (const int id : kAlphaControls)
+            EXPECT_EQ(IsControlEnabled(page, id), alpha) << id;
+        for (const int id : kAdjustmentControls)
+            EXPECT_EQ(IsControlEnabled(page, id), adjustment) << id;
+    }
+
+    void WriteDefaultColourFile()
+    {
+        ColorEntries entries = state.colorTable.entries;
+        ASSERT_TRUE(WriteColorFile(folder.File(kDefaultColorFileName), "Kettrel", "1", "", entries));
+    }
+};
+
+TEST_F(ColourCalibrationPageTest, PackedAlphaIsShownInItsTwoPartsAndWrittenBackTheSame)
+{
+    Block().swatchTransparencyMode = kSwatchEntryAlpha;
+    Block().swatchAlpha = 0x1C8;
+    ExpectModal([&](QWidget* page) {
+        EXPECT_EQ(page->windowTitle().toStdString(), "System Settings - Color Swatch Calibration");
+        EXPECT_EQ(ControlText(page, 1678), "200");
+        EXPECT_EQ(ControlText(page, 1685), "  1");
+        EXPECT_TRUE(IsControlChecked(page, 1694));
+        EXPECT_FALSE(IsControlChecked(page, 1693));
+        ExpectEnabled(page, false, true);
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().swatchAlpha, 0x1C8);
+    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
+    CommitSystemSettings(state, false);
+    EXPECT_EQ(state.liveSettings.swatchAlpha, 200);
+    EXPECT_EQ(state.liveSettings.swatchAlphaOffset, 1);
+    EXPECT_EQ(state.liveSettings.swatchTransparencyMode, kSwatchEntryAlpha);
+}
+
+TEST_F(ColourCalibrationPageTest, WithoutTransparencyBothSwitchesAreOffAndTheAlphaControlsDisabled)
+{
+    Block().swatchTransparencyMode = kSwatchOpaque;
+    Block().swatchAlpha = 0x1C8;
+    ExpectModal([&](QWidget* page) {
+        EXPECT_FALSE(IsControlChecked(page, 1693));
+        EXPECT_FALSE(IsControlChecked(page, 1694));
+        ExpectEnabled(page, false, false);
+        const ColorRecord& entry = state.colorTable.entries[kTwoSrmEntry];
+        EXPECT_EQ(SwatchOf(page, kStrawSwatch), Word(entry.red, entry.green, entry.blue));
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchOpaque);
+    EXPECT_EQ(Block().swatchAlpha, 0x1C8);
+}
+
+TEST_F(ColourCalibrationPageTest, TheTwoTransparencySwitchesAreNeverBothOn)
+{
+    Block().swatchTransparencyMode = kSwatchOpaque;
+    ExpectModal([&](QWidget* page) {
+        Click(page, 1693);
+        EXPECT_TRUE(IsControlChecked(page, 1693));
+        ExpectEnabled(page, true, false);
+        Click(page, 1694);
+        EXPECT_FALSE(IsControlChecked(page, 1693));
+        EXPECT_TRUE(IsControlChecked(page, 1694));
+        ExpectEnabled(page, false, true);
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
+
+    ExpectModal([&](QWidget* page) {
+        Click(page, 1694);
+        EXPECT_FALSE(IsControlChecked(page, 1694));
+        ExpectEnabled(page, false, false);
+        Click(page, 1693);
+        Click(page, 1693);
+        EXPECT_FALSE(IsControlChecked(page, 1693));
+        ExpectEnabled(page, false, false);
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchOpaque);
+}
+
+TEST_F(ColourCalibrationPageTest, SwatchesShowTheOffsetsAndTheTransparencyBeingEdited)
+{
+    Block().swatchTransparencyMode = kSwatchGlobalAlpha;
+    Block().swatchAlpha = 128;
+    ExpectModal([&](QWidget* page) {
+        EXPECT_EQ(SwatchOf(page, kStrawSwatch),
+                  Word(ColourBlendWhite(248, 128), ColourBlendWhite(247, 128), ColourBlendWhite(83, 128)));
+        ReplaceText(page, 1666, "-48");
+        EXPECT_EQ(Block().swatchRedOffset, -48);
+        EXPECT_EQ(SwatchOf(page, kStrawSwatch),
+                  Word(ColourBlendWhite(200, 128), ColourBlendWhite(247, 128), ColourBlendWhite(83, 128)));
+        SetControlText(page, 1670, "150");  // beyond 100: refused
+        EXPECT_EQ(Block().swatchBlueOffset, 0);
+        SpinDown(page, 1668);
+        EXPECT_EQ(Block().swatchGreenOffset, -1);
+        SetControlText(page, 1678, "0");  // below 1: refused
+        ReplaceText(page, 1678, "255");
+        EXPECT_EQ(SwatchOf(page, kStrawSwatch), Word(200, 246, 83));
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().swatchAlpha, 255);
+    CommitSystemSettings(state, false);
+    EXPECT_EQ(state.liveSettings.colorAdjustment.red, -48);
+    EXPECT_EQ(state.liveSettings.colorAdjustment.green, -1);
+}
+
+TEST_F(ColourCalibrationPageTest, AnAdjustmentOfMinusAHundredTurnsFaintEntriesWhite)
+{
+    state.colorTable.entries[kTwoSrmEntry].alpha = 100;
+    Block().swatchTransparencyMode = kSwatchEntryAlpha;
+    Block().swatchAlpha = PackSwatchAlpha(-100, 255);
+    ExpectModal([&](QWidget* page) {
+        EXPECT_EQ(ControlText(page, 1685), "-100");
+        EXPECT_EQ(SwatchOf(page, kStrawSwatch), Word(255, 255, 255));
+        SpinUp(page, 1685);
+        EXPECT_NE(SwatchOf(page, kStrawSwatch), Word(255, 255, 255));
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().swatchAlpha, PackSwatchAlpha(-99, 255));
+}
+
+TEST_F(ColourCalibrationPageTest, LabelsShowTheColourUnitBeingEdited)
+{
+    Block().colourUnit = 1;
+    ExpectModal([&](QWidget* page) {
+        EXPECT_EQ(ControlText(page, 1684), "EBC Units - New Method");
+        const char* expected[] = {"4", "12", "20", "30", "39", "59"};
+        const int labels[] = {1679, 1680, 1681, 1682, 1683, 1689};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(ControlText(page, labels[i]), expected[i]) << labels[i];
+        Click(page, 1677);
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(helpTopics, std::vector<int32_t>{70000});
+}
+
+TEST_F(ColourCalibrationPageTest, CancelDropsWhatTheColourUtilityDidToTheTable)
+{
+    WriteDefaultColourFile();
+    Block().colourUnit = 2;
+    int utilityRuns = 0;
+    hooks.runColourUtility = [&](QWidget* owner) {
+        ++utilityRuns;
+        EXPECT_NE(owner, nullptr);
+        EXPECT_EQ(state.liveSettings.colourUnit, 2);  // the unit chosen on the page
+        state.colorTable.entries[kTwoSrmEntry].red = 0;
+        return true;
+    };
+    Block().swatchTransparencyMode = kSwatchOpaque;
+    ExpectModal([&](QWidget* page) {
+        Click(page, 1766);
+        EXPECT_EQ(SwatchOf(page, kStrawSwatch) & 0xFF, 0u);
+        ReplaceText(page, 1666, "30");
+        Click(page, 1693);
+        Click(page, 2);
+    });
+    EXPECT_FALSE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(utilityRuns, 1);
+    EXPECT_EQ(state.liveSettings.colourUnit, 0);
+    EXPECT_EQ(state.colorTable.entries[kTwoSrmEntry].red, 248);
+    EXPECT_EQ(Block().swatchRedOffset, 0);
+    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchOpaque);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(ColourCalibrationPageTest, CancelWithoutAColourFileSaysSoAndKeepsTheBuiltInTable)
+{
+    state.colorTable.entries[kTwoSrmEntry].green = 1;
+    ExpectModal([&](QWidget* page) { PressKey(page, 1666, Qt::Key_Escape); });
+    EXPECT_FALSE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Could not read kt_lovrgb.ldt file!");
+    EXPECT_EQ(state.colorTable.entries[kTwoSrmEntry].green, 247);
+}
+
+using BeerColourPageTest = SettingsPageTest;
+
+TEST_F(BeerColourPageTest, FormulaUnitAndCalibrationReachTheLiveSettings)
+{
+    ExpectModal([&](QWidget* page) {
+        EXPECT_EQ(page->windowTitle().toStdString(), "System Settings - Beer and Malt Color");
+        EXPECT_TRUE(IsControlChecked(page, 811));
+        EXPECT_TRUE(IsControlChecked(page, 816));
+        Click(page, 812);
+        Click(page, 818);
+        EXPECT_EQ(Block().colourFormula, 1);
+        EXPECT_EQ(Block().colourUnit, 2);
+        EXPECT_FALSE(IsControlChecked(page, 811));
+        EXPECT_FALSE(IsControlChecked(page, 816));
+        Click(page, 1673);
+        Click(page, 1);
+    });
+    ExpectModal([&](QWidget* calibration) {
+        EXPECT_EQ(ControlText(calibration, 1684), "EBC Units - Traditional");
+        ReplaceText(calibration, 1666, "12");
+        Click(calibration, 1694);
+        Click(calibration, 1);
+    });
+    EXPECT_TRUE(RunBeerColourPage(state, prompts, nullptr, hooks));
+    CommitSystemSettings(state, false);
+    EXPECT_EQ(state.liveSettings.colourFormula, 1);
+    EXPECT_EQ(state.liveSettings.colourUnit, 2);
+    EXPECT_EQ(state.liveSettings.colorAdjustment.red, 12);
+    EXPECT_EQ(state.liveSettings.swatchTransparencyMode, kSwatchEntryAlpha);
+}
+
+TEST_F(BeerColourPageTest, CancelPutsBackFormulaUnitAndOffsetsButNotTheTransparency)
+{
+    Block().colourFormula = 9;  // outside the list: no button checked
+    ExpectModal([&](QWidget* page) {
+        for (const int id : {811, 812, 813})
+            EXPECT_FALSE(IsControlChecked(page, id)) << id;
+        Click(page, 813);
+        Click(page, 817);
+        Click(page, 1673);
+        Click(page, 415);
+        Click(page, 2);
+    });
+    ExpectModal([&](QWidget* calibration) {
+        ReplaceText(calibration, 1670, "-7");
+        Click(calibration, 1694);
+        Click(calibration, 1);
+    });
+    EXPECT_FALSE(RunBeerColourPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().colourFormula, 9);
+    EXPECT_EQ(Block().colourUnit, 0);
+    EXPECT_EQ(Block().swatchBlueOffset, 0);
+    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
+    EXPECT_EQ(helpTopics, std::vector<int32_t>{70002});
+}
+
+}  // namespace
+}  // namespace kettrel::testing
