@@ -68,10 +68,7 @@ public:
     {
         Ui::SystemEfficientDialogAdv().setupUi(this);
         const SettingsBlock& b = Block();
-        if (b.fgByMass == 1)
-            BaseOnMass();
-        else
-            BaseOnPoints();
+        ShowFinalGravityBasis();
         CheckOnly({kMethodOne, kMethodTwo}, ButtonOf({kMethodOne, kMethodTwo}, b.efficiencyMethodSetting));
         CheckOnly(kYieldButtons, ButtonOf(kYieldButtons, b.yieldType));
         EnableEfficiencyControls();
@@ -95,7 +92,7 @@ protected:
     void EditChanged(int ctrlId) override
     {
         SettingsBlock& b = Block();
-        if (ctrlId != kHardSucrose || b.fgByMass != 0 || b.sucroseFieldLocked == 1)
+        if (ctrlId != kHardSucrose || b.fgByMass == 1 || b.sucroseFieldLocked == 1)
             return;
         if (ReadSgField(this, kHardSucrose, b.hardSucroseValue, kSucroseMin, kSucroseMax, kSucroseLength,
                         state_.liveSettings))
@@ -111,7 +108,7 @@ private:
         EnableControl(this, kYieldTypeLabel, methodOne);
         for (const int id : kYieldButtons)
             EnableControl(this, id, methodOne);
-        if (Block().fgByMass == 0) {
+        if (Block().fgByMass != 1) {
             EnableControl(this, kHardSucrose, true);
             EnableControl(this, kHardSucroseLabel, true);
         }
@@ -141,17 +138,28 @@ private:
     void BaseOnPoints()
     {
         Block().fgByMass = 0;
-        CheckOnly({kFgOnPoints, kFgOnMass}, kFgOnPoints);
-        EnableSucrose(true);
-        ShowValue(kHardSucrose, Block().hardSucroseValue, kSucroseFormat);
+        ShowFinalGravityBasis();
     }
 
     void BaseOnMass()
     {
         Block().fgByMass = 1;
-        CheckOnly({kFgOnPoints, kFgOnMass}, kFgOnMass);
-        ShowText(kHardSucrose, "N/A");
-        EnableSucrose(false);
+        ShowFinalGravityBasis();
+    }
+
+    // Mass: the sucrose value means nothing and shows "N/A". Anything else
+    // works as points (a value outside the list checks neither button).
+    void ShowFinalGravityBasis()
+    {
+        const int32_t basis = Block().fgByMass;
+        CheckOnly({kFgOnPoints, kFgOnMass}, basis == 0 ? kFgOnPoints : basis == 1 ? kFgOnMass : -1);
+        if (basis == 1) {
+            ShowText(kHardSucrose, "N/A");
+            EnableSucrose(false);
+        } else {
+            EnableSucrose(true);
+            ShowValue(kHardSucrose, Block().hardSucroseValue, kSucroseFormat);
+        }
     }
 
     void SpinSucrose(int direction)

@@ -200,6 +200,23 @@ TEST_F(EfficiencyPageTest, ALockedSucroseFieldIgnoresTyping)
     EXPECT_FALSE(RunEfficiencyPage(state, prompts, nullptr, hooks));
 }
 
+TEST_F(EfficiencyPageTest, OpeningTheAdvancedPageStoresNothing)
+{
+    Block().fgByMass = 2;  // outside the list
+    Block().efficiencyMethodSetting = 5;
+    const SettingsBlock before = Block();
+    ExpectModal([&](QWidget* page) { Click(page, 3), Click(page, 1); });
+    ExpectModal([&](QWidget* advanced) {
+        for (const int id : {1577, 1578, 1200, 1201})
+            EXPECT_FALSE(IsControlChecked(advanced, id)) << id;
+        EXPECT_TRUE(IsControlEnabled(advanced, 1085));
+        EXPECT_FALSE(IsControlEnabled(advanced, 1579));  // not method #1
+        Click(advanced, 1);
+    });
+    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(EncodeSettingsBlock(Block()), EncodeSettingsBlock(before));
+}
+
 TEST_F(EfficiencyPageTest, CancelPutsBackWhatThePageAndItsAdvancedPageChanged)
 {
     const SettingsBlock before = Block();
