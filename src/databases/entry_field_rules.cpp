@@ -75,13 +75,13 @@ float YeastFahrenheitOf(float celsius)
 void StoreYeastEntry(const YeastEntryTexts& fields, YeastRecord& yeast)
 {
     StoreEditedText(fields.name, yeast.name, kYeastNameLimit);
-    StoreEditedText(fields.lab, yeast.lab, kYeastLabLimit);
+    StoreEditedText(fields.lab, yeast.lab, kYeastNameLimit);
     StoreEditedText(fields.catalogNumber, yeast.catalogNumber, kYeastCatalogLimit);
     StoreEditedInt(fields.attenuationHigh, yeast.attenuationHigh, 0, 100);
     StoreEditedInt(fields.attenuationLow, yeast.attenuationLow, 0, 100);
     StoreEditedFloat(fields.fahrenheit, yeast.optimumTemp, 0.0f, kYeastFahrenheitOkMax);
-    StoreEditedText(fields.flavors, yeast.flavors, kYeastNoteLimit);
-    StoreEditedText(fields.comment, yeast.comment, kYeastNoteLimit);
+    StoreEditedText(fields.flavors, yeast.flavors, kYeastFlavorsLimit);
+    StoreEditedText(fields.comment, yeast.comment, kYeastCommentLimit);
 }
 
 // ---------------------------------------------------------------- water profiles

@@ -70,11 +70,12 @@ inline constexpr float kYeastFahrenheitOkMax = 200.0f;
 inline constexpr float kYeastTempSpinMax = 200.0f;
 inline constexpr float kYeastCelsiusMin = -17.77f;
 
-// Read limits of the yeast texts.
-inline constexpr std::size_t kYeastNameLimit = 29;
-inline constexpr std::size_t kYeastLabLimit = 13;
+// Characters the yeast texts take: all their record fields hold, except the
+// catalogue number, which stays as short as the list column it fills.
+inline constexpr std::size_t kYeastNameLimit = 54;  // name, lab
 inline constexpr std::size_t kYeastCatalogLimit = 7;
-inline constexpr std::size_t kYeastNoteLimit = 152;  // flavours and comment
+inline constexpr std::size_t kYeastFlavorsLimit = 154;
+inline constexpr std::size_t kYeastCommentLimit = 158;
 
 struct YeastEntryTexts {
     EntryFieldText name, lab, catalogNumber, flavors, comment;
@@ -89,8 +90,8 @@ void StoreYeastEntry(const YeastEntryTexts& fields, YeastRecord& yeast);
 inline constexpr float kWaterIonMax = 2000.0f;
 // The pH while typed and spun; OK takes it up to kWaterIonMax like the ions.
 inline constexpr float kWaterPhTypedMax = 20.0f;
-inline constexpr std::size_t kWaterNameLimit = 24;
-inline constexpr std::size_t kWaterKnownForLimit = 152;
+inline constexpr std::size_t kWaterNameLimit = 26;
+inline constexpr std::size_t kWaterKnownForLimit = 154;
 
 struct WaterProfileEntryTexts {
     EntryFieldText name, knownFor;
@@ -108,9 +109,10 @@ inline constexpr float kStyleGravityMin = 1.0f;
 inline constexpr float kStyleGravityMax = 2.0f;
 inline constexpr float kStylePercentMax = 100.0f;  // alcohol and IBU
 inline constexpr float kStyleColourMax = 2500.0f;
-inline constexpr std::size_t kStyleNameLimit = 52;
-inline constexpr std::size_t kStyleNoteLimit = 152;
-inline constexpr std::size_t kStyleExamplesLimit = 252;
+// Characters the style texts take: all their record fields hold.
+inline constexpr std::size_t kStyleNameLimit = 54;
+inline constexpr std::size_t kStyleNoteLimit = 154;
+inline constexpr std::size_t kStyleExamplesLimit = 254;
 
 // A gravity range stays ordered under the spins: a minimum spun above its
 // maximum raises the maximum to it, a maximum spun below its minimum lowers

@@ -1,0 +1,188 @@
+#include "databases/yeast_entry_dialog.h"
+
+#include "databases/database_printouts.h"
+#include "databases/entry_dialogs.h"
+#include "model/program_state.h"
+#include "platform/controls.h"
+#include "platform/numeric_edit.h"
+#include "platform/window_geometry.h"
+#include "shell/numeric_fields.h"
+#include "shell/window_placement.h"
+#include "ui_yeasttypeentrydialog.h"
+
+namespace kettrel {
+
+namespace {
+
+constexpr int kName = 5108;
+constexpr int kLab = 5109;
+constexpr int kCatalog = 5107;
+constexpr int kFlavors = 5101;
+constexpr int kComment = 5100;
+constexpr int kAttenuationHigh = 5116;
+constexpr int kAttenuationLow = 5113;
+constexpr int kFahrenheit = 5117;
+constexpr int kCelsius = 5121;
+constexpr int kPrintButton = 414;
+constexpr int kHelpButton = 415;
+constexpr int32_t kHelpTopic = 8005;
+
+constexpr const char* kTempFormat = "%5.2f";
+constexpr const char* kAttenuationFormat = "%3d";
+
+// The radio buttons of each choice, in the order of their values.
+constexpr int kTypeButtons[] = {5106, 5105, 5119, 5120};
+constexpr int kPackageButtons[] = {5104, 5103, 5102};
+constexpr int kFlocculationButtons[] = {5110, 5111, 5112};
+
+template <std::size_t N>
+void CheckChoice(QWidget* window, const int (&buttons)[N], uint8_t value)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        CheckControl(window, buttons[i], i == value);
+}
+
+template <std::size_t N>
+void OnChoice(QWidget* window, const int (&buttons)[N], uint8_t& field)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        OnClicked(window, buttons[i], [&field, i] { field = static_cast<uint8_t>(i); });
+}
+
+}  // namespace
+
+YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
+                                   const YeastRecord& record)
+    : QDialog(owner),
+      ui_(std::make_unique<Ui::YeastTypeEntryDialog>()),
+      state_(state),
+      record_(record),
+      form_(this)
+{
+    ui_->setupUi(this);
+    ShowRecord();
+    UseFieldColours(this,
+                    {kName, kLab, kCatalog, kFlavors, kComment, kAttenuationHigh, kAttenuationLow, kFahrenheit,
+                     kCelsius},
+                    kEditableEntryColours, state_.liveSettings);
+
+    WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
+    OnChoice(this, kTypeButtons, record_.type);
+    OnChoice(this, kPackageButtons, record_.package);
+    OnChoice(this, kFlocculationButtons, record_.flocculation);
+
+    for (int id : {kAttenuationHigh, kAttenuationLow}) {
+        int32_t& value = id == kAttenuationHigh ? record_.attenuationHigh : record_.attenuationLow;
+        OnSpin(this, id, [this, id, &value](int direction) {
+            ChangeGuard::Hold quiet(guard_);
+            SpinIntField(this, id, value, 0, 100, 1, kEntryNumberLength, direction, kAttenuationFormat);
+        });
+    }
+    OnSpin(this, kFahrenheit, [this](int direction) {
+        ChangeGuard::Hold quiet(guard_);
+        if (SpinFloatField(this, kFahrenheit, record_.optimumTemp, 0.0f, kYeastTempSpinMax, 1.0f, kEntryNumberLength,
+                           direction, kTempFormat)) {
+            form_.Remember(kFahrenheit);
+            celsius_ = YeastCelsiusOf(record_.optimumTemp);
+            ShowCelsius();
+        }
+    });
+    OnSpin(this, kCelsius, [this](int direction) {
+        ChangeGuard::Hold quiet(guard_);
+        // The spin reaches the negative values a typed minus sign cannot.
+        if (SpinFloatField(this, kCelsius, celsius_, kYeastCelsiusMin, kYeastTempSpinMax, 1.0f, kEntryNumberLength,
+                           direction, kTempFormat)) {
+            record_.optimumTemp = YeastFahrenheitOf(celsius_);
+            ShowFahrenheit();
+        }
+    });
+
+    OnClicked(this, kPrintButton, [this, &prompts] {
+        PrintFromWindow(this, state_, prompts, [this](PrintState& print, PrinterChooser& printers) {
+            PrintYeastDetail(print, printers, record_);
+        });
+    });
+    OnClicked(this, kHelpButton, [help] { ShowHelpTopic(help, kHelpTopic); });
+    OnClicked(this, kEntryOkButton, [this] { Accept(); });
+    OnClicked(this, kEntryCancelButton, [this] { reject(); });
+
+    SetPrinterIconButton(this, kPrintButton, state_.liveSettings);
+    SetHelpIconButton(this, kHelpButton, state_.liveSettings);
+    PlaceWindowOverParent(this, kSlotYeastTypeEntryDialog, state_);
+    guard_.Open();
+}
+
+YeastEntryDialog::~YeastEntryDialog() = default;
+
+void YeastEntryDialog::ShowRecord()
+{
+    ChangeGuard::Hold quiet(guard_);
+    form_.ShowText(kName, TextOf(record_.name), kYeastNameLimit);
+    form_.ShowText(kLab, TextOf(record_.lab), kYeastNameLimit);
+    form_.ShowText(kCatalog, TextOf(record_.catalogNumber), kYeastCatalogLimit);
+    form_.ShowText(kFlavors, TextOf(record_.flavors), kYeastFlavorsLimit);
+    form_.ShowText(kComment, TextOf(record_.comment), kYeastCommentLimit);
+    CheckChoice(this, kTypeButtons, record_.type);
+    CheckChoice(this, kPackageButtons, record_.package);
+    CheckChoice(this, kFlocculationButtons, record_.flocculation);
+    SetFieldInt(this, kAttenuationHigh, record_.attenuationHigh, kAttenuationFormat);
+    SetFieldInt(this, kAttenuationLow, record_.attenuationLow, kAttenuationFormat);
+    ShowFahrenheit();
+    celsius_ = YeastCelsiusOf(record_.optimumTemp);
+    ShowCelsius();
+}
+
+void YeastEntryDialog::ShowCelsius()
+{
+    ChangeGuard::Hold quiet(guard_);
+    SetFieldFloat(this, kCelsius, celsius_, kTempFormat);
+}
+
+void YeastEntryDialog::ShowFahrenheit()
+{
+    ChangeGuard::Hold quiet(guard_);
+    form_.ShowFloat(kFahrenheit, record_.optimumTemp, kTempFormat);
+}
+
+void YeastEntryDialog::EditChanged(int ctrlId)
+{
+    if (ctrlId == kFahrenheit) {
+        if (ReadFloatField(this, kFahrenheit, record_.optimumTemp, 0.0f, kYeastFahrenheitTypedMax, kEntryNumberLength)) {
+            celsius_ = YeastCelsiusOf(record_.optimumTemp);
+            ShowCelsius();
+        }
+    } else if (ctrlId == kCelsius) {
+        if (ReadFloatField(this, kCelsius, celsius_, kYeastCelsiusMin, kYeastFahrenheitTypedMax, kEntryNumberLength)) {
+            record_.optimumTemp = YeastFahrenheitOf(celsius_);
+            ShowFahrenheit();
+        }
+    }
+}
+
+void YeastEntryDialog::Accept()
+{
+    YeastEntryTexts fields;
+    fields.name = form_.AtOk(kName);
+    fields.lab = form_.AtOk(kLab);
+    fields.catalogNumber = form_.AtOk(kCatalog);
+    fields.flavors = form_.AtOk(kFlavors);
+    fields.comment = form_.AtOk(kComment);
+    fields.fahrenheit = form_.AtOk(kFahrenheit);
+    fields.attenuationHigh = ControlText(this, kAttenuationHigh);
+    fields.attenuationLow = ControlText(this, kAttenuationLow);
+    StoreYeastEntry(fields, record_);
+    RememberWindowPos(this, kSlotYeastTypeEntryDialog, state_);
+    accept();
+}
+
+int RunYeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
+                        YeastRecord& record)
+{
+    YeastEntryDialog dialog(state, prompts, help, owner, record);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return 0;
+    record = dialog.Record();
+    return 1;
+}
+
+}  // namespace kettrel
