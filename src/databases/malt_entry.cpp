@@ -1,7 +1,5 @@
 #include "databases/malt_entry.h"
 
-#include <cmath>
-
 #include "model/extract_yield.h"
 #include "model/finite_float.h"
 #include "model/settings.h"
@@ -55,7 +53,8 @@ MaltYields OpeningMaltYields(const MaltRecord& malt)
 {
     MaltYields y;
     y.difference = static_cast<double>(malt.fineGrindYield) - static_cast<double>(malt.coarseGrindYield);
-    if (!std::isfinite(y.difference))
+    // Damaged yields give no difference; the field shows it as a float.
+    if (!FiniteF32(y.difference))
         y.difference = 0.0;
     UpdateMaltYields(y, MaltYieldInput::Potential, malt.potential, malt.moisture);
     return y;

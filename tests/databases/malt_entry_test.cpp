@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "databases/database_tables.h"
@@ -174,6 +175,15 @@ TEST(MaltEntry, OpeningTakesTheDifferenceOfTheStoredYields)
     EXPECT_EQ(y.fineDry, ExtractYieldPercent(1.037f));
     EXPECT_NEAR(y.coarseDry, y.fineDry - 3.0f, 1e-5);
     EXPECT_NEAR(y.coarseAsIs, y.coarseDry * 0.96f, 1e-4);
+
+    // Damaged yields give no difference rather than one no field can show.
+    for (const float coarse : {-3e38f, std::numeric_limits<float>::quiet_NaN()}) {
+        malt.fineGrindYield = 3e38f;
+        malt.coarseGrindYield = coarse;
+        const MaltYields damaged = OpeningMaltYields(malt);
+        EXPECT_EQ(damaged.difference, 0.0) << coarse;
+        EXPECT_EQ(damaged.coarseDry, damaged.fineDry) << coarse;
+    }
 }
 
 // OK after opening and touching nothing: every byte stays, also for figures
