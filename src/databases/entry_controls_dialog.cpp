@@ -1,0 +1,33 @@
+#include "databases/entry_controls_dialog.h"
+
+#include <QDialog>
+
+#include "databases/entry_form_dialog.h"
+#include "model/program_state.h"
+#include "platform/window_geometry.h"
+
+namespace kettrel {
+
+namespace {
+
+constexpr int kPrintButton = 414;
+constexpr int kHelpButton = 415;
+
+}  // namespace
+
+void SetUpEntryDialogFrame(QDialog* dialog, ProgramState& state, Prompts& prompts, ContextHelp* help,
+                           int32_t helpTopic, std::size_t positionSlot,
+                           std::function<void(PrintState&, PrinterChooser&)> print, std::function<void()> ok)
+{
+    OnClicked(dialog, kPrintButton, [dialog, &state, &prompts, print = std::move(print)] {
+        PrintFromWindow(dialog, state, prompts, print);
+    });
+    OnClicked(dialog, kHelpButton, [help, helpTopic] { ShowHelpTopic(help, helpTopic); });
+    OnClicked(dialog, kEntryOkButton, std::move(ok));
+    OnClicked(dialog, kEntryCancelButton, [dialog] { dialog->reject(); });
+    SetPrinterIconButton(dialog, kPrintButton, state.liveSettings);
+    SetHelpIconButton(dialog, kHelpButton, state.liveSettings);
+    PlaceWindowOverParent(dialog, positionSlot, state);
+}
+
+}  // namespace kettrel
