@@ -20,6 +20,7 @@ struct HopRecord;
 struct ExtraRecord;
 struct YeastRecord;
 struct WaterProfileRecord;
+struct StyleRecord;
 
 // ---- Malts, hops and extras
 int RunMaltEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, MaltRecord& record);
@@ -27,10 +28,13 @@ int RunHopEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, 
 int RunExtraEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                         ExtraRecord& record);
 
-// ---- Yeasts and water profiles
+// ---- Yeasts, water profiles and styles
 int RunYeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                         YeastRecord& record);
 int RunWaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                WaterProfileRecord& record);
+// Titled by the style set in use.
+int RunStyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
+                        StyleRecord& record);
 
 }  // namespace kettrel
