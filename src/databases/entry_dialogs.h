@@ -37,4 +37,10 @@ int RunWaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHel
 int RunStyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                         StyleRecord& record);
 
+// ---- Stock: the amount in stock, shown and changed in the units of the settings
+int RunMaltInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, MaltRecord& record);
+int RunHopInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, HopRecord& record);
+int RunExtraInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, ExtraRecord& record);
+int RunYeastInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, YeastRecord& record);
+
 }  // namespace kettrel
