@@ -1,6 +1,7 @@
 #include "databases/style_entry_dialog.h"
 
 #include "databases/database_printouts.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/entry_dialogs.h"
 #include "model/program_state.h"
 #include "model/units.h"
@@ -35,8 +36,6 @@ constexpr int kMaltNote = 6106;
 constexpr int kHopNote = 6105;
 constexpr int kYeastNote = 6104;
 constexpr int kExamples = 6100;
-constexpr int kPrintButton = 414;
-constexpr int kHelpButton = 415;
 constexpr int32_t kHelpTopic = 8011;
 
 constexpr const char* kCategoryFormat = "%02d";
@@ -46,16 +45,10 @@ constexpr float kGravityStep = 0.005f;
 constexpr float kFigureStep = 0.25f;
 constexpr float kColourStep = 1.0f;
 
-// The type buttons and their values; a Sake style (4) checks none.
-struct TypeButton {
-    int ctrlId;
-    uint8_t type;
-};
-constexpr TypeButton kTypeButtons[] = {{6129, kStyleTypeAle},
-                                       {6128, kStyleTypeLager},
-                                       {6126, kStyleTypeCider},
-                                       {6127, kStyleTypeMead},
-                                       {6137, kStyleTypeMixed}};
+// The type buttons; a Sake style (4) checks none.
+constexpr RadioChoice kTypeButtons[] = {
+    {6129, kStyleTypeAle}, {6128, kStyleTypeLager}, {6126, kStyleTypeCider}, {6127, kStyleTypeMead},
+    {6137, kStyleTypeMixed}};
 
 // A range field: its record value (or none for the colours, which work in
 // the display unit), its partner and bounds.
@@ -111,8 +104,7 @@ StyleEntryDialog::StyleEntryDialog(ProgramState& state, Prompts& prompts, Contex
                     kEditableEntryColours, live);
 
     // Fields are read at OK only; the buttons and arrows change the copy at once.
-    for (const TypeButton& button : kTypeButtons)
-        OnClicked(this, button.ctrlId, [this, type = button.type] { record_.type = type; });
+    OnChoice(this, kTypeButtons, [this](uint8_t type) { record_.type = type; });
     OnSpin(this, kCategoryNumber, [this](int direction) {
         int32_t category = record_.categoryNumber;
         SpinIntField(this, kCategoryNumber, category, kStyleCategoryMin, kStyleCategoryMax, 1, kEntryNumberLength,
@@ -126,18 +118,11 @@ StyleEntryDialog::StyleEntryDialog(ProgramState& state, Prompts& prompts, Contex
     for (const RangeField& field : kRanges)
         OnSpin(this, field.ctrlId, [this, id = field.ctrlId](int direction) { SpinRange(id, direction); });
 
-    OnClicked(this, kPrintButton, [this, &prompts] {
-        PrintFromWindow(this, state_, prompts, [this](PrintState& print, PrinterChooser& printers) {
-            PrintStyleDetail(print, printers, record_, state_.liveSettings);
-        });
-    });
-    OnClicked(this, kHelpButton, [help] { ShowHelpTopic(help, kHelpTopic); });
-    OnClicked(this, kEntryOkButton, [this] { Accept(); });
-    OnClicked(this, kEntryCancelButton, [this] { reject(); });
-
-    SetPrinterIconButton(this, kPrintButton, live);
-    SetHelpIconButton(this, kHelpButton, live);
-    PlaceWindowOverParent(this, kSlotStyleEntryDialog, state_);
+    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotStyleEntryDialog,
+                          [this](PrintState& print, PrinterChooser& printers) {
+                              PrintStyleDetail(print, printers, record_, state_.liveSettings);
+                          },
+                          [this] { Accept(); });
 }
 
 StyleEntryDialog::~StyleEntryDialog() = default;
@@ -149,8 +134,7 @@ void StyleEntryDialog::ShowRecord()
     form_.ShowText(kLetter, TextOf(record_.subCategoryLetter).substr(0, 1), 1);
     form_.ShowText(kCategoryName, TextOf(record_.categoryName), kStyleNameLimit);
     form_.ShowText(kStyleName, TextOf(record_.styleName), kStyleNameLimit);
-    for (const TypeButton& button : kTypeButtons)
-        CheckControl(this, button.ctrlId, button.type == record_.type);
+    CheckChoice(this, kTypeButtons, record_.type);
 
     colorMin_ = colorMinAtOpening_ = ColorToDisplay(record_.colorMin, state_.liveSettings);
     colorMax_ = colorMaxAtOpening_ = ColorToDisplay(record_.colorMax, state_.liveSettings);
@@ -228,11 +212,7 @@ void StyleEntryDialog::Accept()
 int RunStyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                         StyleRecord& record)
 {
-    StyleEntryDialog dialog(state, prompts, help, owner, record);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return 0;
-    record = dialog.Record();
-    return 1;
+    return RunEntryDialog<StyleEntryDialog>(state, prompts, help, owner, record);
 }
 
 }  // namespace kettrel

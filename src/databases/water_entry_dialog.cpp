@@ -1,6 +1,7 @@
 #include "databases/water_entry_dialog.h"
 
 #include "databases/database_printouts.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/entry_dialogs.h"
 #include "model/program_state.h"
 #include "platform/controls.h"
@@ -29,8 +30,6 @@ constexpr int kAlkalinityButton = 1498;
 constexpr int kCalciumHardnessButton = 1500;
 constexpr int kMagnesiumHardnessButton = 1499;
 constexpr int kCalcButton = 1503;
-constexpr int kPrintButton = 414;
-constexpr int kHelpButton = 415;
 constexpr int32_t kHelpTopic = 8009;
 
 constexpr const char* kIonFormat = "%4.1f";
@@ -102,18 +101,11 @@ WaterProfileEntryDialog::WaterProfileEntryDialog(ProgramState& state, Prompts& p
         ShowNumber(kPh);
     });
 
-    OnClicked(this, kPrintButton, [this, &prompts] {
-        PrintFromWindow(this, state_, prompts, [this](PrintState& print, PrinterChooser& printers) {
-            PrintWaterProfileDetail(print, printers, record_);
-        });
-    });
-    OnClicked(this, kHelpButton, [this] { ShowHelpTopic(help_, kHelpTopic); });
-    OnClicked(this, kEntryOkButton, [this] { Accept(); });
-    OnClicked(this, kEntryCancelButton, [this] { reject(); });
-
-    SetPrinterIconButton(this, kPrintButton, state_.liveSettings);
-    SetHelpIconButton(this, kHelpButton, state_.liveSettings);
-    PlaceWindowOverParent(this, kSlotWaterTypeEntryDialog, state_);
+    SetUpEntryDialogFrame(this, state_, prompts, help_, kHelpTopic, kSlotWaterTypeEntryDialog,
+                          [this](PrintState& print, PrinterChooser& printers) {
+                              PrintWaterProfileDetail(print, printers, record_);
+                          },
+                          [this] { Accept(); });
     guard_.Open();
 }
 
@@ -166,11 +158,7 @@ void WaterProfileEntryDialog::Accept()
 int RunWaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                WaterProfileRecord& record)
 {
-    WaterProfileEntryDialog dialog(state, prompts, help, owner, record);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return 0;
-    record = dialog.Record();
-    return 1;
+    return RunEntryDialog<WaterProfileEntryDialog>(state, prompts, help, owner, record);
 }
 
 }  // namespace kettrel

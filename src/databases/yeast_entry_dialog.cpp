@@ -1,6 +1,7 @@
 #include "databases/yeast_entry_dialog.h"
 
 #include "databases/database_printouts.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/entry_dialogs.h"
 #include "model/program_state.h"
 #include "platform/controls.h"
@@ -23,31 +24,18 @@ constexpr int kAttenuationHigh = 5116;
 constexpr int kAttenuationLow = 5113;
 constexpr int kFahrenheit = 5117;
 constexpr int kCelsius = 5121;
-constexpr int kPrintButton = 414;
-constexpr int kHelpButton = 415;
 constexpr int32_t kHelpTopic = 8005;
 
 constexpr const char* kTempFormat = "%5.2f";
 constexpr const char* kAttenuationFormat = "%3d";
 
-// The radio buttons of each choice, in the order of their values.
-constexpr int kTypeButtons[] = {5106, 5105, 5119, 5120};
-constexpr int kPackageButtons[] = {5104, 5103, 5102};
-constexpr int kFlocculationButtons[] = {5110, 5111, 5112};
-
-template <std::size_t N>
-void CheckChoice(QWidget* window, const int (&buttons)[N], uint8_t value)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        CheckControl(window, buttons[i], i == value);
-}
-
-template <std::size_t N>
-void OnChoice(QWidget* window, const int (&buttons)[N], uint8_t& field)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        OnClicked(window, buttons[i], [&field, i] { field = static_cast<uint8_t>(i); });
-}
+// The radio buttons of each choice.
+constexpr RadioChoice kTypeButtons[] = {
+    {5106, kYeastTypeAle}, {5105, kYeastTypeLager}, {5119, kYeastTypeWine}, {5120, kYeastTypeChampagne}};
+constexpr RadioChoice kPackageButtons[] = {
+    {5104, kYeastPackageDry}, {5103, kYeastPackageLiquid}, {5102, kYeastPackageAgar}};
+constexpr RadioChoice kFlocculationButtons[] = {
+    {5110, kYeastFlocculationHigh}, {5111, kYeastFlocculationMedium}, {5112, kYeastFlocculationLow}};
 
 }  // namespace
 
@@ -67,9 +55,9 @@ YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, Contex
                     kEditableEntryColours, state_.liveSettings);
 
     WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
-    OnChoice(this, kTypeButtons, record_.type);
-    OnChoice(this, kPackageButtons, record_.package);
-    OnChoice(this, kFlocculationButtons, record_.flocculation);
+    OnChoice(this, kTypeButtons, [this](uint8_t type) { record_.type = type; });
+    OnChoice(this, kPackageButtons, [this](uint8_t package) { record_.package = package; });
+    OnChoice(this, kFlocculationButtons, [this](uint8_t flocculation) { record_.flocculation = flocculation; });
 
     for (int id : {kAttenuationHigh, kAttenuationLow}) {
         int32_t& value = id == kAttenuationHigh ? record_.attenuationHigh : record_.attenuationLow;
@@ -97,18 +85,11 @@ YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, Contex
         }
     });
 
-    OnClicked(this, kPrintButton, [this, &prompts] {
-        PrintFromWindow(this, state_, prompts, [this](PrintState& print, PrinterChooser& printers) {
-            PrintYeastDetail(print, printers, record_);
-        });
-    });
-    OnClicked(this, kHelpButton, [help] { ShowHelpTopic(help, kHelpTopic); });
-    OnClicked(this, kEntryOkButton, [this] { Accept(); });
-    OnClicked(this, kEntryCancelButton, [this] { reject(); });
-
-    SetPrinterIconButton(this, kPrintButton, state_.liveSettings);
-    SetHelpIconButton(this, kHelpButton, state_.liveSettings);
-    PlaceWindowOverParent(this, kSlotYeastTypeEntryDialog, state_);
+    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotYeastTypeEntryDialog,
+                          [this](PrintState& print, PrinterChooser& printers) {
+                              PrintYeastDetail(print, printers, record_);
+                          },
+                          [this] { Accept(); });
     guard_.Open();
 }
 
@@ -178,11 +159,7 @@ void YeastEntryDialog::Accept()
 int RunYeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                         YeastRecord& record)
 {
-    YeastEntryDialog dialog(state, prompts, help, owner, record);
-    if (RunModal(dialog) != QDialog::Accepted)
-        return 0;
-    record = dialog.Record();
-    return 1;
+    return RunEntryDialog<YeastEntryDialog>(state, prompts, help, owner, record);
 }
 
 }  // namespace kettrel
