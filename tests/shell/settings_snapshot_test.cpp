@@ -195,7 +195,8 @@ TEST_F(SettingsSnapshotTest, SaveToFileWritesTheBlockAsItStandsAndMayCommit)
     EXPECT_EQ(prompts.fileRequests[0].extension, "kss");
     EXPECT_EQ(FileBytes("mine.kss"), EncodeSettingsBlock(state.settingsBlock));
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Do you also want to overwrite the Default System Settings with these settings?");
+    EXPECT_EQ(prompts.messages[0].text,
+              "Do you also want to overwrite the Default System Settings with these settings?");
     EXPECT_FALSE(FileExists(folder.File("KetMSys.DAT")));
     EXPECT_NE(state.liveSettings.hopIncrement, 0.4f);
 

@@ -1,0 +1,43 @@
+#include "shell/settings_frame_page.h"
+
+#include <QDialog>
+
+#include "model/program_state.h"
+#include "platform/controls.h"
+#include "platform/window_geometry.h"
+#include "shell/help.h"
+#include "shell/settings_general_rules.h"
+
+namespace kettrel {
+
+void FinishSettingsWindow(QDialog* window, ProgramState& state, ContextHelp* help, SettingsWindowFrame frame)
+{
+    OnClicked(window, frame.helpButton, [help, topic = frame.helpTopic] {
+        if (help != nullptr)
+            help->ShowTopic(topic);
+    });
+    OnClicked(window, 1, [window, &state, slot = frame.slot, onOk = std::move(frame.onOk)] {
+        if (onOk)
+            onOk();
+        RememberWindowPos(window, slot, state);
+        window->accept();
+    });
+    OnClicked(window, 2, [window] { window->reject(); });
+
+    SetHelpIconButton(window, frame.helpButton, state.liveSettings);
+    PlaceWindowOverParent(window, frame.slot, state);
+}
+
+void CheckBoxForFlag(QWidget* window, int ctrlId, uint8_t& flag, bool checkedWhenClear)
+{
+    auto show = [window, ctrlId, &flag, checkedWhenClear] {
+        CheckControl(window, ctrlId, (flag == 0) == checkedWhenClear);
+    };
+    show();
+    OnClicked(window, ctrlId, [&flag, show] {
+        flag = ToggledFlag(flag);
+        show();
+    });
+}
+
+}  // namespace kettrel

@@ -1,0 +1,35 @@
+#pragma once
+// The edges of the system settings windows, the same for each: the Help
+// button opens its topic and shows the help icon, the window is placed by
+// its position slot over its owner, OK remembers that position before it
+// ends with 1, Cancel ends with 0 through the window's own reject().
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace kettrel {
+
+class ContextHelp;
+struct ProgramState;
+
+struct SettingsWindowFrame {
+    std::size_t slot;
+    int helpButton;
+    int32_t helpTopic;
+    // The window's own OK work, before the position is remembered.
+    std::function<void()> onOk;
+};
+
+// The last step of opening: buttons connected, help icon, placement.
+void FinishSettingsWindow(QDialog* window, ProgramState& state, ContextHelp* help, SettingsWindowFrame frame);
+
+// A check box of a one-byte setting: shown checked when the setting is set
+// (or, with checkedWhenClear, when it is 0); each click toggles the setting
+// and shows the check again by it.
+void CheckBoxForFlag(QWidget* window, int ctrlId, uint8_t& flag, bool checkedWhenClear = false);
+
+}  // namespace kettrel

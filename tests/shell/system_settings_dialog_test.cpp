@@ -1,0 +1,369 @@
+#include "shell/system_settings_dialog.h"
+
+#include <QDialog>
+
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "model/program_state.h"
+#include "shell/settings_snapshot.h"
+#include "shell/window_placement.h"
+#include "settings_window_fixture.h"
+
+namespace kettrel::testing {
+namespace {
+
+constexpr int kFoldersPage = 1078;
+constexpr int kCompetitionPage = 6;
+constexpr int kColoursPage = 4;
+constexpr int kPrinterPage = 1072;
+
+SettingsBlock BlockOfFile(const std::vector<uint8_t>& bytes)
+{
+    EXPECT_EQ(bytes.size(), kSettingsBlockSize);
+    SettingsBlock block;
+    OverlaySettingsBlock(block, bytes);
+    return block;
+}
+
+class SystemSettingsDialogTest : public SettingsWindowTest {
+protected:
+    SystemSettingsDialogTest()
+    {
+        SetText(state.settingsBlock.brewerName, "Ann");
+        CommitSystemSettings(state, false);
+    }
+
+    // Opens a page from the dialog and works it with `work`, which ends it.
+    void OnPage(SystemSettingsDialog& dialog, int pageButton, std::function<void(QWidget*)> work)
+    {
+        ExpectModal(std::move(work));
+        Click(&dialog, pageButton);
+        EXPECT_EQ(PendingModals(), 0);
+    }
+};
+
+TEST_F(SystemSettingsDialogTest, OpensWithTheBlocksNamesAndChoices)
+{
+    state.settingsBlock.sessionDateTomorrow = 1;
+    state.settingsBlock.styleSetIsBjcp = 0;
+    SetText(state.settingsBlock.assistantBrewerName, "Bo");
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Kettrel System Default Settings");
+    EXPECT_EQ(ControlText(&dialog, 1074), "Ann");
+    EXPECT_EQ(ControlText(&dialog, 1075), "Bo");
+    EXPECT_FALSE(IsControlChecked(&dialog, 816));
+    EXPECT_TRUE(IsControlChecked(&dialog, 817));
+    EXPECT_TRUE(IsControlChecked(&dialog, 832));
+    EXPECT_FALSE(IsControlChecked(&dialog, 833));
+
+    Click(&dialog, 816);
+    Click(&dialog, 833);
+    EXPECT_EQ(state.settingsBlock.sessionDateTomorrow, 0);
+    EXPECT_EQ(state.settingsBlock.styleSetIsBjcp, 1);
+    EXPECT_FALSE(IsControlChecked(&dialog, 817));
+    EXPECT_FALSE(IsControlChecked(&dialog, 832));
+
+    Click(&dialog, 1336);
+    EXPECT_EQ(help.topics, std::vector<int32_t>{60000});
+    dialog.reject();
+}
+
+TEST_F(SystemSettingsDialogTest, OkCommitsTheNamesAndChoicesForThisRun)
+{
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    ReplaceText(&dialog, 1074, QString(300, QChar('z')));
+    ReplaceText(&dialog, 1075, QStringLiteral("Bo"));
+    Click(&dialog, 817);
+    Click(&dialog, 1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(TextOf(state.settingsBlock.brewerName), std::string(252, 'z'));
+    EXPECT_EQ(TextOf(state.settingsBlock.assistantBrewerName), "Bo");
+    EXPECT_EQ(state.liveSettings.sessionDateTomorrow, 1);
+    EXPECT_FALSE(FileExists(folder.File("KetMSys.DAT")));
+}
+
+TEST_F(SystemSettingsDialogTest, CancelAfterAPageChangeLeavesBlockAndLiveSettingsAsTheyWere)
+{
+    const std::vector<uint8_t> blockBefore = EncodeSettingsBlock(state.settingsBlock);
+    const float liveDme = state.liveSettings.dmeScalar;
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    ReplaceText(&dialog, 1074, QStringLiteral("Zed"));
+    Click(&dialog, 817);
+    OnPage(dialog, kPrinterPage, [](QWidget* page) {
+        ReplaceText(page, 1649, QStringLiteral("3.5"));
+        Click(page, 1314);
+        Click(page, 1);
+    });
+    EXPECT_EQ(state.settingsBlock.dmeScalar, 3.5f);
+    EXPECT_EQ(state.settingsBlock.printScale, 0.5f);
+    EXPECT_EQ(state.liveSettings.dmeScalar, liveDme);  // pages do not touch the live settings
+
+    Click(&dialog, 2);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(EncodeSettingsBlock(state.settingsBlock), blockBefore);
+    EXPECT_EQ(state.liveSettings.dmeScalar, liveDme);
+    EXPECT_EQ(state.liveSettings.printScale, 1.0f);
+    EXPECT_EQ(state.liveSettings.sessionDateTomorrow, 0);
+}
+
+TEST_F(SystemSettingsDialogTest, CancelAfterABatchSizeChangeLeavesBlockAndLiveBatchSize)
+{
+    const float blockBatch = state.settingsBlock.defaultBatchSize;
+    const float liveBatch = state.liveSettings.defaultBatchSize;
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    OnPage(dialog, 1088, [](QWidget* page) {
+        ReplaceText(page, 1090, QStringLiteral("12"));
+        Click(page, 1);
+    });
+    EXPECT_EQ(state.settingsBlock.defaultBatchSize, 12.0f);
+    Click(&dialog, 2);
+    EXPECT_EQ(state.settingsBlock.defaultBatchSize, blockBatch);
+    EXPECT_EQ(state.liveSettings.defaultBatchSize, liveBatch);
+}
+
+TEST_F(SystemSettingsDialogTest, EachPageButtonOpensItsPage)
+{
+    const std::pair<int, const char*> pages[] = {
+        {1088, "System Settings - Measurements, Sizes and Precision"},
+        {1089, "System Settings - Mash System, Evaporation"},
+        {1090, "System Settings - Brewhouse Efficiency"},
+        {1073, "System Settings - Hop Calculations, Utilization and Storage"},
+        {1077, "System Settings - Beer and Malt Color"},
+        {1076, "System Settings - Instrument Calibration"},
+        {kCompetitionPage, "Kettrel Competition Form Detail Settings"},
+        {kColoursPage, "System Settings - System Colors, Bitmaps, Artwork"},
+        {kPrinterPage, "Printer And Miscellaneous Settings"},
+        {kFoldersPage, "Default File Folders"},
+    };
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    for (const auto& [button, caption] : pages) {
+        OnPage(dialog, button, [&](QWidget* page) {
+            EXPECT_EQ(page->windowTitle().toStdString(), caption);
+            EXPECT_EQ(page->parentWidget(), &dialog);
+            static_cast<QDialog*>(page)->reject();
+        });
+    }
+    // The pages' help reaches the program's help.
+    OnPage(dialog, 1088, [](QWidget* page) {
+        Click(page, 415);
+        static_cast<QDialog*>(page)->reject();
+    });
+    EXPECT_EQ(help.topics, std::vector<int32_t>{60001});
+    dialog.reject();
+}
+
+TEST_F(SystemSettingsDialogTest, TheCalibrationPageReachesTheColourSpectrumUtility)
+{
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    OnPage(dialog, 1077, [](QWidget* beerColour) {
+        ExpectModal([](QWidget* calibration) {
+            ExpectModal([](QWidget* utility) {
+                EXPECT_EQ(utility->windowTitle(), "Kettrel Color Spectrum Utility");
+                static_cast<QDialog*>(utility)->done(0);
+            });
+            Click(calibration, 1766);
+            EXPECT_EQ(PendingModals(), 0);
+            static_cast<QDialog*>(calibration)->done(0);
+        });
+        Click(beerColour, 1673);
+        static_cast<QDialog*>(beerColour)->reject();
+    });
+    dialog.reject();
+}
+
+TEST_F(SystemSettingsDialogTest, CancelBringsBackABackgroundColourConfirmedOnTheColoursPage)
+{
+    const ScreenColourPair before = state.liveSettings.screenColours[kNoteEntryColours];
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    prompts.colourAnswers = {0x00224466};
+    OnPage(dialog, kColoursPage, [this](QWidget* page) {
+        Click(page, 1145);  // "Note Entries" background
+        EXPECT_EQ(Background(page, 1143), QColor(0x66, 0x44, 0x22));
+        Click(page, 1);
+    });
+    EXPECT_EQ(state.liveSettings.screenColours[kNoteEntryColours].background, 0x00224466u);
+    EXPECT_EQ(brushes.Brush(kNoteEntryColours).color(), QColor(0x66, 0x44, 0x22));
+
+    dialog.reject();
+    EXPECT_EQ(state.liveSettings.screenColours[kNoteEntryColours].background, before.background);
+    EXPECT_EQ(brushes.Brush(kNoteEntryColours).color(), ToQColor(before.background));
+    EXPECT_EQ(brushes.Brush(kNoteEntryColours).style(), Qt::SolidPattern);
+
+    // Opened again, the page paints the old colour.
+    SystemSettingsDialog again(state, prompts, &help, brushes, nullptr);
+    again.show();
+    OnPage(again, kColoursPage, [&](QWidget* page) {
+        EXPECT_EQ(Background(page, 1143), ToQColor(before.background));
+        Click(page, 2);
+    });
+    again.reject();
+}
+
+TEST_F(SystemSettingsDialogTest, WindowPositionsResetDuringTheVisitStayReset)
+{
+    state.windowPositions.slots[kSlotRecipeDialog] = {50, 60, 700, 500};
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    OnPage(dialog, kPrinterPage, [](QWidget* page) {
+        Click(page, 1686);
+        Click(page, 2);
+    });
+    dialog.reject();
+    EXPECT_EQ(state.windowPositions.slots[kSlotRecipeDialog].left, 0);
+    EXPECT_EQ(FileBytes("KetGlobalWin.pos"), std::vector<uint8_t>(kWindowPositionTableSize, 0));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Really Reset All Window Positions?");
+}
+
+TEST_F(SystemSettingsDialogTest, SaveAsDefaultThenCancelKeepsTheFileButNotTheChanges)
+{
+    const LiveSettings liveBefore = state.liveSettings;
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    ReplaceText(&dialog, 1074, QStringLiteral("Cy"));
+    OnPage(dialog, kPrinterPage, [](QWidget* page) {
+        ReplaceText(page, 1651, QStringLiteral("55"));
+        Click(page, 1);
+    });
+    state.settingsBlock.grainIncrement = 0.0f;  // as a page may leave it: repaired only by an apply
+
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    Click(&dialog, 3);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Really Overwrite the Default Misc. System Settings?");
+    EXPECT_TRUE(dialog.isVisible());
+
+    Click(&dialog, 2);
+    const SettingsBlock saved = BlockOfFile(FileBytes("KetMSys.DAT"));
+    EXPECT_EQ(TextOf(saved.brewerName), "Cy");
+    EXPECT_EQ(saved.jpgQuality, 55);
+    EXPECT_EQ(saved.grainIncrement, 0.0f);
+    EXPECT_EQ(FileBytes("KetDir.dir").size(), kDefaultFoldersSize);
+    EXPECT_EQ(state.liveSettings.jpgQuality, liveBefore.jpgQuality);
+    EXPECT_EQ(state.liveSettings.grainIncrement, liveBefore.grainIncrement);
+    EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
+}
+
+TEST_F(SystemSettingsDialogTest, SaveToFileHoldsTheNameLastCommittedNotTheOneTyped)
+{
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    ReplaceText(&dialog, 1074, QStringLiteral("Typed"));
+    prompts.pathAnswers = {folder.File("mine.kss")};
+    prompts.messageAnswers = {MessageAnswer::No};
+    Click(&dialog, 7);
+    EXPECT_EQ(TextOf(BlockOfFile(FileBytes("mine.kss")).brewerName), "Ann");
+    EXPECT_EQ(ControlText(&dialog, 1074), "Typed");
+    dialog.reject();
+}
+
+TEST_F(SystemSettingsDialogTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNamesShown)
+{
+    SettingsBlock other = state.settingsBlock;
+    SetText(other.brewerName, "Loaded");
+    other.fahrenheit = 0;
+    other.screenColours[kEditableEntryColours].background = 0x00010203;
+    ASSERT_TRUE(WriteFileSafely(folder.File("other.kss"), EncodeSettingsBlock(other)));
+    const LiveSettings liveBefore = state.liveSettings;
+
+    {
+        SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+        dialog.show();
+        prompts.pathAnswers = {folder.File("other.kss")};
+        Click(&dialog, 5);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, kLoadedSettingsNote);
+        EXPECT_EQ(state.liveSettings.fahrenheit, 0);
+        EXPECT_EQ(brushes.Brush(kEditableEntryColours).color(), QColor(3, 2, 1));
+        EXPECT_EQ(ControlText(&dialog, 1074), "Ann");
+        Click(&dialog, 2);
+    }
+    EXPECT_EQ(state.liveSettings.fahrenheit, liveBefore.fahrenheit);
+    EXPECT_EQ(brushes.Brush(kEditableEntryColours).color(),
+              ToQColor(liveBefore.screenColours[kEditableEntryColours].background));
+    EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
+
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    prompts.pathAnswers = {folder.File("other.kss")};
+    Click(&dialog, 5);
+    Click(&dialog, 1);
+    EXPECT_EQ(state.liveSettings.fahrenheit, 0);
+    EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
+}
+
+TEST_F(SystemSettingsDialogTest, LoadOfAnUnreadableFileReportsItAndChangesNothing)
+{
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+    const std::vector<uint8_t> blockBefore = EncodeSettingsBlock(state.settingsBlock);
+    prompts.pathAnswers = {folder.File("missing.kss")};
+    Click(&dialog, 5);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Could not read settings file!\n\n" + folder.File("missing.kss"));
+    EXPECT_EQ(EncodeSettingsBlock(state.settingsBlock), blockBefore);
+    dialog.reject();
+}
+
+TEST_F(SystemSettingsDialogTest, EveryPageIsReachedChangedConfirmedAndSeenAfterOk)
+{
+    prompts.colourAnswers = {0x000000FF};
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    dialog.show();
+
+    OnPage(dialog, kPrinterPage, [](QWidget* page) {
+        Click(page, 1315);  // "50 %"
+        Click(page, 820);   // YYYY-MM-DD
+        Click(page, 1657);
+        ReplaceText(page, 1651, QStringLiteral("85"));
+        ReplaceText(page, 1649, QStringLiteral("1.5"));
+        Click(page, 1);
+    });
+    OnPage(dialog, kColoursPage, [this](QWidget* page) {
+        Click(page, 1129);  // "Non-editable Numerics" foreground
+        Click(page, 1663);
+        Click(page, 1665);
+        Click(page, 1492);
+        Click(page, 1493);
+        Click(page, 1);
+    });
+    prompts.pathAnswers = {folder.Path() + "/mine"};
+    OnPage(dialog, kFoldersPage, [](QWidget* page) {
+        Click(page, 1740);  // text output
+        Click(page, 1);
+    });
+    OnPage(dialog, kCompetitionPage, [](QWidget* page) {
+        ReplaceText(page, 1430, QStringLiteral("Hopheads"));
+        Click(page, 1);
+    });
+    Click(&dialog, 1);
+
+    const LiveSettings& live = state.liveSettings;
+    EXPECT_EQ(live.printScale, 0.25f);
+    EXPECT_EQ(state.printState.printScale, 0.25f);
+    EXPECT_EQ(live.dateFormat, 1);
+    EXPECT_EQ(live.nameBeforeDate, 1);
+    EXPECT_EQ(live.jpgQuality, 85);
+    EXPECT_EQ(live.dmeScalar, 1.5f);
+    EXPECT_EQ(live.screenColours[kNonEditableNumericsColours].text, 0x000000FFu);
+    EXPECT_EQ(state.settingsBlock.screenColours[kNonEditableNumericsColours].text, 0x000000FFu);
+    EXPECT_EQ(live.spikeLineThickness, 2);
+    EXPECT_EQ(live.spikeLineSolid, 1);
+    EXPECT_EQ(live.toolButtonBitmaps, state.settingsBlock.toolButtonBitmaps);
+    EXPECT_EQ(live.printerHelpBitmaps, state.settingsBlock.noPrinterHelpBitmaps == 0 ? 1 : 0);
+    EXPECT_EQ(DefaultFolderPath(state.defaultFolders, kTextExportFolder), folder.Path() + "/mine/");
+    EXPECT_EQ(TextOf(state.competitionSettings.brewClub), "Hopheads");
+}
+
+}  // namespace
+}  // namespace kettrel::testing
