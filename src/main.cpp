@@ -1,7 +1,8 @@
-// The program's entry: the program folder is the current directory. Loads the
-// images many windows share, creates the main window (whose start-up runs
-// while it is made), shows it and runs the event loop until the main window
-// ends the run. The program takes nothing from its command line.
+// The program's entry: the program folder is the current directory. Points
+// the small images' search path into it and gives every window the program's
+// icon, creates the main window (whose start-up runs while it is made), shows
+// it and runs the event loop until the main window ends the run. The program
+// takes nothing from its command line.
 //
 // For tests, the environment variable KETTREL_CLOSE_WHEN_SHOWN (any value)
 // makes the program print "shown: <window title>" once the launch pad has
@@ -75,14 +76,14 @@ int main(int argc, char* argv[])
 
     const std::string folder = CurrentDirectory();
     kettrel::UseArtFolderForIcons(folder);
-    const kettrel::SharedButtonImages images = kettrel::LoadSharedButtonImages();
-    if (!images.windowIcon.isNull())
-        QApplication::setWindowIcon(images.windowIcon);
+    const QPixmap icon = kettrel::SharedImagePixmap(kettrel::kWindowIconImage);
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(icon));
 
     EntryPrompts prompts;
     kettrel::QtContextHelp help(kettrel::HelpFilePath(folder));
     auto state = std::make_unique<kettrel::ProgramState>();
-    kettrel::MainWindow window(*state, prompts, help, images, folder);
+    kettrel::MainWindow window(*state, prompts, help, folder);
 
     if (qEnvironmentVariableIsSet("KETTREL_CLOSE_WHEN_SHOWN")) {
         QObject::connect(

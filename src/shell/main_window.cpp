@@ -39,25 +39,25 @@ private:
     MainWindow& main_;
 };
 
-MainWindow::MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help, const SharedButtonImages& images,
-                       const std::string& currentDirectory)
+MainWindow::MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help, const std::string& currentDirectory)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       state_(state),
       prompts_(prompts),
-      help_(help),
-      images_(images)
+      help_(help)
 {
     setWindowTitle(QString::fromLatin1(kMainWindowTitle));
-    if (!images_.windowIcon.isNull())
-        setWindowIcon(images_.windowIcon);
-    for (const MenuEntry& menu : GraphicsMenu())
-        BuildMenu(menuBar()->addMenu(QString::fromLatin1(menu.text)), menu.Entries());
+    // The menus get their items when one of them is first opened: the menu
+    // bar shows at once, and the start-up does not wait for some sixty items.
+    for (const MenuEntry& menu : GraphicsMenu()) {
+        QMenu* bar = menuBar()->addMenu(QString::fromLatin1(menu.text));
+        unbuiltMenus_.emplace_back(bar, menu.Entries());
+        connect(bar, &QMenu::aboutToShow, this, &MainWindow::BuildMenus);
+    }
     view_ = new LaunchPadView(*this);
     setCentralWidget(view_);
     move(0, 0);
     resize(kMainWindowWidth, kMainWindowHeight);
-    UpdateCommandStates();
 
     RunMainWindowStartup(state_, prompts_, *this, pad_, currentDirectory);
     // A run whose start-up asked to end shows its window and then ends
@@ -72,9 +72,26 @@ MainWindow::~MainWindow()
         delete windows_.At(static_cast<ModelessSlot>(i));
 }
 
+const SharedButtonImages& MainWindow::SharedImages()
+{
+    if (!images_)
+        images_ = LoadSharedButtonImages();
+    return *images_;
+}
+
 QWidget* MainWindow::LaunchPadWidget() const
 {
     return view_;
+}
+
+void MainWindow::BuildMenus()
+{
+    if (unbuiltMenus_.empty())
+        return;
+    for (const auto& [menu, entries] : unbuiltMenus_)
+        BuildMenu(menu, entries);
+    unbuiltMenus_.clear();
+    UpdateCommandStates();
 }
 
 void MainWindow::BuildMenu(QMenu* menu, std::span<const MenuEntry> entries)
@@ -105,8 +122,9 @@ void MainWindow::UpdateCommandStates()
         action->setEnabled(MainCommandAvailable(*this, command));
 }
 
-std::vector<QAction*> MainWindow::CommandActions(uint16_t command) const
+std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
 {
+    BuildMenus();
     std::vector<QAction*> found;
     for (const auto& [id, action] : actions_) {
         if (id == command)

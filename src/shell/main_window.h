@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -41,10 +42,9 @@ class LaunchPadView;
 class MainWindow : public QMainWindow, private MainWindowHost {
     Q_OBJECT
 public:
-    // Runs the start-up with `currentDirectory` as the program folder. The
-    // images are the small ones many windows share, loaded before.
-    MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help, const SharedButtonImages& images,
-               const std::string& currentDirectory);
+    // Runs the start-up with `currentDirectory` as the program folder (the
+    // search path of the small images points into it already).
+    MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help, const std::string& currentDirectory);
     // Windows still open in their slots go with it, without being asked.
     ~MainWindow() override;
 
@@ -61,13 +61,15 @@ public:
 
     ModelessWindowList& WindowList() { return windows_; }
     const ScreenColourBrushes& Brushes() const { return brushes_; }
-    const SharedButtonImages& SharedImages() const { return images_; }
+    // The small images many windows share: read when a window first asks
+    // for them, so that they do not hold up the first paint, then kept.
+    const SharedButtonImages& SharedImages();
 
     // The launch pad: its pictures and where the last paint put it.
     const LaunchPad& Pad() const { return pad_; }
     QWidget* LaunchPadWidget() const;
     // The menu items that send a command (an item may be in several menus).
-    std::vector<QAction*> CommandActions(uint16_t command) const;
+    std::vector<QAction*> CommandActions(uint16_t command);
     // True once the run has ended: the shutdown completed, or start-up asked
     // the program to end.
     bool Ended() const { return ended_; }
@@ -85,6 +87,7 @@ protected:
 private:
     friend class LaunchPadView;
 
+    void BuildMenus();
     void BuildMenu(QMenu* menu, std::span<const MenuEntry> entries);
     void UpdateCommandStates();
     void TrackShowState();
@@ -111,12 +114,13 @@ private:
     ProgramState& state_;
     Prompts& prompts_;
     ContextHelp& help_;
-    const SharedButtonImages& images_;
+    std::optional<SharedButtonImages> images_;
     LaunchPad pad_;
     ModelessWindowList windows_;
     ScreenColourBrushes brushes_;
     std::array<ToolWindowFactory, kMainToolCount> toolFactories_;
     std::array<ModalDialogRunner, kMainModalCount> modalRunners_;
+    std::vector<std::pair<QMenu*, std::span<const MenuEntry>>> unbuiltMenus_;
     std::vector<std::pair<uint16_t, QAction*>> actions_;
     LaunchPadView* view_ = nullptr;
     bool backgroundLoadPending_ = false;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -94,7 +95,7 @@ protected:
     }
     std::unique_ptr<MainWindow> Make()
     {
-        return std::make_unique<MainWindow>(state, prompts, help, images, folder.Path());
+        return std::make_unique<MainWindow>(state, prompts, help, folder.Path());
     }
     // The launch pad as painted at the given client size.
     static QImage Painted(MainWindow& window, int width, int height)
@@ -115,7 +116,6 @@ protected:
 
     TempFolder folder;
     RecordingHelp help;
-    SharedButtonImages images;
 };
 
 TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
@@ -130,6 +130,13 @@ TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
     for (QAction* action : window->menuBar()->actions())
         menus << action->text();
     EXPECT_EQ(menus, (QStringList{"&File", "&Calculators", "&Utilities", "&Databases", "&Options", "&Help"}));
+    // The items are made when a menu first opens.
+    QMenu* file = window->menuBar()->actions()[0]->menu();
+    EXPECT_TRUE(file->isEmpty());
+    file->popup(QPoint(0, 0));
+    ASSERT_EQ(file->actions().size(), 3);
+    EXPECT_EQ(file->actions()[2]->text().toStdString(), "&Exit");
+    file->close();
     ASSERT_EQ(window->CommandActions(kCmdAlcohol).size(), 3u);  // Calculators and both hydrometer submenus
     EXPECT_EQ(window->CommandActions(kCmdAlcohol)[1]->text().toStdString(),
               "% &Alcohol, Attenuation and Residual Extract");
