@@ -24,7 +24,9 @@
 #include "platform/help_window.h"
 #include "platform/qt_prompts.h"
 #include "shell/help_topics.h"
+#include "shell/about_dialog.h"
 #include "shell/main_window.h"
+#include "shell/system_settings_dialog.h"
 
 namespace {
 
@@ -84,6 +86,11 @@ int main(int argc, char* argv[])
     kettrel::QtContextHelp help(kettrel::HelpFilePath(folder));
     auto state = std::make_unique<kettrel::ProgramState>();
     kettrel::MainWindow window(*state, prompts, help, folder);
+    window.SetModalDialogRunner(kettrel::MainModal::SystemSettings, [&] {
+        kettrel::RunSystemSettingsDialog(*state, prompts, &help, window.Brushes(), &window);
+    });
+    window.SetModalDialogRunner(kettrel::MainModal::About,
+                                [&] { kettrel::AboutDialogProc(*state, prompts, &window); });
 
     if (qEnvironmentVariableIsSet("KETTREL_CLOSE_WHEN_SHOWN")) {
         QObject::connect(

@@ -61,6 +61,8 @@ public:
 
     ModelessWindowList& WindowList() { return windows_; }
     const ScreenColourBrushes& Brushes() const { return brushes_; }
+    // The system settings dialog rebuilds the brushes when a colour changes.
+    ScreenColourBrushes& Brushes() { return brushes_; }
     // The small images many windows share: read when a window first asks
     // for them, so that they do not hold up the first paint, then kept.
     const SharedButtonImages& SharedImages();

@@ -78,8 +78,9 @@ TEST_F(StyleEntryDialogTest, ShowsTheStyleAndOkWithoutAnEditChangesNoByteInEvery
                       EXPECT_EQ(ControlText(d, 6125), "1.030");
                       EXPECT_EQ(ControlText(d, 6121), "1.010");
                       EXPECT_EQ(ControlText(d, 6115), "6.20");
-                      if (unit == 0)
+                      if (unit == 0) {
                           EXPECT_EQ(ControlText(d, 6111), "3.46");
+                      }
                       EXPECT_EQ(ControlText(d, 6100), "Sierra Nevada\r\nAnchor");
                       for (int id : {6129, 6128, 6126, 6127, 6137})
                           EXPECT_FALSE(IsControlChecked(d, id)) << id;
