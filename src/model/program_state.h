@@ -65,8 +65,22 @@ struct ProgramState {
     // Working copies that every apply resets and the tools then change.
     MashUnitSwitches mashUnitSwitches;
     WaterUnitSwitches waterUnitSwitches;
-    // Storage temperature of the hop ageing tools, degrees F.
-    float hopAgeingStorageTemp = 0.0f;
+
+    // The records the pick dialogs hand to their openers; the entry, stock
+    // and import operations of the same database use them as their working
+    // record too (the extra's is pickDialogs.pickedExtra). The hop pick fills
+    // the whole entry, whose storage temperature (degrees F) is also the
+    // working temperature of the hop ageing tools: every apply of the
+    // settings resets it.
+    MaltRecord pickedMaltRecord{};
+    RecipeHopEntry pickedHopEntry{};
+    HopRecord pickedHopRecord{};
+    YeastRecord pickedYeastRecord{};
+    WaterProfileRecord pickedWaterProfileRecord{};
+    StyleRecord pickedStyleRecord{};
+    // The style set of the recipe or session being edited (0 AHA, 1 BJCP):
+    // the style pick starts with it and sets it on Pick.
+    int32_t currentStyleSetIsBjcp = 0;
 
     // The water-needed tool's record, stored as the default in
     // "WATER_USAGE.DAT"; all zeros until the first load.

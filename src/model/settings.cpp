@@ -406,7 +406,7 @@ void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
     CopyRepairingNotPositive(b.concentrationFactor, l.concentrationFactor, 1.0f);
 
     l.hopStorageTemp = b.hopStorageTemp;
-    state.hopAgeingStorageTemp = b.hopStorageTemp;
+    state.pickedHopEntry.storageTemp = b.hopStorageTemp;
     CopyRepairingNotPositive(b.grainAbsorption, l.grainAbsorption, 0.2f);
 
     CopyMeasurementFloats(b, l);
@@ -448,7 +448,7 @@ bool CommitSystemSettings(ProgramState& state, bool save)
     l.defaultBatchSize = b.defaultBatchSize;
     l.defaultWortSize = b.defaultWortSize;
     l.hopStorageTemp = b.hopStorageTemp;
-    state.hopAgeingStorageTemp = b.hopStorageTemp;
+    state.pickedHopEntry.storageTemp = b.hopStorageTemp;
     l.grainAbsorption = b.grainAbsorption;
     CopyMeasurementFloats(b, l);
     l.defaultGrainTemp = b.defaultGrainTemp;

@@ -1,0 +1,696 @@
+#include "databases/pick_logic.h"
+
+#include <array>
+
+#include "databases/list_lines.h"
+#include "databases/sort_state_files.h"
+#include "model/program_state.h"
+#include "shell/window_placement.h"
+
+namespace kettrel {
+
+namespace {
+
+constexpr std::array<PickHeading, 5> kMaltHeadings{{{1594, 0}, {1595, 1}, {1596, 2}, {1597, 3}, {1598, 4}}};
+constexpr std::array<PickHeading, 6> kHopHeadings{
+    {{1603, 0}, {1604, 1}, {1605, 2}, {1606, 3}, {1607, 4}, {1608, 5}}};
+constexpr std::array<PickHeading, 6> kYeastHeadings{
+    {{1609, 0}, {1610, 1}, {1611, 2}, {1612, 3}, {1613, 4}, {1614, 5}}};
+constexpr std::array<PickHeading, 7> kWaterProfileHeadings{
+    {{1615, 0}, {1616, 1}, {1617, 2}, {1618, 3}, {1619, 4}, {1620, 5}, {1621, 6}}};
+constexpr std::array<PickHeading, 4> kExtraHeadings{{{1624, 0}, {1626, 1}, {1627, 2}, {1629, 3}}};
+constexpr std::array<PickHeading, 4> kStyleHeadings{{{1599, 0}, {1600, 1}, {1601, 2}, {1602, 3}}};
+
+constexpr std::array<int, 1> kBlankHeading1630{1630};
+constexpr std::array<int, 1> kWaterProfileBlankHeadings{1623};
+constexpr std::array<int, 2> kExtraBlankHeadings{1625, 1628};
+
+constexpr std::array<PickFilterButton, 5> kMaltFilters{{
+    {4104, 1, "Malt Pick - All Malt"},
+    {4105, 2, "Malt Pick - Grain"},
+    {4106, 3, "Malt Pick - Extract"},
+    {4107, 4, "Malt Pick - Sugar"},
+    {4108, 5, "Malt Pick - Other"},
+}};
+constexpr std::array<PickFilterButton, 4> kHopFilters{{
+    {4104, 1, "Hop Pick - All Hops"},
+    {1200, 2, "Hop Pick - Whole Hops"},
+    {1201, 3, "Hop Pick - Plug Hops"},
+    {1202, 4, "Hop Pick - Pellet Hops"},
+}};
+constexpr std::array<PickFilterButton, 5> kYeastFilters{{
+    {4104, 1, "Yeast Pick - All Yeast"},
+    {1380, 2, "Yeast Pick - Ale Yeast"},
+    {1381, 3, "Yeast Pick - Lager Yeast"},
+    {1382, 4, "Yeast Pick - Wine Yeast"},
+    {1383, 5, "Yeast Pick - Champagne Yeast"},
+}};
+constexpr std::array<PickFilterButton, 7> kExtraFilters{{
+    {4104, 1, "Extra Ingredients Pick - All Types"},
+    {1383, 2, "Extra Ingredients Pick - Spices"},
+    {1384, 3, "Extra Ingredients Pick - Fruits"},
+    {1385, 4, "Extra Ingredients Pick - Coffee"},
+    {1386, 5, "Extra Ingredients Pick - Fining"},
+    {4108, 6, "Extra Ingredients Pick - Other Types"},
+    {1387, 7, "Extra Ingredients Pick - Herbs"},
+}};
+
+bool InTable(int32_t index, int32_t count)
+{
+    return index >= 0 && index < count;
+}
+
+template <typename Record>
+int32_t CountOf(const std::unique_ptr<DatabaseTable<Record>>& table)
+{
+    return table ? static_cast<int32_t>(table->UsedCount()) : 0;
+}
+
+template <std::size_t Columns>
+uint8_t DirectionOf(const DatabaseSortState<Columns>& state, uint8_t column)
+{
+    return column < Columns ? state.directions[column] : 0;
+}
+
+// The state a list starts from before its sort-state file is read: every
+// column ascending, the first current.
+template <std::size_t Columns>
+void ResetSortState(DatabaseSortState<Columns>& state)
+{
+    state = DatabaseSortState<Columns>{};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+std::size_t PickPositionSlot(PickKind kind, PickOpener opener)
+{
+    const bool recipe = opener == PickOpener::Recipe;
+    switch (kind) {
+    case PickKind::Malt: return recipe ? kSlotMaltChooseFromRecipe : kSlotMaltChooseOther;
+    case PickKind::Hop:
+        return opener == PickOpener::MainWindow ? kSlotHopChooseFromMainWindow
+               : recipe                         ? kSlotHopChooseFromRecipe
+                                                : kSlotHopChooseOther;
+    case PickKind::Yeast: return recipe ? kSlotYeastPickFromRecipe : kSlotYeastPickOther;
+    case PickKind::WaterProfile: return recipe ? kSlotWaterPickFromRecipe : kSlotWaterPickOther;
+    case PickKind::Extra: return recipe ? kSlotExtraPickFromRecipe : kSlotExtraPickOther;
+    case PickKind::Style: return recipe ? kSlotStylePickFromRecipe : kSlotStylePickOther;
+    }
+    return kSlotMaltChooseOther;
+}
+
+int32_t PickHelpTopic(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt: return 11000;
+    case PickKind::Hop: return 11001;
+    case PickKind::Yeast: return 11002;
+    case PickKind::WaterProfile: return 11003;
+    case PickKind::Extra: return 11007;
+    case PickKind::Style: return 11004;
+    }
+    return 11000;
+}
+
+int PickListId(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt: return kMaltListId;
+    case PickKind::Hop: return kHopListId;
+    case PickKind::Yeast: return kYeastListId;
+    case PickKind::WaterProfile: return kWaterProfileListId;
+    case PickKind::Extra: return kExtraListId;
+    case PickKind::Style: return kStyleListId;
+    }
+    return kMaltListId;
+}
+
+std::span<const int> PickTabStops(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt: return kMaltPickListTabStops;
+    case PickKind::Hop: return kHopPickListTabStops;
+    case PickKind::Yeast: return kYeastPickListTabStops;
+    case PickKind::WaterProfile: return kWaterProfilePickListTabStops;
+    case PickKind::Extra: return kExtraPickListTabStops;
+    case PickKind::Style: return kStylePickListTabStops;
+    }
+    return {};
+}
+
+std::span<const PickHeading> PickHeadings(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt: return kMaltHeadings;
+    case PickKind::Hop: return kHopHeadings;
+    case PickKind::Yeast: return kYeastHeadings;
+    case PickKind::WaterProfile: return kWaterProfileHeadings;
+    case PickKind::Extra: return kExtraHeadings;
+    case PickKind::Style: return kStyleHeadings;
+    }
+    return {};
+}
+
+std::span<const int> PickBlankHeadings(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt:
+    case PickKind::Hop:
+    case PickKind::Yeast: return kBlankHeading1630;
+    case PickKind::WaterProfile: return kWaterProfileBlankHeadings;
+    case PickKind::Extra: return kExtraBlankHeadings;
+    case PickKind::Style: break;
+    }
+    return {};
+}
+
+std::span<const PickFilterButton> PickFilterButtons(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt: return kMaltFilters;
+    case PickKind::Hop: return kHopFilters;
+    case PickKind::Yeast: return kYeastFilters;
+    case PickKind::Extra: return kExtraFilters;
+    case PickKind::WaterProfile:
+    case PickKind::Style: break;
+    }
+    return {};
+}
+
+const PickFilterButton* PickFilterButtonOf(PickKind kind, int32_t value)
+{
+    for (const PickFilterButton& button : PickFilterButtons(kind)) {
+        if (button.value == value)
+            return &button;
+    }
+    return nullptr;
+}
+
+std::string_view MaltPotentialHeading(const LiveSettings& live)
+{
+    switch (live.potentialUnit) {
+    case 0: return "Potential\n(SG pppg)";
+    case 1: return "Potential\n(Pts pppg)";
+    case 2: return "Potential\n(IOB - HWE)";
+    case 3: return "Potential\n(Plato pppg)";
+    case 4:
+        switch (live.yieldType) {
+        case 0: return "Potential\n(% Yield - FDB)";
+        case 1: return "Potential\n(% Yield - FAI)";
+        case 2: return "Potential\n(% Yield - CDB)";
+        case 3: return "Potential\n(% Yield - CAI)";
+        default: break;
+        }
+        break;
+    default: break;
+    }
+    return "Potential";
+}
+
+std::string_view MaltColourHeading(const LiveSettings& live)
+{
+    return live.colourUnit == 0 ? "SRM\nColor" : "EBC\nColor";
+}
+
+std::string_view MaltStockHeading(const LiveSettings& live)
+{
+    return live.grainUnits != 0 ? "Lbs.\nIn Stock" : "Kg\nIn Stock";
+}
+
+std::string_view HopStockHeading(const LiveSettings& live)
+{
+    const bool professional = live.professionalMode != 0;
+    if (live.hopUnits != 0)
+        return professional ? "Pounds\nIn Stock" : "Ounces\nIn Stock";
+    return professional ? "Kilograms\nIn Stock" : "Grams\nIn Stock";
+}
+
+std::string_view StylePickNumberHeading(StyleSet set)
+{
+    return set == StyleSet::Bjcp ? "BJCP#" : "AHA#";
+}
+
+std::string_view StylePickTitle(StyleSet set)
+{
+    return set == StyleSet::Bjcp ? "Style Pick - BJCP Styles" : "Style Pick - AHA Styles";
+}
+
+HopPickTool HopPickToolOf(uint8_t hopPickMode)
+{
+    switch (hopPickMode) {
+    case kHopPickToHopAgeing:
+    case kHopPickToHopAgeingToo: return HopPickTool::HopAgeing;
+    case kHopPickToIbuCalculator: return HopPickTool::IbuCalculator;
+    default: return HopPickTool::None;
+    }
+}
+
+void CompleteHopEntry(RecipeHopEntry& entry, float defaultStorageTemp)
+{
+    if (entry.ageMonths <= 0)
+        entry.ageMonths = 6;
+    if (!(entry.storageTemp > 0.0f))
+        entry.storageTemp = defaultStorageTemp;
+    if (entry.storedIn == 0)
+        entry.storedIn = kHopStoredBarrier;
+    entry.alphaUsed = entry.hop.alpha;
+}
+
+// ---------------------------------------------------------------------------
+// PickList
+
+PickList::PickList(PickKind kind, ProgramState& state, int32_t* filter, uint8_t* inStockOnly)
+    : state_(state), kind_(kind), filter_(filter), inStockOnly_(inStockOnly)
+{
+    if (filter_ != nullptr)
+        filterAtOpening_ = *filter_;
+    if (inStockOnly_ != nullptr)
+        inStockOnlyAtOpening_ = *inStockOnly_;
+}
+
+PickList::~PickList() = default;
+
+void PickList::Open()
+{
+    LoadTable();
+    LoadSortState();
+    // The click sorts as the list was last shown and fills the list.
+    ClickHeading(CurrentSortColumn());
+}
+
+void PickList::SelectLine(int32_t line)
+{
+    selectedLine_ = line;
+    selectedRecord_ = line >= 0 && static_cast<std::size_t>(line) < lines_.size() ? FindRecord(lines_[line]) : -1;
+}
+
+bool PickList::DoubleClickPicks() const
+{
+    return !ended_ && InTable(selectedRecord_, RecordCount());
+}
+
+bool PickList::ClickHeading(uint8_t column)
+{
+    if (ended_ || !SortByHeading(column))
+        return false;
+    Refill();
+    return true;
+}
+
+void PickList::SetFilter(int32_t value)
+{
+    if (filter_ == nullptr || ended_)
+        return;
+    *filter_ = value;
+    Refill();
+}
+
+void PickList::ToggleInStockOnly()
+{
+    if (inStockOnly_ == nullptr || ended_)
+        return;
+    *inStockOnly_ = *inStockOnly_ != 0 ? 0 : 1;
+    Refill();
+}
+
+std::string_view PickList::Title() const
+{
+    const PickFilterButton* button = PickFilterButtonOf(kind_, Filter());
+    return button != nullptr ? button->title : std::string_view();
+}
+
+void PickList::Refill()
+{
+    lines_.clear();
+    FillLines(lines_);
+    ++fillCount_;
+    // Every refill selects line 0 and takes its record, so a pick never
+    // copies a record that the line no longer shows.
+    SelectLine(0);
+}
+
+void PickList::End()
+{
+    ReleaseTable();
+    ended_ = true;
+}
+
+PickOutcome PickList::Pick()
+{
+    PickOutcome outcome;
+    if (ended_)
+        return outcome;
+    const bool picked = InTable(selectedRecord_, RecordCount());
+    if (picked)
+        CopyPicked(selectedRecord_);
+    SaveSortState();
+    End();
+    outcome.ends = true;
+    outcome.rememberPosition = true;
+    outcome.result = picked ? selectedRecord_ : -1;
+    return outcome;
+}
+
+int32_t PickList::Cancel()
+{
+    if (ended_)
+        return -1;
+    SaveSortState();
+    End();
+    RestoreOpeningChoice();
+    return -1;
+}
+
+void PickList::RestoreOpeningChoice()
+{
+    if (filter_ != nullptr)
+        *filter_ = filterAtOpening_;
+    if (inStockOnly_ != nullptr)
+        *inStockOnly_ = inStockOnlyAtOpening_;
+}
+
+// ---------------------------------------------------------------------------
+// The picks over their own copy. PickOps names each database's operations.
+
+namespace {
+
+template <typename Record>
+struct PickOps;
+
+template <>
+struct PickOps<MaltRecord> {
+    static void Fill(std::vector<std::string>& lines, const MaltTable& table, int32_t filter, uint8_t inStock,
+                     const LiveSettings& live)
+    {
+        FillMaltDatabaseList(lines, table, filter, inStock, live);
+    }
+    static int32_t Find(const MaltDatabase& d, std::string_view line, const LiveSettings& live)
+    {
+        return FindMaltByListLine(d, line, true, live);
+    }
+    static constexpr auto Click = MaltHeadingClick;
+    static constexpr auto LoadSort = LoadMaltSortState;
+    static constexpr auto SaveSort = SaveMaltSortState;
+    static MaltRecord& Picked(ProgramState& state) { return state.pickedMaltRecord; }
+};
+
+template <>
+struct PickOps<HopRecord> {
+    static void Fill(std::vector<std::string>& lines, const HopTable& table, int32_t filter, uint8_t inStock,
+                     const LiveSettings& live)
+    {
+        FillHopDatabaseList(lines, table, filter, inStock, live);
+    }
+    static int32_t Find(const HopDatabase& d, std::string_view line, const LiveSettings&)
+    {
+        return FindHopByListLine(d, line, true);
+    }
+    static bool Click(HopSortStateRecord& state, uint8_t column, HopTable& table)
+    {
+        return HopHeadingClick(state, column, table, DatabaseList::Pick);
+    }
+    static constexpr auto LoadSort = LoadHopSortState;
+    static constexpr auto SaveSort = SaveHopSortState;
+    static HopRecord& Picked(ProgramState& state) { return state.pickedHopEntry.hop; }
+};
+
+template <>
+struct PickOps<YeastRecord> {
+    static void Fill(std::vector<std::string>& lines, const YeastTable& table, int32_t filter, uint8_t inStock,
+                     const LiveSettings&)
+    {
+        FillYeastDatabaseList(lines, table, filter, inStock);
+    }
+    static int32_t Find(const YeastDatabase& d, std::string_view line, const LiveSettings&)
+    {
+        return FindYeastByListLine(d, line, true);
+    }
+    static constexpr auto Click = YeastHeadingClick;
+    static constexpr auto LoadSort = LoadYeastSortState;
+    static constexpr auto SaveSort = SaveYeastSortState;
+    static YeastRecord& Picked(ProgramState& state) { return state.pickedYeastRecord; }
+};
+
+template <>
+struct PickOps<ExtraRecord> {
+    static void Fill(std::vector<std::string>& lines, const ExtraTable& table, int32_t filter, uint8_t inStock,
+                     const LiveSettings&)
+    {
+        FillExtraDatabaseList(lines, table, filter, inStock);
+    }
+    static int32_t Find(const ExtraDatabase& d, std::string_view line, const LiveSettings&)
+    {
+        return FindExtraByListLine(d, line, true);
+    }
+    static constexpr auto Click = ExtraHeadingClick;
+    static constexpr auto LoadSort = LoadExtraSortState;
+    static constexpr auto SaveSort = SaveExtraSortState;
+    static ExtraRecord& Picked(ProgramState& state) { return state.pickDialogs.pickedExtra; }
+};
+
+template <>
+struct PickOps<StyleRecord> {
+    // The style list has no filters.
+    static void Fill(std::vector<std::string>& lines, const StyleTable& table, int32_t, uint8_t, const LiveSettings&)
+    {
+        FillStyleDatabaseList(lines, table);
+    }
+    static int32_t Find(const StyleDatabase& d, std::string_view line, const LiveSettings&)
+    {
+        return FindStyleByListLine(d, line, true);
+    }
+    static constexpr auto Click = StyleHeadingClick;
+    static constexpr auto LoadSort = LoadStyleSortState;
+    static constexpr auto SaveSort = SaveStyleSortState;
+    static StyleRecord& Picked(ProgramState& state) { return state.pickedStyleRecord; }
+};
+
+}  // namespace
+
+template <typename Record, std::size_t Columns>
+int32_t CopyPickList<Record, Columns>::RecordCount() const
+{
+    return CountOf(database_.pick);
+}
+
+template <typename Record, std::size_t Columns>
+uint8_t CopyPickList<Record, Columns>::SortDirection(uint8_t column) const
+{
+    return DirectionOf(sort_, column);
+}
+
+template <typename Record, std::size_t Columns>
+void CopyPickList<Record, Columns>::LoadTable()
+{
+    // A missing or damaged file lists what it validly holds, without a word.
+    AllocatePickDatabase(database_);
+    LoadPickDatabase(database_, TablePath());
+}
+
+template <typename Record, std::size_t Columns>
+void CopyPickList<Record, Columns>::ReleaseTable()
+{
+    FreePickDatabase(database_);
+}
+
+template <typename Record, std::size_t Columns>
+void CopyPickList<Record, Columns>::FillLines(std::vector<std::string>& lines) const
+{
+    if (database_.pick)
+        PickOps<Record>::Fill(lines, *database_.pick, Filter(), InStockOnly() ? 1 : 0, state_.liveSettings);
+}
+
+template <typename Record, std::size_t Columns>
+int32_t CopyPickList<Record, Columns>::FindRecord(std::string_view line) const
+{
+    return PickOps<Record>::Find(database_, line, state_.liveSettings);
+}
+
+template <typename Record, std::size_t Columns>
+bool CopyPickList<Record, Columns>::SortByHeading(uint8_t column)
+{
+    return database_.pick && PickOps<Record>::Click(sort_, column, *database_.pick);
+}
+
+template <typename Record, std::size_t Columns>
+void CopyPickList<Record, Columns>::LoadSortState()
+{
+    ResetSortState(sort_);
+    PickOps<Record>::LoadSort(state_.programFolder, DatabaseList::Pick, sort_);
+}
+
+template <typename Record, std::size_t Columns>
+void CopyPickList<Record, Columns>::SaveSortState() const
+{
+    PickOps<Record>::SaveSort(state_.programFolder, DatabaseList::Pick, SortStateAsShown(sort_));
+}
+
+template <typename Record, std::size_t Columns>
+void CopyPickList<Record, Columns>::CopyPicked(int32_t index)
+{
+    PickOps<Record>::Picked(state_) = database_.pick->slots[static_cast<std::size_t>(index)];
+}
+
+template class CopyPickList<MaltRecord, kMaltColumnCount>;
+template class CopyPickList<HopRecord, kHopColumnCount>;
+template class CopyPickList<YeastRecord, kYeastColumnCount>;
+template class CopyPickList<ExtraRecord, kExtraColumnCount>;
+template class CopyPickList<StyleRecord, kStyleColumnCount>;
+
+// ---------------------------------------------------------------------------
+
+MaltPickList::MaltPickList(ProgramState& state)
+    : CopyPickList(PickKind::Malt, state, &state.pickDialogs.maltPickTypeFilter,
+                   &state.pickDialogs.maltPickInStockOnly)
+{
+}
+
+std::string MaltPickList::TablePath() const { return MaltDatabasePath(state_.programFolder); }
+
+YeastPickList::YeastPickList(ProgramState& state)
+    : CopyPickList(PickKind::Yeast, state, &state.pickDialogs.yeastPickTypeFilter,
+                   &state.pickDialogs.yeastPickInStockOnly)
+{
+}
+
+std::string YeastPickList::TablePath() const { return YeastDatabasePath(state_.programFolder); }
+
+ExtraPickList::ExtraPickList(ProgramState& state)
+    : CopyPickList(PickKind::Extra, state, &state.pickDialogs.extraPickTypeFilter,
+                   &state.pickDialogs.extraPickInStockOnly)
+{
+}
+
+std::string ExtraPickList::TablePath() const { return ExtraDatabasePath(state_.programFolder); }
+
+// ---------------------------------------------------------------------------
+// Hops
+
+HopPickList::HopPickList(ProgramState& state)
+    : CopyPickList(PickKind::Hop, state, &state.pickDialogs.hopPickFormFilter, &state.pickDialogs.hopPickInStockOnly)
+{
+}
+
+std::string HopPickList::TablePath() const { return HopDatabasePath(state_.programFolder); }
+
+void HopPickList::CopyPicked(int32_t index)
+{
+    CopyPickList::CopyPicked(index);  // into the entry's record
+    CompleteHopEntry(state_.pickedHopEntry, state_.liveSettings.hopStorageTemp);
+}
+
+PickOutcome HopPickList::Pick()
+{
+    PickOutcome outcome;
+    if (Ended() || !InTable(SelectedRecord(), RecordCount()))
+        return outcome;
+    // The filters are the program state's own, so they are already in place.
+    SaveSortState();
+    CopyPicked(SelectedRecord());
+    outcome.rememberPosition = true;
+    const uint8_t mode = state_.pickDialogs.hopPickMode;
+    if (mode == kHopPickToDocument) {
+        state_.pickedHopRecord = state_.pickedHopEntry.hop;
+        End();
+        outcome.ends = true;
+        outcome.result = 1;
+        return outcome;
+    }
+    outcome.tool = HopPickToolOf(mode);
+    return outcome;
+}
+
+int32_t HopPickList::CloseBox()
+{
+    // Cancel without its sort-state save.
+    if (Ended())
+        return -1;
+    End();
+    RestoreOpeningChoice();
+    return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Styles
+
+StylePickList::StylePickList(ProgramState& state)
+    : CopyPickList(PickKind::Style, state, nullptr, nullptr),
+      set_(state.currentStyleSetIsBjcp != 0 ? StyleSet::Bjcp : StyleSet::Aha),
+      setAtOpening_(state.currentStyleSetIsBjcp)
+{
+}
+
+std::string StylePickList::TablePath() const { return StyleDatabasePath(state_.programFolder, set_); }
+
+void StylePickList::RestoreOpeningChoice() { state_.currentStyleSetIsBjcp = setAtOpening_; }
+
+void StylePickList::SwitchSet(StyleSet set)
+{
+    if (Ended())
+        return;
+    set_ = set;
+    // A fresh table: nothing of the other set's records stays in its slots.
+    FreePickDatabase(database_);
+    LoadTable();
+    SortStyleColumn(*database_.pick, StyleColumn::Number, sort_.directions[0]);
+    Refill();
+}
+
+PickOutcome StylePickList::Pick()
+{
+    const bool open = !Ended();
+    PickOutcome outcome = CopyPickList::Pick();
+    if (open)
+        state_.currentStyleSetIsBjcp = set_ == StyleSet::Bjcp ? 1 : 0;
+    return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// Water profiles: the live table.
+
+WaterProfilePickList::WaterProfilePickList(ProgramState& state)
+    : PickList(PickKind::WaterProfile, state, nullptr, nullptr)
+{
+}
+
+int32_t WaterProfilePickList::RecordCount() const { return CountOf(state_.waterProfiles.live); }
+uint8_t WaterProfilePickList::SortDirection(uint8_t column) const { return DirectionOf(sort_, column); }
+
+void WaterProfilePickList::FillLines(std::vector<std::string>& lines) const
+{
+    if (state_.waterProfiles.live)
+        FillWaterProfileDatabaseList(lines, *state_.waterProfiles.live);
+}
+
+int32_t WaterProfilePickList::FindRecord(std::string_view line) const
+{
+    return FindWaterProfileByListLine(state_.waterProfiles, line);
+}
+
+bool WaterProfilePickList::SortByHeading(uint8_t column)
+{
+    // Without a table the list still takes the column, so it opens empty.
+    if (!state_.waterProfiles.live)
+        return column < kWaterProfileColumnCount;
+    return WaterProfileHeadingClick(sort_, column, *state_.waterProfiles.live);
+}
+
+void WaterProfilePickList::LoadSortState()
+{
+    ResetSortState(sort_);
+    LoadWaterProfileSortState(state_.programFolder, DatabaseList::Pick, sort_);
+}
+
+void WaterProfilePickList::SaveSortState() const
+{
+    SaveWaterProfileSortState(state_.programFolder, DatabaseList::Pick, SortStateAsShown(sort_));
+}
+
+void WaterProfilePickList::CopyPicked(int32_t index)
+{
+    state_.pickedWaterProfileRecord = state_.waterProfiles.live->slots[index];
+}
+
+}  // namespace kettrel
