@@ -1,0 +1,361 @@
+#include "databases/pick_list_dialog.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+#include "model/program_state.h"
+#include "platform/controls.h"
+#include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
+#include "platform/text_convert.h"
+#include "platform/window_geometry.h"
+#include "shell/help.h"
+#include "ui_extrapickdialog.h"
+#include "ui_hopchoosedialog.h"
+#include "ui_maltchoosedialog.h"
+#include "ui_stylepickdialog.h"
+#include "ui_waterpickdialog.h"
+#include "ui_yeastpickdialog.h"
+
+namespace kettrel {
+
+namespace {
+
+std::unique_ptr<PickList> NewPickList(PickKind kind, ProgramState& state)
+{
+    switch (kind) {
+    case PickKind::Malt: return std::make_unique<MaltPickList>(state);
+    case PickKind::Hop: return std::make_unique<HopPickList>(state);
+    case PickKind::Yeast: return std::make_unique<YeastPickList>(state);
+    case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(state);
+    case PickKind::Extra: return std::make_unique<ExtraPickList>(state);
+    case PickKind::Style: break;
+    }
+    return std::make_unique<StylePickList>(state);
+}
+
+void SetUpTemplate(PickKind kind, QDialog* dialog)
+{
+    switch (kind) {
+    case PickKind::Malt: Ui::MaltChooseDialog().setupUi(dialog); return;
+    case PickKind::Hop: Ui::HopChooseDialog().setupUi(dialog); return;
+    case PickKind::Yeast: Ui::YeastPickDialog().setupUi(dialog); return;
+    case PickKind::WaterProfile: Ui::WaterPickDialog().setupUi(dialog); return;
+    case PickKind::Extra: Ui::ExtraPickDialog().setupUi(dialog); return;
+    case PickKind::Style: Ui::StylePickDialog().setupUi(dialog); return;
+    }
+}
+
+// The template sizes in dialog units.
+struct TemplateSize {
+    int width;
+    int height;
+};
+
+TemplateSize TemplateSizeOf(PickKind kind)
+{
+    switch (kind) {
+    case PickKind::Malt: return {373, 201};
+    case PickKind::Hop: return {408, 199};
+    case PickKind::Yeast: return {403, 201};
+    case PickKind::WaterProfile: return {371, 177};
+    case PickKind::Extra: return {349, 201};
+    case PickKind::Style: return {349, 176};
+    }
+    return {373, 201};
+}
+
+StylePickList* StyleListOf(PickList& list)
+{
+    return list.Kind() == PickKind::Style ? static_cast<StylePickList*>(&list) : nullptr;
+}
+
+}  // namespace
+
+PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* help,
+                               const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
+                               HopToolRunner runTool)
+    : QDialog(owner), kind_(kind), state_(state), help_(help), runTool_(std::move(runTool)),
+      slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, state))
+{
+    SetUpTemplate(kind, this);
+    listBox_ = FindControl<TabListBox>(this, PickListId(kind));
+    headingRow_ = findChild<QWidget*>(QStringLiteral("headingRow"));
+
+    // The filter (or style set) found at opening, and the title it gives.
+    if (kind == PickKind::Style) {
+        ShowStyleSet();
+    } else {
+        if (const PickFilterButton* button = PickFilterButtonOf(kind, list_->Filter()))
+            CheckControl(this, button->ctrlId, true);
+        ShowTitle();
+    }
+
+    const std::span<const int> stops = PickTabStops(kind);
+    listBox_->SetTabStops(std::vector<int>(stops.begin(), stops.end()));
+
+    const LiveSettings& live = state_.liveSettings;
+    if (kind == PickKind::Malt) {
+        SetControlText(this, kMaltStockHeadingId, MaltStockHeading(live));
+        SetControlText(this, kMaltColourHeadingId, MaltColourHeading(live));
+        SetControlText(this, kMaltPotentialHeadingId, MaltPotentialHeading(live));
+    } else if (kind == PickKind::Hop) {
+        SetControlText(this, kHopStockHeadingId, HopStockHeading(live));
+    }
+
+    list_->Open();
+    if (list_->HasFilters())
+        CheckControl(this, kPickInStockOnlyId, list_->InStockOnly());
+    ShowLines();
+
+    // A hop pick for a tool this build cannot open picks nothing.
+    if (kind == PickKind::Hop && HopPickToolOf(state_.pickDialogs.hopPickMode) != HopPickTool::None && !runTool_)
+        EnableControl(this, kPickButtonId, false);
+
+    for (const PickHeading& heading : PickHeadings(kind)) {
+        OnClicked(this, heading.ctrlId, [this, heading] {
+            list_->ClickHeading(heading.column);
+            ShowLines();
+        });
+    }
+    for (const PickFilterButton& button : PickFilterButtons(kind)) {
+        OnClicked(this, button.ctrlId, [this, button] {
+            list_->SetFilter(button.value);
+            ShowTitle();
+            ShowLines();
+        });
+    }
+    if (list_->HasFilters()) {
+        OnClicked(this, kPickInStockOnlyId, [this] {
+            list_->ToggleInStockOnly();
+            CheckControl(this, kPickInStockOnlyId, list_->InStockOnly());
+            ShowLines();
+        });
+    }
+    if (kind == PickKind::Style) {
+        OnClicked(this, kStylePickAhaId, [this] { SwitchStyleSet(StyleSet::Aha); });
+        OnClicked(this, kStylePickBjcpId, [this] { SwitchStyleSet(StyleSet::Bjcp); });
+    }
+    connect(listBox_, &TabListBox::lineSelected, this, [this](int line) { list_->SelectLine(line); });
+    connect(listBox_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { DoubleClicked(item); });
+    OnClicked(this, kPickButtonId, [this] { PickCommand(); });
+    OnClicked(this, kPickCancelId, [this] { reject(); });
+    OnClicked(this, kPickHelpButtonId, [this] {
+        if (help_ != nullptr)
+            help_->ShowTopic(PickHelpTopic(kind_));
+    });
+
+    UseScreenColours(listBox_, kPickListBoxColours, brushes, live);
+    SetHelpIconButton(this, kPickHelpButtonId, live);
+    SizeAsTemplate();
+    PlaceWindowOverParent(this, slot_, state_);
+}
+
+PickListDialog::~PickListDialog() = default;
+
+void PickListDialog::reject()
+{
+    if (!list_->Ended())
+        result_ = list_->Cancel();
+    QDialog::reject();
+}
+
+void PickListDialog::closeEvent(QCloseEvent* event)
+{
+    if (!list_->Ended())
+        result_ = list_->CloseBox();
+    QDialog::closeEvent(event);
+}
+
+void PickListDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    LayOutHeadings();
+}
+
+void PickListDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    LayOutHeadings();
+}
+
+void PickListDialog::PickCommand()
+{
+    if (list_->Ended() || !IsControlEnabled(this, kPickButtonId))
+        return;
+    const PickOutcome outcome = list_->Pick();
+    if (outcome.rememberPosition)
+        RememberWindowPos(this, slot_, state_);
+    if (outcome.ends) {
+        result_ = outcome.result;
+        done(QDialog::Accepted);
+        return;
+    }
+    if (outcome.tool != HopPickTool::None && runTool_) {
+        const int32_t line = list_->SelectedLine();
+        runTool_(outcome.tool, this);
+        // Back from the tool, ready for the next hop.
+        list_->SelectLine(line);
+        ShowLines();
+    }
+}
+
+void PickListDialog::DoubleClicked(QListWidgetItem* item)
+{
+    // The click before it selected the line already; a double-click on the
+    // list always comes with the focus on the list.
+    list_->SelectLine(listBox_->row(item));
+    if (list_->DoubleClickPicks())
+        PickCommand();
+}
+
+void PickListDialog::SwitchStyleSet(StyleSet set)
+{
+    StylePickList* styles = StyleListOf(*list_);
+    if (styles == nullptr)
+        return;
+    styles->SwitchSet(set);
+    ShowStyleSet();
+    ShowLines();
+}
+
+void PickListDialog::ShowTitle()
+{
+    const std::string_view title = list_->Title();
+    if (!title.empty())
+        setWindowTitle(ToQString(title));
+}
+
+void PickListDialog::ShowStyleSet()
+{
+    const StylePickList* styles = StyleListOf(*list_);
+    if (styles == nullptr)
+        return;
+    const StyleSet set = styles->Set();
+    CheckRadioButton(this, kStylePickAhaId, kStylePickBjcpId,
+                     set == StyleSet::Bjcp ? kStylePickBjcpId : kStylePickAhaId);
+    SetControlText(this, kStyleNumberHeadingId, StylePickNumberHeading(set));
+    ShowTitle();
+}
+
+void PickListDialog::ShowLines()
+{
+    if (shownFill_ != list_->FillCount()) {
+        listBox_->setUpdatesEnabled(false);
+        listBox_->ClearLines();
+        for (const std::string& line : list_->Lines())
+            listBox_->AddLine(line);
+        listBox_->setUpdatesEnabled(true);
+        shownFill_ = list_->FillCount();
+    }
+    listBox_->Select(list_->SelectedLine());
+}
+
+void PickListDialog::LayOutHeadings()
+{
+    if (headingRow_ == nullptr)
+        return;
+    // Each heading starts where its column's text starts in the list.
+    const int listLeft = listBox_->mapTo(this, QPoint()).x() - headingRow_->mapTo(this, QPoint()).x();
+    const int textLeft = listLeft + listBox_->frameWidth();
+    const int listRight = listLeft + listBox_->width();
+    const std::vector<int> stops = listBox_->TabStopPixels();
+
+    const std::span<const PickHeading> headings = PickHeadings(kind_);
+    int height = 0;
+    for (const PickHeading& heading : headings) {
+        if (QWidget* button = FindControl(this, heading.ctrlId))
+            height = std::max(height, button->sizeHint().height());
+    }
+    headingRow_->setFixedHeight(height);
+
+    int end = 0;
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        QWidget* button = FindControl(this, headings[i].ctrlId);
+        if (button == nullptr)
+            continue;
+        const int left = i == 0 ? 0 : textLeft + stops[i - 1];
+        const int right = i + 1 < headings.size() && i < stops.size() ? textLeft + stops[i]
+                                                                      : left + button->sizeHint().width();
+        button->setGeometry(left, 0, std::max(right - left, 1), height);
+        end = std::max(end, left + std::max(right - left, 1));
+    }
+    // The blank headings fill the rest of the row.
+    const std::span<const int> blanks = PickBlankHeadings(kind_);
+    if (blanks.empty())
+        return;
+    const int rest = std::max(listRight - end, static_cast<int>(blanks.size()));
+    const int each = rest / static_cast<int>(blanks.size());
+    for (std::size_t i = 0; i < blanks.size(); ++i) {
+        if (QWidget* button = FindControl(this, blanks[i]))
+            button->setGeometry(end + static_cast<int>(i) * each, 0, each, height);
+    }
+}
+
+void PickListDialog::SizeAsTemplate()
+{
+    LayOutHeadings();
+    // Dialog units: a quarter of the list font's average character width
+    // (its default tab is 32 units) and an eighth of the font's height.
+    const TemplateSize size = TemplateSizeOf(kind_);
+    const int width = listBox_->DefaultTabPixels() * size.width / 32;
+    const int height = QFontMetrics(font()).height() * size.height / 8;
+    const QSize hint = sizeHint();
+    resize(std::max(width, hint.width()), std::max(height, hint.height()));
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+int32_t RunPick(PickKind kind, ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                PickOpener opener, QWidget* owner, HopToolRunner runTool = {})
+{
+    PickListDialog dialog(kind, state, help, brushes, opener, owner, std::move(runTool));
+    RunModal(dialog);
+    return dialog.Result();
+}
+
+}  // namespace
+
+int32_t MaltChooseDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                             PickOpener opener, QWidget* owner)
+{
+    return RunPick(PickKind::Malt, state, help, brushes, opener, owner);
+}
+
+int32_t HopChooseDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                            PickOpener opener, QWidget* owner, HopToolRunner runTool)
+{
+    return RunPick(PickKind::Hop, state, help, brushes, opener, owner, std::move(runTool));
+}
+
+int32_t YeastPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                            PickOpener opener, QWidget* owner)
+{
+    return RunPick(PickKind::Yeast, state, help, brushes, opener, owner);
+}
+
+int32_t WaterPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                            PickOpener opener, QWidget* owner)
+{
+    return RunPick(PickKind::WaterProfile, state, help, brushes, opener, owner);
+}
+
+int32_t ExtraPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                            PickOpener opener, QWidget* owner)
+{
+    return RunPick(PickKind::Extra, state, help, brushes, opener, owner);
+}
+
+int32_t StylePickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                            PickOpener opener, QWidget* owner)
+{
+    return RunPick(PickKind::Style, state, help, brushes, opener, owner);
+}
+
+}  // namespace kettrel

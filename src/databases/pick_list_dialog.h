@@ -1,0 +1,69 @@
+#pragma once
+// The window of every pick dialog: its template's list with the heading
+// buttons over the columns, the filters or the style set, and Pick, Cancel
+// and Help. What the commands do is PickList's (pick_logic.h); the window
+// shows its list and selection and opens the hop tools. The entry functions
+// are in pick_dialogs.h.
+
+#include <QDialog>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "databases/pick_dialogs.h"
+#include "databases/pick_logic.h"
+
+class QCloseEvent;
+class QListWidgetItem;
+class QResizeEvent;
+class QShowEvent;
+
+namespace kettrel {
+
+class TabListBox;
+
+class PickListDialog : public QDialog {
+public:
+    PickListDialog(PickKind kind, ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
+                   PickOpener opener, QWidget* owner, HopToolRunner runTool = {});
+    ~PickListDialog() override;
+
+    // What the dialog ended with: the picked index (1 for a recipe's hop),
+    // or -1.
+    int32_t Result() const { return result_; }
+
+    // Cancel and Escape.
+    void reject() override;
+
+protected:
+    // The close box (the hop pick skips the sort-state save).
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void PickCommand();
+    void DoubleClicked(QListWidgetItem* item);
+    void SwitchStyleSet(StyleSet set);
+    void ShowTitle();
+    void ShowStyleSet();
+    // Loads the list box again when the lines were refilled, and selects the
+    // selected line.
+    void ShowLines();
+    void LayOutHeadings();
+    void SizeAsTemplate();
+
+    PickKind kind_;
+    ProgramState& state_;
+    ContextHelp* help_;
+    HopToolRunner runTool_;
+    std::size_t slot_;
+    std::unique_ptr<PickList> list_;
+    TabListBox* listBox_ = nullptr;
+    QWidget* headingRow_ = nullptr;
+    uint32_t shownFill_ = 0;
+    int32_t result_ = -1;
+};
+
+}  // namespace kettrel

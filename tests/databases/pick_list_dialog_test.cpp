@@ -1,0 +1,313 @@
+#include "databases/pick_list_dialog.h"
+
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "databases/pick_dialogs.h"
+#include "databases/pick_fixture.h"
+#include "databases/sort_state_files.h"
+#include "platform/controls.h"
+#include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
+#include "shell/help.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+class TopicLog : public ContextHelp {
+public:
+    void ShowTopic(int32_t topic) override { topics.push_back(topic); }
+    void ShowContents() override { topics.push_back(0); }
+    std::vector<int32_t> topics;
+};
+
+class PickDialogTest : public WindowTest {
+protected:
+    PickDialogTest()
+    {
+        state.programFolder = folder.Path() + "/";
+        state.liveSettings.hopStorageTemp = 60.0f;
+        brushes.Create(state.liveSettings);
+        WriteTable(folder.File(kMaltDatabaseFileName),
+                   std::vector<MaltRecord>{PickMalt("Pilsner", "DE", kMaltTypeGrain, 1.037f, 2, 10),
+                                           PickMalt("Amber DME", "US", kMaltTypeExtract, 1.044f, 10, 0),
+                                           PickMalt("Cane Sugar", "BR", kMaltTypeSugar, 1.046f, 0, 2),
+                                           PickMalt("Light DME", "UK", kMaltTypeExtract, 1.044f, 3, 4)});
+        WriteTable(folder.File(kHopDatabaseFileName),
+                   std::vector<HopRecord>{PickHop("Saaz", "CZ", 3.5f, kHopFormWhole, 0),
+                                          PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
+                                          PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1)});
+    }
+
+    std::unique_ptr<PickListDialog> Open(PickKind kind, HopToolRunner runTool = {})
+    {
+        auto dialog = std::make_unique<PickListDialog>(kind, state, &help, brushes, PickOpener::Recipe, nullptr,
+                                                       std::move(runTool));
+        dialog->show();
+        return dialog;
+    }
+
+    static std::vector<std::string> Lines(PickListDialog& dialog, int listId)
+    {
+        auto* list = FindControl<TabListBox>(&dialog, listId);
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->LineCount(); ++i)
+            lines.push_back(list->Line(i));
+        return lines;
+    }
+
+    static void DoubleClickLine(PickListDialog& dialog, int listId, int line)
+    {
+        auto* list = FindControl<TabListBox>(&dialog, listId);
+        const QPoint at = list->visualItemRect(list->item(line)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    static void ClickLine(PickListDialog& dialog, int listId, int line)
+    {
+        auto* list = FindControl<TabListBox>(&dialog, listId);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    }
+
+    std::string Title(const PickListDialog& dialog) const { return dialog.windowTitle().toStdString(); }
+    bool FileThere(const char* name) const { return ReadWholeFile(folder.File(name)).has_value(); }
+
+    TempFolder folder;
+    ScreenColourBrushes brushes;
+    TopicLog help;
+};
+
+TEST_F(PickDialogTest, MaltFilterIsPutBackByCancelAndKeptByPick)
+{
+    state.pickDialogs.maltPickTypeFilter = 3;
+    {
+        auto dialog = Open(PickKind::Malt);
+        EXPECT_TRUE(IsControlChecked(dialog.get(), 4106));
+        EXPECT_EQ(Title(*dialog), "Malt Pick - Extract");
+        EXPECT_EQ(FirstFields(Lines(*dialog, 3507)), "Amber DME Light DME ");
+        Click(dialog.get(), 4107);
+        EXPECT_EQ(Title(*dialog), "Malt Pick - Sugar");
+        EXPECT_EQ(FirstFields(Lines(*dialog, 3507)), "Cane Sugar ");
+        Click(dialog.get(), 2);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->Result(), -1);
+    }
+    EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 3);
+
+    auto dialog = Open(PickKind::Malt);
+    Click(dialog.get(), 4107);
+    Click(dialog.get(), 1165);
+    EXPECT_TRUE(IsControlChecked(dialog.get(), 1165));
+    Click(dialog.get(), 10060);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Result(), 1);  // Amber DME, Cane Sugar, ... by name
+    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Cane Sugar");
+    EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 4);
+    EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 1);
+
+    // The next opening starts from the kept filters.
+    auto again = Open(PickKind::Malt);
+    EXPECT_TRUE(IsControlChecked(again.get(), 4107));
+    EXPECT_TRUE(IsControlChecked(again.get(), 1165));
+    PressKey(again.get(), 3507, Qt::Key_Escape);
+    EXPECT_EQ(again->Result(), -1);
+    EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 4);
+}
+
+TEST_F(PickDialogTest, DoubleClickPicksTheLineAndTheResultIndexesTheSortedList)
+{
+    auto dialog = Open(PickKind::Malt);
+    EXPECT_EQ(Title(*dialog), "Malt Pick - All Malt");
+    Click(dialog.get(), 1594);  // the second click on "Name": descending
+    ASSERT_EQ(FirstFields(Lines(*dialog, 3507)), "Pilsner Light DME Cane Sugar Amber DME ");
+    DoubleClickLine(*dialog, 3507, 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Result(), 1);  // record 3 of the file
+    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Light DME");
+    EXPECT_EQ(ReadWholeFile(folder.File(kMaltPickSortStateFileName)), (std::vector<uint8_t>{1, 0, 0, 0, 0, 0}));
+
+    // Reopened in the order it was left.
+    auto again = Open(PickKind::Malt);
+    EXPECT_EQ(FirstFields(Lines(*again, 3507)), "Pilsner Light DME Cane Sugar Amber DME ");
+    EXPECT_EQ(FindControl<TabListBox>(again.get(), 3507)->Selected(), 0);
+    Click(again.get(), 2);
+}
+
+TEST_F(PickDialogTest, MaltHeadingsFollowTheUnitsAndHelpOpensTheTopic)
+{
+    state.liveSettings.grainUnits = 1;
+    state.liveSettings.colourUnit = 1;
+    state.liveSettings.potentialUnit = 4;
+    state.liveSettings.yieldType = 2;
+    auto dialog = Open(PickKind::Malt);
+    EXPECT_EQ(ControlText(dialog.get(), 1598), "Lbs.\nIn Stock");
+    EXPECT_EQ(ControlText(dialog.get(), 1597), "EBC\nColor");
+    EXPECT_EQ(ControlText(dialog.get(), 1596), "Potential\n(% Yield - CDB)");
+    EXPECT_FALSE(IsControlEnabled(dialog.get(), 1630));
+    EXPECT_EQ(FindControl<TabListBox>(dialog.get(), 3507)->TabStops(), (std::vector<int>{130, 195, 260, 295}));
+    Click(dialog.get(), 415);
+    EXPECT_EQ(help.topics, (std::vector<int32_t>{11000}));
+    Click(dialog.get(), 2);
+}
+
+TEST_F(PickDialogTest, HopPickForARecipeFillsTheEntryAndEndsWithOne)
+{
+    state.pickDialogs.hopPickMode = kHopPickToDocument;
+    state.pickedHopEntry = RecipeHopEntry{};
+    auto dialog = Open(PickKind::Hop);
+    EXPECT_EQ(Title(*dialog), "Hop Pick - All Hops");
+    EXPECT_EQ(ControlText(dialog.get(), 1607), "Grams\nIn Stock");
+    ASSERT_EQ(FirstFields(Lines(*dialog, 3202)), "Cascade Magnum Saaz ");
+    ClickLine(*dialog, 3202, 1);
+    Click(dialog.get(), 10060);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Result(), 1);
+    const RecipeHopEntry& entry = state.pickedHopEntry;
+    EXPECT_EQ(TextOf(entry.hop.name), "Magnum");
+    EXPECT_EQ(entry.ageMonths, 6);
+    EXPECT_EQ(entry.storedIn, 2);
+    EXPECT_EQ(entry.alphaUsed, 13.0f);
+    EXPECT_EQ(entry.storageTemp, 60.0f);
+    EXPECT_EQ(TextOf(state.pickedHopRecord.name), "Magnum");
+}
+
+TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
+{
+    state.pickDialogs.hopPickMode = kHopPickToHopAgeing;
+    std::vector<std::string> toolSaw;
+    QWidget* toolOwner = nullptr;
+    auto dialog = Open(PickKind::Hop, [&](HopPickTool tool, QWidget* over) {
+        EXPECT_EQ(tool, HopPickTool::HopAgeing);
+        toolOwner = over;
+        toolSaw.push_back(std::string(TextOf(state.pickedHopEntry.hop.name)));
+        state.pickedHopEntry.ageMonths = 12;  // the tool edits the entry in place
+    });
+    Click(dialog.get(), 1202);  // pellets
+    EXPECT_EQ(Title(*dialog), "Hop Pick - Pellet Hops");
+    DoubleClickLine(*dialog, 3202, 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(FindControl<TabListBox>(dialog.get(), 3202)->Selected(), 1);
+    ClickLine(*dialog, 3202, 0);
+    Click(dialog.get(), 10060);
+    EXPECT_EQ(toolSaw, (std::vector<std::string>{"Magnum", "Cascade"}));
+    EXPECT_EQ(toolOwner, dialog.get());
+    EXPECT_EQ(state.pickedHopEntry.ageMonths, 12);  // kept from the earlier run
+    EXPECT_EQ(TextOf(state.pickedHopRecord.name), "");
+    EXPECT_TRUE(dialog->isVisible());
+    Click(dialog.get(), 2);
+    EXPECT_EQ(dialog->Result(), -1);
+    EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 1);
+}
+
+TEST_F(PickDialogTest, HopToolPickWithoutItsToolPicksNothing)
+{
+    state.pickDialogs.hopPickMode = kHopPickToIbuCalculator;
+    auto dialog = Open(PickKind::Hop);
+    EXPECT_FALSE(IsControlEnabled(dialog.get(), 10060));
+    DoubleClickLine(*dialog, 3202, 0);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(TextOf(state.pickedHopEntry.hop.name), "");
+    Click(dialog.get(), 2);
+}
+
+TEST_F(PickDialogTest, HopCloseBoxPutsTheFiltersBackAndLeavesTheSortStateAlone)
+{
+    state.pickDialogs.hopPickMode = kHopPickToDocument;
+    auto dialog = Open(PickKind::Hop);
+    Click(dialog.get(), 1605);
+    Click(dialog.get(), 1200);
+    Click(dialog.get(), 1165);
+    EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 2);
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Result(), -1);
+    EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 1);
+    EXPECT_EQ(state.pickDialogs.hopPickInStockOnly, 0);
+    EXPECT_FALSE(FileThere(kHopPickSortStateFileName));
+}
+
+TEST_F(PickDialogTest, StyleSetSwitchListsTheOtherSetAndPickKeepsIt)
+{
+    WriteTable(folder.File(kAhaStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(3, "a", "European Pale Lager", "Munich Helles"),
+                                        PickStyle(1, "a", "Light Lager", "Lite American Lager")});
+    WriteTable(folder.File(kBjcpStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(13, "a", "Stout", "Dry Stout"),
+                                        PickStyle(10, "a", "American Ale", "American Pale Ale")});
+    for (const bool pick : {false, true}) {
+        state.currentStyleSetIsBjcp = 0;
+        auto dialog = Open(PickKind::Style);
+        EXPECT_TRUE(IsControlChecked(dialog.get(), 1199));
+        EXPECT_EQ(ControlText(dialog.get(), 1599), "AHA#");
+        EXPECT_EQ(Title(*dialog), "Style Pick - AHA Styles");
+        EXPECT_EQ(FirstFields(Lines(*dialog, 6000)), "01-a 03-a ");
+
+        Click(dialog.get(), 1200);
+        EXPECT_TRUE(IsControlChecked(dialog.get(), 1200));
+        EXPECT_FALSE(IsControlChecked(dialog.get(), 1199));
+        EXPECT_EQ(ControlText(dialog.get(), 1599), "BJCP#");
+        EXPECT_EQ(Title(*dialog), "Style Pick - BJCP Styles");
+        // By number in the direction its byte holds: the opening click left
+        // it inverted.
+        EXPECT_EQ(FirstFields(Lines(*dialog, 6000)), "13-a 10-a ");
+        Click(dialog.get(), 1200);  // the shown set again stays checked
+        EXPECT_TRUE(IsControlChecked(dialog.get(), 1200));
+
+        ClickLine(*dialog, 6000, 1);
+        Click(dialog.get(), pick ? 10060 : 2);
+        EXPECT_EQ(dialog->Result(), pick ? 1 : -1);
+        EXPECT_EQ(state.currentStyleSetIsBjcp, pick ? 1 : 0);
+        EXPECT_EQ(TextOf(state.pickedStyleRecord.styleName), pick ? "American Pale Ale" : "");
+    }
+}
+
+TEST_F(PickDialogTest, WaterPickSortsTheLoadedProfiles)
+{
+    WriteTable(folder.File(kWaterProfileDatabaseFileName),
+               std::vector<WaterProfileRecord>{PickWater("Pilsen", 7, 5), PickWater("Burton", 295, 725),
+                                               PickWater("Dublin", 118, 54)});
+    LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
+    auto dialog = Open(PickKind::WaterProfile);
+    EXPECT_EQ(Title(*dialog), "Pick Water Profile");
+    Click(dialog.get(), 1619);  // SO4
+    EXPECT_EQ(FirstFields(Lines(*dialog, 1900)), "Pilsen Dublin Burton ");
+    EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Pilsen Dublin Burton ");
+    DoubleClickLine(*dialog, 1900, 2);
+    EXPECT_EQ(dialog->Result(), 2);
+    EXPECT_EQ(TextOf(state.pickedWaterProfileRecord.name), "Burton");
+}
+
+TEST_F(PickDialogTest, EmptyDatabasePicksNothing)
+{
+    auto dialog = Open(PickKind::Extra);
+    EXPECT_EQ(Title(*dialog), "Extra Ingredients Pick - All Types");
+    EXPECT_TRUE(Lines(*dialog, 5153).empty());
+    Click(dialog.get(), 10060);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->Result(), -1);
+}
+
+TEST_F(PickDialogTest, EntryFunctionAnswersThePickedIndex)
+{
+    WriteTable(folder.File(kYeastDatabaseFileName),
+               std::vector<YeastRecord>{PickYeast("Wyeast", "1056", "American Ale", kYeastTypeAle, 1),
+                                        PickYeast("White Labs", "WLP830", "German Lager", kYeastTypeLager, 1)});
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Yeast Pick - All Yeast");
+        Click(dialog, 1381);  // lager
+        Click(dialog, 10060);
+    });
+    EXPECT_EQ(YeastPickDialogProc(state, &help, brushes, PickOpener::Other, nullptr), 0);
+    EXPECT_EQ(TextOf(state.pickedYeastRecord.name), "German Lager");
+    EXPECT_EQ(state.pickDialogs.yeastPickTypeFilter, 3);
+}
+
+}  // namespace
+}  // namespace kettrel::testing
