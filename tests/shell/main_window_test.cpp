@@ -206,6 +206,33 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     EXPECT_EQ(ColourAt(image, 231, 200), BackgroundColour(3));
 }
 
+TEST_F(MainWindowTest, ANewThemeInEffectBringsItsBackgroundWithoutReadingItWhilePainting)
+{
+    PutReadyFolder(0);
+    auto window = Make();
+    EXPECT_EQ(ColourAt(Painted(*window, 640, 440), 3, 3), BackgroundColour(1));
+
+    state.liveSettings.artworkThemeInEffect = 3;
+    std::filesystem::remove(folder.File("art/KTBack2.bmp"));  // not this theme's: never asked for
+    const QImage during = Painted(*window, 640, 440);
+    EXPECT_NE(ColourAt(during, 3, 3), BackgroundColour(1));
+    EXPECT_NE(ColourAt(during, 3, 3), BackgroundColour(3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ColourAt(Painted(*window, 640, 440), 3, 3), BackgroundColour(3));
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // A theme whose background is missing is reported once, not at each paint.
+    state.liveSettings.artworkThemeInEffect = 0;
+    std::filesystem::remove(folder.File("art/KTBack.bmp"));
+    window->LaunchPadWidget()->grab();
+    QCoreApplication::processEvents();
+    const std::size_t reported = prompts.messages.size();
+    EXPECT_GT(reported, 0u);
+    window->LaunchPadWidget()->grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompts.messages.size(), reported);
+}
+
 TEST_F(MainWindowTest, ALargerClientAreaCentresTheLaunchPadAndClicksFollowIt)
 {
     PutReadyFolder(0);
