@@ -7,7 +7,9 @@ the time is from starting the process to its "shown:" line, printed once the
 window has been painted. Runs alternate between the two; the medians, their
 ratio and the peak memory (maximum resident set) of each are printed, and
 checked against the targets: at most 1.2 times the bare window's time and at
-most 20 MiB more memory.
+most 20 MiB more memory. A third yardstick, the bare window with an empty
+menu bar of the program's six menus, shows how much of the difference the
+menu bar and its fonts account for.
 
 Usage: bench/startup_bench.py [--runs N] [--screenshot FILE.png] [--build DIR]
 
@@ -88,24 +90,28 @@ def main():
         env.pop("WAYLAND_DISPLAY", None)
 
         # One run of each first, so that both start from a warm file cache.
-        timed_run([kettrel], folder, env)
-        timed_run([bare], work, env)
-        times = {"kettrel": [], "bare": []}
-        memory = {"kettrel": [], "bare": []}
+        runs = (("kettrel", [kettrel], folder), ("bare", [bare], work), ("menu bar", [bare, "--menu-bar"], work))
+        for _, command, cwd in runs:
+            timed_run(command, cwd, env)
+        times = {name: [] for name, _, _ in runs}
+        memory = {name: [] for name, _, _ in runs}
         for _ in range(args.runs):
-            for name, command, cwd in (("kettrel", [kettrel], folder), ("bare", [bare], work)):
+            for name, command, cwd in runs:
                 seconds, kib = timed_run(command, cwd, env)
                 times[name].append(seconds)
                 memory[name].append(kib)
 
         k_time, b_time = statistics.median(times["kettrel"]), statistics.median(times["bare"])
         k_mem, b_mem = statistics.median(memory["kettrel"]), statistics.median(memory["bare"])
+        m_time, m_mem = statistics.median(times["menu bar"]), statistics.median(memory["menu bar"])
         ratio = k_time / b_time
         extra_mib = (k_mem - b_mem) / 1024.0
         print(f"start-up to the painted window, median of {args.runs} runs under Xvfb:")
-        print(f"  kettrel      {k_time * 1000:7.1f} ms   peak memory {k_mem / 1024:6.1f} MiB")
-        print(f"  bare window  {b_time * 1000:7.1f} ms   peak memory {b_mem / 1024:6.1f} MiB")
-        print(f"  ratio {ratio:.2f} (limit {TIME_RATIO_LIMIT}), memory {extra_mib:+.1f} MiB (limit +{MEMORY_LIMIT_MIB:.0f})")
+        print(f"  kettrel                  {k_time * 1000:7.1f} ms   peak memory {k_mem / 1024:6.1f} MiB")
+        print(f"  bare window              {b_time * 1000:7.1f} ms   peak memory {b_mem / 1024:6.1f} MiB")
+        print(f"  bare window, menu bar    {m_time * 1000:7.1f} ms   peak memory {m_mem / 1024:6.1f} MiB")
+        print(f"  ratio {ratio:.2f} (limit {TIME_RATIO_LIMIT}), memory {extra_mib:+.1f} MiB (limit +{MEMORY_LIMIT_MIB:.0f});"
+              f" against the menu-bar window {k_time / m_time:.2f}")
 
         if args.screenshot:
             shot_env = dict(env)
