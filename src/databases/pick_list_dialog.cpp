@@ -1,14 +1,13 @@
 #include "databases/pick_list_dialog.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QPushButton>
 
-#include <algorithm>
 #include <vector>
 
 #include "model/program_state.h"
 #include "platform/controls.h"
+#include "platform/list_headings.h"
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
@@ -84,7 +83,10 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* 
 {
     SetUpTemplate(kind, this);
     listBox_ = FindControl<TabListBox>(this, PickListId(kind));
-    headingRow_ = findChild<QWidget*>(QStringLiteral("headingRow"));
+    std::vector<int> headingIds;
+    for (const PickHeading& heading : PickHeadings(kind))
+        headingIds.push_back(heading.ctrlId);
+    headedList_ = std::make_unique<ListWithHeadings>(this, listBox_, headingIds, PickBlankHeadings(kind));
 
     // The filter (or style set) found at opening, and the title it gives.
     if (kind == PickKind::Style) {
@@ -151,7 +153,8 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* 
 
     UseScreenColours(listBox_, kPickListBoxColours, brushes, live);
     SetHelpIconButton(this, kPickHelpButtonId, live);
-    SizeAsTemplate();
+    const TemplateSize size = TemplateSizeOf(kind);
+    headedList_->SizeAsTemplate(size.width, size.height);
     PlaceWindowOverParent(this, slot_, state_);
 }
 
@@ -174,13 +177,13 @@ void PickListDialog::closeEvent(QCloseEvent* event)
 void PickListDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    LayOutHeadings();
+    headedList_->LayOutHeadings();
 }
 
 void PickListDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    LayOutHeadings();
+    headedList_->LayOutHeadings();
 }
 
 void PickListDialog::PickCommand()
@@ -244,68 +247,7 @@ void PickListDialog::ShowStyleSet()
 
 void PickListDialog::ShowLines()
 {
-    if (shownFill_ != list_->FillCount()) {
-        listBox_->setUpdatesEnabled(false);
-        listBox_->ClearLines();
-        for (const std::string& line : list_->Lines())
-            listBox_->AddLine(line);
-        listBox_->setUpdatesEnabled(true);
-        shownFill_ = list_->FillCount();
-    }
-    listBox_->Select(list_->SelectedLine());
-}
-
-void PickListDialog::LayOutHeadings()
-{
-    if (headingRow_ == nullptr)
-        return;
-    // Each heading starts where its column's text starts in the list.
-    const int listLeft = listBox_->mapTo(this, QPoint()).x() - headingRow_->mapTo(this, QPoint()).x();
-    const int textLeft = listLeft + listBox_->frameWidth();
-    const int listRight = listLeft + listBox_->width();
-    const std::vector<int> stops = listBox_->TabStopPixels();
-
-    const std::span<const PickHeading> headings = PickHeadings(kind_);
-    int height = 0;
-    for (const PickHeading& heading : headings) {
-        if (QWidget* button = FindControl(this, heading.ctrlId))
-            height = std::max(height, button->sizeHint().height());
-    }
-    headingRow_->setFixedHeight(height);
-
-    int end = 0;
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-        QWidget* button = FindControl(this, headings[i].ctrlId);
-        if (button == nullptr)
-            continue;
-        const int left = i == 0 ? 0 : textLeft + stops[i - 1];
-        const int right = i + 1 < headings.size() && i < stops.size() ? textLeft + stops[i]
-                                                                      : left + button->sizeHint().width();
-        button->setGeometry(left, 0, std::max(right - left, 1), height);
-        end = std::max(end, left + std::max(right - left, 1));
-    }
-    // The blank headings fill the rest of the row.
-    const std::span<const int> blanks = PickBlankHeadings(kind_);
-    if (blanks.empty())
-        return;
-    const int rest = std::max(listRight - end, static_cast<int>(blanks.size()));
-    const int each = rest / static_cast<int>(blanks.size());
-    for (std::size_t i = 0; i < blanks.size(); ++i) {
-        if (QWidget* button = FindControl(this, blanks[i]))
-            button->setGeometry(end + static_cast<int>(i) * each, 0, each, height);
-    }
-}
-
-void PickListDialog::SizeAsTemplate()
-{
-    LayOutHeadings();
-    // Dialog units: a quarter of the list font's average character width
-    // (its default tab is 32 units) and an eighth of the font's height.
-    const TemplateSize size = TemplateSizeOf(kind_);
-    const int width = listBox_->DefaultTabPixels() * size.width / 32;
-    const int height = QFontMetrics(font()).height() * size.height / 8;
-    const QSize hint = sizeHint();
-    resize(std::max(width, hint.width()), std::max(height, hint.height()));
+    headedList_->Show(list_->Lines(), list_->FillCount(), list_->SelectedLine());
 }
 
 // ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@ class QShowEvent;
 
 namespace kettrel {
 
+class ListWithHeadings;
 class TabListBox;
 
 class PickListDialog : public QDialog {
@@ -51,8 +52,6 @@ private:
     // Loads the list box again when the lines were refilled, and selects the
     // selected line.
     void ShowLines();
-    void LayOutHeadings();
-    void SizeAsTemplate();
 
     PickKind kind_;
     ProgramState& state_;
@@ -61,8 +60,7 @@ private:
     std::size_t slot_;
     std::unique_ptr<PickList> list_;
     TabListBox* listBox_ = nullptr;
-    QWidget* headingRow_ = nullptr;
-    uint32_t shownFill_ = 0;
+    std::unique_ptr<ListWithHeadings> headedList_;
     int32_t result_ = -1;
 };
 
