@@ -1,0 +1,4 @@
+#include "databases/maintenance_logic.h"
+
+namespace kettrel {
+}  // namespace kettrel
