@@ -91,12 +91,6 @@ bool Same(const FixedText<N>& a, const FixedText<N>& b)
     return TextOf(a) == TextOf(b);
 }
 
-// A colour as the change test sees it: the whole number, truncated.
-std::optional<int32_t> WholeColour(float colour)
-{
-    return TruncToInt32(colour);
-}
-
 // The slots a snapshot copies and a change test compares: all of them, but
 // for the yeasts only those in use.
 template <typename Record>
@@ -428,8 +422,8 @@ bool DatabaseUnchanged(const Database<Record>& database)
 bool MaltRecordsEqual(const MaltRecord& a, const MaltRecord& b)
 {
     return Same(a.name, b.name) && Same(a.supplier, b.supplier) && Same(a.origin, b.origin) && a.type == b.type &&
-           a.mustMash == b.mustMash && Same(a.potential, b.potential) &&
-           WholeColour(a.color) == WholeColour(b.color) && Same(a.maxInBatch, b.maxInBatch) &&
+           a.mustMash == b.mustMash && Same(a.potential, b.potential) && Same(a.color, b.color) &&
+           Same(a.moisture, b.moisture) && Same(a.maxInBatch, b.maxInBatch) &&
            Same(a.diastaticPower, b.diastaticPower) && Same(a.protein, b.protein) && Same(a.tsn, b.tsn) &&
            Same(a.coarseGrindYield, b.coarseGrindYield) && Same(a.fineGrindYield, b.fineGrindYield) &&
            Same(a.useFor, b.useFor) && Same(a.comment, b.comment) && Same(a.reserved, b.reserved) &&
@@ -459,7 +453,8 @@ bool WaterProfileRecordsEqual(const WaterProfileRecord& a, const WaterProfileRec
 {
     return Same(a.name, b.name) && Same(a.calcium, b.calcium) && Same(a.magnesium, b.magnesium) &&
            Same(a.sodium, b.sodium) && Same(a.carbonate, b.carbonate) && Same(a.sulfate, b.sulfate) &&
-           Same(a.chloride, b.chloride) && Same(a.bicarbonate, b.bicarbonate) && Same(a.knownFor, b.knownFor) &&
+           Same(a.chloride, b.chloride) && Same(a.bicarbonate, b.bicarbonate) && Same(a.ph, b.ph) &&
+           Same(a.knownFor, b.knownFor) &&
            Same(a.reserved1, b.reserved1) && Same(a.reserved2, b.reserved2);
 }
 
@@ -475,10 +470,11 @@ bool StyleRecordsEqual(const StyleRecord& a, const StyleRecord& b)
     return Same(a.categoryName, b.categoryName) && Same(a.styleName, b.styleName) && a.type == b.type &&
            Same(a.ogMin, b.ogMin) && Same(a.ogMax, b.ogMax) && Same(a.fgMin, b.fgMin) && Same(a.fgMax, b.fgMax) &&
            Same(a.alcoholMin, b.alcoholMin) && Same(a.alcoholMax, b.alcoholMax) && Same(a.ibuMin, b.ibuMin) &&
-           Same(a.ibuMax, b.ibuMax) && WholeColour(a.colorMin) == WholeColour(b.colorMin) &&
-           WholeColour(a.colorMax) == WholeColour(b.colorMax) && Same(a.colorNote, b.colorNote) &&
+           Same(a.ibuMax, b.ibuMax) && Same(a.colorMin, b.colorMin) && Same(a.colorMax, b.colorMax) &&
+           Same(a.colorNote, b.colorNote) &&
            Same(a.maltNote, b.maltNote) && Same(a.hopNote, b.hopNote) && Same(a.yeastNote, b.yeastNote) &&
-           Same(a.examples, b.examples) && a.categoryNumber == b.categoryNumber;
+           Same(a.examples, b.examples) && a.categoryNumber == b.categoryNumber &&
+           Same(a.subCategoryLetter, b.subCategoryLetter);
 }
 
 // ---------------------------------------------------------------- list lines

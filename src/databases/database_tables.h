@@ -181,10 +181,10 @@ void SnapshotDatabase(Database<Record>& database);
 template <typename Record>
 bool DatabaseUnchanged(const Database<Record>& database);
 
-// Record equality for the change test. Texts compare exactly up to their
-// terminators; numbers exactly, with two NaNs equal. Not compared: a malt's
-// moisture, a water profile's pH, a style's sub-category letter; malt and
-// style colours compare as whole numbers truncated toward zero.
+// Record equality for the change test: every stored field, so that no edit
+// is dropped without the question. Texts compare exactly up to their
+// terminators (the bytes after one are no edit); numbers exactly, colours
+// included, with two NaNs equal so a record always equals its own copy.
 bool MaltRecordsEqual(const MaltRecord& a, const MaltRecord& b);
 bool HopRecordsEqual(const HopRecord& a, const HopRecord& b);
 bool YeastRecordsEqual(const YeastRecord& a, const YeastRecord& b);

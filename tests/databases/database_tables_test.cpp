@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <type_traits>
 
@@ -350,26 +352,54 @@ Database<R> WithSnapshot(const R& record, int32_t count = 1)
     return db;
 }
 
-TEST(ChangeTest, ChangesTheTestIgnoresLeaveTheDatabaseUnchanged)
+bool RecordsEqual(const MaltRecord& a, const MaltRecord& b) { return MaltRecordsEqual(a, b); }
+bool RecordsEqual(const HopRecord& a, const HopRecord& b) { return HopRecordsEqual(a, b); }
+bool RecordsEqual(const YeastRecord& a, const YeastRecord& b) { return YeastRecordsEqual(a, b); }
+bool RecordsEqual(const WaterProfileRecord& a, const WaterProfileRecord& b) { return WaterProfileRecordsEqual(a, b); }
+bool RecordsEqual(const ExtraRecord& a, const ExtraRecord& b) { return ExtraRecordsEqual(a, b); }
+bool RecordsEqual(const StyleRecord& a, const StyleRecord& b) { return StyleRecordsEqual(a, b); }
+
+template <typename R>
+class RecordChange : public ::testing::Test {};
+TYPED_TEST_SUITE(RecordChange, AllRecords, RecordNames);
+
+// Every stored byte of a record takes part in the change test: a record whose
+// texts fill their fields (no terminator) and whose numbers are all nonzero
+// differs from itself with any one bit changed.
+TYPED_TEST(RecordChange, EveryStoredByteCountsAsAChange)
+{
+    constexpr std::size_t kRecordSize = (Kind<TypeParam>::kBytes - 4) / 1000;
+    std::vector<uint8_t> bytes = CountBytes(1);
+    bytes.resize(4 + kRecordSize, 0x41);  // texts "AAA...", floats 12.07, integers nonzero
+    auto original = std::make_unique<DatabaseTable<TypeParam>>();
+    auto changed = std::make_unique<DatabaseTable<TypeParam>>();
+    DecodeDatabaseFile(std::span<const uint8_t>(bytes), *original, "x");
+    ASSERT_TRUE(RecordsEqual(original->slots[0], original->slots[0]));
+    for (std::size_t i = 4; i < bytes.size(); ++i) {
+        std::vector<uint8_t> flipped = bytes;
+        flipped[i] ^= 0x01;
+        DecodeDatabaseFile(std::span<const uint8_t>(flipped), *changed, "x");
+        EXPECT_FALSE(RecordsEqual(original->slots[0], changed->slots[0])) << "record byte " << i - 4;
+    }
+}
+
+// The fields a change test once let through: each now asks the question.
+TEST(ChangeTest, MoisturePhLetterAndColourFractionsAreChanges)
 {
     MaltRecord malt = Malt(1.037f, 80.0f, 78.5f);
     malt.color = 3.2f;
     MaltDatabase malts = WithSnapshot(malt);
     EXPECT_TRUE(MaltDatabaseUnchanged(malts));
     malts.live->slots[0].moisture = 6.0f;
-    EXPECT_TRUE(MaltDatabaseUnchanged(malts));
-    malts.live->slots[0].color = 3.7f;  // still 3 when truncated
-    EXPECT_TRUE(MaltDatabaseUnchanged(malts));
+    EXPECT_FALSE(MaltDatabaseUnchanged(malts));
     SnapshotMaltDatabase(malts);
-    malts.live->slots[0].color = 4.1f;
+    malts.live->slots[0].color = 3.7f;  // the same whole number
     EXPECT_FALSE(MaltDatabaseUnchanged(malts));
 
     WaterProfileRecord water;
     water.ph = 7.0f;
     WaterProfileDatabase waters = WithSnapshot(water);
     waters.live->slots[0].ph = 8.2f;
-    EXPECT_TRUE(WaterProfileDatabaseUnchanged(waters));
-    waters.live->slots[0].carbonate = 1.0f;  // never shown, still compared
     EXPECT_FALSE(WaterProfileDatabaseUnchanged(waters));
 
     StyleRecord style;
@@ -377,9 +407,9 @@ TEST(ChangeTest, ChangesTheTestIgnoresLeaveTheDatabaseUnchanged)
     style.colorMax = 6.2f;
     StyleDatabase styles = WithSnapshot(style);
     SetText(styles.live->slots[0].subCategoryLetter, "B");
+    EXPECT_FALSE(StyleDatabaseUnchanged(styles));
+    SnapshotStyleDatabase(styles);
     styles.live->slots[0].colorMax = 6.9f;
-    EXPECT_TRUE(StyleDatabaseUnchanged(styles));
-    styles.live->slots[0].categoryNumber = 3;
     EXPECT_FALSE(StyleDatabaseUnchanged(styles));
 }
 
