@@ -1,8 +1,9 @@
 // The program's entry: the program folder is the current directory. Points
-// the small images' search path into it and gives every window the program's
-// icon, creates the main window (whose start-up runs while it is made), shows
-// it and runs the event loop until the main window ends the run. The program
-// takes nothing from its command line.
+// the small images' search path into it, creates the main window (whose
+// start-up runs while it is made), shows it, gives every window the program's
+// icon once the launch pad has been painted, and runs the event loop until
+// the main window ends the run. The program takes nothing from its command
+// line.
 //
 // For tests, the environment variable KETTREL_CLOSE_WHEN_SHOWN (any value)
 // makes the program print "shown: <window title>" once the launch pad has
@@ -78,9 +79,6 @@ int main(int argc, char* argv[])
 
     const std::string folder = CurrentDirectory();
     kettrel::UseArtFolderForIcons(folder);
-    const QPixmap icon = kettrel::SharedImagePixmap(kettrel::kWindowIconImage);
-    if (!icon.isNull())
-        QApplication::setWindowIcon(QIcon(icon));
 
     EntryPrompts prompts;
     kettrel::QtContextHelp help(kettrel::HelpFilePath(folder));
@@ -91,6 +89,19 @@ int main(int argc, char* argv[])
     });
     window.SetModalDialogRunner(kettrel::MainModal::About,
                                 [&] { kettrel::AboutDialogProc(*state, prompts, &window); });
+
+    // The program's icon is read once the launch pad is up: reading it wakes
+    // Qt's image plugins, which the first paint does not need.
+    QObject::connect(
+        &window, &kettrel::MainWindow::LaunchPadPainted, &window,
+        [&window] {
+            QTimer::singleShot(0, &window, [] {
+                const QPixmap icon = kettrel::SharedImagePixmap(kettrel::kWindowIconImage);
+                if (!icon.isNull())
+                    QApplication::setWindowIcon(QIcon(icon));
+            });
+        },
+        Qt::SingleShotConnection);
 
     if (qEnvironmentVariableIsSet("KETTREL_CLOSE_WHEN_SHOWN")) {
         QObject::connect(

@@ -18,11 +18,13 @@ enum class Display {
     Offscreen,
 };
 
+// Also keeps the menu bar in the main window (no global menu service).
 void ChooseDisplay(Display display);
 
 // Puts the process's numeric locale back to "C" (Qt sets every category from
-// the environment when it starts), and keeps the application running when
-// its last window closes.
+// the environment when it starts), keeps the application running when its
+// last window closes, and sets the program's style (the platform's, with a
+// drawn menu bar chevron).
 void PrepareApplication();
 
 // Only the locale part, for code that changed the locale.
