@@ -240,8 +240,12 @@ public:
     // Import: merges an exchange file the user chooses into the table, which
     // the import saves. When it changed the database the dialog starts over
     // as at opening, reading the database again (the water list keeps its
-    // table); then the list is shown in its order again (not the water
-    // list's) and the line selected before is selected.
+    // table), so the filters are back at All with in-stock off and the list
+    // sorted as the sort-state file says; then the list is shown in its
+    // order again (not the water list's) and the line selected before is
+    // selected. When the import could not save what it merged (it says so),
+    // the merged records stay in the table, unsaved, and show in the list.
+    // The window shows the title and the filter buttons again afterwards.
     virtual void Import() = 0;
     // Print: the list printout of the table with the present filters.
     virtual void Print(PrinterChooser& printers) = 0;
