@@ -58,10 +58,12 @@ int DrawBmpFileStretched(QPainter& painter, Prompts& prompts, BmpFilePicture& pi
     const QImage image = ImageOver(picture.Pixels());
     if (image.isNull())
         return 0;
-    // Plain pixel stretching, as a bitmap copy does: no smoothing.
+    // Plain pixel stretching, as a bitmap copy does: no smoothing. Stretching
+    // from the screen's own pixel format is cheaper than stretching the
+    // three-byte pixels, conversion included.
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, width, height), image);
+    painter.drawImage(QRect(0, 0, width, height), image.convertToFormat(QImage::Format_RGB32));
     painter.restore();
     return 1;
 }

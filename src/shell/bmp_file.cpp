@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -247,61 +248,64 @@ RgbImage DecodeBmpPixels(const BmpHolder& holder)
     const std::span<const uint8_t> bits = holder.Bits();
     const std::size_t rows = holder.Rows();
     const std::size_t rowBytes = holder.RowBytes();
+    const uint16_t depth = holder.bitCount;
     if (bits.empty() || rows == 0 || bits.size() < rowBytes * rows)
+        return image;
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32)
         return image;
     const std::size_t width = static_cast<std::size_t>(holder.width);
     image.width = holder.width;
     image.height = static_cast<int32_t>(rows);
     image.pixels.resize(width * rows * 3);
 
-    const auto& palette = holder.palette;
-    auto putIndex = [&palette](uint8_t* out, std::size_t index) {
-        if (index < palette.size()) {
-            out[0] = palette[index].red;
-            out[1] = palette[index].green;
-            out[2] = palette[index].blue;
-        } else {
-            out[0] = out[1] = out[2] = 0;
-        }
+    // Every index a row can hold has its colour here, black past the colour
+    // table, so the rows below need no bounds checks. (A background is some
+    // 300,000 indexed pixels, decoded while the program starts.)
+    std::array<std::array<uint8_t, 3>, 256> colours{};
+    for (std::size_t i = 0; i < colours.size() && i < holder.palette.size(); ++i)
+        colours[i] = {holder.palette[i].red, holder.palette[i].green, holder.palette[i].blue};
+    const auto putIndex = [&colours](uint8_t* out, unsigned index) {
+        std::memcpy(out, colours[index].data(), 3);
     };
+    // Five bits each of red, green and blue, widened to eight.
+    const auto widen = [](unsigned five) { return static_cast<uint8_t>((five << 3) | (five >> 2)); };
+
     for (std::size_t y = 0; y < rows; ++y) {
         // Bottom-up files store the lowest row first.
         const std::size_t stored = holder.height > 0 ? rows - 1 - y : y;
         const uint8_t* row = bits.data() + stored * rowBytes;
         uint8_t* out = image.pixels.data() + y * width * 3;
-        for (std::size_t x = 0; x < width; ++x, out += 3) {
-            switch (holder.bitCount) {
-            case 1:
+        switch (depth) {
+        case 1:
+            for (std::size_t x = 0; x < width; ++x, out += 3)
                 putIndex(out, (row[x / 8] >> (7 - x % 8)) & 1u);
-                break;
-            case 4:
+            break;
+        case 4:
+            for (std::size_t x = 0; x < width; ++x, out += 3)
                 putIndex(out, (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0Fu);
-                break;
-            case 8:
+            break;
+        case 8:
+            for (std::size_t x = 0; x < width; ++x, out += 3)
                 putIndex(out, row[x]);
-                break;
-            case 16: {
+            break;
+        case 16:
+            for (std::size_t x = 0; x < width; ++x, out += 3) {
                 const unsigned v = row[2 * x] | (row[2 * x + 1] << 8);
-                // Five bits each of red, green and blue, widened to eight.
-                const auto widen = [](unsigned five) { return static_cast<uint8_t>((five << 3) | (five >> 2)); };
                 out[0] = widen((v >> 10) & 0x1Fu);
                 out[1] = widen((v >> 5) & 0x1Fu);
                 out[2] = widen(v & 0x1Fu);
-                break;
             }
-            case 24:
-                out[0] = row[3 * x + 2];
-                out[1] = row[3 * x + 1];
-                out[2] = row[3 * x];
-                break;
-            case 32:
-                out[0] = row[4 * x + 2];
-                out[1] = row[4 * x + 1];
-                out[2] = row[4 * x];
-                break;
-            default:
-                return RgbImage{};
+            break;
+        case 24:
+        case 32: {
+            const std::size_t step = depth / 8;
+            for (std::size_t x = 0; x < width; ++x, out += 3) {
+                out[0] = row[step * x + 2];
+                out[1] = row[step * x + 1];
+                out[2] = row[step * x];
             }
+            break;
+        }
         }
     }
     return image;
