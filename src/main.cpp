@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "databases/maintenance_dialogs.h"
 #include "model/program_state.h"
 #include "platform/application.h"
 #include "platform/bmp_drawing.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[])
     });
     window.SetModalDialogRunner(kettrel::MainModal::About,
                                 [&] { kettrel::AboutDialogProc(*state, prompts, &window); });
+    kettrel::SetMaintenanceDialogRunners(window, *state, prompts, &help);
 
     // The program's icon is read once the launch pad is up: reading it wakes
     // Qt's image plugins, which the first paint does not need.

@@ -11,17 +11,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 
+#include "databases/maintenance_dialogs.h"
 #include "model/colour_table.h"
 #include "model/file_io.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "platform/controls.h"
+#include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
 #include "shell/main_lifecycle.h"
+#include "support/default_databases.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
 #include "support/temp_folder.h"
@@ -335,6 +340,68 @@ TEST_F(MainWindowTest, HelpMenuOpensTheHelpAtItsTopics)
     Trigger(*window, kCmdTutorials);
     Trigger(*window, kCmdRefractometerOverview);
     EXPECT_EQ(help.requests, (std::vector<std::string>{"contents", "topic 20000", "topic 12005"}));
+}
+
+TEST_F(MainWindowTest, EachDatabasesCommandOpensItsMaintenanceDialogListingTheDefaultData)
+{
+    PutReadyFolder();
+    const DefaultDatabaseCounts counts = WriteDefaultDatabases(folder.Path());
+    auto window = Make();
+    SetMaintenanceDialogRunners(*window, state, prompts, &help);
+
+    struct Opened {
+        std::string title;
+        int lines = -1;
+    };
+    // Answers the next dialog: what it shows, then OK.
+    auto expectDialog = [](int listId, Opened& opened) {
+        ExpectModal([listId, &opened](QWidget* dialog) {
+            opened.title = dialog->windowTitle().toStdString();
+            if (auto* list = FindControl<TabListBox>(dialog, listId))
+                opened.lines = list->LineCount();
+            Click(dialog, 1);
+        });
+    };
+    const struct {
+        uint16_t command;
+        int listId;
+        const char* title;
+        int32_t records;
+    } cases[] = {
+        {kCmdStyleDatabase, 6000, "Style Database Maintenance - AHA Styles", counts.ahaStyles},
+        {kCmdMaltDatabase, 3507, "Malt Database Maintenance - All Malt", counts.malts},
+        {kCmdHopDatabase, 3202, "Hop Database Maintenance - All Hops", counts.hops},
+        {kCmdYeastDatabase, 5007, "Yeast Database Maintenance - All Yeast", counts.yeasts},
+        {kCmdWaterDatabase, 1900, "Water Profiles Database Maintenance", counts.waterProfiles},
+        {kCmdExtraDatabase, 5153, "Extra Ingredients Database Maintenance - All Types", counts.extras},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        for (QAction* action : window->CommandActions(c.command))
+            EXPECT_TRUE(action->isEnabled());
+        Opened opened;
+        expectDialog(c.listId, opened);
+        Trigger(*window, c.command);
+        EXPECT_EQ(PendingModals(), 0);
+        EXPECT_EQ(opened.title, c.title);
+        EXPECT_GT(c.records, 0);
+        EXPECT_EQ(opened.lines, c.records);
+    }
+
+    // The launch-pad pictures send the same commands.
+    Painted(*window, 640, 480);
+    const LaunchPadOrigin origin = window->Pad().origin;
+    const auto& buttons = LaunchPadButtons();
+    const auto hops = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const LaunchPadButton& b) { return b.command == kCmdHopDatabase; });
+    ASSERT_NE(hops, buttons.end());
+    Opened opened;
+    expectDialog(3202, opened);
+    QTest::mouseClick(window->LaunchPadWidget(), Qt::LeftButton, {},
+                      QPoint(origin.x + hops->x + 10, origin.y + hops->y + 10));
+    EXPECT_EQ(opened.title, "Hop Database Maintenance - All Hops");
+    EXPECT_EQ(opened.lines, counts.hops);
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(MainWindowTest, BrushesFollowTheScreenColours)

@@ -1,0 +1,332 @@
+#include "databases/maintenance_dialog.h"
+
+#include <QListWidget>
+
+#include <span>
+#include <vector>
+
+#include "databases/entry_dialogs.h"
+#include "databases/entry_form_dialog.h"
+#include "databases/maintenance_dialogs.h"
+#include "model/program_state.h"
+#include "platform/controls.h"
+#include "platform/list_headings.h"
+#include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
+#include "platform/text_convert.h"
+#include "platform/window_geometry.h"
+#include "shell/main_window.h"
+#include "ui_extratypedialog.h"
+#include "ui_hoptypedialog.h"
+#include "ui_maltstypedialog.h"
+#include "ui_styletypedialog.h"
+#include "ui_watertypedialog.h"
+#include "ui_yeasttypedialog.h"
+
+namespace kettrel {
+
+namespace {
+
+void SetUpTemplate(MaintenanceKind kind, QDialog* dialog)
+{
+    switch (kind) {
+    case MaintenanceKind::Malt: Ui::MaltsTypeDialog().setupUi(dialog); return;
+    case MaintenanceKind::Hop: Ui::HopTypeDialog().setupUi(dialog); return;
+    case MaintenanceKind::Yeast: Ui::YeastTypeDialog().setupUi(dialog); return;
+    case MaintenanceKind::WaterProfile: Ui::WaterTypeDialog().setupUi(dialog); return;
+    case MaintenanceKind::Extra: Ui::ExtraTypeDialog().setupUi(dialog); return;
+    case MaintenanceKind::Style: Ui::StyleTypeDialog().setupUi(dialog); return;
+    }
+}
+
+// The template sizes in dialog units.
+struct TemplateSize {
+    int width;
+    int height;
+};
+
+TemplateSize TemplateSizeOf(MaintenanceKind kind)
+{
+    switch (kind) {
+    case MaintenanceKind::Malt: return {379, 201};
+    case MaintenanceKind::Hop: return {415, 193};
+    case MaintenanceKind::Yeast: return {405, 199};
+    case MaintenanceKind::WaterProfile: return {379, 174};
+    case MaintenanceKind::Extra: return {361, 201};
+    case MaintenanceKind::Style: return {359, 199};
+    }
+    return {379, 201};
+}
+
+std::vector<int> HeadingIds(MaintenanceKind kind)
+{
+    std::vector<int> ids;
+    for (const PickHeading& heading : PickHeadings(kind))
+        ids.push_back(heading.ctrlId);
+    return ids;
+}
+
+}  // namespace
+
+// The entry and stock dialogs, modal over the maintenance dialog.
+class MaintenanceDialog::WindowEditors : public MaintenanceEditors {
+public:
+    WindowEditors(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner)
+        : state_(state), prompts_(prompts), help_(help), owner_(owner)
+    {
+    }
+
+    bool EditRecord(MaltRecord& record) override
+    {
+        return RunMaltEntryDialog(state_, prompts_, help_, owner_, record) != 0;
+    }
+    bool EditRecord(HopRecord& record) override
+    {
+        return RunHopEntryDialog(state_, prompts_, help_, owner_, record) != 0;
+    }
+    bool EditRecord(YeastRecord& record) override
+    {
+        return RunYeastEntryDialog(state_, prompts_, help_, owner_, record) != 0;
+    }
+    bool EditRecord(WaterProfileRecord& record) override
+    {
+        return RunWaterProfileEntryDialog(state_, prompts_, help_, owner_, record) != 0;
+    }
+    bool EditRecord(ExtraRecord& record) override
+    {
+        return RunExtraEntryDialog(state_, prompts_, help_, owner_, record) != 0;
+    }
+    bool EditRecord(StyleRecord& record) override
+    {
+        return RunStyleEntryDialog(state_, prompts_, help_, owner_, record) != 0;
+    }
+
+    bool EditStock(MaltRecord& record) override { return RunMaltInventoryDialog(state_, prompts_, owner_, record) != 0; }
+    bool EditStock(HopRecord& record) override { return RunHopInventoryDialog(state_, prompts_, owner_, record) != 0; }
+    bool EditStock(YeastRecord& record) override
+    {
+        return RunYeastInventoryDialog(state_, prompts_, owner_, record) != 0;
+    }
+    bool EditStock(ExtraRecord& record) override
+    {
+        return RunExtraInventoryDialog(state_, prompts_, owner_, record) != 0;
+    }
+
+private:
+    ProgramState& state_;
+    Prompts& prompts_;
+    ContextHelp* help_;
+    QWidget* owner_;
+};
+
+MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
+                                     const ScreenColourBrushes& brushes, QWidget* owner)
+    : QDialog(owner), kind_(kind), state_(state), prompts_(prompts), help_(help),
+      editors_(std::make_unique<WindowEditors>(state, prompts, help, this)),
+      list_(MakeMaintenanceList(kind, state, prompts, *editors_)), result_(MaintenanceDialogResult(kind))
+{
+    SetUpTemplate(kind, this);
+    listBox_ = FindControl<TabListBox>(this, MaintenanceListId(kind));
+    headedList_ = std::make_unique<ListWithHeadings>(this, listBox_, HeadingIds(kind), PickBlankHeadings(kind));
+
+    const std::span<const int> stops = MaintenanceTabStops(kind);
+    listBox_->SetTabStops(std::vector<int>(stops.begin(), stops.end()));
+
+    list_->Open();
+
+    const LiveSettings& live = state_.liveSettings;
+    if (kind == MaintenanceKind::Malt) {
+        SetControlText(this, kMaltStockHeadingId, MaltStockHeading(live));
+        SetControlText(this, kMaltColourHeadingId, MaltColourHeading(live));
+        SetControlText(this, kMaltPotentialHeadingId, MaltPotentialHeading(live));
+    } else if (kind == MaintenanceKind::Hop) {
+        SetControlText(this, kHopStockHeadingId, HopStockHeading(live));
+    }
+    ShowState();
+
+    for (const PickHeading& heading : PickHeadings(kind)) {
+        OnClicked(this, heading.ctrlId, [this, heading] { Run([&] { list_->ClickHeading(heading.column); }); });
+    }
+    for (const PickFilterButton& button : MaintenanceFilterButtons(kind)) {
+        OnClicked(this, button.ctrlId, [this, button] { Run([&] { list_->SetFilter(button.value); }); });
+    }
+    if (list_->HasFilters())
+        OnClicked(this, kMaintenanceInStockOnlyId, [this] { Run([&] { list_->ToggleInStockOnly(); }); });
+    if (StyleMaintenanceOf(*list_) != nullptr) {
+        OnClicked(this, kStyleMaintenanceAhaId,
+                  [this] { Run([&] { StyleMaintenanceOf(*list_)->SwitchSet(StyleSet::Aha); }); });
+        OnClicked(this, kStyleMaintenanceBjcpId,
+                  [this] { Run([&] { StyleMaintenanceOf(*list_)->SwitchSet(StyleSet::Bjcp); }); });
+    }
+
+    const MaintenanceButtonIds buttons = MaintenanceButtons(kind);
+    OnClicked(this, buttons.newId, [this] { Run([&] { list_->New(); }); });
+    if (buttons.cloneId != 0)
+        OnClicked(this, buttons.cloneId, [this] { Run([&] { list_->Clone(); }); });
+    OnClicked(this, buttons.editId, [this] { Run([&] { list_->Edit(); }); });
+    OnClicked(this, buttons.deleteId, [this] { Run([&] { list_->Delete(); }); });
+    if (buttons.inventoryId != 0)
+        OnClicked(this, buttons.inventoryId, [this] { Run([&] { list_->Inventory(); }); });
+    OnClicked(this, buttons.importId, [this] { Run([&] { list_->Import(); }); });
+    OnClicked(this, kMaintenanceSaveId, [this] { Run([&] { list_->Save(); }); });
+    OnClicked(this, kMaintenancePrintId, [this] {
+        Run([&] {
+            PrintFromWindow(this, state_, prompts_,
+                            [this](PrintState&, PrinterChooser& printers) { list_->Print(printers); });
+        });
+    });
+    OnClicked(this, kMaintenanceHelpId, [this] { ShowHelpTopic(help_, MaintenanceHelpTopic(kind_)); });
+    OnClicked(this, kMaintenanceOkId, [this] { Leave(true); });
+
+    connect(listBox_, &TabListBox::lineSelected, this, [this](int line) { list_->SelectLine(line); });
+    // A double-click comes with the focus on the list: it edits the line's
+    // record.
+    connect(listBox_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        list_->SelectLine(listBox_->row(item));
+        if (list_->DoubleClickEdits())
+            Run([&] { list_->Edit(); });
+    });
+
+    UseScreenColours(listBox_, kPickListBoxColours, brushes, live);
+    SetPrinterIconButton(this, kMaintenancePrintId, live);
+    SetHelpIconButton(this, kMaintenanceHelpId, live);
+    const TemplateSize size = TemplateSizeOf(kind);
+    headedList_->SizeAsTemplate(size.width, size.height);
+    PlaceWindowOverParent(this, MaintenancePositionSlot(kind), state_);
+}
+
+MaintenanceDialog::~MaintenanceDialog() = default;
+
+void MaintenanceDialog::reject()
+{
+    Leave(false);
+}
+
+void MaintenanceDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    headedList_->LayOutHeadings();
+}
+
+void MaintenanceDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    headedList_->LayOutHeadings();
+}
+
+void MaintenanceDialog::Leave(bool ok)
+{
+    if (list_->Ended()) {
+        QDialog::reject();
+        return;
+    }
+    const MaintenanceEnd end = list_->Leave(ok);
+    if (end.rememberPosition)
+        RememberWindowPos(this, MaintenancePositionSlot(kind_), state_);
+    if (!end.ends) {
+        // A save on leaving failed: the changes stay in the list.
+        ShowState();
+        return;
+    }
+    result_ = end.result;
+    done(ok ? QDialog::Accepted : QDialog::Rejected);
+}
+
+template <typename Command>
+void MaintenanceDialog::Run(Command&& command)
+{
+    if (list_->Ended())
+        return;
+    command();
+    ShowState();
+}
+
+void MaintenanceDialog::ShowState()
+{
+    if (StyleMaintenanceList* styles = StyleMaintenanceOf(*list_)) {
+        const StyleSet set = styles->Set();
+        CheckRadioButton(this, kStyleMaintenanceAhaId, kStyleMaintenanceBjcpId,
+                         set == StyleSet::Bjcp ? kStyleMaintenanceBjcpId : kStyleMaintenanceAhaId);
+        SetControlText(this, kStyleNumberHeadingId, StyleMaintenanceNumberHeading(set));
+    }
+    if (list_->HasFilters()) {
+        if (const PickFilterButton* button = MaintenanceFilterButtonOf(kind_, list_->Filter()))
+            CheckControl(this, button->ctrlId, true);
+        CheckControl(this, kMaintenanceInStockOnlyId, list_->InStockOnly());
+    }
+    const std::string_view title = list_->Title();
+    if (!title.empty())
+        setWindowTitle(ToQString(title));
+    headedList_->Show(list_->Lines(), list_->FillCount(), list_->SelectedLine());
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+int32_t RunMaintenance(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
+                       const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    MaintenanceDialog dialog(kind, state, prompts, help, brushes, owner);
+    RunModal(dialog);
+    return dialog.Result();
+}
+
+}  // namespace
+
+int32_t MaltsTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    return RunMaintenance(MaintenanceKind::Malt, state, prompts, help, brushes, owner);
+}
+
+int32_t HopTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                          const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    return RunMaintenance(MaintenanceKind::Hop, state, prompts, help, brushes, owner);
+}
+
+int32_t YeastTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    return RunMaintenance(MaintenanceKind::Yeast, state, prompts, help, brushes, owner);
+}
+
+int32_t WaterTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    return RunMaintenance(MaintenanceKind::WaterProfile, state, prompts, help, brushes, owner);
+}
+
+int32_t ExtraTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    return RunMaintenance(MaintenanceKind::Extra, state, prompts, help, brushes, owner);
+}
+
+int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, QWidget* owner)
+{
+    return RunMaintenance(MaintenanceKind::Style, state, prompts, help, brushes, owner);
+}
+
+void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help)
+{
+    using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
+    struct Runner {
+        MainModal dialog;
+        Proc proc;
+    };
+    static constexpr Runner kRunners[] = {
+        {MainModal::MaltDatabase, MaltsTypeDialogProc},   {MainModal::HopDatabase, HopTypeDialogProc},
+        {MainModal::YeastDatabase, YeastTypeDialogProc},  {MainModal::WaterDatabase, WaterTypeDialogProc},
+        {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
+    };
+    for (const Runner& runner : kRunners) {
+        window.SetModalDialogRunner(runner.dialog, [&window, &state, &prompts, help, proc = runner.proc] {
+            proc(state, prompts, help, window.Brushes(), &window);
+        });
+    }
+}
+
+}  // namespace kettrel

@@ -1,0 +1,66 @@
+#pragma once
+// The window of every database maintenance dialog: its template's list with
+// the heading buttons over the columns, the filters or the style set, the
+// record commands, Save, Print, Help and OK. What the commands do is
+// MaintenanceList's (maintenance_logic.h); the window shows its list,
+// selection and title, and runs the entry and stock dialogs and the printer
+// dialog for it. The entry functions are in maintenance_dialogs.h.
+
+#include <QDialog>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "databases/maintenance_logic.h"
+
+class QResizeEvent;
+class QShowEvent;
+
+namespace kettrel {
+
+class ContextHelp;
+class ListWithHeadings;
+class ScreenColourBrushes;
+class TabListBox;
+
+class MaintenanceDialog : public QDialog {
+public:
+    MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
+                      const ScreenColourBrushes& brushes, QWidget* owner);
+    ~MaintenanceDialog() override;
+
+    // What the dialog ended with (0, the hop dialog -1).
+    int32_t Result() const { return result_; }
+    const MaintenanceList& List() const { return *list_; }
+
+    // Escape and the close box: leave without remembering the position.
+    void reject() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    class WindowEditors;
+
+    void Leave(bool ok);
+    // Runs a command of the list and shows what it left.
+    template <typename Command>
+    void Run(Command&& command);
+    // The list, the selection, the title and the filter or style set
+    // controls as the list has them now.
+    void ShowState();
+
+    MaintenanceKind kind_;
+    ProgramState& state_;
+    Prompts& prompts_;
+    ContextHelp* help_;
+    std::unique_ptr<WindowEditors> editors_;
+    std::unique_ptr<MaintenanceList> list_;
+    TabListBox* listBox_ = nullptr;
+    std::unique_ptr<ListWithHeadings> headedList_;
+    int32_t result_ = 0;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,396 @@
+#include "databases/maintenance_dialog.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "databases/entry_dialog_fixture.h"
+#include "databases/maintenance_dialogs.h"
+#include "databases/pick_fixture.h"
+#include "platform/controls.h"
+#include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
+#include "shell/window_placement.h"
+#include "support/default_databases.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+constexpr int kMaltList = 3507;
+constexpr int kMaltNew = 3506;
+constexpr int kMaltEdit = 3505;
+constexpr int kMaltDelete = 3504;
+constexpr int kMaltInventory = 3503;
+constexpr int kMaltNameField = 4025;  // of the malt entry dialog
+
+class MaintenanceDialogTest : public WindowTest {
+protected:
+    MaintenanceDialogTest()
+    {
+        state.programFolder = folder.Path() + "/";
+        state.liveSettings.rememberWindowPositions = 1;
+        brushes.Create(state.liveSettings);
+    }
+
+    void PutMalts()
+    {
+        WriteTable(folder.File(kMaltDatabaseFileName),
+                   std::vector<MaltRecord>{PickMalt("Pilsner", "DE", kMaltTypeGrain, 1.037f, 2, 10),
+                                           PickMalt("Amber DME", "US", kMaltTypeExtract, 1.044f, 10, 0),
+                                           PickMalt("Cane Sugar", "BR", kMaltTypeSugar, 1.046f, 0, 2),
+                                           PickMalt("Light DME", "UK", kMaltTypeExtract, 1.044f, 3, 4)});
+    }
+
+    std::unique_ptr<MaintenanceDialog> Open(MaintenanceKind kind)
+    {
+        auto dialog = std::make_unique<MaintenanceDialog>(kind, state, prompts, &help, brushes, nullptr);
+        dialog->show();
+        dialog->move(120, 80);  // off the screen's edge, so that a remembered position shows
+        return dialog;
+    }
+
+    static TabListBox* ListOf(MaintenanceDialog& dialog, int listId)
+    {
+        return FindControl<TabListBox>(&dialog, listId);
+    }
+
+    static std::vector<std::string> Lines(MaintenanceDialog& dialog, int listId)
+    {
+        TabListBox* list = ListOf(dialog, listId);
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->LineCount(); ++i)
+            lines.push_back(list->Line(i));
+        return lines;
+    }
+
+    static void ClickLine(MaintenanceDialog& dialog, int listId, int line)
+    {
+        TabListBox* list = ListOf(dialog, listId);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    }
+
+    static void DoubleClickLine(MaintenanceDialog& dialog, int listId, int line)
+    {
+        TabListBox* list = ListOf(dialog, listId);
+        const QPoint at = list->visualItemRect(list->item(line)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    std::string MaltNamesOnFile() const
+    {
+        auto table = std::make_unique<MaltTable>();
+        EXPECT_EQ(ReadDatabaseFile(folder.File(kMaltDatabaseFileName), *table).state, DatabaseFileState::Read);
+        return NamesOf(*table);
+    }
+
+    std::string Title(const MaintenanceDialog& dialog) const { return dialog.windowTitle().toStdString(); }
+    bool PositionRemembered() const { return state.windowPositions.slots[kSlotMaltsTypeDialog].left != 0; }
+
+    TempFolder folder;
+    ScreenColourBrushes brushes;
+    TopicRecorder help;
+};
+
+struct OpeningCase {
+    MaintenanceKind kind;
+    int32_t DefaultDatabaseCounts::*count;
+    int listId;
+    const char* title;
+    int32_t result;
+    bool inStockBox;
+};
+
+TEST_F(MaintenanceDialogTest, EachOpensListingItsDatabaseAndOkWithoutChangesAsksNothing)
+{
+    const DefaultDatabaseCounts counts = WriteDefaultDatabases(folder.Path());
+    const OpeningCase cases[] = {
+        {MaintenanceKind::Malt, &DefaultDatabaseCounts::malts, 3507, "Malt Database Maintenance - All Malt", 0, true},
+        {MaintenanceKind::Hop, &DefaultDatabaseCounts::hops, 3202, "Hop Database Maintenance - All Hops", -1, true},
+        {MaintenanceKind::Yeast, &DefaultDatabaseCounts::yeasts, 5007, "Yeast Database Maintenance - All Yeast", 0, true},
+        {MaintenanceKind::WaterProfile, &DefaultDatabaseCounts::waterProfiles, 1900, "Water Profiles Database Maintenance",
+         0, false},
+        {MaintenanceKind::Extra, &DefaultDatabaseCounts::extras, 5153, "Extra Ingredients Database Maintenance - All Types",
+         0, true},
+        {MaintenanceKind::Style, &DefaultDatabaseCounts::ahaStyles, 6000, "Style Database Maintenance - AHA Styles", 0,
+         false},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto dialog = Open(c.kind);
+        EXPECT_EQ(Title(*dialog), c.title);
+        ASSERT_GT(counts.*c.count, 0);
+        EXPECT_EQ(ListOf(*dialog, c.listId)->LineCount(), counts.*c.count);
+        EXPECT_EQ(Lines(*dialog, c.listId), dialog->List().Lines());
+        EXPECT_EQ(ListOf(*dialog, c.listId)->Selected(), 0);
+        EXPECT_EQ(FindControlIfAny(dialog.get(), 1165) != nullptr, c.inStockBox);
+        // "Exp" is never offered; OK is the default button.
+        EXPECT_FALSE(FindControl(dialog.get(), 1393)->isVisible());
+        EXPECT_FALSE(IsControlEnabled(dialog.get(), 1393));
+        EXPECT_TRUE(FindControl<QPushButton>(dialog.get(), 1)->isDefault());
+        Click(dialog.get(), 1);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->Result(), c.result);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MaintenanceDialogTest, MaltAndYeastListsUseTheirOwnTabStopsAndMaltHeadingsFollowTheUnits)
+{
+    PutMalts();
+    state.liveSettings.grainUnits = 1;
+    state.liveSettings.colourUnit = 1;
+    auto malts = Open(MaintenanceKind::Malt);
+    EXPECT_EQ(ListOf(*malts, kMaltList)->TabStops(), (std::vector<int>{130, 195, 250, 285}));
+    EXPECT_EQ(ControlText(malts.get(), 1598), "Lbs.\nIn Stock");
+    EXPECT_EQ(ControlText(malts.get(), 1597), "EBC\nColor");
+    Click(malts.get(), 1);
+    auto yeasts = Open(MaintenanceKind::Yeast);
+    EXPECT_EQ(ListOf(*yeasts, 5007)->TabStops(), (std::vector<int>{63, 95, 230, 280, 315, 280}));
+    Click(yeasts.get(), 1);
+}
+
+TEST_F(MaintenanceDialogTest, HeadingClickResortsTheListAndTheOrderOutlivesTheDialogWithoutAQuestion)
+{
+    PutMalts();
+    {
+        auto dialog = Open(MaintenanceKind::Malt);
+        EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Cane Sugar Light DME Pilsner ");
+        Click(dialog.get(), 1597);  // colour
+        EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Cane Sugar Pilsner Light DME Amber DME ");
+        EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), 0);
+        Click(dialog.get(), 1);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(MaltNamesOnFile(), "Pilsner Amber DME Cane Sugar Light DME ");  // not written
+
+    auto again = Open(MaintenanceKind::Malt);
+    EXPECT_EQ(FirstFields(Lines(*again, kMaltList)), "Cane Sugar Pilsner Light DME Amber DME ");
+    Click(again.get(), 1597);  // the same heading again reverses
+    EXPECT_EQ(FirstFields(Lines(*again, kMaltList)), "Amber DME Light DME Pilsner Cane Sugar ");
+    Click(again.get(), 1);
+}
+
+TEST_F(MaintenanceDialogTest, FilterButtonsTitleAndNarrowTheListAndEveryOpeningStartsFromAll)
+{
+    PutMalts();
+    {
+        auto dialog = Open(MaintenanceKind::Malt);
+        EXPECT_TRUE(IsControlChecked(dialog.get(), 4104));
+        Click(dialog.get(), 4106);
+        EXPECT_EQ(Title(*dialog), "Malt Database Maintenance - Extract");
+        EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Light DME ");
+        Click(dialog.get(), 1165);
+        EXPECT_TRUE(IsControlChecked(dialog.get(), 1165));
+        EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Light DME ");
+        Click(dialog.get(), 4107);
+        EXPECT_EQ(Title(*dialog), "Malt Database Maintenance - Sugar");
+        EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Cane Sugar ");
+        Click(dialog.get(), 1);
+    }
+    auto again = Open(MaintenanceKind::Malt);
+    EXPECT_EQ(Title(*again), "Malt Database Maintenance - All Malt");
+    EXPECT_TRUE(IsControlChecked(again.get(), 4104));
+    EXPECT_FALSE(IsControlChecked(again.get(), 1165));
+    EXPECT_EQ(ListOf(*again, kMaltList)->LineCount(), 4);
+    Click(again.get(), 1);
+}
+
+TEST_F(MaintenanceDialogTest, NewInsertsTheEnteredMaltAtTheSelectedLineAndOkSavesOnYes)
+{
+    PutMalts();
+    auto dialog = Open(MaintenanceKind::Malt);
+    ClickLine(*dialog, kMaltList, 1);
+    ExpectModal([](QWidget* entry) {
+        ReplaceText(entry, kMaltNameField, QStringLiteral("Vienna"));
+        ClickOk(entry);
+    });
+    Click(dialog.get(), kMaltNew);
+    EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Vienna Cane Sugar Light DME Pilsner ");
+    EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), 1);
+
+    // An entry dialog ended by Cancel adds nothing.
+    ExpectModal([](QWidget* entry) { ClickCancel(entry); });
+    Click(dialog.get(), kMaltNew);
+    EXPECT_EQ(ListOf(*dialog, kMaltList)->LineCount(), 5);
+
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    Click(dialog.get(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "The malt database has been modified!\nDo you want to save the changes?");
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_EQ(MaltNamesOnFile(), "Amber DME Cane Sugar Light DME Pilsner Vienna ");
+    EXPECT_TRUE(PositionRemembered());
+}
+
+TEST_F(MaintenanceDialogTest, DeleteOnYesAndEscapeWithNoLeavesTheFileAsItWas)
+{
+    PutMalts();
+    auto dialog = Open(MaintenanceKind::Malt);
+    ClickLine(*dialog, kMaltList, 2);
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    Click(dialog.get(), kMaltDelete);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Do you really want to delete the\n\nLight DME\n\nentry?");
+    EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Cane Sugar Pilsner ");
+    EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), 1);
+
+    // Escape leaves as OK does, but the position is not remembered.
+    prompts.messageAnswers = {MessageAnswer::No};
+    PressKey(dialog.get(), kMaltList, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].text, "The malt database has been modified!\nDo you want to save the changes?");
+    EXPECT_EQ(MaltNamesOnFile(), "Pilsner Amber DME Cane Sugar Light DME ");
+    EXPECT_FALSE(PositionRemembered());
+    EXPECT_EQ(dialog->Result(), 0);
+}
+
+TEST_F(MaintenanceDialogTest, TheCloseBoxAsksTheModifiedQuestionToo)
+{
+    PutMalts();
+    auto dialog = Open(MaintenanceKind::Malt);
+    prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    Click(dialog.get(), kMaltDelete);  // line 0
+    EXPECT_TRUE(dialog->close());
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(MaltNamesOnFile(), "Cane Sugar Light DME Pilsner ");  // in storage order
+    EXPECT_FALSE(PositionRemembered());
+}
+
+TEST_F(MaintenanceDialogTest, ASaveOnLeavingThatFailsKeepsTheDialogOpenWithItsChanges)
+{
+    // A folder where the database file should be: nothing is read, nothing
+    // can be written.
+    std::filesystem::create_directories(folder.File(kMaltDatabaseFileName) + "/held");
+    auto dialog = Open(MaintenanceKind::Malt);
+    EXPECT_EQ(ListOf(*dialog, kMaltList)->LineCount(), 0);
+    ExpectModal([](QWidget* entry) {
+        ReplaceText(entry, kMaltNameField, QStringLiteral("Vienna"));
+        ClickOk(entry);
+    });
+    Click(dialog.get(), kMaltNew);
+
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    Click(dialog.get(), 1);
+    EXPECT_TRUE(dialog->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(prompts.messages[1].text.rfind("MALT.DAT could not be written", 0), 0u) << prompts.messages[1].text;
+    EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Vienna ");
+
+    // The question comes again; No drops the changes and leaves.
+    prompts.messageAnswers = {MessageAnswer::No};
+    PressKey(dialog.get(), kMaltList, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(prompts.messages.back().text, "The malt database has been modified!\nDo you want to save the changes?");
+}
+
+TEST_F(MaintenanceDialogTest, DoubleClickEditsTheLineAndTheNewLineIsSelected)
+{
+    PutMalts();
+    auto dialog = Open(MaintenanceKind::Malt);
+    std::string shown;
+    ExpectModal([&](QWidget* entry) {
+        shown = ControlText(entry, kMaltNameField);
+        ReplaceText(entry, kMaltNameField, QStringLiteral("Wheat DME"));
+        ClickOk(entry);
+    });
+    DoubleClickLine(*dialog, kMaltList, 2);
+    EXPECT_EQ(shown, "Light DME");
+    // Edited in place, not sorted again.
+    EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Cane Sugar Wheat DME Pilsner ");
+    EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), 2);
+
+    // Edit with the button, cancelled: nothing changes.
+    ExpectModal([](QWidget* entry) { ClickCancel(entry); });
+    Click(dialog.get(), kMaltEdit);
+    EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Cane Sugar Wheat DME Pilsner ");
+
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    Click(dialog.get(), 1);
+    EXPECT_EQ(MaltNamesOnFile(), "Amber DME Cane Sugar Pilsner Wheat DME ");
+}
+
+TEST_F(MaintenanceDialogTest, InventoryOpensTheStockDialogAndHelpItsTopic)
+{
+    PutMalts();
+    auto dialog = Open(MaintenanceKind::Malt);
+    ClickLine(*dialog, kMaltList, 3);
+    QString stockTitle;
+    ExpectModal([&](QWidget* stock) {
+        stockTitle = stock->windowTitle();
+        ClickCancel(stock);
+    });
+    Click(dialog.get(), kMaltInventory);
+    EXPECT_FALSE(stockTitle.isEmpty());
+    EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), 3);
+    Click(dialog.get(), 415);
+    EXPECT_EQ(help.topics, (std::vector<int32_t>{8000}));
+    Click(dialog.get(), 1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MaintenanceDialogTest, PrintAsksForThePrinter)
+{
+    if (HasPrinters())
+        GTEST_SKIP() << "a printer is set up: the printer dialog would wait for a click";
+    PutMalts();
+    auto dialog = Open(MaintenanceKind::Malt);
+    prompts.pathAnswers = {std::nullopt};  // the PDF file: cancelled
+    Click(dialog.get(), 414);
+    EXPECT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_TRUE(dialog->isVisible());
+    Click(dialog.get(), 1);
+}
+
+TEST_F(MaintenanceDialogTest, StyleSetButtonsSwitchTheListHeadingAndTitle)
+{
+    WriteTable(folder.File(kAhaStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(1, "A", "Barley Wine", "English Barley Wine")});
+    WriteTable(folder.File(kBjcpStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(1, "A", "Light Lager", "American Light Lager"),
+                                        PickStyle(1, "B", "Light Lager", "American Lager")});
+    state.liveSettings.styleSetIsBjcp = 0;
+    auto dialog = Open(MaintenanceKind::Style);
+    EXPECT_TRUE(IsControlChecked(dialog.get(), 1199));
+    EXPECT_EQ(ControlText(dialog.get(), 1599), "AHA\n#");
+    EXPECT_EQ(ListOf(*dialog, 6000)->LineCount(), 1);
+
+    Click(dialog.get(), 1200);
+    EXPECT_TRUE(IsControlChecked(dialog.get(), 1200));
+    EXPECT_FALSE(IsControlChecked(dialog.get(), 1199));
+    EXPECT_EQ(ControlText(dialog.get(), 1599), "BJCP\n#");
+    EXPECT_EQ(Title(*dialog), "Style Database Maintenance - BJCP Styles");
+    EXPECT_EQ(ListOf(*dialog, 6000)->LineCount(), 2);
+    EXPECT_EQ(state.liveSettings.styleSetIsBjcp, 1);
+
+    // Save with nothing changed says so.
+    Click(dialog.get(), 1123);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "No changes have been made in the Styles Database!");
+    Click(dialog.get(), 1);
+    EXPECT_EQ(dialog->Result(), 0);
+}
+
+TEST_F(MaintenanceDialogTest, EntryFunctionsRunTheDialogModally)
+{
+    PutMalts();
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Hop Database Maintenance - All Hops");
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(HopTypeDialogProc(state, prompts, &help, brushes, nullptr), -1);
+    ExpectModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(MaltsTypeDialogProc(state, prompts, &help, brushes, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace kettrel::testing
