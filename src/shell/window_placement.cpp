@@ -99,7 +99,7 @@ std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonI
 {
     if (live.printerHelpBitmaps == 0)
         return std::nullopt;
-    return button == ButtonIcon::Printer ? kPrinterIcon : kHelpIcon;
+    return button == ButtonIcon::Printer ? kPrinterImage : kHelpImage;
 }
 
 }  // namespace kettrel

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "model/system_files.h"
+#include "shell/art_catalog.h"
 
 namespace kettrel {
 
@@ -204,14 +205,8 @@ bool RememberWindowPos(WindowPositionTable& positions, std::size_t slot, const W
 
 enum class ButtonIcon { Printer, Help };
 
-struct ButtonIconImage {
-    const char* name;  // the image's resource name
-    int width;
-    int height;
-};
-
-inline constexpr ButtonIconImage kPrinterIcon{"PRINTER_ICON", 16, 16};
-inline constexpr ButtonIconImage kHelpIcon{"HELP_ICON", 16, 16};
+// kPrinterImage or kHelpImage of the shared small images.
+using ButtonIconImage = SharedImage;
 
 // The icon the button shows, or nothing when it keeps its text. When the
 // image itself cannot be loaded the window layer keeps the text as well, so
