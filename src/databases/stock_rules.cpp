@@ -2,14 +2,12 @@
 
 #include "model/settings.h"
 #include "model/units.h"
+#include "shell/brewing_settings_rules.h"
 #include "shell/numeric_fields.h"
 
 namespace kettrel {
 
 namespace {
-
-constexpr double kGramsPerPoundShown = 453.6;
-constexpr double kGramsPerOunceTaken = 28.3495;
 
 float F32(double x)
 {
@@ -22,7 +20,7 @@ float StockToDisplay(StockDatabase database, float stock, const LiveSettings& li
 {
     switch (database) {
     case StockDatabase::Malt:
-        return live.grainUnits != 0 ? stock : F32(double{stock} * kGramsPerPoundShown / 1000.0);
+        return GrainWeightToShown(stock, live.grainUnits);
     case StockDatabase::Hop: return OuncesToDisplay(stock, live);
     case StockDatabase::Extra:
     case StockDatabase::Yeast: break;
@@ -34,7 +32,7 @@ float AmountToStockUnit(StockDatabase database, float amount, const LiveSettings
 {
     switch (database) {
     case StockDatabase::Malt:
-        return live.grainUnits != 0 ? amount : F32(double{amount} * 1000.0 / kGramsPerOunceTaken / 16.0);
+        return ShownToGrainWeight(amount, live.grainUnits);
     case StockDatabase::Hop: return DisplayToOunces(amount, live);
     case StockDatabase::Extra:
     case StockDatabase::Yeast: break;

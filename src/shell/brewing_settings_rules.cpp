@@ -43,12 +43,12 @@ const char* HopUnitLabel(uint8_t american, uint8_t professional)
     return professional != 0 ? "kg" : "Grams";
 }
 
-float GrainIncrementToShown(float pounds, uint8_t american)
+float GrainWeightToShown(float pounds, uint8_t american)
 {
     return american != 0 ? pounds : F32(double{pounds} * kGramsPerPoundShown / kGramsPerKilogram);
 }
 
-float ShownToGrainIncrement(float value, uint8_t american)
+float ShownToGrainWeight(float value, uint8_t american)
 {
     return american != 0 ? value : F32(double{value} * kGramsPerKilogram / kGramsPerOunceEntered / kOuncesPerPound);
 }
