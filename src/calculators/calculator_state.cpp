@@ -4,8 +4,8 @@
 
 #include "model/byte_codec.h"
 #include "model/field_codec.h"
-#include "model/file_io.h"
 #include "model/program_state.h"
+#include "model/system_files.h"
 
 namespace kettrel {
 
@@ -77,8 +77,7 @@ void OverlayWholeFields(Record& record, std::size_t size, std::span<const uint8_
 template <class Record, class FieldList>
 void LoadStateFile(const ProgramState& state, const char* name, std::size_t size, Record& record, FieldList fields)
 {
-    const auto bytes = ReadWholeFile(JoinPath(state.programFolder, name), size);
-    if (bytes)
+    if (const auto bytes = ReadProgramFile(state, name, size))
         OverlayWholeFields(record, size, *bytes, fields);
 }
 
@@ -116,12 +115,12 @@ void LoadBoilOffState(ProgramState& state)
 
 bool SaveDilutionState(const ProgramState& state)
 {
-    return WriteFileSafely(JoinPath(state.programFolder, kDilutionStateFileName), EncodeDilutionState(state.dilution));
+    return WriteProgramFile(state, kDilutionStateFileName, EncodeDilutionState(state.dilution));
 }
 
 bool SaveBoilOffState(const ProgramState& state)
 {
-    return WriteFileSafely(JoinPath(state.programFolder, kBoilOffStateFileName), EncodeBoilOffState(state.boilOff));
+    return WriteProgramFile(state, kBoilOffStateFileName, EncodeBoilOffState(state.boilOff));
 }
 
 }  // namespace kettrel

@@ -70,11 +70,6 @@ constexpr auto kRecipePrintFields = [](auto& io, auto& r) {
 };
 static_assert(FieldsSize<RecipePrintOptions>(kRecipePrintFields) == kPrintOptionsSize);
 
-std::string SystemFilePath(const ProgramState& state, const char* name)
-{
-    return JoinPath(state.programFolder, name);
-}
-
 // Up to `size` bytes from the start of the file, or nothing when it cannot be
 // read. A longer file gives its first `size` bytes, as a fixed-size read does.
 std::optional<std::vector<uint8_t>> ReadUpTo(const std::string& path, std::size_t size)
@@ -85,9 +80,16 @@ std::optional<std::vector<uint8_t>> ReadUpTo(const std::string& path, std::size_
     return bytes;
 }
 
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+// A record file of the program folder read over the record; false, with the
+// record untouched, when the file cannot be read.
+template <class Record, class FieldList>
+bool ReadRecordFile(const ProgramState& state, const char* name, std::size_t size, Record& record,
+                    FieldList fields)
 {
-    return WriteFileSafely(path, bytes);
+    const auto bytes = ReadProgramFile(state, name, size);
+    if (bytes)
+        OverlayFields(record, size, *bytes, fields);
+    return bytes.has_value();
 }
 
 // Both exports at once make no sense; a file that asks for both gets neither.
@@ -101,6 +103,18 @@ void DropConflictingExports(std::array<uint8_t, kPrintOptionFlagCount>& options,
 }
 
 }  // namespace
+
+// --- files of the program folder -------------------------------------------
+
+std::optional<std::vector<uint8_t>> ReadProgramFile(const ProgramState& state, const char* name, std::size_t size)
+{
+    return ReadUpTo(JoinPath(state.programFolder, name), size);
+}
+
+bool WriteProgramFile(const ProgramState& state, const char* name, std::span<const uint8_t> bytes)
+{
+    return WriteFileSafely(JoinPath(state.programFolder, name), bytes);
+}
 
 // --- record codecs ---------------------------------------------------------
 
@@ -216,7 +230,7 @@ void OverlayRecipePrintOptions(RecipePrintOptions& record, std::span<const uint8
 
 void LoadSystemFiles(ProgramState& state, Prompts& prompts)
 {
-    const auto main = ReadUpTo(SystemFilePath(state, kMainSettingsFileName), kSettingsBlockSize);
+    const auto main = ReadProgramFile(state, kMainSettingsFileName, kSettingsBlockSize);
     if (main)
         OverlaySettingsBlock(state.settingsBlock, *main);
     state.mainSettingsReadOk = main && main->size() == kSettingsBlockSize;
@@ -225,34 +239,28 @@ void LoadSystemFiles(ProgramState& state, Prompts& prompts)
         prompts.RequestQuit();
     }
 
-    if (const auto competition =
-            ReadUpTo(SystemFilePath(state, kCompetitionSettingsFileName), kCompetitionSettingsSize))
-        OverlayCompetitionSettings(state.competitionSettings, *competition);
+    ReadRecordFile(state, kCompetitionSettingsFileName, kCompetitionSettingsSize, state.competitionSettings,
+                   kCompetitionFields);
 }
 
 bool ReloadMainSettings(ProgramState& state)
 {
-    const auto main = ReadUpTo(SystemFilePath(state, kMainSettingsFileName), kSettingsBlockSize);
-    if (!main)
-        return false;
-    OverlaySettingsBlock(state.settingsBlock, *main);
-    return true;
+    return ImportSystemSettings(state, JoinPath(state.programFolder, kMainSettingsFileName));
 }
 
 bool SaveSystemFiles(const ProgramState& state)
 {
     bool ok = true;
     if (state.mainSettingsReadOk)
-        ok = WriteBytes(SystemFilePath(state, kMainSettingsFileName), EncodeSettingsBlock(state.settingsBlock));
-    ok = WriteBytes(SystemFilePath(state, kCompetitionSettingsFileName),
-                    EncodeCompetitionSettings(state.competitionSettings)) &&
+        ok = WriteProgramFile(state, kMainSettingsFileName, EncodeSettingsBlock(state.settingsBlock));
+    ok = WriteProgramFile(state, kCompetitionSettingsFileName, EncodeCompetitionSettings(state.competitionSettings)) &&
          ok;
     return ok;
 }
 
 bool ExportSystemSettings(const ProgramState& state, const std::string& path)
 {
-    return WriteBytes(path, EncodeSettingsBlock(state.settingsBlock));
+    return WriteFileSafely(path, EncodeSettingsBlock(state.settingsBlock));
 }
 
 bool ImportSystemSettings(ProgramState& state, const std::string& path)
@@ -272,7 +280,7 @@ void LoadDefaultFolders(ProgramState& state)
     for (auto& folder : record.folders)
         folder[0] = '\0';
 
-    const auto bytes = ReadUpTo(SystemFilePath(state, kDefaultFoldersFileName), kDefaultFoldersSize);
+    const auto bytes = ReadProgramFile(state, kDefaultFoldersFileName, kDefaultFoldersSize);
     if (!bytes)
         return;
 
@@ -307,15 +315,15 @@ bool SaveDefaultFoldersAlways(ProgramState& state)
 {
     DefaultFolders& record = state.defaultFolders;
     record.folders[kRecipeFolder][kTrackFlagOffset] = static_cast<char>(record.trackFolders);
-    return WriteBytes(SystemFilePath(state, kDefaultFoldersFileName), EncodeDefaultFolders(record));
+    return WriteProgramFile(state, kDefaultFoldersFileName, EncodeDefaultFolders(record));
 }
 
 // --- window positions ------------------------------------------------------
 
 void LoadMainWindowPos(ProgramState& state)
 {
-    if (const auto bytes = ReadUpTo(SystemFilePath(state, kMainWindowPosFileName), kMainWindowPlacementSize))
-        OverlayMainWindowPlacement(state.mainWindowPlacement, *bytes);
+    ReadRecordFile(state, kMainWindowPosFileName, kMainWindowPlacementSize, state.mainWindowPlacement,
+                   kMainWindowFields);
 }
 
 bool SaveMainWindowPos(ProgramState& state, const WindowRect& currentRect)
@@ -324,39 +332,32 @@ bool SaveMainWindowPos(ProgramState& state, const WindowRect& currentRect)
     if (placement.minimised != 0)
         return true;
     placement.rect = currentRect;
-    return WriteBytes(SystemFilePath(state, kMainWindowPosFileName), EncodeMainWindowPlacement(placement));
+    return WriteProgramFile(state, kMainWindowPosFileName, EncodeMainWindowPlacement(placement));
 }
 
 void LoadGlobalWindowPositions(ProgramState& state)
 {
-    const auto bytes = ReadUpTo(SystemFilePath(state, kWindowPositionsFileName), kWindowPositionTableSize);
-    if (!bytes) {
+    if (!ReadRecordFile(state, kWindowPositionsFileName, kWindowPositionTableSize, state.windowPositions,
+                        kWindowTableFields))
         state.windowPositions = WindowPositionTable{};
-        return;
-    }
-    OverlayWindowPositionTable(state.windowPositions, *bytes);
 }
 
 bool SaveGlobalWindowPositions(const ProgramState& state)
 {
-    return WriteBytes(SystemFilePath(state, kWindowPositionsFileName), EncodeWindowPositionTable(state.windowPositions));
+    return WriteProgramFile(state, kWindowPositionsFileName, EncodeWindowPositionTable(state.windowPositions));
 }
 
 // --- reminder flags --------------------------------------------------------
 
 void LoadReminderFlags(ProgramState& state)
 {
-    const auto bytes = ReadUpTo(SystemFilePath(state, kReminderFlagsFileName), kReminderFlagsSize);
-    if (!bytes) {
+    if (!ReadRecordFile(state, kReminderFlagsFileName, kReminderFlagsSize, state.reminderFlags, kReminderFields))
         state.reminderFlags = ReminderFlags{};
-        return;
-    }
-    OverlayReminderFlags(state.reminderFlags, *bytes);
 }
 
 bool SaveReminderFlags(const ProgramState& state)
 {
-    return WriteBytes(SystemFilePath(state, kReminderFlagsFileName), EncodeReminderFlags(state.reminderFlags));
+    return WriteProgramFile(state, kReminderFlagsFileName, EncodeReminderFlags(state.reminderFlags));
 }
 
 // --- print options ---------------------------------------------------------
@@ -364,37 +365,31 @@ bool SaveReminderFlags(const ProgramState& state)
 void LoadSessionPrintOptions(ProgramState& state)
 {
     SessionPrintOptions& record = state.sessionPrintOptions;
-    const auto bytes = ReadUpTo(SystemFilePath(state, kSessionPrintOptionsFileName), kPrintOptionsSize);
-    if (!bytes) {
+    if (!ReadRecordFile(state, kSessionPrintOptionsFileName, kPrintOptionsSize, record, kSessionPrintFields)) {
         record.graphScale = state.liveSettings.printScale;
         return;
     }
-    OverlaySessionPrintOptions(record, *bytes);
     DropConflictingExports(record.options, kSessionExportToHtmlFile, kSessionCopyToClipboard);
 }
 
 bool SaveSessionPrintOptions(const ProgramState& state)
 {
-    return WriteBytes(SystemFilePath(state, kSessionPrintOptionsFileName),
-                      EncodeSessionPrintOptions(state.sessionPrintOptions));
+    return WriteProgramFile(state, kSessionPrintOptionsFileName, EncodeSessionPrintOptions(state.sessionPrintOptions));
 }
 
 void LoadRecipePrintOptions(ProgramState& state)
 {
     RecipePrintOptions& record = state.recipePrintOptions;
-    const auto bytes = ReadUpTo(SystemFilePath(state, kRecipePrintOptionsFileName), kPrintOptionsSize);
-    if (!bytes) {
+    if (!ReadRecordFile(state, kRecipePrintOptionsFileName, kPrintOptionsSize, record, kRecipePrintFields)) {
         record.graphScale = state.liveSettings.printScale;
         return;
     }
-    OverlayRecipePrintOptions(record, *bytes);
     DropConflictingExports(record.options, kRecipeExportToHtmlFile, kRecipeCopyToClipboard);
 }
 
 bool SaveRecipePrintOptions(const ProgramState& state)
 {
-    return WriteBytes(SystemFilePath(state, kRecipePrintOptionsFileName),
-                      EncodeRecipePrintOptions(state.recipePrintOptions));
+    return WriteProgramFile(state, kRecipePrintOptionsFileName, EncodeRecipePrintOptions(state.recipePrintOptions));
 }
 
 }  // namespace kettrel

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -249,6 +250,13 @@ void OverlayRecipePrintOptions(RecipePrintOptions& record, std::span<const uint8
 
 // ---------------------------------------------------------------------------
 // Readers and writers. Files are taken from state.programFolder.
+
+// Up to `size` bytes from the start of the program folder's file `name` (a
+// longer file gives its first `size` bytes), or nothing when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadProgramFile(const ProgramState& state, const char* name, std::size_t size);
+// Replaces the program folder's file `name` through a temporary file; false
+// when it could not be written (the old file is then untouched).
+bool WriteProgramFile(const ProgramState& state, const char* name, std::span<const uint8_t> bytes);
 
 // Reads the main settings into the block and the competition settings. A main
 // file that is missing or shorter than the block shows "Bad Or Missing System
