@@ -1,5 +1,7 @@
 #include "databases/entry_controls_dialog.h"
 
+#include <utility>
+
 #include <QDialog>
 
 #include "databases/entry_form_dialog.h"
@@ -28,6 +30,33 @@ void SetUpEntryDialogFrame(QDialog* dialog, ProgramState& state, Prompts& prompt
     SetPrinterIconButton(dialog, kPrintButton, state.liveSettings);
     SetHelpIconButton(dialog, kHelpButton, state.liveSettings);
     PlaceWindowOverParent(dialog, positionSlot, state);
+}
+
+EntryDialog::EntryDialog(ProgramState& state, QWidget* owner, std::size_t positionSlot)
+    : QDialog(owner), state_(state), form_(this), positionSlot_(positionSlot)
+{
+}
+
+void EntryDialog::OnSpinQuietly(std::initializer_list<int> ctrlIds, std::function<void(int ctrlId, int direction)> spun)
+{
+    for (const int id : ctrlIds) {
+        OnSpin(this, id, [this, id, spun](int direction) {
+            ChangeGuard::Hold quiet(guard_);
+            spun(id, direction);
+        });
+    }
+}
+
+void EntryDialog::FinishSetUp(Prompts& prompts, ContextHelp* help, int32_t helpTopic,
+                              std::function<void(PrintState&, PrinterChooser&)> print, std::function<void()> store)
+{
+    SetUpEntryDialogFrame(this, state_, prompts, help, helpTopic, positionSlot_, std::move(print),
+                          [this, store = std::move(store)] {
+                              store();
+                              RememberWindowPos(this, positionSlot_, state_);
+                              accept();
+                          });
+    guard_.Open();
 }
 
 }  // namespace kettrel

@@ -1,14 +1,18 @@
 #pragma once
-// What the malt, hop and extra entry dialogs build alike: the radio-button
-// groups that each stand for one byte of the record, and the frame of every
-// entry dialog (Print, Help, OK and Cancel, and its place on the screen).
+// What the entry dialogs build alike: the radio-button groups that each
+// stand for one byte of the record, the frame of every entry dialog (Print,
+// Help, OK and Cancel, and its place on the screen), and the base of the
+// malt, hop and yeast entry dialogs.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include <QDialog>
 
+#include "databases/entry_form_dialog.h"
+#include "platform/change_guard.h"
 #include "platform/controls.h"
 
 namespace kettrel {
@@ -48,6 +52,30 @@ void OnChoice(QWidget* window, const RadioChoice (&group)[N], const std::functio
 void SetUpEntryDialogFrame(QDialog* dialog, ProgramState& state, Prompts& prompts, ContextHelp* help,
                            int32_t helpTopic, std::size_t positionSlot,
                            std::function<void(PrintState&, PrinterChooser&)> print, std::function<void()> ok);
+
+// The common part of the malt, hop and yeast entry dialogs: the program
+// state, the fields as shown, the guard of the edit notices, and the frame
+// whose OK stores the fields, remembers the position and closes.
+class EntryDialog : public QDialog {
+protected:
+    EntryDialog(ProgramState& state, QWidget* owner, std::size_t positionSlot);
+
+    // The spin arrows of the fields: `spun` rewrites its own field, so the
+    // notice of that new text is held back (it is not a typed value).
+    void OnSpinQuietly(std::initializer_list<int> ctrlIds, std::function<void(int ctrlId, int direction)> spun);
+
+    // Last step of the constructor: the frame, with `store` taking the fields
+    // into the record at OK; then the edit notices count.
+    void FinishSetUp(Prompts& prompts, ContextHelp* help, int32_t helpTopic,
+                     std::function<void(PrintState&, PrinterChooser&)> print, std::function<void()> store);
+
+    ProgramState& state_;
+    EntryForm form_;
+    ChangeGuard guard_;
+
+private:
+    std::size_t positionSlot_;
+};
 
 // Runs an entry dialog on a copy of the record, modal to its owner: 1 with
 // the record as OK stored it, 0 with the record untouched.

@@ -52,11 +52,9 @@ constexpr PercentField kPercentFields[] = {
 
 HopEntryDialog::HopEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                const HopRecord& record)
-    : QDialog(owner),
+    : EntryDialog(state, owner, kSlotHopTypeEntryDialog),
       ui_(std::make_unique<Ui::HopTypeEntryDialog>()),
-      state_(state),
-      record_(record),
-      form_(this)
+      record_(record)
 {
     ui_->setupUi(this);
     ShowRecord();
@@ -66,14 +64,9 @@ HopEntryDialog::HopEntryDialog(ProgramState& state, Prompts& prompts, ContextHel
                     kEditableEntryColours, state_.liveSettings);
 
     WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
-    for (const int id : {kAlpha, kBeta, kFactor, kHumulene, kCohumulone, kCaryophyllene, kMyrcene}) {
-        OnSpin(this, id, [this, id](int direction) {
-            // The arrows handle their own field: the notice of its new text is
-            // not a typed factor, whose rule would overrule the thresholds.
-            ChangeGuard::Hold quiet(guard_);
-            Spun(id, direction);
-        });
-    }
+    // A stepped factor is no typed one, whose rule would overrule the thresholds.
+    OnSpinQuietly({kAlpha, kBeta, kFactor, kHumulene, kCohumulone, kCaryophyllene, kMyrcene},
+                  [this](int id, int direction) { Spun(id, direction); });
     OnClicked(this, kNoble, [this] { record_.noble = IsControlChecked(this, kNoble) ? 1 : 0; });
     OnChoice(this, kFormButtons, [this](uint8_t form) { SetHopForm(record_, form); });
     OnChoice(this, kTypeButtons, [this](uint8_t type) { record_.type = type; });
@@ -85,12 +78,10 @@ HopEntryDialog::HopEntryDialog(ProgramState& state, Prompts& prompts, ContextHel
         }
     });
 
-    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotHopTypeEntryDialog,
-                          [this](PrintState& print, PrinterChooser& printers) {
-                              PrintHopDetail(print, printers, record_);
-                          },
-                          [this] { Accept(); });
-    guard_.Open();
+    FinishSetUp(
+        prompts, help, kHelpTopic,
+        [this](PrintState& print, PrinterChooser& printers) { PrintHopDetail(print, printers, record_); },
+        [this] { Store(); });
 }
 
 HopEntryDialog::~HopEntryDialog() = default;
@@ -163,7 +154,7 @@ void HopEntryDialog::Spun(int ctrlId, int direction)
     }
 }
 
-void HopEntryDialog::Accept()
+void HopEntryDialog::Store()
 {
     HopEntryTexts fields;
     fields.name = form_.AtOk(kName);
@@ -180,8 +171,6 @@ void HopEntryDialog::Accept()
     fields.myrcene = form_.AtOk(kMyrcene);
     fields.alphaStepped = alphaStepped_;
     StoreHopEntry(fields, record_);
-    RememberWindowPos(this, kSlotHopTypeEntryDialog, state_);
-    accept();
 }
 
 int RunHopEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, HopRecord& record)

@@ -3,13 +3,10 @@
 // the table); OK stores what was changed, Cancel leaves the record as it
 // was. The storage factor and the storage viability follow each other.
 
-#include <QDialog>
-
 #include <memory>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/ingredient_records.h"
-#include "platform/change_guard.h"
 
 namespace Ui {
 class HopTypeEntryDialog;
@@ -17,11 +14,7 @@ class HopTypeEntryDialog;
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
-
-class HopEntryDialog : public QDialog {
+class HopEntryDialog : public EntryDialog {
 public:
     HopEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, const HopRecord& record);
     ~HopEntryDialog() override;
@@ -35,15 +28,12 @@ private:
     void SetViability(uint8_t viability);
     void EditChanged(int ctrlId);
     void Spun(int ctrlId, int direction);
-    void Accept();
+    void Store();
 
     std::unique_ptr<Ui::HopTypeEntryDialog> ui_;
-    ProgramState& state_;
     HopRecord record_;
     // The arrows changed the alpha acids, which OK then cuts to hundredths.
     bool alphaStepped_ = false;
-    EntryForm form_;
-    ChangeGuard guard_;
 };
 
 }  // namespace kettrel

@@ -99,11 +99,9 @@ std::span<const int> YieldsShownAfter(MaltYieldInput input)
 
 MaltEntryDialog::MaltEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                  const MaltRecord& record)
-    : QDialog(owner),
+    : EntryDialog(state, owner, kSlotMaltTypeEntryDialog),
       ui_(std::make_unique<Ui::MaltTypeEntryDialog>()),
-      state_(state),
-      record_(record),
-      form_(this)
+      record_(record)
 {
     ui_->setupUi(this);
     ShowRecord();
@@ -113,24 +111,19 @@ MaltEntryDialog::MaltEntryDialog(ProgramState& state, Prompts& prompts, ContextH
                     kEditableEntryColours, state_.liveSettings);
 
     WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
-    for (const int id : {kPotential, kColour, kMaxInBatch, kDiastaticPower, kProtein, kTsn, kMoisture, kFineDry,
-                         kFineAsIs, kCoarseDry, kCoarseAsIs, kDifference}) {
-        OnSpin(this, id, [this, id](int direction) {
-            // The arrows handle their own field: the notice of its new text is not a typed value.
-            ChangeGuard::Hold quiet(guard_);
-            Spun(id, direction);
-        });
-    }
+    OnSpinQuietly({kPotential, kColour, kMaxInBatch, kDiastaticPower, kProtein, kTsn, kMoisture, kFineDry, kFineAsIs,
+                   kCoarseDry, kCoarseAsIs, kDifference},
+                  [this](int id, int direction) { Spun(id, direction); });
     OnChoice(this, kTypeButtons, [this](uint8_t type) { ChooseType(type); });
     OnChoice(this, kMustMashButtons, [this](uint8_t mustMash) { record_.mustMash = mustMash; });
 
-    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotMaltTypeEntryDialog,
-                          [this](PrintState& print, PrinterChooser& printers) {
-                              StoreWorkingYields(record_, yields_);
-                              PrintMaltDetail(print, printers, record_, state_.liveSettings);
-                          },
-                          [this] { Accept(); });
-    guard_.Open();
+    FinishSetUp(
+        prompts, help, kHelpTopic,
+        [this](PrintState& print, PrinterChooser& printers) {
+            StoreWorkingYields(record_, yields_);
+            PrintMaltDetail(print, printers, record_, state_.liveSettings);
+        },
+        [this] { Store(); });
 }
 
 MaltEntryDialog::~MaltEntryDialog() = default;
@@ -356,7 +349,7 @@ void MaltEntryDialog::Spun(int ctrlId, int direction)
     }
 }
 
-void MaltEntryDialog::Accept()
+void MaltEntryDialog::Store()
 {
     MaltEntryTexts fields;
     fields.name = form_.AtOk(kName);
@@ -371,8 +364,6 @@ void MaltEntryDialog::Accept()
     fields.colour = form_.AtOk(kColour);
     fields.potential = form_.AtOk(kPotential);
     StoreMaltEntry(fields, yields_, state_.liveSettings, record_);
-    RememberWindowPos(this, kSlotMaltTypeEntryDialog, state_);
-    accept();
 }
 
 int RunMaltEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, MaltRecord& record)

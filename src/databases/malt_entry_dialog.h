@@ -5,14 +5,11 @@
 // the settings; the yields follow the potential and each other while the
 // user types, and the layout follows the malt's type.
 
-#include <QDialog>
-
 #include <memory>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/ingredient_records.h"
 #include "databases/malt_entry.h"
-#include "platform/change_guard.h"
 
 namespace Ui {
 class MaltTypeEntryDialog;
@@ -20,11 +17,7 @@ class MaltTypeEntryDialog;
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
-
-class MaltEntryDialog : public QDialog {
+class MaltEntryDialog : public EntryDialog {
 public:
     MaltEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                     const MaltRecord& record);
@@ -43,17 +36,14 @@ private:
     void Spun(int ctrlId, int direction);
     void YieldsChanged(MaltYieldInput input);
     float* YieldOf(int ctrlId);
-    void Accept();
+    void Store();
 
     std::unique_ptr<Ui::MaltTypeEntryDialog> ui_;
-    ProgramState& state_;
     MaltRecord record_;
     MaltYields yields_;
     // The potential and the colour in their display units.
     float potentialShown_ = 0;
     float colour_ = 0;
-    EntryForm form_;
-    ChangeGuard guard_;
 };
 
 }  // namespace kettrel

@@ -41,11 +41,9 @@ constexpr RadioChoice kFlocculationButtons[] = {
 
 YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                    const YeastRecord& record)
-    : QDialog(owner),
+    : EntryDialog(state, owner, kSlotYeastTypeEntryDialog),
       ui_(std::make_unique<Ui::YeastTypeEntryDialog>()),
-      state_(state),
-      record_(record),
-      form_(this)
+      record_(record)
 {
     ui_->setupUi(this);
     ShowRecord();
@@ -59,15 +57,11 @@ YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, Contex
     OnChoice(this, kPackageButtons, [this](uint8_t package) { record_.package = package; });
     OnChoice(this, kFlocculationButtons, [this](uint8_t flocculation) { record_.flocculation = flocculation; });
 
-    for (int id : {kAttenuationHigh, kAttenuationLow}) {
+    OnSpinQuietly({kAttenuationHigh, kAttenuationLow}, [this](int id, int direction) {
         int32_t& value = id == kAttenuationHigh ? record_.attenuationHigh : record_.attenuationLow;
-        OnSpin(this, id, [this, id, &value](int direction) {
-            ChangeGuard::Hold quiet(guard_);
-            SpinIntField(this, id, value, 0, 100, 1, kEntryNumberLength, direction, kAttenuationFormat);
-        });
-    }
-    OnSpin(this, kFahrenheit, [this](int direction) {
-        ChangeGuard::Hold quiet(guard_);
+        SpinIntField(this, id, value, 0, 100, 1, kEntryNumberLength, direction, kAttenuationFormat);
+    });
+    OnSpinQuietly({kFahrenheit}, [this](int, int direction) {
         if (SpinFloatField(this, kFahrenheit, record_.optimumTemp, 0.0f, kYeastTempSpinMax, 1.0f, kEntryNumberLength,
                            direction, kTempFormat)) {
             form_.Remember(kFahrenheit);
@@ -75,8 +69,7 @@ YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, Contex
             ShowCelsius();
         }
     });
-    OnSpin(this, kCelsius, [this](int direction) {
-        ChangeGuard::Hold quiet(guard_);
+    OnSpinQuietly({kCelsius}, [this](int, int direction) {
         // The spin reaches the negative values a typed minus sign cannot.
         if (SpinFloatField(this, kCelsius, celsius_, kYeastCelsiusMin, kYeastTempSpinMax, 1.0f, kEntryNumberLength,
                            direction, kTempFormat)) {
@@ -85,12 +78,10 @@ YeastEntryDialog::YeastEntryDialog(ProgramState& state, Prompts& prompts, Contex
         }
     });
 
-    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotYeastTypeEntryDialog,
-                          [this](PrintState& print, PrinterChooser& printers) {
-                              PrintYeastDetail(print, printers, record_);
-                          },
-                          [this] { Accept(); });
-    guard_.Open();
+    FinishSetUp(
+        prompts, help, kHelpTopic,
+        [this](PrintState& print, PrinterChooser& printers) { PrintYeastDetail(print, printers, record_); },
+        [this] { Store(); });
 }
 
 YeastEntryDialog::~YeastEntryDialog() = default;
@@ -140,7 +131,7 @@ void YeastEntryDialog::EditChanged(int ctrlId)
     }
 }
 
-void YeastEntryDialog::Accept()
+void YeastEntryDialog::Store()
 {
     YeastEntryTexts fields;
     fields.name = form_.AtOk(kName);
@@ -152,8 +143,6 @@ void YeastEntryDialog::Accept()
     fields.attenuationHigh = ControlText(this, kAttenuationHigh);
     fields.attenuationLow = ControlText(this, kAttenuationLow);
     StoreYeastEntry(fields, record_);
-    RememberWindowPos(this, kSlotYeastTypeEntryDialog, state_);
-    accept();
 }
 
 int RunYeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,

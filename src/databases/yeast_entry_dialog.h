@@ -4,13 +4,10 @@
 // it was. The optimum temperature shows in twin Fahrenheit and Celsius fields
 // that follow each other.
 
-#include <QDialog>
-
 #include <memory>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/ingredient_records.h"
-#include "platform/change_guard.h"
 
 namespace Ui {
 class YeastTypeEntryDialog;
@@ -18,11 +15,7 @@ class YeastTypeEntryDialog;
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
-
-class YeastEntryDialog : public QDialog {
+class YeastEntryDialog : public EntryDialog {
 public:
     YeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                      const YeastRecord& record);
@@ -36,15 +29,12 @@ private:
     void EditChanged(int ctrlId);
     void ShowCelsius();
     void ShowFahrenheit();
-    void Accept();
+    void Store();
 
     std::unique_ptr<Ui::YeastTypeEntryDialog> ui_;
-    ProgramState& state_;
     YeastRecord record_;
     // The Celsius twin of the optimum temperature.
     float celsius_ = 0;
-    EntryForm form_;
-    ChangeGuard guard_;
 };
 
 }  // namespace kettrel
