@@ -22,6 +22,17 @@ float F32(double value)
     return static_cast<float>(value);
 }
 
+// Figures whose metric form is the stored American one times a factor.
+float StoredToShown(float value, uint8_t american, double factor)
+{
+    return american != 0 ? value : F32(double{value} * factor);
+}
+
+float ShownToStored(float value, uint8_t american, double factor)
+{
+    return american != 0 ? value : F32(double{value} / factor);
+}
+
 }  // namespace
 
 const char* VolumeUnitLabel(uint8_t american, uint8_t professional)
@@ -76,32 +87,32 @@ const char* TemperatureUnitLabel(uint8_t fahrenheit)
 
 float MashRatioToShown(float quartsPerPound, uint8_t american)
 {
-    return american != 0 ? quartsPerPound : F32(double{quartsPerPound} * kLitresPerKgPerQuartsPerLb);
+    return StoredToShown(quartsPerPound, american, kLitresPerKgPerQuartsPerLb);
 }
 
 float ShownToMashRatio(float value, uint8_t american)
 {
-    return american != 0 ? value : F32(double{value} / kLitresPerKgPerQuartsPerLb);
+    return ShownToStored(value, american, kLitresPerKgPerQuartsPerLb);
 }
 
 float GrainAbsorptionToShown(float gallonsPerPound, uint8_t american)
 {
-    return american != 0 ? gallonsPerPound : F32(double{gallonsPerPound} * kLitresPerKgPerGallonsPerLb);
+    return StoredToShown(gallonsPerPound, american, kLitresPerKgPerGallonsPerLb);
 }
 
 float ShownToGrainAbsorption(float value, uint8_t american)
 {
-    return american != 0 ? value : F32(double{value} / kLitresPerKgPerGallonsPerLb);
+    return ShownToStored(value, american, kLitresPerKgPerGallonsPerLb);
 }
 
 float MashVolumeFactorToShown(float quarts, uint8_t american)
 {
-    return american != 0 ? quarts : F32(double{quarts} * kLitresPerQuartOfMash);
+    return StoredToShown(quarts, american, kLitresPerQuartOfMash);
 }
 
 float ShownToMashVolumeFactor(float value, uint8_t american)
 {
-    return american != 0 ? value : F32(double{value} / kLitresPerQuartOfMash);
+    return ShownToStored(value, american, kLitresPerQuartOfMash);
 }
 
 float TemperatureToShown(float fahrenheit, uint8_t showFahrenheit)
