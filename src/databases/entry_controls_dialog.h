@@ -17,12 +17,6 @@
 
 namespace kettrel {
 
-class ContextHelp;
-class PrinterChooser;
-class Prompts;
-struct PrintState;
-struct ProgramState;
-
 struct RadioChoice {
     int ctrlId;
     uint8_t value;
