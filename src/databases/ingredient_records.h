@@ -209,6 +209,115 @@ struct StyleRecord {
     FixedText<3> subCategoryLetter{};
 };
 
+// Each record's fields in file order, one list serving its encoder, its
+// decoder and the static check of its size (FieldEncoder, FieldDecoder and
+// FieldSizer in model/field_codec.h); the recipe entries embed these lists.
+inline constexpr auto kMaltRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.supplier);
+    io(r.origin);
+    io(r.type);
+    io(r.mustMash);
+    io(r.potential);
+    io(r.color);
+    io(r.moisture);
+    io(r.maxInBatch);
+    io(r.diastaticPower);
+    io(r.protein);
+    io(r.tsn);
+    io(r.useFor);
+    io(r.comment);
+    io(r.reserved);
+    io(r.stock);
+    io(r.fineGrindYield);
+    io(r.coarseGrindYield);
+};
+
+inline constexpr auto kHopRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.alpha);
+    io(r.beta);
+    io(r.noble);
+    io(r.cohumulone);
+    io(r.myrcene);
+    io(r.humulene);
+    io(r.caryophyllene);
+    io(r.type);
+    io(r.viabilityAndForm);
+    io(r.storageFactor);
+    io(r.tastes);
+    io(r.origin);
+    io(r.bestFor);
+    io(r.substitutes);
+    io(r.reserved);
+    io(r.stock);
+};
+
+inline constexpr auto kYeastRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.lab);
+    io(r.catalogNumber);
+    io(r.type);
+    io(r.package);
+    io(r.flavors);
+    io(r.comment);
+    io(r.stock);
+    io(r.attenuationLow);
+    io(r.attenuationHigh);
+    io(r.optimumTemp);
+    io(r.flocculation);
+};
+
+inline constexpr auto kWaterProfileRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.calcium);
+    io(r.magnesium);
+    io(r.sodium);
+    io(r.carbonate);
+    io(r.sulfate);
+    io(r.chloride);
+    io(r.bicarbonate);
+    io(r.ph);
+    io(r.knownFor);
+    io(r.reserved1);
+    io(r.reserved2);
+};
+
+inline constexpr auto kExtraRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.type);
+    io(r.time);
+    io(r.process);
+    io(r.timeUnit);
+    io(r.measure);
+    io(r.stock);
+    io(r.useIn);
+    io(r.comment);
+};
+
+inline constexpr auto kStyleRecordFields = [](auto& io, auto& r) {
+    io(r.categoryName);
+    io(r.styleName);
+    io(r.type);
+    io(r.ogMin);
+    io(r.ogMax);
+    io(r.fgMin);
+    io(r.fgMax);
+    io(r.alcoholMin);
+    io(r.alcoholMax);
+    io(r.ibuMin);
+    io(r.ibuMax);
+    io(r.colorMin);
+    io(r.colorMax);
+    io(r.colorNote);
+    io(r.maltNote);
+    io(r.hopNote);
+    io(r.yeastNote);
+    io(r.examples);
+    io(r.categoryNumber);
+    io(r.subCategoryLetter);
+};
+
 // Each encoder appends exactly the record's size in bytes. Each decoder takes
 // exactly that many bytes from the reader; callers check that the reader holds
 // them first (a short input yields zero bytes for the missing part, never a

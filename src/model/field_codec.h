@@ -5,7 +5,8 @@
 //   template <class Io, class R> void Fields(Io& io, R& r) { io(r.a); io(r.b); }
 //
 // called with a FieldEncoder over a const record or a FieldDecoder over a
-// mutable one.
+// mutable one. Both also work over a writer or reader the caller already has,
+// so a record's codec can append to a larger file or take its bytes from one.
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,8 @@ namespace kettrel {
 class FieldEncoder {
 public:
     explicit FieldEncoder(std::vector<uint8_t>& out) : w_(out) {}
+    // A ByteWriter only refers to its vector, so the copy appends where `out` does.
+    explicit FieldEncoder(ByteWriter& out) : w_(out) {}
 
     void operator()(const uint8_t& v) { w_.U8(v); }
     void operator()(const int16_t& v) { w_.I16(v); }
@@ -40,7 +43,12 @@ private:
 
 class FieldDecoder {
 public:
-    explicit FieldDecoder(std::span<const uint8_t> bytes) : r_(bytes) {}
+    explicit FieldDecoder(std::span<const uint8_t> bytes) : own_(bytes), r_(own_) {}
+    // Reads on from where `in` stands and leaves it after the last field.
+    explicit FieldDecoder(ByteReader& in) : own_(std::span<const uint8_t>()), r_(in) {}
+    // r_ may refer to own_, which a copy must not share.
+    FieldDecoder(const FieldDecoder&) = delete;
+    FieldDecoder& operator=(const FieldDecoder&) = delete;
 
     void operator()(uint8_t& v) { v = r_.U8(); }
     void operator()(int16_t& v) { v = r_.I16(); }
@@ -55,7 +63,8 @@ public:
     std::size_t Offset() const { return r_.Offset(); }
 
 private:
-    ByteReader r_;
+    ByteReader own_;  // the reader over bytes given to the constructor
+    ByteReader& r_;
 };
 
 // Counts the bytes of a field list, for a static check of each record's size:
@@ -93,6 +102,25 @@ std::vector<uint8_t> EncodeFields(const Record& record, std::size_t size, FieldL
     FieldEncoder io(out);
     fields(io, record);
     return out;
+}
+
+// Appends a record to a larger file with its field list.
+template <class Record, class FieldList>
+void WriteFields(const Record& record, ByteWriter& out, FieldList fields)
+{
+    FieldEncoder io(out);
+    fields(io, record);
+}
+
+// Reads a record from a larger file with its field list; the caller has
+// checked that the reader holds the record's bytes.
+template <class Record, class FieldList>
+Record ReadFields(ByteReader& in, FieldList fields)
+{
+    Record record;
+    FieldDecoder io(in);
+    fields(io, record);
+    return record;
 }
 
 // Replaces the first bytes.size() bytes of the record's image (at most its

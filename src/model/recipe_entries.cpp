@@ -1,69 +1,70 @@
 #include "model/recipe_entries.h"
 
+#include "model/field_codec.h"
+
 namespace kettrel {
 
-static_assert(kHopRecordSize + 2 + 4 + 4 + 1 + 4 + 2 + 4 == kRecipeHopEntrySize);
-static_assert(kMaltRecordSize + 4 + 4 == kRecipeGrainEntrySize);
-static_assert(kExtraRecordSize + 4 + 4 + 4 == kRecipeExtraEntrySize);
+namespace {
+
+// Each entry is its database record followed by the recipe's own figures.
+constexpr auto kRecipeHopEntryFields = [](auto& io, auto& e) {
+    kHopRecordFields(io, e.hop);
+    io(e.ageMonths);
+    io(e.storageTemp);
+    io(e.alphaUsed);
+    io(e.storedIn);
+    io(e.amount);
+    io(e.boilMinutes);
+    io(e.ibu);
+};
+
+constexpr auto kRecipeGrainEntryFields = [](auto& io, auto& e) {
+    kMaltRecordFields(io, e.malt);
+    io(e.weight);
+    io(e.pointsContribution);
+};
+
+constexpr auto kRecipeExtraEntryFields = [](auto& io, auto& e) {
+    kExtraRecordFields(io, e.extra);
+    io(e.amount);
+    io(e.reserved1);
+    io(e.reserved2);
+};
+
+}  // namespace
+
+static_assert(FieldsSize<RecipeHopEntry>(kRecipeHopEntryFields) == kRecipeHopEntrySize);
+static_assert(FieldsSize<RecipeGrainEntry>(kRecipeGrainEntryFields) == kRecipeGrainEntrySize);
+static_assert(FieldsSize<RecipeExtraEntry>(kRecipeExtraEntryFields) == kRecipeExtraEntrySize);
 
 void EncodeRecipeHopEntry(const RecipeHopEntry& entry, ByteWriter& out)
 {
-    EncodeHopRecord(entry.hop, out);
-    out.I16(entry.ageMonths);
-    out.F32(entry.storageTemp);
-    out.F32(entry.alphaUsed);
-    out.U8(entry.storedIn);
-    out.F32(entry.amount);
-    out.I16(entry.boilMinutes);
-    out.F32(entry.ibu);
+    WriteFields(entry, out, kRecipeHopEntryFields);
 }
 
 RecipeHopEntry DecodeRecipeHopEntry(ByteReader& in)
 {
-    RecipeHopEntry entry;
-    entry.hop = DecodeHopRecord(in);
-    entry.ageMonths = in.I16();
-    entry.storageTemp = in.F32();
-    entry.alphaUsed = in.F32();
-    entry.storedIn = in.U8();
-    entry.amount = in.F32();
-    entry.boilMinutes = in.I16();
-    entry.ibu = in.F32();
-    return entry;
+    return ReadFields<RecipeHopEntry>(in, kRecipeHopEntryFields);
 }
 
 void EncodeRecipeGrainEntry(const RecipeGrainEntry& entry, ByteWriter& out)
 {
-    EncodeMaltRecord(entry.malt, out);
-    out.F32(entry.weight);
-    out.F32(entry.pointsContribution);
+    WriteFields(entry, out, kRecipeGrainEntryFields);
 }
 
 RecipeGrainEntry DecodeRecipeGrainEntry(ByteReader& in)
 {
-    RecipeGrainEntry entry;
-    entry.malt = DecodeMaltRecord(in);
-    entry.weight = in.F32();
-    entry.pointsContribution = in.F32();
-    return entry;
+    return ReadFields<RecipeGrainEntry>(in, kRecipeGrainEntryFields);
 }
 
 void EncodeRecipeExtraEntry(const RecipeExtraEntry& entry, ByteWriter& out)
 {
-    EncodeExtraRecord(entry.extra, out);
-    out.F32(entry.amount);
-    out.Bytes(entry.reserved1);
-    out.Bytes(entry.reserved2);
+    WriteFields(entry, out, kRecipeExtraEntryFields);
 }
 
 RecipeExtraEntry DecodeRecipeExtraEntry(ByteReader& in)
 {
-    RecipeExtraEntry entry;
-    entry.extra = DecodeExtraRecord(in);
-    entry.amount = in.F32();
-    in.Bytes(entry.reserved1);
-    in.Bytes(entry.reserved2);
-    return entry;
+    return ReadFields<RecipeExtraEntry>(in, kRecipeExtraEntryFields);
 }
 
 void EncodeRecipeYeast(const YeastRecord& yeast, const RecipeYeastReserved& reserved, ByteWriter& out)
