@@ -1,12 +1,9 @@
 #include "mash/mash_records.h"
 
+#include "model/field_codec.h"
 #include "model/numeric.h"
 
 namespace kettrel {
-
-static_assert(1 + 7 * (4 + 4) + 4 + 1 == kSimpleMashRecordSize);
-static_assert(255 + 1 + 5 * 4 + 2 * 4 + 2 * 4 == kMashStepRecordSize);
-static_assert(kRecipeMashStoredSize == 14867);
 
 namespace {
 
@@ -14,102 +11,85 @@ namespace {
 // setting holds no usable whole degree (only a damaged settings file can do that).
 constexpr int32_t kFallbackGrainTempF = 80;
 
-void EncodeRest(const SimpleMashRest& rest, ByteWriter& out)
-{
-    out.I32(rest.temperatureF);
-    out.I32(rest.minutes);
-}
+constexpr auto kRestFields = [](auto& io, auto& rest) {
+    io(rest.temperatureF);
+    io(rest.minutes);
+};
 
-SimpleMashRest DecodeRest(ByteReader& in)
-{
-    SimpleMashRest rest;
-    rest.temperatureF = in.I32();
-    rest.minutes = in.I32();
-    return rest;
-}
+// The dough-in water sits between the rests and the reserved byte in the file.
+constexpr auto kSimpleMashRecordFields = [](auto& io, auto& r) {
+    io(r.mashType);
+    kRestFields(io, r.doughIn);
+    kRestFields(io, r.acidRest);
+    kRestFields(io, r.proteinRest);
+    kRestFields(io, r.intermediateRest);
+    kRestFields(io, r.saccharificationRest);
+    kRestFields(io, r.mashOut);
+    kRestFields(io, r.sparge);
+    io(r.doughInWater);
+    io(r.reserved);
+};
+
+constexpr auto kMashStepRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.heatType);
+    io(r.startTemp);
+    io(r.stopTemp);
+    io(r.heatTemp);
+    io(r.restMinutes);
+    io(r.stepMinutes);
+    io(r.ratio);
+    io(r.amount);
+    io(r.rampColor);
+    io(r.restColor);
+};
+
+// Only the stored fields: every step slot, in use or not.
+constexpr auto kRecipeMashFields = [](auto& io, auto& r) {
+    io(r.stepCount);
+    io(r.grainTemp);
+    io(r.thermalMass);
+    for (auto& step : r.steps)
+        kMashStepRecordFields(io, step);
+    io(r.name);
+};
 
 }  // namespace
 
+static_assert(FieldsSize<SimpleMashRecord>(kSimpleMashRecordFields) == kSimpleMashRecordSize);
+static_assert(FieldsSize<MashStepRecord>(kMashStepRecordFields) == kMashStepRecordSize);
+static_assert(FieldsSize<RecipeMash>(kRecipeMashFields) == kRecipeMashStoredSize);
+static_assert(kRecipeMashStoredSize == 14867);
+
 void EncodeSimpleMashRecord(const SimpleMashRecord& mash, ByteWriter& out)
 {
-    out.U8(mash.mashType);
-    EncodeRest(mash.doughIn, out);
-    EncodeRest(mash.acidRest, out);
-    EncodeRest(mash.proteinRest, out);
-    EncodeRest(mash.intermediateRest, out);
-    EncodeRest(mash.saccharificationRest, out);
-    EncodeRest(mash.mashOut, out);
-    EncodeRest(mash.sparge, out);
-    out.F32(mash.doughInWater);
-    out.U8(mash.reserved);
+    WriteFields(mash, out, kSimpleMashRecordFields);
 }
 
 SimpleMashRecord DecodeSimpleMashRecord(ByteReader& in)
 {
-    SimpleMashRecord mash;
-    mash.mashType = in.U8();
-    mash.doughIn = DecodeRest(in);
-    mash.acidRest = DecodeRest(in);
-    mash.proteinRest = DecodeRest(in);
-    mash.intermediateRest = DecodeRest(in);
-    mash.saccharificationRest = DecodeRest(in);
-    mash.mashOut = DecodeRest(in);
-    mash.sparge = DecodeRest(in);
-    mash.doughInWater = in.F32();
-    mash.reserved = in.U8();
-    return mash;
+    return ReadFields<SimpleMashRecord>(in, kSimpleMashRecordFields);
 }
 
 void EncodeMashStepRecord(const MashStepRecord& step, ByteWriter& out)
 {
-    out.Bytes(step.name);
-    out.U8(step.heatType);
-    out.I32(step.startTemp);
-    out.I32(step.stopTemp);
-    out.I32(step.heatTemp);
-    out.I32(step.restMinutes);
-    out.I32(step.stepMinutes);
-    out.F32(step.ratio);
-    out.F32(step.amount);
-    out.U32(step.rampColor);
-    out.U32(step.restColor);
+    WriteFields(step, out, kMashStepRecordFields);
 }
 
 MashStepRecord DecodeMashStepRecord(ByteReader& in)
 {
-    MashStepRecord step;
-    in.Bytes(step.name);
-    step.heatType = in.U8();
-    step.startTemp = in.I32();
-    step.stopTemp = in.I32();
-    step.heatTemp = in.I32();
-    step.restMinutes = in.I32();
-    step.stepMinutes = in.I32();
-    step.ratio = in.F32();
-    step.amount = in.F32();
-    step.rampColor = in.U32();
-    step.restColor = in.U32();
-    return step;
+    return ReadFields<MashStepRecord>(in, kMashStepRecordFields);
 }
 
 void EncodeRecipeMash(const RecipeMash& mash, ByteWriter& out)
 {
-    out.I32(mash.stepCount);
-    out.I32(mash.grainTemp);
-    out.F32(mash.thermalMass);
-    for (const MashStepRecord& step : mash.steps)
-        EncodeMashStepRecord(step, out);
-    out.Bytes(mash.name);
+    WriteFields(mash, out, kRecipeMashFields);
 }
 
 void DecodeRecipeMash(ByteReader& in, RecipeMash& mash)
 {
-    mash.stepCount = in.I32();
-    mash.grainTemp = in.I32();
-    mash.thermalMass = in.F32();
-    for (MashStepRecord& step : mash.steps)
-        step = DecodeMashStepRecord(in);
-    in.Bytes(mash.name);
+    FieldDecoder io(in);
+    kRecipeMashFields(io, mash);
 }
 
 int32_t DefaultGrainTempF(float defaultGrainTemp)
