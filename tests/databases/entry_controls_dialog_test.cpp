@@ -14,6 +14,7 @@ class EntryDialogFrameTest : public WindowTest {
 protected:
     MaltRecord malt;
     HopRecord hop;
+    YeastRecord yeast;
     ExtraRecord extra;
     TopicRecorder help;
 };
@@ -33,6 +34,8 @@ TEST_F(EntryDialogFrameTest, EveryDialogHasItsHelpTopicPrintoutAndPositionSlot)
         {"malt", [&] { return RunMaltEntryDialog(state, prompts, &help, nullptr, malt); }, 8001,
          kSlotMaltTypeEntryDialog},
         {"hop", [&] { return RunHopEntryDialog(state, prompts, &help, nullptr, hop); }, 8003, kSlotHopTypeEntryDialog},
+        {"yeast", [&] { return RunYeastEntryDialog(state, prompts, &help, nullptr, yeast); }, 8005,
+         kSlotYeastTypeEntryDialog},
         {"extra", [&] { return RunExtraEntryDialog(state, prompts, &help, nullptr, extra); }, 8013,
          kSlotExtraEntryDialog},
     };
