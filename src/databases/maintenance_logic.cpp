@@ -4,10 +4,10 @@
 #include <array>
 #include <type_traits>
 
+#include "databases/database_list_ops.h"
 #include "databases/database_printouts.h"
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
-#include "databases/sort_state_files.h"
 #include "model/file_io.h"
 #include "model/program_state.h"
 #include "model/text_encoding.h"
@@ -117,23 +117,10 @@ struct MaintenanceOps<MaltRecord> {
     }
     static std::string FileName(StyleSet) { return kMaltDatabaseFileName; }
     static std::string Path(const std::string& folder, StyleSet) { return MaltDatabasePath(folder); }
-    static void Fill(std::vector<std::string>& lines, const MaltTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings& live)
-    {
-        FillMaltDatabaseList(lines, table, filter, inStock, live);
-    }
     static std::string Line(const MaltRecord& r, const LiveSettings& live) { return FormatMaltListLine(r, live); }
-    static int32_t Find(const MaltDatabase& d, std::string_view line, const LiveSettings& live)
-    {
-        return FindMaltByListLine(d, line, false, live);
-    }
-    static constexpr auto Click = MaltHeadingClick;
     static constexpr auto Reshow = MaltReshowOrder;
     static constexpr auto StorageOrder = SortMaltStorageOrder;
-    static constexpr auto LoadSort = LoadMaltSortState;
-    static constexpr auto SaveSort = SaveMaltSortState;
     static constexpr auto Import = ImportMaltRecords;
-    static MaltRecord& Picked(ProgramState& state) { return state.pickedMaltRecord; }
     static void Defaults(MaltRecord& r, int32_t)
     {
         r.type = kMaltTypeGrain;
@@ -163,29 +150,13 @@ struct MaintenanceOps<HopRecord> {
     }
     static std::string FileName(StyleSet) { return kHopDatabaseFileName; }
     static std::string Path(const std::string& folder, StyleSet) { return HopDatabasePath(folder); }
-    static void Fill(std::vector<std::string>& lines, const HopTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings& live)
-    {
-        FillHopDatabaseList(lines, table, filter, inStock, live);
-    }
     static std::string Line(const HopRecord& r, const LiveSettings& live) { return FormatHopListLine(r, live); }
-    static int32_t Find(const HopDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindHopByListLine(d, line, false);
-    }
-    static bool Click(HopSortStateRecord& state, uint8_t column, HopTable& table)
-    {
-        return HopHeadingClick(state, column, table, DatabaseList::Maintenance);
-    }
     static bool Reshow(HopSortStateRecord& state, HopTable& table)
     {
         return HopReshowOrder(state, table, DatabaseList::Maintenance);
     }
     static constexpr auto StorageOrder = SortHopStorageOrder;
-    static constexpr auto LoadSort = LoadHopSortState;
-    static constexpr auto SaveSort = SaveHopSortState;
     static constexpr auto Import = ImportHopRecords;
-    static HopRecord& Picked(ProgramState& state) { return state.pickedHopRecord; }
     // The form follows the form filter: Plug and Pellet for theirs, Whole
     // for All and Whole.
     static void Defaults(HopRecord& r, int32_t filter)
@@ -213,23 +184,10 @@ struct MaintenanceOps<YeastRecord> {
     }
     static std::string FileName(StyleSet) { return kYeastDatabaseFileName; }
     static std::string Path(const std::string& folder, StyleSet) { return YeastDatabasePath(folder); }
-    static void Fill(std::vector<std::string>& lines, const YeastTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings&)
-    {
-        FillYeastDatabaseList(lines, table, filter, inStock);
-    }
     static std::string Line(const YeastRecord& r, const LiveSettings&) { return FormatYeastListLine(r); }
-    static int32_t Find(const YeastDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindYeastByListLine(d, line, false);
-    }
-    static constexpr auto Click = YeastHeadingClick;
     static constexpr auto Reshow = YeastReshowOrder;
     static constexpr auto StorageOrder = SortYeastStorageOrder;
-    static constexpr auto LoadSort = LoadYeastSortState;
-    static constexpr auto SaveSort = SaveYeastSortState;
     static constexpr auto Import = ImportYeastRecords;
-    static YeastRecord& Picked(ProgramState& state) { return state.pickedYeastRecord; }
     static void Defaults(YeastRecord& r, int32_t)
     {
         r.flocculation = kYeastFlocculationMedium;
@@ -257,26 +215,13 @@ struct MaintenanceOps<WaterProfileRecord> {
     }
     static std::string FileName(StyleSet) { return kWaterProfileDatabaseFileName; }
     static std::string Path(const std::string& folder, StyleSet) { return WaterProfileDatabasePath(folder); }
-    static void Fill(std::vector<std::string>& lines, const WaterProfileTable& table, int32_t, uint8_t,
-                     const LiveSettings&)
-    {
-        FillWaterProfileDatabaseList(lines, table);
-    }
     static std::string Line(const WaterProfileRecord& r, const LiveSettings&)
     {
         return FormatWaterProfileListLine(r);
     }
-    static int32_t Find(const WaterProfileDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindWaterProfileByListLine(d, line);
-    }
-    static constexpr auto Click = WaterProfileHeadingClick;
     static constexpr auto Reshow = WaterProfileReshowOrder;
     static constexpr auto StorageOrder = SortWaterProfileStorageOrder;
-    static constexpr auto LoadSort = LoadWaterProfileSortState;
-    static constexpr auto SaveSort = SaveWaterProfileSortState;
     static constexpr auto Import = ImportWaterProfileRecords;
-    static WaterProfileRecord& Picked(ProgramState& state) { return state.pickedWaterProfileRecord; }
     static void Defaults(WaterProfileRecord&, int32_t) {}
     static std::string EntryName(const WaterProfileRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
     static void PrintList(ProgramState& s, PrinterChooser& p, const WaterProfileTable& t, int32_t, uint8_t)
@@ -299,23 +244,10 @@ struct MaintenanceOps<ExtraRecord> {
     }
     static std::string FileName(StyleSet) { return kExtraDatabaseFileName; }
     static std::string Path(const std::string& folder, StyleSet) { return ExtraDatabasePath(folder); }
-    static void Fill(std::vector<std::string>& lines, const ExtraTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings&)
-    {
-        FillExtraDatabaseList(lines, table, filter, inStock);
-    }
     static std::string Line(const ExtraRecord& r, const LiveSettings&) { return FormatExtraListLine(r); }
-    static int32_t Find(const ExtraDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindExtraByListLine(d, line, false);
-    }
-    static constexpr auto Click = ExtraHeadingClick;
     static constexpr auto Reshow = ExtraReshowOrder;
     static constexpr auto StorageOrder = SortExtraStorageOrder;
-    static constexpr auto LoadSort = LoadExtraSortState;
-    static constexpr auto SaveSort = SaveExtraSortState;
     static constexpr auto Import = ImportExtraRecords;
-    static ExtraRecord& Picked(ProgramState& state) { return state.pickDialogs.pickedExtra; }
     static void Defaults(ExtraRecord& r, int32_t) { r.type = kExtraTypeOther; }
     static std::string EntryName(const ExtraRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
     static void PrintList(ProgramState& s, PrinterChooser& p, const ExtraTable& t, int32_t filter, uint8_t inStock)
@@ -337,23 +269,10 @@ struct MaintenanceOps<StyleRecord> {
     }
     static std::string FileName(StyleSet set) { return StyleDatabaseFileName(set); }
     static std::string Path(const std::string& folder, StyleSet set) { return StyleDatabasePath(folder, set); }
-    // The style list has no filters.
-    static void Fill(std::vector<std::string>& lines, const StyleTable& table, int32_t, uint8_t, const LiveSettings&)
-    {
-        FillStyleDatabaseList(lines, table);
-    }
     static std::string Line(const StyleRecord& r, const LiveSettings&) { return FormatStyleListLine(r); }
-    static int32_t Find(const StyleDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindStyleByListLine(d, line, false);
-    }
-    static constexpr auto Click = StyleHeadingClick;
     static constexpr auto Reshow = StyleReshowOrder;
     static constexpr auto StorageOrder = SortStyleStorageOrder;
-    static constexpr auto LoadSort = LoadStyleSortState;
-    static constexpr auto SaveSort = SaveStyleSortState;
     static constexpr auto Import = ImportStyleRecords;
-    static StyleRecord& Picked(ProgramState& state) { return state.pickedStyleRecord; }
     static void Defaults(StyleRecord& r, int32_t)
     {
         r.ogMin = 1.020f;
@@ -509,7 +428,9 @@ std::string_view StyleMaintenanceTitle(StyleSet set)
 
 MaintenanceList::MaintenanceList(MaintenanceKind kind, ProgramState& state, Prompts& prompts,
                                  MaintenanceEditors& editors)
-    : state_(state), prompts_(prompts), editors_(editors), kind_(kind)
+    : DatabaseListState(MaintenanceHasFilters(kind) ? &filter_ : nullptr,
+                        MaintenanceHasFilters(kind) ? &inStockOnly_ : nullptr),
+      state_(state), prompts_(prompts), editors_(editors), kind_(kind)
 {
 }
 
@@ -517,100 +438,26 @@ MaintenanceList::~MaintenanceList() = default;
 
 void MaintenanceList::Open()
 {
-    if (ended_)
+    if (Ended())
         return;
     Start();
 }
 
 void MaintenanceList::Start()
 {
-    filter_ = kPickFilterAll;
-    inStockOnly_ = 0;
-    LoadTable();
-    LoadSortState();
+    PutFilters(kPickFilterAll, 0);
     // The click sorts as the list was shown when the dialog last ended and
     // fills the list, selecting line 0.
-    if (!ClickHeading(CurrentSortColumn()))
+    if (!LoadSorted())
         Refill();
-}
-
-void MaintenanceList::SelectLine(int32_t line)
-{
-    selectedLine_ = line;
-    selectedRecord_ = line >= 0 && static_cast<std::size_t>(line) < lines_.size() ? FindRecord(lines_[line]) : -1;
-}
-
-bool MaintenanceList::DoubleClickEdits() const
-{
-    return !ended_ && InTable(selectedRecord_, RecordCount());
-}
-
-bool MaintenanceList::ClickHeading(uint8_t column)
-{
-    if (ended_ || !SortByHeading(column))
-        return false;
-    Refill();
-    return true;
-}
-
-void MaintenanceList::SetFilter(int32_t value)
-{
-    if (!HasFilters() || ended_)
-        return;
-    filter_ = value;
-    Refill();
-}
-
-void MaintenanceList::ToggleInStockOnly()
-{
-    if (!HasFilters() || ended_)
-        return;
-    inStockOnly_ = inStockOnly_ != 0 ? 0 : 1;
-    Refill();
 }
 
 std::string_view MaintenanceList::Title() const
 {
     if (!HasFilters())
         return MaintenanceCaption(kind_);
-    const PickFilterButton* button = MaintenanceFilterButtonOf(kind_, filter_);
+    const PickFilterButton* button = MaintenanceFilterButtonOf(kind_, Filter());
     return button != nullptr ? button->title : std::string_view();
-}
-
-void MaintenanceList::Refill()
-{
-    lines_.clear();
-    FillLines(lines_);
-    ++fillCount_;
-    SelectLine(0);
-}
-
-void MaintenanceList::InsertLine(std::size_t at, std::string line)
-{
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(at, lines_.size())), std::move(line));
-    ++fillCount_;
-}
-
-void MaintenanceList::ReplaceLine(std::size_t at, std::string line)
-{
-    if (at < lines_.size()) {
-        lines_[at] = std::move(line);
-        ++fillCount_;
-    }
-}
-
-void MaintenanceList::RemoveLine(std::size_t at)
-{
-    if (at < lines_.size()) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
-        ++fillCount_;
-    }
-}
-
-void MaintenanceList::EmptyLines()
-{
-    lines_.clear();
-    ++fillCount_;
 }
 
 // ---------------------------------------------------------------------------
@@ -628,13 +475,13 @@ RecordMaintenanceList<Record, Columns>::RecordMaintenanceList(ProgramState& stat
 template <typename Record, std::size_t Columns>
 int32_t RecordMaintenanceList<Record, Columns>::RecordCount() const
 {
-    return database_->live ? static_cast<int32_t>(database_->live->UsedCount()) : 0;
+    return RecordCountOf(database_->live);
 }
 
 template <typename Record, std::size_t Columns>
 uint8_t RecordMaintenanceList<Record, Columns>::SortDirection(uint8_t column) const
 {
-    return column < Columns ? sort_.directions[column] : 0;
+    return SortDirectionOf(sort_, column);
 }
 
 template <typename Record, std::size_t Columns>
@@ -663,27 +510,25 @@ void RecordMaintenanceList<Record, Columns>::LoadTable()
 template <typename Record, std::size_t Columns>
 void RecordMaintenanceList<Record, Columns>::FillLines(std::vector<std::string>& lines) const
 {
-    if (database_->live)
-        MaintenanceOps<Record>::Fill(lines, *database_->live, Filter(), InStockOnly() ? 1 : 0, state_.liveSettings);
+    FillListLines(lines, database_->live, Filter(), InStockOnly(), state_.liveSettings);
 }
 
 template <typename Record, std::size_t Columns>
 int32_t RecordMaintenanceList<Record, Columns>::FindRecord(std::string_view line) const
 {
-    return MaintenanceOps<Record>::Find(*database_, line, state_.liveSettings);
+    return DatabaseListOps<Record>::Find(*database_, line, DatabaseList::Maintenance, state_.liveSettings);
 }
 
 template <typename Record, std::size_t Columns>
 bool RecordMaintenanceList<Record, Columns>::SortByHeading(uint8_t column)
 {
-    return database_->live && MaintenanceOps<Record>::Click(sort_, column, *database_->live);
+    return ClickListHeading(sort_, column, database_->live, DatabaseList::Maintenance);
 }
 
 template <typename Record, std::size_t Columns>
 void RecordMaintenanceList<Record, Columns>::LoadSortState()
 {
-    sort_ = DatabaseSortState<Columns>{};
-    MaintenanceOps<Record>::LoadSort(state_.programFolder, DatabaseList::Maintenance, sort_);
+    LoadListSortState<Record>(state_.programFolder, DatabaseList::Maintenance, sort_);
 }
 
 template <typename Record, std::size_t Columns>
@@ -740,7 +585,7 @@ void RecordMaintenanceList<Record, Columns>::New()
         Reselect();
         return;
     }
-    Record& picked = MaintenanceOps<Record>::Picked(state_);
+    Record& picked = DatabaseListOps<Record>::Picked(state_);
     picked = Record{};
     MaintenanceOps<Record>::Defaults(picked, Filter());
     if (!editors_.EditRecord(picked)) {
@@ -769,7 +614,7 @@ void RecordMaintenanceList<Record, Columns>::Clone()
             Reselect();
             return;
         }
-        if (!InTable(SelectedRecord(), RecordCount())) {
+        if (!SelectedRecordInTable()) {
             prompts_.Message(kNothingToCloneText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
             Reselect();
             return;
@@ -796,7 +641,7 @@ void RecordMaintenanceList<Record, Columns>::EditSelected(bool stock)
     if (!InTable(index, RecordCount()))
         return;
     Record& slot = database_->live->slots[static_cast<std::size_t>(index)];
-    Record& picked = MaintenanceOps<Record>::Picked(state_);
+    Record& picked = DatabaseListOps<Record>::Picked(state_);
     picked = slot;
     bool ok = false;
     if constexpr (MaintenanceOps<Record>::kHasStock)
@@ -891,7 +736,7 @@ void RecordMaintenanceList<Record, Columns>::Import()
     const int32_t line = SelectedLine();
     SortStorageOrder();
     const bool changed =
-        MaintenanceOps<Record>::Import(state_, prompts_, *database_, MaintenanceOps<Record>::Picked(state_));
+        MaintenanceOps<Record>::Import(state_, prompts_, *database_, DatabaseListOps<Record>::Picked(state_));
     // The import saves what it merged; when that failed (it said so) the
     // file does not hold the table, and reading it again would lose the
     // imported records: they stay, unsaved, for the change test.
@@ -946,7 +791,7 @@ MaintenanceEnd RecordMaintenanceList<Record, Columns>::Leave(bool ok)
             LoadDatabase(*database_, TablePath());
         }
     }
-    MaintenanceOps<Record>::SaveSort(state_.programFolder, DatabaseList::Maintenance, SortStateAsShown(sort_));
+    SaveListSortState<Record>(state_.programFolder, DatabaseList::Maintenance, sort_);
     if constexpr (!kIsWater<Record>)
         FreeDatabase(*database_);
     MarkEnded();

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "databases/database_list_state.h"
 #include "databases/database_sort.h"
 #include "databases/database_tables.h"
 #include "databases/pick_logic.h"
@@ -144,12 +145,12 @@ struct MaintenanceEnd {
 // The state of one open maintenance dialog. Construct, Open(), then run the
 // commands; Leave() ends it (unless a save on leaving failed), after which
 // only the accessors may be used. Every command that leaves the dialog open
-// selects the selected line again and looks its record up.
-class MaintenanceList {
+// selects the selected line again and looks its record up. The list, its
+// selection, heading clicks and filters are DatabaseListState's; FillCount()
+// also moves when a command inserts, replaces or removes a line.
+class MaintenanceList : public DatabaseListState {
 public:
-    virtual ~MaintenanceList();
-    MaintenanceList(const MaintenanceList&) = delete;
-    MaintenanceList& operator=(const MaintenanceList&) = delete;
+    ~MaintenanceList() override;
 
     MaintenanceKind Kind() const { return kind_; }
 
@@ -159,44 +160,10 @@ public:
     // its current column clicked, which sorts, fills and selects line 0.
     void Open();
 
-    // The list as it should be shown, and the selection. The selected line
-    // may lie past the end of the list; the selected record is the index in
-    // the table of the record the selected line shows, -1 when none.
-    const std::vector<std::string>& Lines() const { return lines_; }
-    int32_t SelectedLine() const { return selectedLine_; }
-    int32_t SelectedRecord() const { return selectedRecord_; }
-    // Records in the table (0 when there is none).
-    virtual int32_t RecordCount() const = 0;
-    // Bumped whenever Lines() changes (refilled, or a line inserted, replaced
-    // or removed), so the window knows to reload its list box and selection.
-    uint32_t FillCount() const { return fillCount_; }
-
-    // The user selected a line (-1: none).
-    void SelectLine(int32_t line);
     // A double-click on a line acts as Edit (when the list has the focus,
     // which the window knows) only while its record is in the table.
-    bool DoubleClickEdits() const;
+    bool DoubleClickEdits() const { return !Ended() && SelectedRecordInTable(); }
 
-    // A heading click on the column: sorts the table (database_sort.h),
-    // refills the list and selects line 0. False for a column the list does
-    // not have.
-    bool ClickHeading(uint8_t column);
-    virtual uint8_t CurrentSortColumn() const = 0;
-    // The direction byte of a column as it is now (0 for a column the list
-    // does not have).
-    virtual uint8_t SortDirection(uint8_t column) const = 0;
-
-    // The filters (malts, hops, yeasts, extras; the others ignore them).
-    bool HasFilters() const { return MaintenanceHasFilters(kind_); }
-    int32_t Filter() const { return filter_; }
-    bool InStockOnly() const { return inStockOnly_ != 0; }
-    // A filter radio button: the filter takes the value (and the title
-    // follows), the list is refilled in the table's present order and line 0
-    // selected.
-    void SetFilter(int32_t value);
-    // The in-stock box: the in-stock filter flips, the list is refilled and
-    // line 0 selected.
-    void ToggleInStockOnly();
     // The window title: by the filter (malts, hops, yeasts, extras; empty
     // for a value no button has), the caption (water profiles) or the style
     // set (styles).
@@ -257,32 +224,14 @@ public:
     // released (not the water profiles').
     virtual MaintenanceEnd Leave(bool ok) = 0;
 
-    bool Ended() const { return ended_; }
-
 protected:
     MaintenanceList(MaintenanceKind kind, ProgramState& state, Prompts& prompts, MaintenanceEditors& editors);
-
-    // Allocates and reads the table (the water list: makes sure it is
-    // there), puts it into storage order and takes the snapshot.
-    virtual void LoadTable() = 0;
-    virtual void FillLines(std::vector<std::string>& lines) const = 0;
-    virtual int32_t FindRecord(std::string_view line) const = 0;
-    virtual bool SortByHeading(uint8_t column) = 0;
-    virtual void LoadSortState() = 0;
 
     // Opening steps 1 to 6: the filters reset, the table loaded, the sort
     // state read and its column clicked, line 0 selected.
     void Start();
-    // Refills the list and selects line 0.
-    void Refill();
-    // The lines patched by a command.
-    void InsertLine(std::size_t at, std::string line);
-    void ReplaceLine(std::size_t at, std::string line);
-    void RemoveLine(std::size_t at);
-    void EmptyLines();
     // Selects the selected line again and looks its record up.
-    void Reselect() { SelectLine(selectedLine_); }
-    void MarkEnded() { ended_ = true; }
+    void Reselect() { SelectLine(SelectedLine()); }
 
     ProgramState& state_;
     Prompts& prompts_;
@@ -290,14 +239,9 @@ protected:
 
 private:
     MaintenanceKind kind_;
+    // The filters live here, from All with in-stock off at every start.
     int32_t filter_ = kPickFilterAll;
     uint8_t inStockOnly_ = 0;
-
-    std::vector<std::string> lines_;
-    int32_t selectedLine_ = 0;
-    int32_t selectedRecord_ = -1;
-    uint32_t fillCount_ = 0;
-    bool ended_ = false;
 };
 
 // The maintenance list of one database. `Record` is MaltRecord, HopRecord,
@@ -326,6 +270,8 @@ public:
     MaintenanceEnd Leave(bool ok) override;
 
 protected:
+    // Allocates and reads the table (the water list: makes sure it is
+    // there), puts it into storage order and takes the snapshot.
     void LoadTable() override;
     void FillLines(std::vector<std::string>& lines) const override;
     int32_t FindRecord(std::string_view line) const override;

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "databases/database_list_ops.h"
 #include "databases/list_lines.h"
-#include "databases/sort_state_files.h"
 #include "model/program_state.h"
 #include "shell/window_placement.h"
 
@@ -54,31 +54,6 @@ constexpr std::array<PickFilterButton, 7> kExtraFilters{{
     {4108, 6, "Extra Ingredients Pick - Other Types"},
     {1387, 7, "Extra Ingredients Pick - Herbs"},
 }};
-
-bool InTable(int32_t index, int32_t count)
-{
-    return index >= 0 && index < count;
-}
-
-template <typename Record>
-int32_t CountOf(const std::unique_ptr<DatabaseTable<Record>>& table)
-{
-    return table ? static_cast<int32_t>(table->UsedCount()) : 0;
-}
-
-template <std::size_t Columns>
-uint8_t DirectionOf(const DatabaseSortState<Columns>& state, uint8_t column)
-{
-    return column < Columns ? state.directions[column] : 0;
-}
-
-// The state a list starts from before its sort-state file is read: every
-// column ascending, the first current.
-template <std::size_t Columns>
-void ResetSortState(DatabaseSortState<Columns>& state)
-{
-    state = DatabaseSortState<Columns>{};
-}
 
 }  // namespace
 
@@ -262,57 +237,17 @@ void CompleteHopEntry(RecipeHopEntry& entry, float defaultStorageTemp)
 // PickList
 
 PickList::PickList(PickKind kind, ProgramState& state, int32_t* filter, uint8_t* inStockOnly)
-    : state_(state), kind_(kind), filter_(filter), inStockOnly_(inStockOnly)
+    : DatabaseListState(filter, inStockOnly), state_(state), kind_(kind),
+      filterAtOpening_(filter != nullptr ? *filter : 0),
+      inStockOnlyAtOpening_(inStockOnly != nullptr ? *inStockOnly : 0)
 {
-    if (filter_ != nullptr)
-        filterAtOpening_ = *filter_;
-    if (inStockOnly_ != nullptr)
-        inStockOnlyAtOpening_ = *inStockOnly_;
 }
 
 PickList::~PickList() = default;
 
 void PickList::Open()
 {
-    LoadTable();
-    LoadSortState();
-    // The click sorts as the list was last shown and fills the list.
-    ClickHeading(CurrentSortColumn());
-}
-
-void PickList::SelectLine(int32_t line)
-{
-    selectedLine_ = line;
-    selectedRecord_ = line >= 0 && static_cast<std::size_t>(line) < lines_.size() ? FindRecord(lines_[line]) : -1;
-}
-
-bool PickList::DoubleClickPicks() const
-{
-    return !ended_ && InTable(selectedRecord_, RecordCount());
-}
-
-bool PickList::ClickHeading(uint8_t column)
-{
-    if (ended_ || !SortByHeading(column))
-        return false;
-    Refill();
-    return true;
-}
-
-void PickList::SetFilter(int32_t value)
-{
-    if (filter_ == nullptr || ended_)
-        return;
-    *filter_ = value;
-    Refill();
-}
-
-void PickList::ToggleInStockOnly()
-{
-    if (inStockOnly_ == nullptr || ended_)
-        return;
-    *inStockOnly_ = *inStockOnly_ != 0 ? 0 : 1;
-    Refill();
+    LoadSorted();
 }
 
 std::string_view PickList::Title() const
@@ -321,41 +256,31 @@ std::string_view PickList::Title() const
     return button != nullptr ? button->title : std::string_view();
 }
 
-void PickList::Refill()
-{
-    lines_.clear();
-    FillLines(lines_);
-    ++fillCount_;
-    // Every refill selects line 0 and takes its record, so a pick never
-    // copies a record that the line no longer shows.
-    SelectLine(0);
-}
-
 void PickList::End()
 {
     ReleaseTable();
-    ended_ = true;
+    MarkEnded();
 }
 
 PickOutcome PickList::Pick()
 {
     PickOutcome outcome;
-    if (ended_)
+    if (Ended())
         return outcome;
-    const bool picked = InTable(selectedRecord_, RecordCount());
+    const bool picked = SelectedRecordInTable();
     if (picked)
-        CopyPicked(selectedRecord_);
+        CopyPicked(SelectedRecord());
     SaveSortState();
     End();
     outcome.ends = true;
     outcome.rememberPosition = true;
-    outcome.result = picked ? selectedRecord_ : -1;
+    outcome.result = picked ? SelectedRecord() : -1;
     return outcome;
 }
 
 int32_t PickList::Cancel()
 {
-    if (ended_)
+    if (Ended())
         return -1;
     SaveSortState();
     End();
@@ -365,120 +290,22 @@ int32_t PickList::Cancel()
 
 void PickList::RestoreOpeningChoice()
 {
-    if (filter_ != nullptr)
-        *filter_ = filterAtOpening_;
-    if (inStockOnly_ != nullptr)
-        *inStockOnly_ = inStockOnlyAtOpening_;
+    PutFilters(filterAtOpening_, inStockOnlyAtOpening_);
 }
 
 // ---------------------------------------------------------------------------
-// The picks over their own copy. PickOps names each database's operations.
-
-namespace {
-
-template <typename Record>
-struct PickOps;
-
-template <>
-struct PickOps<MaltRecord> {
-    static void Fill(std::vector<std::string>& lines, const MaltTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings& live)
-    {
-        FillMaltDatabaseList(lines, table, filter, inStock, live);
-    }
-    static int32_t Find(const MaltDatabase& d, std::string_view line, const LiveSettings& live)
-    {
-        return FindMaltByListLine(d, line, true, live);
-    }
-    static constexpr auto Click = MaltHeadingClick;
-    static constexpr auto LoadSort = LoadMaltSortState;
-    static constexpr auto SaveSort = SaveMaltSortState;
-    static MaltRecord& Picked(ProgramState& state) { return state.pickedMaltRecord; }
-};
-
-template <>
-struct PickOps<HopRecord> {
-    static void Fill(std::vector<std::string>& lines, const HopTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings& live)
-    {
-        FillHopDatabaseList(lines, table, filter, inStock, live);
-    }
-    static int32_t Find(const HopDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindHopByListLine(d, line, true);
-    }
-    static bool Click(HopSortStateRecord& state, uint8_t column, HopTable& table)
-    {
-        return HopHeadingClick(state, column, table, DatabaseList::Pick);
-    }
-    static constexpr auto LoadSort = LoadHopSortState;
-    static constexpr auto SaveSort = SaveHopSortState;
-    static HopRecord& Picked(ProgramState& state) { return state.pickedHopEntry.hop; }
-};
-
-template <>
-struct PickOps<YeastRecord> {
-    static void Fill(std::vector<std::string>& lines, const YeastTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings&)
-    {
-        FillYeastDatabaseList(lines, table, filter, inStock);
-    }
-    static int32_t Find(const YeastDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindYeastByListLine(d, line, true);
-    }
-    static constexpr auto Click = YeastHeadingClick;
-    static constexpr auto LoadSort = LoadYeastSortState;
-    static constexpr auto SaveSort = SaveYeastSortState;
-    static YeastRecord& Picked(ProgramState& state) { return state.pickedYeastRecord; }
-};
-
-template <>
-struct PickOps<ExtraRecord> {
-    static void Fill(std::vector<std::string>& lines, const ExtraTable& table, int32_t filter, uint8_t inStock,
-                     const LiveSettings&)
-    {
-        FillExtraDatabaseList(lines, table, filter, inStock);
-    }
-    static int32_t Find(const ExtraDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindExtraByListLine(d, line, true);
-    }
-    static constexpr auto Click = ExtraHeadingClick;
-    static constexpr auto LoadSort = LoadExtraSortState;
-    static constexpr auto SaveSort = SaveExtraSortState;
-    static ExtraRecord& Picked(ProgramState& state) { return state.pickDialogs.pickedExtra; }
-};
-
-template <>
-struct PickOps<StyleRecord> {
-    // The style list has no filters.
-    static void Fill(std::vector<std::string>& lines, const StyleTable& table, int32_t, uint8_t, const LiveSettings&)
-    {
-        FillStyleDatabaseList(lines, table);
-    }
-    static int32_t Find(const StyleDatabase& d, std::string_view line, const LiveSettings&)
-    {
-        return FindStyleByListLine(d, line, true);
-    }
-    static constexpr auto Click = StyleHeadingClick;
-    static constexpr auto LoadSort = LoadStyleSortState;
-    static constexpr auto SaveSort = SaveStyleSortState;
-    static StyleRecord& Picked(ProgramState& state) { return state.pickedStyleRecord; }
-};
-
-}  // namespace
+// The picks over their own copy.
 
 template <typename Record, std::size_t Columns>
 int32_t CopyPickList<Record, Columns>::RecordCount() const
 {
-    return CountOf(database_.pick);
+    return RecordCountOf(database_.pick);
 }
 
 template <typename Record, std::size_t Columns>
 uint8_t CopyPickList<Record, Columns>::SortDirection(uint8_t column) const
 {
-    return DirectionOf(sort_, column);
+    return SortDirectionOf(sort_, column);
 }
 
 template <typename Record, std::size_t Columns>
@@ -498,39 +325,37 @@ void CopyPickList<Record, Columns>::ReleaseTable()
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::FillLines(std::vector<std::string>& lines) const
 {
-    if (database_.pick)
-        PickOps<Record>::Fill(lines, *database_.pick, Filter(), InStockOnly() ? 1 : 0, state_.liveSettings);
+    FillListLines(lines, database_.pick, Filter(), InStockOnly(), state_.liveSettings);
 }
 
 template <typename Record, std::size_t Columns>
 int32_t CopyPickList<Record, Columns>::FindRecord(std::string_view line) const
 {
-    return PickOps<Record>::Find(database_, line, state_.liveSettings);
+    return DatabaseListOps<Record>::Find(database_, line, DatabaseList::Pick, state_.liveSettings);
 }
 
 template <typename Record, std::size_t Columns>
 bool CopyPickList<Record, Columns>::SortByHeading(uint8_t column)
 {
-    return database_.pick && PickOps<Record>::Click(sort_, column, *database_.pick);
+    return ClickListHeading(sort_, column, database_.pick, DatabaseList::Pick);
 }
 
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::LoadSortState()
 {
-    ResetSortState(sort_);
-    PickOps<Record>::LoadSort(state_.programFolder, DatabaseList::Pick, sort_);
+    LoadListSortState<Record>(state_.programFolder, DatabaseList::Pick, sort_);
 }
 
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::SaveSortState() const
 {
-    PickOps<Record>::SaveSort(state_.programFolder, DatabaseList::Pick, SortStateAsShown(sort_));
+    SaveListSortState<Record>(state_.programFolder, DatabaseList::Pick, sort_);
 }
 
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::CopyPicked(int32_t index)
 {
-    PickOps<Record>::Picked(state_) = database_.pick->slots[static_cast<std::size_t>(index)];
+    DatabaseListOps<Record>::Picked(state_) = database_.pick->slots[static_cast<std::size_t>(index)];
 }
 
 template class CopyPickList<MaltRecord, kMaltColumnCount>;
@@ -577,14 +402,14 @@ std::string HopPickList::TablePath() const { return HopDatabasePath(state_.progr
 
 void HopPickList::CopyPicked(int32_t index)
 {
-    CopyPickList::CopyPicked(index);  // into the entry's record
+    state_.pickedHopEntry.hop = database_.pick->slots[static_cast<std::size_t>(index)];
     CompleteHopEntry(state_.pickedHopEntry, state_.liveSettings.hopStorageTemp);
 }
 
 PickOutcome HopPickList::Pick()
 {
     PickOutcome outcome;
-    if (Ended() || !InTable(SelectedRecord(), RecordCount()))
+    if (Ended() || !SelectedRecordInTable())
         return outcome;
     // The filters are the program state's own, so they are already in place.
     SaveSortState();
@@ -655,18 +480,18 @@ WaterProfilePickList::WaterProfilePickList(ProgramState& state)
 {
 }
 
-int32_t WaterProfilePickList::RecordCount() const { return CountOf(state_.waterProfiles.live); }
-uint8_t WaterProfilePickList::SortDirection(uint8_t column) const { return DirectionOf(sort_, column); }
+int32_t WaterProfilePickList::RecordCount() const { return RecordCountOf(state_.waterProfiles.live); }
+uint8_t WaterProfilePickList::SortDirection(uint8_t column) const { return SortDirectionOf(sort_, column); }
 
 void WaterProfilePickList::FillLines(std::vector<std::string>& lines) const
 {
-    if (state_.waterProfiles.live)
-        FillWaterProfileDatabaseList(lines, *state_.waterProfiles.live);
+    FillListLines(lines, state_.waterProfiles.live, Filter(), InStockOnly(), state_.liveSettings);
 }
 
 int32_t WaterProfilePickList::FindRecord(std::string_view line) const
 {
-    return FindWaterProfileByListLine(state_.waterProfiles, line);
+    return DatabaseListOps<WaterProfileRecord>::Find(state_.waterProfiles, line, DatabaseList::Pick,
+                                                     state_.liveSettings);
 }
 
 bool WaterProfilePickList::SortByHeading(uint8_t column)
@@ -674,23 +499,22 @@ bool WaterProfilePickList::SortByHeading(uint8_t column)
     // Without a table the list still takes the column, so it opens empty.
     if (!state_.waterProfiles.live)
         return column < kWaterProfileColumnCount;
-    return WaterProfileHeadingClick(sort_, column, *state_.waterProfiles.live);
+    return ClickListHeading(sort_, column, state_.waterProfiles.live, DatabaseList::Pick);
 }
 
 void WaterProfilePickList::LoadSortState()
 {
-    ResetSortState(sort_);
-    LoadWaterProfileSortState(state_.programFolder, DatabaseList::Pick, sort_);
+    LoadListSortState<WaterProfileRecord>(state_.programFolder, DatabaseList::Pick, sort_);
 }
 
 void WaterProfilePickList::SaveSortState() const
 {
-    SaveWaterProfileSortState(state_.programFolder, DatabaseList::Pick, SortStateAsShown(sort_));
+    SaveListSortState<WaterProfileRecord>(state_.programFolder, DatabaseList::Pick, sort_);
 }
 
 void WaterProfilePickList::CopyPicked(int32_t index)
 {
-    state_.pickedWaterProfileRecord = state_.waterProfiles.live->slots[index];
+    DatabaseListOps<WaterProfileRecord>::Picked(state_) = state_.waterProfiles.live->slots[index];
 }
 
 }  // namespace kettrel

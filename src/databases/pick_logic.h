@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "databases/database_list_state.h"
 #include "databases/database_sort.h"
 #include "databases/database_tables.h"
 #include "model/recipe_entries.h"
@@ -133,12 +134,13 @@ struct PickOutcome {
 
 // The state of one open pick dialog. Construct, Open(), then run commands;
 // Pick (when it ends the dialog), Cancel and CloseBox release the working
-// copy, after which only the accessors may be used.
-class PickList {
+// copy, after which only the accessors may be used. The list, its selection,
+// heading clicks and filters are DatabaseListState's: every refill selects
+// line 0 and takes its record, so a pick never copies a record that the line
+// no longer shows. The filters are the program state's (see above).
+class PickList : public DatabaseListState {
 public:
-    virtual ~PickList();
-    PickList(const PickList&) = delete;
-    PickList& operator=(const PickList&) = delete;
+    ~PickList() override;
 
     PickKind Kind() const { return kind_; }
 
@@ -147,42 +149,9 @@ public:
     // 0).
     void Open();
 
-    // The list as it should be shown, and the selection. The selected line
-    // may be past the end of an empty list; the selected record is the index
-    // in the working table of the record the line shows, -1 when none.
-    const std::vector<std::string>& Lines() const { return lines_; }
-    int32_t SelectedLine() const { return selectedLine_; }
-    int32_t SelectedRecord() const { return selectedRecord_; }
-    // Records in the working table (0 when there is none).
-    virtual int32_t RecordCount() const = 0;
-    // Bumped whenever Lines() is refilled, so the window knows to reload.
-    uint32_t FillCount() const { return fillCount_; }
-
-    // The user selected a line (-1: none).
-    void SelectLine(int32_t line);
     // A double-click picks only when the selected record is in the table.
-    bool DoubleClickPicks() const;
+    bool DoubleClickPicks() const { return !Ended() && SelectedRecordInTable(); }
 
-    // A heading click on the column: sorts the working table (see
-    // database_sort.h), refills the list and selects line 0. False for a
-    // column the list does not have.
-    bool ClickHeading(uint8_t column);
-    virtual uint8_t CurrentSortColumn() const = 0;
-    // The direction byte of a column as it is now (0 for a column the list
-    // does not have).
-    virtual uint8_t SortDirection(uint8_t column) const = 0;
-
-    // Filters (malt, hop, yeast and extra picks; the others have none and
-    // ignore these).
-    bool HasFilters() const { return filter_ != nullptr; }
-    int32_t Filter() const { return filter_ != nullptr ? *filter_ : 0; }
-    bool InStockOnly() const { return inStockOnly_ != nullptr && *inStockOnly_ != 0; }
-    // A filter radio button: the filter takes the value, the list is refilled
-    // in the table's present order and line 0 selected.
-    void SetFilter(int32_t value);
-    // The in-stock box: the in-stock filter flips, the list is refilled and
-    // line 0 selected.
-    void ToggleInStockOnly();
     // The window title the filter gives (empty when no button has its value:
     // the caption stays).
     virtual std::string_view Title() const;
@@ -195,19 +164,11 @@ public:
     // The hop pick's close box differs (HopPickList); the others cancel.
     virtual int32_t CloseBox() { return Cancel(); }
 
-    bool Ended() const { return ended_; }
-
 protected:
     PickList(PickKind kind, ProgramState& state, int32_t* filter, uint8_t* inStockOnly);
 
-    // Reads the working table from its file (the water pick has none to read).
-    virtual void LoadTable() = 0;
+    // The water pick has no table to read or release: it lists the live one.
     virtual void ReleaseTable() = 0;
-    // Fills `lines` from the table with the present filters.
-    virtual void FillLines(std::vector<std::string>& lines) const = 0;
-    virtual int32_t FindRecord(std::string_view line) const = 0;
-    virtual bool SortByHeading(uint8_t column) = 0;
-    virtual void LoadSortState() = 0;
     // Stores the state as the list shows it (SortStateAsShown).
     virtual void SaveSortState() const = 0;
     // Copies record `index` of the table into the picked record.
@@ -215,24 +176,14 @@ protected:
     // Puts back the filters (the style pick: the style set) found at opening.
     virtual void RestoreOpeningChoice();
 
-    // Refills the list and selects line 0.
-    void Refill();
     void End();
 
     ProgramState& state_;
 
 private:
     PickKind kind_;
-    int32_t* filter_;
-    uint8_t* inStockOnly_;
-    int32_t filterAtOpening_ = 0;
-    uint8_t inStockOnlyAtOpening_ = 0;
-
-    std::vector<std::string> lines_;
-    int32_t selectedLine_ = 0;
-    int32_t selectedRecord_ = -1;
-    uint32_t fillCount_ = 0;
-    bool ended_ = false;
+    int32_t filterAtOpening_;
+    uint8_t inStockOnlyAtOpening_;
 };
 
 // A pick over its own copy of the database, read from the database file at
