@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "databases/database_list_fixture.h"
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
-#include "databases/pick_fixture.h"
 #include "databases/sort_state_files.h"
 #include "model/program_state.h"
 #include "support/recording_print_device.h"
@@ -72,13 +72,8 @@ EditScript<Record> Ok(std::function<void(Record&)> change)
     };
 }
 
-class MaintenanceTest : public ::testing::Test {
+class MaintenanceTest : public DatabaseListTest {
 protected:
-    MaintenanceTest() { state.programFolder = folder.Path() + "/"; }
-
-    std::string Path(const char* name) const { return folder.File(name); }
-    std::optional<std::vector<uint8_t>> FileBytes(const char* name) const { return ReadWholeFile(Path(name)); }
-
     // Names in file order: storage order is by name, then origin.
     void WriteMalts()
     {
@@ -108,8 +103,6 @@ protected:
         std::filesystem::create_directory(Path(name));
     }
 
-    TempFolder folder;
-    ProgramState state;
     ScriptedPrompts prompts;
     ScriptedEditors editors;
 };

@@ -6,8 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "databases/database_list_fixture.h"
 #include "databases/list_lines.h"
-#include "databases/pick_fixture.h"
 #include "databases/sort_state_files.h"
 #include "model/program_state.h"
 #include "shell/window_placement.h"
@@ -15,16 +15,9 @@
 namespace kettrel::testing {
 namespace {
 
-class PickLogicTest : public ::testing::Test {
+class PickLogicTest : public DatabaseListTest {
 protected:
-    PickLogicTest()
-    {
-        state.programFolder = folder.Path() + "/";
-        state.liveSettings.hopStorageTemp = 60.0f;
-    }
-
-    std::string Path(const char* name) const { return folder.File(name); }
-    std::optional<std::vector<uint8_t>> FileBytes(const char* name) const { return ReadWholeFile(Path(name)); }
+    PickLogicTest() { state.liveSettings.hopStorageTemp = 60.0f; }
 
     void WriteMalts()
     {
@@ -43,9 +36,6 @@ protected:
                                           PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
                                           PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1)});
     }
-
-    TempFolder folder;
-    ProgramState state;
 };
 
 // ---- Opening, filters, Cancel and Pick ---------------------------------------
