@@ -1,18 +1,10 @@
 #include "databases/maintenance_dialog.h"
 
-#include <QListWidget>
-
-#include <span>
-#include <vector>
-
 #include "databases/entry_dialogs.h"
 #include "databases/entry_form_dialog.h"
 #include "databases/maintenance_dialogs.h"
 #include "model/program_state.h"
 #include "platform/controls.h"
-#include "platform/list_headings.h"
-#include "platform/screen_colours.h"
-#include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "shell/main_window.h"
@@ -39,12 +31,6 @@ void SetUpTemplate(MaintenanceKind kind, QDialog* dialog)
     }
 }
 
-// The template sizes in dialog units.
-struct TemplateSize {
-    int width;
-    int height;
-};
-
 TemplateSize TemplateSizeOf(MaintenanceKind kind)
 {
     switch (kind) {
@@ -56,14 +42,6 @@ TemplateSize TemplateSizeOf(MaintenanceKind kind)
     case MaintenanceKind::Style: return {359, 199};
     }
     return {379, 201};
-}
-
-std::vector<int> HeadingIds(MaintenanceKind kind)
-{
-    std::vector<int> ids;
-    for (const PickHeading& heading : PickHeadings(kind))
-        ids.push_back(heading.ctrlId);
-    return ids;
 }
 
 }  // namespace
@@ -121,27 +99,17 @@ private:
 
 MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
                                      const ScreenColourBrushes& brushes, QWidget* owner)
-    : QDialog(owner), kind_(kind), state_(state), prompts_(prompts), help_(help),
+    : DatabaseListDialog(owner), kind_(kind), state_(state), prompts_(prompts), help_(help),
       editors_(std::make_unique<WindowEditors>(state, prompts, help, this)),
       list_(MakeMaintenanceList(kind, state, prompts, *editors_)), result_(MaintenanceDialogResult(kind))
 {
     SetUpTemplate(kind, this);
-    listBox_ = FindControl<TabListBox>(this, MaintenanceListId(kind));
-    headedList_ = std::make_unique<ListWithHeadings>(this, listBox_, HeadingIds(kind), PickBlankHeadings(kind));
-
-    const std::span<const int> stops = MaintenanceTabStops(kind);
-    listBox_->SetTabStops(std::vector<int>(stops.begin(), stops.end()));
+    SetUpList(kind, MaintenanceListId(kind), MaintenanceTabStops(kind));
 
     list_->Open();
 
     const LiveSettings& live = state_.liveSettings;
-    if (kind == MaintenanceKind::Malt) {
-        SetControlText(this, kMaltStockHeadingId, MaltStockHeading(live));
-        SetControlText(this, kMaltColourHeadingId, MaltColourHeading(live));
-        SetControlText(this, kMaltPotentialHeadingId, MaltPotentialHeading(live));
-    } else if (kind == MaintenanceKind::Hop) {
-        SetControlText(this, kHopStockHeadingId, HopStockHeading(live));
-    }
+    ShowUnitHeadings(kind, live);
     ShowState();
 
     for (const PickHeading& heading : PickHeadings(kind)) {
@@ -178,20 +146,17 @@ MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, 
     OnClicked(this, kMaintenanceHelpId, [this] { ShowHelpTopic(help_, MaintenanceHelpTopic(kind_)); });
     OnClicked(this, kMaintenanceOkId, [this] { Leave(true); });
 
-    connect(listBox_, &TabListBox::lineSelected, this, [this](int line) { list_->SelectLine(line); });
     // A double-click comes with the focus on the list: it edits the line's
     // record.
-    connect(listBox_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        list_->SelectLine(listBox_->row(item));
+    ForwardSelection(*list_, [this] {
         if (list_->DoubleClickEdits())
             Run([&] { list_->Edit(); });
     });
 
-    UseScreenColours(listBox_, kPickListBoxColours, brushes, live);
+    UseListColours(brushes, live);
     SetPrinterIconButton(this, kMaintenancePrintId, live);
     SetHelpIconButton(this, kMaintenanceHelpId, live);
-    const TemplateSize size = TemplateSizeOf(kind);
-    headedList_->SizeAsTemplate(size.width, size.height);
+    SizeAsTemplate(TemplateSizeOf(kind));
     PlaceWindowOverParent(this, MaintenancePositionSlot(kind), state_);
 }
 
@@ -200,18 +165,6 @@ MaintenanceDialog::~MaintenanceDialog() = default;
 void MaintenanceDialog::reject()
 {
     Leave(false);
-}
-
-void MaintenanceDialog::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    headedList_->LayOutHeadings();
-}
-
-void MaintenanceDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    headedList_->LayOutHeadings();
 }
 
 void MaintenanceDialog::Leave(bool ok)
@@ -257,7 +210,7 @@ void MaintenanceDialog::ShowState()
     const std::string_view title = list_->Title();
     if (!title.empty())
         setWindowTitle(ToQString(title));
-    headedList_->Show(list_->Lines(), list_->FillCount(), list_->SelectedLine());
+    ShowListLines(*list_);
 }
 
 // ---------------------------------------------------------------------------

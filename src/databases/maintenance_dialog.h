@@ -6,25 +6,19 @@
 // selection and title, and runs the entry and stock dialogs and the printer
 // dialog for it. The entry functions are in maintenance_dialogs.h.
 
-#include <QDialog>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "databases/database_list_dialog.h"
 #include "databases/maintenance_logic.h"
-
-class QResizeEvent;
-class QShowEvent;
 
 namespace kettrel {
 
 class ContextHelp;
-class ListWithHeadings;
 class ScreenColourBrushes;
-class TabListBox;
 
-class MaintenanceDialog : public QDialog {
+class MaintenanceDialog : public DatabaseListDialog {
 public:
     MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
                       const ScreenColourBrushes& brushes, QWidget* owner);
@@ -36,10 +30,6 @@ public:
 
     // Escape and the close box: leave without remembering the position.
     void reject() override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     class WindowEditors;
@@ -58,8 +48,6 @@ private:
     ContextHelp* help_;
     std::unique_ptr<WindowEditors> editors_;
     std::unique_ptr<MaintenanceList> list_;
-    TabListBox* listBox_ = nullptr;
-    std::unique_ptr<ListWithHeadings> headedList_;
     int32_t result_ = 0;
 };
 

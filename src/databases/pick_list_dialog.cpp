@@ -3,13 +3,8 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include <vector>
-
 #include "model/program_state.h"
 #include "platform/controls.h"
-#include "platform/list_headings.h"
-#include "platform/screen_colours.h"
-#include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "shell/help.h"
@@ -49,12 +44,6 @@ void SetUpTemplate(PickKind kind, QDialog* dialog)
     }
 }
 
-// The template sizes in dialog units.
-struct TemplateSize {
-    int width;
-    int height;
-};
-
 TemplateSize TemplateSizeOf(PickKind kind)
 {
     switch (kind) {
@@ -78,15 +67,11 @@ StylePickList* StyleListOf(PickList& list)
 PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* help,
                                const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
                                HopToolRunner runTool)
-    : QDialog(owner), kind_(kind), state_(state), help_(help), runTool_(std::move(runTool)),
+    : DatabaseListDialog(owner), kind_(kind), state_(state), help_(help), runTool_(std::move(runTool)),
       slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, state))
 {
     SetUpTemplate(kind, this);
-    listBox_ = FindControl<TabListBox>(this, PickListId(kind));
-    std::vector<int> headingIds;
-    for (const PickHeading& heading : PickHeadings(kind))
-        headingIds.push_back(heading.ctrlId);
-    headedList_ = std::make_unique<ListWithHeadings>(this, listBox_, headingIds, PickBlankHeadings(kind));
+    SetUpList(kind, PickListId(kind), PickTabStops(kind));
 
     // The filter (or style set) found at opening, and the title it gives.
     if (kind == PickKind::Style) {
@@ -97,17 +82,8 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* 
         ShowTitle();
     }
 
-    const std::span<const int> stops = PickTabStops(kind);
-    listBox_->SetTabStops(std::vector<int>(stops.begin(), stops.end()));
-
     const LiveSettings& live = state_.liveSettings;
-    if (kind == PickKind::Malt) {
-        SetControlText(this, kMaltStockHeadingId, MaltStockHeading(live));
-        SetControlText(this, kMaltColourHeadingId, MaltColourHeading(live));
-        SetControlText(this, kMaltPotentialHeadingId, MaltPotentialHeading(live));
-    } else if (kind == PickKind::Hop) {
-        SetControlText(this, kHopStockHeadingId, HopStockHeading(live));
-    }
+    ShowUnitHeadings(kind, live);
 
     list_->Open();
     if (list_->HasFilters())
@@ -142,8 +118,10 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* 
         OnClicked(this, kStylePickAhaId, [this] { SwitchStyleSet(StyleSet::Aha); });
         OnClicked(this, kStylePickBjcpId, [this] { SwitchStyleSet(StyleSet::Bjcp); });
     }
-    connect(listBox_, &TabListBox::lineSelected, this, [this](int line) { list_->SelectLine(line); });
-    connect(listBox_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { DoubleClicked(item); });
+    ForwardSelection(*list_, [this] {
+        if (list_->DoubleClickPicks())
+            PickCommand();
+    });
     OnClicked(this, kPickButtonId, [this] { PickCommand(); });
     OnClicked(this, kPickCancelId, [this] { reject(); });
     OnClicked(this, kPickHelpButtonId, [this] {
@@ -151,10 +129,9 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* 
             help_->ShowTopic(PickHelpTopic(kind_));
     });
 
-    UseScreenColours(listBox_, kPickListBoxColours, brushes, live);
+    UseListColours(brushes, live);
     SetHelpIconButton(this, kPickHelpButtonId, live);
-    const TemplateSize size = TemplateSizeOf(kind);
-    headedList_->SizeAsTemplate(size.width, size.height);
+    SizeAsTemplate(TemplateSizeOf(kind));
     PlaceWindowOverParent(this, slot_, state_);
 }
 
@@ -172,18 +149,6 @@ void PickListDialog::closeEvent(QCloseEvent* event)
     if (!list_->Ended())
         result_ = list_->CloseBox();
     QDialog::closeEvent(event);
-}
-
-void PickListDialog::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    headedList_->LayOutHeadings();
-}
-
-void PickListDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    headedList_->LayOutHeadings();
 }
 
 void PickListDialog::PickCommand()
@@ -205,15 +170,6 @@ void PickListDialog::PickCommand()
         list_->SelectLine(line);
         ShowLines();
     }
-}
-
-void PickListDialog::DoubleClicked(QListWidgetItem* item)
-{
-    // The click before it selected the line already; a double-click on the
-    // list always comes with the focus on the list.
-    list_->SelectLine(listBox_->row(item));
-    if (list_->DoubleClickPicks())
-        PickCommand();
 }
 
 void PickListDialog::SwitchStyleSet(StyleSet set)
@@ -247,7 +203,7 @@ void PickListDialog::ShowStyleSet()
 
 void PickListDialog::ShowLines()
 {
-    headedList_->Show(list_->Lines(), list_->FillCount(), list_->SelectedLine());
+    ShowListLines(*list_);
 }
 
 // ---------------------------------------------------------------------------

@@ -5,26 +5,19 @@
 // shows its list and selection and opens the hop tools. The entry functions
 // are in pick_dialogs.h.
 
-#include <QDialog>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
+#include "databases/database_list_dialog.h"
 #include "databases/pick_dialogs.h"
 #include "databases/pick_logic.h"
 
 class QCloseEvent;
-class QListWidgetItem;
-class QResizeEvent;
-class QShowEvent;
 
 namespace kettrel {
 
-class ListWithHeadings;
-class TabListBox;
-
-class PickListDialog : public QDialog {
+class PickListDialog : public DatabaseListDialog {
 public:
     PickListDialog(PickKind kind, ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
                    PickOpener opener, QWidget* owner, HopToolRunner runTool = {});
@@ -40,12 +33,9 @@ public:
 protected:
     // The close box (the hop pick skips the sort-state save).
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void PickCommand();
-    void DoubleClicked(QListWidgetItem* item);
     void SwitchStyleSet(StyleSet set);
     void ShowTitle();
     void ShowStyleSet();
@@ -59,8 +49,6 @@ private:
     HopToolRunner runTool_;
     std::size_t slot_;
     std::unique_ptr<PickList> list_;
-    TabListBox* listBox_ = nullptr;
-    std::unique_ptr<ListWithHeadings> headedList_;
     int32_t result_ = -1;
 };
 
