@@ -39,6 +39,11 @@ EntryDialog::EntryDialog(ProgramState& state, QWidget* owner, std::size_t positi
 
 void EntryDialog::OnSpinQuietly(std::initializer_list<int> ctrlIds, std::function<void(int ctrlId, int direction)> spun)
 {
+    OnSpinQuietly(std::span<const int>(ctrlIds.begin(), ctrlIds.size()), std::move(spun));
+}
+
+void EntryDialog::OnSpinQuietly(std::span<const int> ctrlIds, std::function<void(int ctrlId, int direction)> spun)
+{
     for (const int id : ctrlIds) {
         OnSpin(this, id, [this, id, spun](int direction) {
             ChangeGuard::Hold quiet(guard_);

@@ -2,12 +2,13 @@
 // What the entry dialogs build alike: the radio-button groups that each
 // stand for one byte of the record, the frame of every entry dialog (Print,
 // Help, OK and Cancel, and its place on the screen), and the base of the
-// malt, hop and yeast entry dialogs.
+// ingredient, water profile and style entry dialogs.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 #include <QDialog>
 
@@ -47,9 +48,10 @@ void SetUpEntryDialogFrame(QDialog* dialog, ProgramState& state, Prompts& prompt
                            int32_t helpTopic, std::size_t positionSlot,
                            std::function<void(PrintState&, PrinterChooser&)> print, std::function<void()> ok);
 
-// The common part of the malt, hop and yeast entry dialogs: the program
-// state, the fields as shown, the guard of the edit notices, and the frame
-// whose OK stores the fields, remembers the position and closes.
+// The common part of the entry dialogs: the program state, the fields as
+// shown, the guard of the edit notices (for the dialogs that watch them),
+// and the frame whose OK stores the fields, remembers the position and
+// closes.
 class EntryDialog : public QDialog {
 protected:
     EntryDialog(ProgramState& state, QWidget* owner, std::size_t positionSlot);
@@ -57,6 +59,7 @@ protected:
     // The spin arrows of the fields: `spun` rewrites its own field, so the
     // notice of that new text is held back (it is not a typed value).
     void OnSpinQuietly(std::initializer_list<int> ctrlIds, std::function<void(int ctrlId, int direction)> spun);
+    void OnSpinQuietly(std::span<const int> ctrlIds, std::function<void(int ctrlId, int direction)> spun);
 
     // Last step of the constructor: the frame, with `store` taking the fields
     // into the record at OK; then the edit notices count.

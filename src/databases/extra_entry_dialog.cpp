@@ -7,7 +7,6 @@
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
-#include "platform/window_geometry.h"
 #include "shell/window_placement.h"
 #include "ui_extraentrydialog.h"
 
@@ -38,11 +37,9 @@ constexpr RadioChoice kMeasureButtons[] = {
 
 ExtraEntryDialog::ExtraEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                    const ExtraRecord& record)
-    : QDialog(owner),
+    : EntryDialog(state, owner, kSlotExtraEntryDialog),
       ui_(std::make_unique<Ui::ExtraEntryDialog>()),
-      state_(state),
-      record_(record),
-      form_(this)
+      record_(record)
 {
     ui_->setupUi(this);
     ShowRecord();
@@ -59,11 +56,10 @@ ExtraEntryDialog::ExtraEntryDialog(ProgramState& state, Prompts& prompts, Contex
     OnChoice(this, kTimeUnitButtons, [this](uint8_t unit) { record_.timeUnit = unit; });
     OnChoice(this, kMeasureButtons, [this](uint8_t measure) { record_.measure = measure; });
 
-    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotExtraEntryDialog,
-                          [this](PrintState& print, PrinterChooser& printers) {
-                              PrintExtraDetail(print, printers, record_);
-                          },
-                          [this] { Accept(); });
+    FinishSetUp(
+        prompts, help, kHelpTopic,
+        [this](PrintState& print, PrinterChooser& printers) { PrintExtraDetail(print, printers, record_); },
+        [this] { Store(); });
 }
 
 ExtraEntryDialog::~ExtraEntryDialog() = default;
@@ -81,7 +77,7 @@ void ExtraEntryDialog::ShowRecord()
     CheckChoice(this, kMeasureButtons, record_.measure);
 }
 
-void ExtraEntryDialog::Accept()
+void ExtraEntryDialog::Store()
 {
     ExtraEntryTexts fields;
     fields.name = form_.AtOk(kName);
@@ -89,8 +85,6 @@ void ExtraEntryDialog::Accept()
     fields.comment = form_.AtOk(kComment);
     fields.time = form_.AtOk(kTime);
     StoreExtraEntry(fields, record_);
-    RememberWindowPos(this, kSlotExtraEntryDialog, state_);
-    accept();
 }
 
 int RunExtraEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, ExtraRecord& record)

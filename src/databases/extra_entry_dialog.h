@@ -3,13 +3,10 @@
 // one or one from the table); OK stores what was changed, Cancel leaves the
 // record as it was.
 
-#include <QDialog>
-
 #include <memory>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/ingredient_records.h"
-#include "platform/change_guard.h"
 
 namespace Ui {
 class ExtraEntryDialog;
@@ -17,11 +14,7 @@ class ExtraEntryDialog;
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
-
-class ExtraEntryDialog : public QDialog {
+class ExtraEntryDialog : public EntryDialog {
 public:
     ExtraEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                      const ExtraRecord& record);
@@ -32,12 +25,10 @@ public:
 
 private:
     void ShowRecord();
-    void Accept();
+    void Store();
 
     std::unique_ptr<Ui::ExtraEntryDialog> ui_;
-    ProgramState& state_;
     ExtraRecord record_;
-    EntryForm form_;
 };
 
 }  // namespace kettrel

@@ -7,7 +7,6 @@
 #include "model/units.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
-#include "platform/window_geometry.h"
 #include "shell/numeric_fields.h"
 #include "shell/window_placement.h"
 #include "ui_styleentrydialog.h"
@@ -86,11 +85,9 @@ const RangeField& RangeOf(int ctrlId)
 
 StyleEntryDialog::StyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                                    const StyleRecord& record)
-    : QDialog(owner),
+    : EntryDialog(state, owner, kSlotStyleEntryDialog),
       ui_(std::make_unique<Ui::StyleEntryDialog>()),
-      state_(state),
-      record_(record),
-      form_(this)
+      record_(record)
 {
     ui_->setupUi(this);
     const LiveSettings& live = state_.liveSettings;
@@ -118,11 +115,12 @@ StyleEntryDialog::StyleEntryDialog(ProgramState& state, Prompts& prompts, Contex
     for (const RangeField& field : kRanges)
         OnSpin(this, field.ctrlId, [this, id = field.ctrlId](int direction) { SpinRange(id, direction); });
 
-    SetUpEntryDialogFrame(this, state_, prompts, help, kHelpTopic, kSlotStyleEntryDialog,
-                          [this](PrintState& print, PrinterChooser& printers) {
-                              PrintStyleDetail(print, printers, record_, state_.liveSettings);
-                          },
-                          [this] { Accept(); });
+    FinishSetUp(
+        prompts, help, kHelpTopic,
+        [this](PrintState& print, PrinterChooser& printers) {
+            PrintStyleDetail(print, printers, record_, state_.liveSettings);
+        },
+        [this] { Store(); });
 }
 
 StyleEntryDialog::~StyleEntryDialog() = default;
@@ -180,7 +178,7 @@ void StyleEntryDialog::SpinRange(int ctrlId, int direction)
         form_.ShowFloat(partner.ctrlId, other, partner.format);
 }
 
-void StyleEntryDialog::Accept()
+void StyleEntryDialog::Store()
 {
     StyleEntryTexts fields;
     fields.categoryNumber = ControlText(this, kCategoryNumber);
@@ -205,8 +203,6 @@ void StyleEntryDialog::Accept()
     fields.yeastNote = form_.AtOk(kYeastNote);
     fields.examples = form_.AtOk(kExamples);
     StoreStyleEntry(fields, state_.liveSettings, record_);
-    RememberWindowPos(this, kSlotStyleEntryDialog, state_);
-    accept();
 }
 
 int RunStyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,

@@ -4,11 +4,9 @@
 // range shows in the colour unit of the settings, and the gravity ranges stay
 // ordered under the spin arrows.
 
-#include <QDialog>
-
 #include <memory>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/ingredient_records.h"
 
 namespace Ui {
@@ -17,11 +15,7 @@ class StyleEntryDialog;
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
-
-class StyleEntryDialog : public QDialog {
+class StyleEntryDialog : public EntryDialog {
 public:
     StyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                      const StyleRecord& record);
@@ -33,17 +27,15 @@ public:
 private:
     void ShowRecord();
     void SpinRange(int ctrlId, int direction);
-    void Accept();
+    void Store();
 
     std::unique_ptr<Ui::StyleEntryDialog> ui_;
-    ProgramState& state_;
     StyleRecord record_;
     // The colour range in the display unit, and as it was at opening.
     float colorMin_ = 0;
     float colorMax_ = 0;
     float colorMinAtOpening_ = 0;
     float colorMaxAtOpening_ = 0;
-    EntryForm form_;
 };
 
 }  // namespace kettrel

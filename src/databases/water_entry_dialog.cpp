@@ -6,7 +6,6 @@
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
-#include "platform/window_geometry.h"
 #include "shell/numeric_fields.h"
 #include "shell/window_placement.h"
 #include "ui_watertypeentrydialog.h"
@@ -54,12 +53,10 @@ float& NumberOf(WaterProfileRecord& water, int ctrlId)
 
 WaterProfileEntryDialog::WaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help,
                                                  QWidget* owner, const WaterProfileRecord& record)
-    : QDialog(owner),
+    : EntryDialog(state, owner, kSlotWaterTypeEntryDialog),
       ui_(std::make_unique<Ui::WaterTypeEntryDialog>()),
-      state_(state),
       help_(help),
-      record_(record),
-      form_(this)
+      record_(record)
 {
     ui_->setupUi(this);
     ShowRecord();
@@ -68,15 +65,12 @@ WaterProfileEntryDialog::WaterProfileEntryDialog(ProgramState& state, Prompts& p
                     kEditableEntryColours, state_.liveSettings);
 
     WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
-    for (const int id : kNumbers) {
-        OnSpin(this, id, [this, id](int direction) {
-            ChangeGuard::Hold quiet(guard_);
-            const float max = id == kPh ? kWaterPhTypedMax : kWaterIonMax;
-            if (SpinFloatField(this, id, NumberOf(record_, id), 0.0f, max, 1.0f, kEntryNumberLength, direction,
-                               id == kPh ? kPhFormat : kIonFormat))
-                form_.Remember(id);
-        });
-    }
+    OnSpinQuietly(kNumbers, [this](int id, int direction) {
+        const float max = id == kPh ? kWaterPhTypedMax : kWaterIonMax;
+        if (SpinFloatField(this, id, NumberOf(record_, id), 0.0f, max, 1.0f, kEntryNumberLength, direction,
+                           id == kPh ? kPhFormat : kIonFormat))
+            form_.Remember(id);
+    });
 
     OnClicked(this, kAlkalinityButton, [this] {
         float bicarbonate = record_.bicarbonate;
@@ -101,12 +95,10 @@ WaterProfileEntryDialog::WaterProfileEntryDialog(ProgramState& state, Prompts& p
         ShowNumber(kPh);
     });
 
-    SetUpEntryDialogFrame(this, state_, prompts, help_, kHelpTopic, kSlotWaterTypeEntryDialog,
-                          [this](PrintState& print, PrinterChooser& printers) {
-                              PrintWaterProfileDetail(print, printers, record_);
-                          },
-                          [this] { Accept(); });
-    guard_.Open();
+    FinishSetUp(
+        prompts, help_, kHelpTopic,
+        [this](PrintState& print, PrinterChooser& printers) { PrintWaterProfileDetail(print, printers, record_); },
+        [this] { Store(); });
 }
 
 WaterProfileEntryDialog::~WaterProfileEntryDialog() = default;
@@ -138,7 +130,7 @@ void WaterProfileEntryDialog::EditChanged(int ctrlId)
         ReadFloatField(this, kPh, record_.ph, 0.0f, kWaterPhTypedMax, kEntryNumberLength);
 }
 
-void WaterProfileEntryDialog::Accept()
+void WaterProfileEntryDialog::Store()
 {
     WaterProfileEntryTexts fields;
     fields.name = form_.AtOk(kName);
@@ -151,8 +143,6 @@ void WaterProfileEntryDialog::Accept()
     fields.bicarbonate = form_.AtOk(kBicarbonate);
     fields.ph = form_.AtOk(kPh);
     StoreWaterProfileEntry(fields, record_);
-    RememberWindowPos(this, kSlotWaterTypeEntryDialog, state_);
-    accept();
 }
 
 int RunWaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,

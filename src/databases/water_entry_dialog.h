@@ -5,13 +5,10 @@
 // figures given as calcium carbonate, and "Calc" finds the pH of the
 // profile's bicarbonate.
 
-#include <QDialog>
-
 #include <memory>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_controls_dialog.h"
 #include "databases/ingredient_records.h"
-#include "platform/change_guard.h"
 
 namespace Ui {
 class WaterTypeEntryDialog;
@@ -19,11 +16,7 @@ class WaterTypeEntryDialog;
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
-
-class WaterProfileEntryDialog : public QDialog {
+class WaterProfileEntryDialog : public EntryDialog {
 public:
     WaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
                             const WaterProfileRecord& record);
@@ -36,14 +29,12 @@ private:
     void ShowRecord();
     void ShowNumber(int ctrlId);
     void EditChanged(int ctrlId);
-    void Accept();
+    void Store();
 
     std::unique_ptr<Ui::WaterTypeEntryDialog> ui_;
-    ProgramState& state_;
+    // The calculators show their help topics through it.
     ContextHelp* help_;
     WaterProfileRecord record_;
-    EntryForm form_;
-    ChangeGuard guard_;
 };
 
 }  // namespace kettrel
