@@ -11,49 +11,6 @@ namespace {
 // setting holds no usable whole degree (only a damaged settings file can do that).
 constexpr int32_t kFallbackGrainTempF = 80;
 
-constexpr auto kRestFields = [](auto& io, auto& rest) {
-    io(rest.temperatureF);
-    io(rest.minutes);
-};
-
-// The dough-in water sits between the rests and the reserved byte in the file.
-constexpr auto kSimpleMashRecordFields = [](auto& io, auto& r) {
-    io(r.mashType);
-    kRestFields(io, r.doughIn);
-    kRestFields(io, r.acidRest);
-    kRestFields(io, r.proteinRest);
-    kRestFields(io, r.intermediateRest);
-    kRestFields(io, r.saccharificationRest);
-    kRestFields(io, r.mashOut);
-    kRestFields(io, r.sparge);
-    io(r.doughInWater);
-    io(r.reserved);
-};
-
-constexpr auto kMashStepRecordFields = [](auto& io, auto& r) {
-    io(r.name);
-    io(r.heatType);
-    io(r.startTemp);
-    io(r.stopTemp);
-    io(r.heatTemp);
-    io(r.restMinutes);
-    io(r.stepMinutes);
-    io(r.ratio);
-    io(r.amount);
-    io(r.rampColor);
-    io(r.restColor);
-};
-
-// Only the stored fields: every step slot, in use or not.
-constexpr auto kRecipeMashFields = [](auto& io, auto& r) {
-    io(r.stepCount);
-    io(r.grainTemp);
-    io(r.thermalMass);
-    for (auto& step : r.steps)
-        kMashStepRecordFields(io, step);
-    io(r.name);
-};
-
 }  // namespace
 
 static_assert(FieldsSize<SimpleMashRecord>(kSimpleMashRecordFields) == kSimpleMashRecordSize);

@@ -139,6 +139,51 @@ struct DesignerMashSnapshot {
 // step count, grain temperature, thermal mass, all 50 step slots, name.
 inline constexpr std::size_t kRecipeMashStoredSize = 4 + 4 + 4 + kMaxMashSteps * kMashStepRecordSize + 255;
 
+// Each record's fields in file order, serving its codec here and recipe and
+// session files, which visit them in place.
+inline constexpr auto kSimpleMashRestFields = [](auto& io, auto& rest) {
+    io(rest.temperatureF);
+    io(rest.minutes);
+};
+
+// The dough-in water sits between the rests and the reserved byte in the file.
+inline constexpr auto kSimpleMashRecordFields = [](auto& io, auto& r) {
+    io(r.mashType);
+    kSimpleMashRestFields(io, r.doughIn);
+    kSimpleMashRestFields(io, r.acidRest);
+    kSimpleMashRestFields(io, r.proteinRest);
+    kSimpleMashRestFields(io, r.intermediateRest);
+    kSimpleMashRestFields(io, r.saccharificationRest);
+    kSimpleMashRestFields(io, r.mashOut);
+    kSimpleMashRestFields(io, r.sparge);
+    io(r.doughInWater);
+    io(r.reserved);
+};
+
+inline constexpr auto kMashStepRecordFields = [](auto& io, auto& r) {
+    io(r.name);
+    io(r.heatType);
+    io(r.startTemp);
+    io(r.stopTemp);
+    io(r.heatTemp);
+    io(r.restMinutes);
+    io(r.stepMinutes);
+    io(r.ratio);
+    io(r.amount);
+    io(r.rampColor);
+    io(r.restColor);
+};
+
+// Only the stored fields: every step slot, in use or not.
+inline constexpr auto kRecipeMashFields = [](auto& io, auto& r) {
+    io(r.stepCount);
+    io(r.grainTemp);
+    io(r.thermalMass);
+    for (auto& step : r.steps)
+        kMashStepRecordFields(io, step);
+    io(r.name);
+};
+
 // Encoders append exactly the record's size; decoders take exactly that many
 // bytes, which the caller has checked are there.
 void EncodeSimpleMashRecord(const SimpleMashRecord& mash, ByteWriter& out);

@@ -103,30 +103,19 @@ static_assert(kSessionFileBaseSize ==
 
 // ---- The document's field visitors ----------------------------------------------
 //
-// The same field list drives the writer and the reader. Records that have
-// codecs of their own go through them.
+// The field codec's visitors over the whole file; the same field list drives
+// the writer and the reader, and embedded records go through their own lists.
+// Only the water usage and the packed byte need more.
 
 class DocumentEncoder : public FieldEncoder {
 public:
     explicit DocumentEncoder(std::vector<uint8_t>& out) : FieldEncoder(out), out_(out) {}
 
     using FieldEncoder::operator();
-    void operator()(const StyleRecord& v) { ByteWriter w(out_); EncodeStyleRecord(v, w); }
-    void operator()(const RecipeHopEntry& v) { ByteWriter w(out_); EncodeRecipeHopEntry(v, w); }
-    void operator()(const RecipeGrainEntry& v) { ByteWriter w(out_); EncodeRecipeGrainEntry(v, w); }
-    void operator()(const RecipeExtraEntry& v) { ByteWriter w(out_); EncodeRecipeExtraEntry(v, w); }
-    void operator()(const WaterProfileRecord& v) { ByteWriter w(out_); EncodeWaterProfileRecord(v, w); }
-    void operator()(const SimpleMashRecord& v) { ByteWriter w(out_); EncodeSimpleMashRecord(v, w); }
-    void operator()(const RecipeMash& v) { ByteWriter w(out_); EncodeRecipeMash(v, w); }
     void operator()(const WaterUsageRecord& v)
     {
         const std::vector<uint8_t> bytes = EncodeWaterUsage(v);
         out_.insert(out_.end(), bytes.begin(), bytes.end());
-    }
-    void Yeast(const YeastRecord& yeast, const RecipeYeastReserved& reserved)
-    {
-        ByteWriter w(out_);
-        EncodeRecipeYeast(yeast, reserved, w);
     }
     // Efficiency method in the high four bits, step-mash flag in the low four.
     void MethodAndStepMash(const uint8_t& method, const uint8_t& useStepMash)
@@ -138,42 +127,25 @@ private:
     std::vector<uint8_t>& out_;
 };
 
-class DocumentDecoder {
+class DocumentDecoder : public FieldDecoder {
 public:
     // The reader must hold the whole document; the caller checks its size.
-    explicit DocumentDecoder(ByteReader& in) : in_(in) {}
+    explicit DocumentDecoder(ByteReader& in) : FieldDecoder(in) {}
 
-    void operator()(uint8_t& v) { v = in_.U8(); }
-    void operator()(int16_t& v) { v = in_.I16(); }
-    void operator()(int32_t& v) { v = in_.I32(); }
-    void operator()(float& v) { v = in_.F32(); }
-    template <std::size_t N>
-    void operator()(std::array<char, N>& v) { in_.Bytes(v); }
-    template <std::size_t N>
-    void operator()(std::array<uint8_t, N>& v) { in_.Bytes(v); }
-    void operator()(StyleRecord& v) { v = DecodeStyleRecord(in_); }
-    void operator()(RecipeHopEntry& v) { v = DecodeRecipeHopEntry(in_); }
-    void operator()(RecipeGrainEntry& v) { v = DecodeRecipeGrainEntry(in_); }
-    void operator()(RecipeExtraEntry& v) { v = DecodeRecipeExtraEntry(in_); }
-    void operator()(WaterProfileRecord& v) { v = DecodeWaterProfileRecord(in_); }
-    void operator()(SimpleMashRecord& v) { v = DecodeSimpleMashRecord(in_); }
-    void operator()(RecipeMash& v) { DecodeRecipeMash(in_, v); }
+    using FieldDecoder::operator();
     void operator()(WaterUsageRecord& v)
     {
         std::array<uint8_t, kWaterUsageSize> bytes;
-        in_.Bytes(bytes);
+        (*this)(bytes);
         OverlayWaterUsage(v, bytes);
     }
-    void Yeast(YeastRecord& yeast, RecipeYeastReserved& reserved) { DecodeRecipeYeast(in_, yeast, reserved); }
     void MethodAndStepMash(uint8_t& method, uint8_t& useStepMash)
     {
-        const uint8_t packed = in_.U8();
+        uint8_t packed = 0;
+        (*this)(packed);
         method = static_cast<uint8_t>(packed >> 4);
         useStepMash = static_cast<uint8_t>(packed & 0x0F);
     }
-
-private:
-    ByteReader& in_;
 };
 
 // The session's fields between the recipe's reserved text and its step mash.
@@ -199,8 +171,8 @@ void SessionBlockFields(Io& io, Session& s)
     io(s.wortPh);
     io(s.waterUsage);
     for (const int slot : kStoredSaltSlots)
-        io(s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
-    io(s.waterWork.yourWater);
+        kWaterProfileRecordFields(io, s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
+    kWaterProfileRecordFields(io, s.waterWork.yourWater);
     Each(io, s.waterWork.saltAmounts);
     io(s.spargeQuarts);
     io(s.waterWork.dilution);
@@ -223,16 +195,17 @@ void DocumentFields(Io& io, Recipe& r, Session* s)
     io(r.boilMinutes);
     io(r.targetIbu);
     io(r.recipeType);
-    io(r.style);
+    kStyleRecordFields(io, r.style);
     for (auto& entry : ListInUse(r.hops, r.hopCount))
-        io(entry);
+        kRecipeHopEntryFields(io, entry);
     for (auto& entry : ListInUse(r.grains, r.grainCount))
-        io(entry);
+        kRecipeGrainEntryFields(io, entry);
     for (auto& entry : ListInUse(r.extras, r.extraCount))
-        io(entry);
-    io.Yeast(r.yeast, r.yeastReserved);
-    io(r.water);
-    io(r.simpleMash);
+        kRecipeExtraEntryFields(io, entry);
+    kYeastRecordFields(io, r.yeast);
+    io(r.yeastReserved);
+    kWaterProfileRecordFields(io, r.water);
+    kSimpleMashRecordFields(io, r.simpleMash);
     if (s != nullptr)
         kFermentationFields(io, s->fermentation);
     io(r.notes);
@@ -240,7 +213,7 @@ void DocumentFields(Io& io, Recipe& r, Session* s)
     io(r.reservedText);
     if (s != nullptr)
         SessionBlockFields(io, *s);
-    io(r.mash);
+    kRecipeMashFields(io, r.mash);
     io.MethodAndStepMash(r.efficiencyMethod, r.useStepMash);
     if (s != nullptr)
         kExtensionFields(io, s->extension);

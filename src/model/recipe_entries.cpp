@@ -4,35 +4,6 @@
 
 namespace kettrel {
 
-namespace {
-
-// Each entry is its database record followed by the recipe's own figures.
-constexpr auto kRecipeHopEntryFields = [](auto& io, auto& e) {
-    kHopRecordFields(io, e.hop);
-    io(e.ageMonths);
-    io(e.storageTemp);
-    io(e.alphaUsed);
-    io(e.storedIn);
-    io(e.amount);
-    io(e.boilMinutes);
-    io(e.ibu);
-};
-
-constexpr auto kRecipeGrainEntryFields = [](auto& io, auto& e) {
-    kMaltRecordFields(io, e.malt);
-    io(e.weight);
-    io(e.pointsContribution);
-};
-
-constexpr auto kRecipeExtraEntryFields = [](auto& io, auto& e) {
-    kExtraRecordFields(io, e.extra);
-    io(e.amount);
-    io(e.reserved1);
-    io(e.reserved2);
-};
-
-}  // namespace
-
 static_assert(FieldsSize<RecipeHopEntry>(kRecipeHopEntryFields) == kRecipeHopEntrySize);
 static_assert(FieldsSize<RecipeGrainEntry>(kRecipeGrainEntryFields) == kRecipeGrainEntrySize);
 static_assert(FieldsSize<RecipeExtraEntry>(kRecipeExtraEntryFields) == kRecipeExtraEntrySize);

@@ -49,6 +49,32 @@ struct RecipeExtraEntry {
     std::array<uint8_t, 4> reserved2{};
 };
 
+// Each entry's fields in file order: its database record followed by the
+// recipe's own figures. Recipe and session files visit them in place.
+inline constexpr auto kRecipeHopEntryFields = [](auto& io, auto& e) {
+    kHopRecordFields(io, e.hop);
+    io(e.ageMonths);
+    io(e.storageTemp);
+    io(e.alphaUsed);
+    io(e.storedIn);
+    io(e.amount);
+    io(e.boilMinutes);
+    io(e.ibu);
+};
+
+inline constexpr auto kRecipeGrainEntryFields = [](auto& io, auto& e) {
+    kMaltRecordFields(io, e.malt);
+    io(e.weight);
+    io(e.pointsContribution);
+};
+
+inline constexpr auto kRecipeExtraEntryFields = [](auto& io, auto& e) {
+    kExtraRecordFields(io, e.extra);
+    io(e.amount);
+    io(e.reserved1);
+    io(e.reserved2);
+};
+
 void EncodeRecipeHopEntry(const RecipeHopEntry& entry, ByteWriter& out);
 RecipeHopEntry DecodeRecipeHopEntry(ByteReader& in);
 void EncodeRecipeGrainEntry(const RecipeGrainEntry& entry, ByteWriter& out);
