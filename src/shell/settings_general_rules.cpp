@@ -96,20 +96,36 @@ std::optional<std::size_t> PrintScaleChoiceOf(float printScale)
     return std::nullopt;
 }
 
+namespace {
+
+// Taking a page's values and putting them back on Cancel follow one list per
+// page: each setting the page edits beside its copy among the page's values.
+constexpr auto kTakeSetting = [](const auto& setting, auto& copy) { copy = setting; };
+constexpr auto kRestoreSetting = [](auto& setting, const auto& copy) { setting = copy; };
+
+template <class Block, class Values, class Pair>
+void PrinterPageFields(Block& block, Values& values, Pair pair)
+{
+    pair(block.printScale, values.printScale);
+    pair(block.dateFormat, values.dateFormat);
+    pair(block.nameBeforeDate, values.nameBeforeDate);
+    pair(block.dmeScalar, values.dmeScalar);
+    pair(block.jpgQuality, values.jpgQuality);
+    pair(block.rememberWindowPositions, values.rememberWindowPositions);
+}
+
+}  // namespace
+
 PrinterPageValues TakePrinterPageValues(const SettingsBlock& block)
 {
-    return {block.printScale, block.dateFormat,  block.nameBeforeDate,
-            block.dmeScalar,  block.jpgQuality,  block.rememberWindowPositions};
+    PrinterPageValues values;
+    PrinterPageFields(block, values, kTakeSetting);
+    return values;
 }
 
 void RestorePrinterPageValues(SettingsBlock& block, const PrinterPageValues& values)
 {
-    block.printScale = values.printScale;
-    block.dateFormat = values.dateFormat;
-    block.nameBeforeDate = values.nameBeforeDate;
-    block.dmeScalar = values.dmeScalar;
-    block.jpgQuality = values.jpgQuality;
-    block.rememberWindowPositions = values.rememberWindowPositions;
+    PrinterPageFields(block, values, kRestoreSetting);
 }
 
 int32_t ToggledRememberWindowPositions(int32_t value)
@@ -144,22 +160,31 @@ void AcceptPrinterPage(ProgramState& state)
 
 // --- screen colours, bitmaps and artwork --------------------------------------
 
+namespace {
+
+template <class State, class Values, class Pair>
+void ColourPageFields(State& state, Values& values, Pair pair)
+{
+    pair(state.liveSettings.screenColours, values.liveScreenColours);
+    pair(state.settingsBlock.artworkTheme, values.artworkTheme);
+    pair(state.settingsBlock.toolButtonBitmaps, values.toolButtonBitmaps);
+    pair(state.settingsBlock.noPrinterHelpBitmaps, values.noPrinterHelpBitmaps);
+    pair(state.settingsBlock.spikeLineThickness, values.spikeLineThickness);
+    pair(state.settingsBlock.spikeLineSolid, values.spikeLineSolid);
+}
+
+}  // namespace
+
 ColourPageValues TakeColourPageValues(const ProgramState& state)
 {
-    const SettingsBlock& b = state.settingsBlock;
-    return {state.liveSettings.screenColours, b.artworkTheme,      b.toolButtonBitmaps,
-            b.noPrinterHelpBitmaps,           b.spikeLineThickness, b.spikeLineSolid};
+    ColourPageValues values;
+    ColourPageFields(state, values, kTakeSetting);
+    return values;
 }
 
 void RestoreColourPageValues(ProgramState& state, const ColourPageValues& values)
 {
-    SettingsBlock& b = state.settingsBlock;
-    state.liveSettings.screenColours = values.liveScreenColours;
-    b.artworkTheme = values.artworkTheme;
-    b.toolButtonBitmaps = values.toolButtonBitmaps;
-    b.noPrinterHelpBitmaps = values.noPrinterHelpBitmaps;
-    b.spikeLineThickness = values.spikeLineThickness;
-    b.spikeLineSolid = values.spikeLineSolid;
+    ColourPageFields(state, values, kRestoreSetting);
 }
 
 bool ChooseScreenColour(LiveSettings& live, Prompts& prompts, ScreenColourKind kind, bool background)
