@@ -16,6 +16,8 @@ protected:
     HopRecord hop;
     YeastRecord yeast;
     ExtraRecord extra;
+    WaterProfileRecord water;
+    StyleRecord style;
     TopicRecorder help;
 };
 
@@ -38,6 +40,10 @@ TEST_F(EntryDialogFrameTest, EveryDialogHasItsHelpTopicPrintoutAndPositionSlot)
          kSlotYeastTypeEntryDialog},
         {"extra", [&] { return RunExtraEntryDialog(state, prompts, &help, nullptr, extra); }, 8013,
          kSlotExtraEntryDialog},
+        {"water", [&] { return RunWaterProfileEntryDialog(state, prompts, &help, nullptr, water); }, 8009,
+         kSlotWaterTypeEntryDialog},
+        {"style", [&] { return RunStyleEntryDialog(state, prompts, &help, nullptr, style); }, 8011,
+         kSlotStyleEntryDialog},
     };
     state.liveSettings.rememberWindowPositions = 1;
     for (const Case& c : cases) {
