@@ -1,14 +1,46 @@
 #include "platform/list_headings.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
 
 namespace kettrel {
+
+namespace {
+
+// A one-line heading too wide for its column breaks at the last blank that
+// lets its first line fit (at the first blank when none does), as a
+// multi-line button wraps its text; headings that already hold a line break
+// keep it.
+void BreakToWidth(QAbstractButton& heading, int width)
+{
+    const QString text = heading.text();
+    if (text.contains(QLatin1Char('\n')) || !text.contains(QLatin1Char(' ')))
+        return;
+    const QFontMetrics metrics(heading.font());
+    // The button's frame and margins take what its text does not.
+    const int room = width - (heading.sizeHint().width() - metrics.horizontalAdvance(text));
+    if (metrics.horizontalAdvance(text) <= room)
+        return;
+    qsizetype at = text.indexOf(QLatin1Char(' '));
+    for (qsizetype next = at; next >= 0; next = text.indexOf(QLatin1Char(' '), next + 1)) {
+        if (metrics.horizontalAdvance(text.left(next)) > room)
+            break;
+        at = next;
+    }
+    QString broken = text;
+    broken[at] = QLatin1Char('\n');
+    heading.setText(broken);
+}
+
+}  // namespace
 
 ListWithHeadings::ListWithHeadings(QWidget* window, TabListBox* list, std::span<const int> headings,
                                    std::span<const int> blanks)
@@ -47,13 +79,8 @@ void ListWithHeadings::LayOutHeadings()
     const int listRight = listLeft + list_->width();
     const std::vector<int> stops = list_->TabStopPixels();
 
-    int height = 0;
-    for (const int id : headings_) {
-        if (QWidget* button = FindControl(window_, id))
-            height = std::max(height, button->sizeHint().height());
-    }
-    headingRow_->setFixedHeight(height);
-
+    // Each heading spans its column: from its own stop to the next.
+    std::vector<std::pair<int, int>> spans(headings_.size(), {0, 0});
     int end = 0;
     for (std::size_t i = 0; i < headings_.size(); ++i) {
         QWidget* button = FindControl(window_, headings_[i]);
@@ -63,8 +90,21 @@ void ListWithHeadings::LayOutHeadings()
         const int left = i == 0 ? 0 : i - 1 < stops.size() ? textLeft + stops[i - 1] : end;
         const int right = i + 1 < headings_.size() && i < stops.size() ? textLeft + stops[i]
                                                                        : left + button->sizeHint().width();
-        button->setGeometry(left, 0, std::max(right - left, 1), height);
-        end = std::max(end, left + std::max(right - left, 1));
+        spans[i] = {left, std::max(right - left, 1)};
+        end = std::max(end, left + spans[i].second);
+        if (auto* heading = qobject_cast<QAbstractButton*>(button))
+            BreakToWidth(*heading, spans[i].second);
+    }
+
+    int height = 0;
+    for (const int id : headings_) {
+        if (QWidget* button = FindControl(window_, id))
+            height = std::max(height, button->sizeHint().height());
+    }
+    headingRow_->setFixedHeight(height);
+    for (std::size_t i = 0; i < headings_.size(); ++i) {
+        if (QWidget* button = FindControl(window_, headings_[i]))
+            button->setGeometry(spans[i].first, 0, spans[i].second, height);
     }
     // The blank headings fill the rest of the row.
     if (blanks_.empty())

@@ -1,10 +1,13 @@
 #include "databases/pick_list_dialog.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -155,6 +158,31 @@ TEST_F(PickDialogTest, MaltHeadingsFollowTheUnitsAndHelpOpensTheTopic)
     Click(dialog.get(), 415);
     EXPECT_EQ(help.topics, (std::vector<int32_t>{11000}));
     Click(dialog.get(), 2);
+}
+
+// A heading wider than its column breaks at a blank instead of being cut,
+// so every heading's widest line fits the column it stands over.
+TEST_F(PickDialogTest, EveryHeadingFitsItsColumn)
+{
+    for (const PickKind kind : {PickKind::Malt, PickKind::Hop, PickKind::Yeast, PickKind::WaterProfile,
+                                PickKind::Extra, PickKind::Style}) {
+        auto dialog = Open(kind);
+        for (const PickHeading& heading : PickHeadings(kind)) {
+            auto* button = FindControl<QAbstractButton>(dialog.get(), heading.ctrlId);
+            ASSERT_NE(button, nullptr);
+            const QFontMetrics metrics(button->font());
+            int widest = 0;
+            for (const QString& line : button->text().split(QLatin1Char('\n')))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            EXPECT_LE(widest, button->width()) << static_cast<int>(kind) << " heading " << heading.ctrlId;
+            EXPECT_GE(button->height(), metrics.height() * static_cast<int>(button->text().count(QLatin1Char('\n')) + 1))
+                << heading.ctrlId;
+        }
+        dialog->reject();
+    }
+    auto yeast = Open(PickKind::Yeast);
+    EXPECT_EQ(ControlText(yeast.get(), 1610), "Category\nNumber");
+    yeast->reject();
 }
 
 TEST_F(PickDialogTest, HopPickForARecipeFillsTheEntryAndEndsWithOne)
