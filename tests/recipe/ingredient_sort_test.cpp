@@ -234,12 +234,23 @@ TEST(HopColumnSort, AKeyThatComparesWithNothingHoldsItsEntryInPlace)
 
 // ---------------------------------------------------------------- extras
 
+// A day counts 1440 minutes: one day is longer than 120 minutes, which a day
+// taken as its number alone, or as an hour, would not be.
 TEST(ExtraColumnSort, TimeCountsDaysAsMinutes)
 {
     std::vector<RecipeExtraEntry> extras = {MakeExtra("Boil", kExtraTypeSpice, 90, kExtraTimeMinutes, 0, 1),
                                             MakeExtra("Fermenter", kExtraTypeSpice, 2, kExtraTimeDays, 0, 1)};
     SortExtras(extras, ExtraSortKey::Time, 0);
     EXPECT_EQ(Names(extras), (Strings{"Fermenter", "Boil"}));
+
+    std::vector<RecipeExtraEntry> dayAndHours = {MakeExtra("Day", kExtraTypeSpice, 1, kExtraTimeDays, 0, 1),
+                                                 MakeExtra("Hours", kExtraTypeSpice, 120, kExtraTimeMinutes, 0, 1),
+                                                 MakeExtra("Hour", kExtraTypeSpice, 60, kExtraTimeMinutes, 0, 1)};
+    ExtraSortDirections dirs;
+    ASSERT_TRUE(ExtraColumnSort(dirs, ExtraSortKey::Time, dayAndHours));  // first click: longest first
+    EXPECT_EQ(Names(dayAndHours), (Strings{"Day", "Hours", "Hour"}));
+    ASSERT_TRUE(ExtraColumnSort(dirs, ExtraSortKey::Time, dayAndHours));  // second click: shortest first
+    EXPECT_EQ(Names(dayAndHours), (Strings{"Hour", "Hours", "Day"}));
 }
 
 TEST(ExtraColumnSort, AmountsCompareOnOneScaleAcrossMeasures)
