@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "databases/database_tables.h"
+#include "databases/list_lines.h"
 #include "model/extract_yield.h"
 #include "model/file_io.h"
 #include "model/numeric.h"
 #include "model/settings.h"
+#include "model/text_encoding.h"
 
 namespace kettrel {
 namespace {
@@ -185,6 +189,60 @@ TEST(DefaultData, EveryRecordIsFoundByItsOwnListLine)
                                             std::string(TextOf(s.styleName)).c_str(), types[s.type]);
             EXPECT_EQ(FindStyleByListLine(db, line, false), i) << name << ": " << line;
         }
+    }
+}
+
+// ---- Checked as a brewer would --------------------------------------------
+
+std::string Folded(std::string_view text)
+{
+    std::string folded(text);
+    for (char& ch : folded)
+        ch = static_cast<char>(LowerCase1252(static_cast<unsigned char>(ch)));
+    return folded;
+}
+
+// Keys joined by a byte no text holds, so "a" "bc" differs from "ab" "c".
+std::string KeyOf(std::initializer_list<std::string_view> parts)
+{
+    std::string key;
+    for (std::string_view part : parts) {
+        key += Folded(part);
+        key += '\x01';
+    }
+    return key;
+}
+
+// Each record's key appears once in its database: an import matches records
+// by their key, so a second record with the key of another would replace it.
+// Keys differing only in case count as the same, as a brewer reads them.
+template <typename Record, typename Key>
+void ExpectUniqueKeys(const char* source, const std::vector<Record>& records, Key keyOf)
+{
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const auto [at, inserted] = seen.emplace(keyOf(records[i]), i);
+        EXPECT_TRUE(inserted) << source << ": record " << i + 1 << " has the key of record " << at->second + 1;
+    }
+}
+
+TEST(DefaultData, EveryRecordHasItsOwnKey)
+{
+    ExpectUniqueKeys("malts.txt", ParseMaltData(SourceText("malts.txt"), "").records,
+                     [](const MaltRecord& r) { return KeyOf({TextOf(r.name), TextOf(r.origin)}); });
+    ExpectUniqueKeys("hops.txt", ParseHopData(SourceText("hops.txt"), "").records,
+                     [](const HopRecord& r) { return KeyOf({TextOf(r.name), TextOf(r.origin)}); });
+    ExpectUniqueKeys("yeasts.txt", ParseYeastData(SourceText("yeasts.txt"), "").records, [](const YeastRecord& r) {
+        return KeyOf({TextOf(r.name), TextOf(r.catalogNumber), TextOf(r.lab)});
+    });
+    ExpectUniqueKeys("water_profiles.txt", ParseWaterProfileData(SourceText("water_profiles.txt"), "").records,
+                     [](const WaterProfileRecord& r) { return KeyOf({TextOf(r.name)}); });
+    ExpectUniqueKeys("extras.txt", ParseExtraData(SourceText("extras.txt"), "").records,
+                     [](const ExtraRecord& r) { return KeyOf({TextOf(r.name), ExtraTypeText(r.type)}); });
+    for (const char* name : {"styles_aha.txt", "styles_bjcp.txt"}) {
+        ExpectUniqueKeys(name, ParseStyleData(SourceText(name), "").records, [](const StyleRecord& r) {
+            return KeyOf({TextOf(r.styleName), TextOf(r.categoryName), StyleTypeText(r.type)});
+        });
     }
 }
 
