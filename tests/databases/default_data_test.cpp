@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "databases/database_tables.h"
+#include "databases/entry_field_rules.h"
+#include "databases/extra_entry.h"
+#include "databases/hop_entry.h"
 #include "databases/list_lines.h"
+#include "databases/malt_entry.h"
 #include "model/extract_yield.h"
 #include "model/file_io.h"
 #include "model/numeric.h"
@@ -243,6 +250,82 @@ TEST(DefaultData, EveryRecordHasItsOwnKey)
         ExpectUniqueKeys(name, ParseStyleData(SourceText(name), "").records, [](const StyleRecord& r) {
             return KeyOf({TextOf(r.styleName), TextOf(r.categoryName), StyleTypeText(r.type)});
         });
+    }
+}
+
+// The width in dialog units of a list column in both the maintenance and
+// the pick list: from the later of their stops before it (the left edge for
+// the first column) to the earlier of their own stops.
+int ColumnUnits(std::span<const int> maintenance, std::span<const int> pick, std::size_t column)
+{
+    const int start = column == 0 ? 0 : std::max(maintenance[column - 1], pick[column - 1]);
+    return std::min(maintenance[column], pick[column]) - start;
+}
+
+// A text a list shows in a column, and the characters its entry field takes.
+template <typename Record>
+struct ListedText {
+    const char* field;
+    std::size_t column;
+    std::size_t typedLimit;
+    std::string_view (*text)(const Record&);
+};
+
+// A character takes about four dialog units (a dialog unit is a quarter of
+// the average character width), and a column's text must end before the next
+// column starts, or the list has to cut it. The text must also fit the
+// entry field, so that editing the record does not cut it.
+template <typename Record, std::size_t N>
+void ExpectListedTextsFit(const char* source, const std::array<int, N>& maintenanceStops,
+                          const std::array<int, N>& pickStops, std::initializer_list<ListedText<Record>> texts,
+                          const std::vector<Record>& records)
+{
+    for (const ListedText<Record>& listed : texts) {
+        const int units = ColumnUnits(maintenanceStops, pickStops, listed.column);
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string_view text = listed.text(records[i]);
+            EXPECT_LT(static_cast<int>(text.size()) * 4, units)
+                << source << " record " << i + 1 << ": the " << listed.field << " \"" << text
+                << "\" is wider than its list column";
+            EXPECT_LE(text.size(), listed.typedLimit) << source << " record " << i + 1 << ": the " << listed.field
+                                                      << " \"" << text << "\" is longer than its entry field takes";
+        }
+    }
+}
+
+TEST(DefaultData, ListedTextsFitTheirColumnsAndEntryFields)
+{
+    ExpectListedTextsFit<MaltRecord>(
+        "malts.txt", kMaltListTabStops, kMaltPickListTabStops,
+        {{"name", 0, kMaltNameLimit, [](const MaltRecord& r) { return TextOf(r.name); }},
+         {"origin", 1, kMaltNameLimit, [](const MaltRecord& r) { return TextOf(r.origin); }}},
+        ParseMaltData(SourceText("malts.txt"), "").records);
+    ExpectListedTextsFit<HopRecord>(
+        "hops.txt", kHopListTabStops, kHopPickListTabStops,
+        {{"name", 0, kHopNameLimit, [](const HopRecord& r) { return TextOf(r.name); }},
+         {"origin", 1, kHopNameLimit, [](const HopRecord& r) { return TextOf(r.origin); }}},
+        ParseHopData(SourceText("hops.txt"), "").records);
+    ExpectListedTextsFit<YeastRecord>(
+        "yeasts.txt", kYeastListTabStops, kYeastPickListTabStops,
+        {{"lab", 0, kYeastNameLimit, [](const YeastRecord& r) { return TextOf(r.lab); }},
+         {"catalogue number", 1, kYeastCatalogLimit, [](const YeastRecord& r) { return TextOf(r.catalogNumber); }},
+         {"name", 2, kYeastNameLimit, [](const YeastRecord& r) { return TextOf(r.name); }}},
+        ParseYeastData(SourceText("yeasts.txt"), "").records);
+    ExpectListedTextsFit<WaterProfileRecord>(
+        "water_profiles.txt", kWaterProfileListTabStops, kWaterProfilePickListTabStops,
+        {{"name", 0, kWaterNameLimit, [](const WaterProfileRecord& r) { return TextOf(r.name); }}},
+        ParseWaterProfileData(SourceText("water_profiles.txt"), "").records);
+    ExpectListedTextsFit<ExtraRecord>(
+        "extras.txt", kExtraListTabStops, kExtraPickListTabStops,
+        {{"name", 0, kExtraNameLimit, [](const ExtraRecord& r) { return TextOf(r.name); }},
+         {"use", 2, kExtraUseLimit, [](const ExtraRecord& r) { return TextOf(r.useIn); }}},
+        ParseExtraData(SourceText("extras.txt"), "").records);
+    for (const char* name : {"styles_aha.txt", "styles_bjcp.txt"}) {
+        ExpectListedTextsFit<StyleRecord>(
+            name, kStyleListTabStops, kStylePickListTabStops,
+            {{"category", 1, kStyleNameLimit, [](const StyleRecord& r) { return TextOf(r.categoryName); }},
+             {"style name", 2, kStyleNameLimit, [](const StyleRecord& r) { return TextOf(r.styleName); }}},
+            ParseStyleData(SourceText(name), "").records);
     }
 }
 
