@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <regex>
 #include <set>
 #include <span>
 #include <string>
@@ -327,6 +328,155 @@ TEST(DefaultData, ListedTextsFitTheirColumnsAndEntryFields)
              {"style name", 2, kStyleNameLimit, [](const StyleRecord& r) { return TextOf(r.styleName); }}},
             ParseStyleData(SourceText(name), "").records);
     }
+}
+
+// What the name of a grain tells of its colour and of whether it must be
+// mashed: the first family whose word the name holds (ignoring case), with
+// the colour range its maltsters publish, in degrees Lovibond (which the
+// colours are stored as, as brewers take SRM and Lovibond alike for malt).
+struct MaltFamily {
+    std::string_view nameHas;
+    float lowest;
+    float highest;
+    // Crystal, caramel and roasted grains give their sugars and colour when
+    // steeped; every other grain needs a mash to convert its starch.
+    bool steeped;
+};
+
+constexpr MaltFamily kMaltFamilies[] = {
+    // Dextrin, crystal and caramel malts, lightest first.
+    {"Carapils", 1, 4, true},
+    {"Carafoam", 1, 4, true},
+    {"Dextrin", 1, 4, true},
+    {"Caramel Pils", 1, 4, true},
+    {"Toffee", 1.5f, 4, true},
+    {"Golden Naked Oats", 4, 12, true},
+    {"Carahell", 8, 14, true},
+    {"Carabelge", 10, 16, true},
+    {"Caramalt", 10, 20, true},
+    {"Carared", 16, 24, true},
+    {"Cara Ruby", 15, 25, true},
+    {"Caraamber", 23, 35, true},
+    {"Caramunich", 30, 65, true},
+    {"Caramel Wheat", 35, 55, true},
+    {"Cara Gold", 40, 55, true},
+    {"Pale Crystal", 20, 40, true},
+    {"Crystal Rye", 70, 100, true},
+    {"Caraaroma", 110, 180, true},
+    {"Special B", 110, 180, true},
+    {"Special X", 110, 180, true},
+    {"Crystal", 10, 180, true},
+    {"Caramel", 10, 180, true},
+    {"Cara ", 1, 180, true},
+    // Roasted grains.
+    {"Coffee", 130, 200, true},
+    {"Cafe", 150, 250, true},
+    {"Chocolat", 180, 500, true},
+    {"Carafa", 300, 600, true},
+    {"Roasted Barley", 300, 650, true},
+    {"Black", 400, 650, true},
+    {"Midnight", 500, 600, true},
+    // Kilned specialty malts.
+    {"Smoked", 1, 10, false},
+    {"Peated", 1, 5, false},
+    {"Acidulated", 1, 4, false},
+    {"Chit", 1, 3, false},
+    {"Honey", 18, 30, false},
+    {"Melanoidin", 18, 35, false},
+    {"Aromatic", 15, 30, false},
+    {"Munich", 5, 12, false},
+    {"Vienna", 2.5f, 5, false},
+    {"Abbey", 12, 25, false},
+    {"Biscuit", 18, 30, false},
+    {"Victory", 20, 30, false},
+    {"Special Roast", 40, 60, false},
+    {"Amber", 20, 50, false},
+    {"Brown", 50, 150, false},
+    {"Mild", 3, 6, false},
+    // Wheat, other grains, flaked and raw grains.
+    {"Buckwheat", 1, 4, false},
+    {"Dark Wheat", 5, 10, false},
+    {"Wheat", 1, 4, false},
+    {"Rye", 2, 5, false},
+    {"Spelt", 1.5f, 4, false},
+    {"Oat", 0.5f, 3, false},
+    {"Millet", 1, 4, false},
+    {"Rice", 0.5f, 3, false},
+    {"Corn", 0.5f, 2, false},
+    {"Barley", 1, 3, false},
+    // Base malts.
+    {"Pils", 1, 2.5f, false},
+    {"Heidelberg", 1, 2.5f, false},
+    {"2-Row", 1.5f, 2.5f, false},
+    {"6-Row", 1.5f, 2.5f, false},
+    {"Golden Promise", 1.5f, 3.5f, false},
+    {"Maris Otter", 1.5f, 4, false},
+    {"Pale", 1.5f, 4, false},
+    {"Ale Malt", 2, 4, false},
+};
+
+const MaltFamily* FamilyOf(std::string_view name)
+{
+    const std::string folded = Folded(name);
+    for (const MaltFamily& family : kMaltFamilies)
+        if (folded.find(Folded(family.nameHas)) != std::string::npos)
+            return &family;
+    return nullptr;
+}
+
+// The colour a name gives in Lovibond ("Caramel Malt 60L", "Cara 45"), or 0.
+float ColourInName(const std::string& name)
+{
+    static const std::regex kLovibond(R"((\d+)L\b)");
+    static const std::regex kCara(R"(\bCara (\d+)\b)");
+    std::smatch match;
+    if (std::regex_search(name, match, kLovibond) || std::regex_search(name, match, kCara))
+        return std::stof(match[1].str());
+    return 0;
+}
+
+TEST(DefaultData, GrainColoursAndMashingFollowTheirFamily)
+{
+    // The first family that fits wins, so the more particular come first.
+    const auto familyWord = [](std::string_view name) {
+        const MaltFamily* family = FamilyOf(name);
+        return family != nullptr ? family->nameHas : std::string_view("none");
+    };
+    EXPECT_EQ(familyWord("Caramunich Type 2"), "Caramunich");
+    EXPECT_EQ(familyWord("Goldpils Vienna Malt"), "Vienna");
+    EXPECT_EQ(familyWord("Chocolate Wheat Malt"), "Chocolat");
+    EXPECT_EQ(familyWord("Beech Smoked Barley Malt"), "Smoked");
+    EXPECT_EQ(familyWord("Brown Malt"), "Brown");
+    EXPECT_EQ(familyWord("Sourdough"), "none");
+    EXPECT_EQ(ColourInName("Crystal Malt 77L"), 77.0f);
+    EXPECT_EQ(ColourInName("Cara 8"), 8.0f);
+    EXPECT_EQ(ColourInName("Carabelge"), 0.0f);
+    EXPECT_EQ(ColourInName("Chateau Pilsen 2RS"), 0.0f);
+
+    int grains = 0;
+    for (const MaltRecord& malt : ParseMaltData(SourceText("malts.txt"), "").records) {
+        if (malt.type != kMaltTypeGrain && malt.type != kMaltTypeOther)
+            continue;
+        ++grains;
+        const std::string name(TextOf(malt.name));
+        const MaltFamily* family = FamilyOf(name);
+        if (family == nullptr) {
+            ADD_FAILURE() << name << ": no family of grains known by its name";
+            continue;
+        }
+        // A colour in the name is the maltster's own figure: allow the
+        // usual tolerance of a batch around it.
+        if (const float named = ColourInName(name); named > 0) {
+            EXPECT_GE(malt.color, named * 0.8f) << name << " (" << family->nameHas << ")";
+            EXPECT_LE(malt.color, named * 1.2f) << name << " (" << family->nameHas << ")";
+        } else {
+            EXPECT_GE(malt.color, family->lowest) << name << " (" << family->nameHas << ")";
+            EXPECT_LE(malt.color, family->highest) << name << " (" << family->nameHas << ")";
+        }
+        EXPECT_EQ(malt.mustMash, family->steeped ? 0 : 1)
+            << name << " (" << family->nameHas << ") " << (family->steeped ? "can be steeped" : "must be mashed");
+    }
+    EXPECT_GT(grains, 100);
 }
 
 // ---- The parser ---------------------------------------------------------
