@@ -7,6 +7,7 @@
 
 #include "bench_folder.h"
 #include "databases/database_tables.h"
+#include "model/file_io.h"
 
 namespace {
 
@@ -69,6 +70,27 @@ void LoadAllSevenDatabases(benchmark::State& state)
     state.counters["records"] = db.Records();
 }
 BENCHMARK(LoadAllSevenDatabases)->Unit(benchmark::kMillisecond);
+
+// Only reading the seven files' bytes, the share of the load above that is
+// file I/O.
+void ReadSevenDatabaseFiles(benchmark::State& state)
+{
+    const Folder folder;
+    const char* const names[] = {kMaltDatabaseFileName, kHopDatabaseFileName, kYeastDatabaseFileName,
+                                 kWaterProfileDatabaseFileName, kExtraDatabaseFileName, kAhaStyleDatabaseFileName,
+                                 kBjcpStyleDatabaseFileName};
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const char* name : names) {
+            const auto file = ReadWholeFile(folder.Path() + name);
+            bytes += file ? file->size() : 0;
+            benchmark::DoNotOptimize(file);
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(ReadSevenDatabaseFiles)->Unit(benchmark::kMillisecond);
 
 // The same with 999 records in every database.
 void LoadAllSevenFullDatabases(benchmark::State& state)

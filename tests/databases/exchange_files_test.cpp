@@ -282,8 +282,8 @@ TEST_F(MaltImport, ACancelledDialogOrAFileThatCannotBeReadEndsTheImportSilently)
 TEST_F(MaltImport, ASaveThatFailsIsReportedAndTheImportedRecordsStay)
 {
     Database({});
-    // A folder in the way of the save's temporary file makes the save fail.
-    std::filesystem::create_directories(MaltDatabasePath(state.programFolder) + ".kettrel-tmp/keep");
+    // A read-only malt database makes the save fail.
+    std::filesystem::permissions(MaltDatabasePath(state.programFolder), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_TRUE(Import(ExchangeFile({Malt("Pale", "US")})));
     EXPECT_EQ(malts.live->count, 1);
     EXPECT_EQ(CountText(prompts, kImported), 0);

@@ -681,9 +681,8 @@ TEST(MashScheduleFile, AFailedWriteIsReportedAndKeepsTheOldFile)
     ASSERT_TRUE(SaveRecipeMashFile(path, FileRecipe()));
     const auto before = ReadWholeFile(path);
 
-    // The safe write goes through a temporary file beside the target; a
-    // folder in its place makes the write fail (for any user, root included).
-    std::filesystem::create_directory(path + ".kettrel-tmp");
+    // A read-only file is never replaced, for any user, root included.
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     CurrentRecipe other = RecipeWithSteps({Step("Other", 0, 150, 150, 0)});
     EXPECT_FALSE(SaveRecipeMashFile(path, other));
     EXPECT_FALSE(SaveDesignerMashFile(path, DesignerMash{}));

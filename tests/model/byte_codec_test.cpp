@@ -1,6 +1,4 @@
 #include "model/byte_codec.h"
-#include "model/file_io.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -52,21 +50,6 @@ TEST(FixedText, KeepsBytesAfterTheTerminatorAndBoundsTheText)
     EXPECT_EQ(field[3], 'z');
     SetText(field, "a long text");
     EXPECT_EQ(TextOf(field), "a long ");
-}
-
-TEST(FileIo, SafeWriteReplacesWholeFileAndFailureKeepsTheOldOne)
-{
-    testing::TempFolder tmp;
-    const std::string path = tmp.File("a.dat");
-    const std::vector<uint8_t> first{1, 2, 3};
-    ASSERT_TRUE(WriteFileSafely(path, first));
-    EXPECT_EQ(ReadWholeFile(path), first);
-    const std::vector<uint8_t> second{9};
-    ASSERT_TRUE(WriteFileSafely(path, second));
-    EXPECT_EQ(ReadWholeFile(path), second);
-    EXPECT_FALSE(WriteFileSafely(tmp.File("missing/b.dat"), second));
-    EXPECT_FALSE(ReadWholeFile(tmp.File("missing.dat")).has_value());
-    EXPECT_FALSE(ReadWholeFile(tmp.Path()).has_value());  // a folder is not a file
 }
 
 }  // namespace

@@ -396,7 +396,7 @@ TEST_F(ColorFileTest, FailedWriteIsReportedAndKeepsTheOldFile)
     const std::string path = folder.File("good.ldt");
     ASSERT_TRUE(WriteColorFile(path, "good", "", "", entries));
     const auto before = ReadWholeFile(path);
-    ASSERT_TRUE(std::filesystem::create_directory(path + ".kettrel-tmp"));
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_FALSE(WriteColorFile(path, "new", "", "", entries));
     EXPECT_EQ(ReadWholeFile(path), before);
 }

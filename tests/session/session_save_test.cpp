@@ -384,8 +384,8 @@ TEST_F(Finalizing, OnlyTheDatabasesOfTheSessionsIngredientsAreWritten)
 
 TEST_F(Finalizing, ADatabaseThatCannotBeSavedLeavesTheSessionNotFinalized)
 {
-    // A folder in the way of the save's temporary file makes the hop save fail.
-    std::filesystem::create_directories(HopDatabasePath(state->programFolder) + ".kettrel-tmp/keep");
+    // A read-only hop database makes the hop save fail.
+    std::filesystem::permissions(HopDatabasePath(state->programFolder), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
     EXPECT_EQ(state->session.inventoryFinalized, 0);
     ASSERT_EQ(prompts.messages.size(), 1u);
