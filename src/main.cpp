@@ -1,5 +1,6 @@
-// The program's entry: the program folder is the current directory. Points
-// the small images' search path into it, creates the main window (whose
+// The program's entry: the program folder is the current directory. Opens
+// the display (or ends with one line saying that it needs one), points the
+// small images' search path into the folder, creates the main window (whose
 // start-up runs while it is made), shows it, gives every window the program's
 // icon once the launch pad has been painted, and runs the event loop until
 // the main window ends the run. The program takes nothing from its command
@@ -75,7 +76,7 @@ private:
 int main(int argc, char* argv[])
 {
     kettrel::ChooseDisplay(kettrel::Display::Screen);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = kettrel::StartApplication(argc, argv);
     kettrel::PrepareApplication();
 
     const std::string folder = CurrentDirectory();
@@ -118,5 +119,5 @@ int main(int argc, char* argv[])
 
     window.show();
     prompts.LoopStarting();
-    return app.exec();
+    return QApplication::exec();
 }
