@@ -80,6 +80,19 @@ WindowRect UsableScreenOf(const QWidget* window)
     return screen != nullptr ? RectOf(screen->availableGeometry()) : WindowRect{};
 }
 
+std::vector<WindowRect> UsableScreenAreas()
+{
+    std::vector<WindowRect> areas;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        areas.push_back(RectOf(primary->availableGeometry()));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.push_back(RectOf(screen->availableGeometry()));
+    }
+    return areas;
+}
+
 void MoveWindowTo(QWidget* window, WindowPoint topLeft)
 {
     window->move(topLeft.x, topLeft.y);

@@ -8,6 +8,7 @@
 // (nullptr when that window is not open; a hidden window counts as none).
 
 #include <cstddef>
+#include <vector>
 
 #include "model/system_files.h"
 #include "shell/window_placement.h"
@@ -25,6 +26,8 @@ struct ProgramState;
 WindowRect WindowRectOf(QWidget* window);
 // The usable part of the window's screen (without panels and task bars).
 WindowRect UsableScreenOf(const QWidget* window);
+// The usable parts of every screen, the primary screen's first.
+std::vector<WindowRect> UsableScreenAreas();
 // Moves the window's frame to the point, keeping its size.
 void MoveWindowTo(QWidget* window, WindowPoint topLeft);
 

@@ -254,6 +254,11 @@ void MainWindow::UsableScreenSize(int32_t& width, int32_t& height)
     height = screen.bottom - screen.top;
 }
 
+std::vector<WindowRect> MainWindow::ScreenAreas()
+{
+    return UsableScreenAreas();
+}
+
 bool MainWindow::HasToolWindow(MainTool tool) const
 {
     return static_cast<bool>(toolFactories_[static_cast<std::size_t>(tool)]);

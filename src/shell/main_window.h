@@ -101,6 +101,7 @@ private:
     void MoveMainWindow(int32_t left, int32_t top) override;
     uint32_t ActiveCaptionColour() override;
     void UsableScreenSize(int32_t& width, int32_t& height) override;
+    std::vector<WindowRect> ScreenAreas() override;
     bool HasToolWindow(MainTool tool) const override;
     bool HasModalDialog(MainModal dialog) const override;
     void CreateToolWindow(MainTool tool) override;
