@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help,
     view_ = new LaunchPadView(*this);
     setCentralWidget(view_);
     move(0, 0);
-    resize(kMainWindowWidth, kMainWindowHeight);
+    KeepFixedSize();
 
     RunMainWindowStartup(state_, prompts_, *this, pad_, currentDirectory);
     // A run whose start-up asked to end shows its window and then ends
@@ -197,10 +197,24 @@ void MainWindow::TrackShowState()
     MainWindowSizeChanged(state_, show);
 }
 
+void MainWindow::KeepFixedSize()
+{
+    // Its frame cannot be dragged to another size. Maximised (where the window
+    // manager offers it) it takes the screen, with the launch pad centred.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(kMainWindowWidth, kMainWindowHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(kMainWindowWidth, kMainWindowHeight);
+    }
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        KeepFixedSize();
         TrackShowState();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The main window "Kettrel Version 1.8.a": the menu bar and the launch pad of
-// 22 pictures on a background picture. Its whole start-up runs while it is
+// 22 pictures on a background picture, 640 by 480 and not resizable (it can
+// be maximised, which centres the launch pad). Its whole start-up runs while it is
 // constructed (shell/main_lifecycle.h); closing it runs the shutdown, which
 // the recipe and session windows can stop. Its commands come from the menu,
 // launch-pad clicks and other windows (SendCommand), and open the tools.
@@ -93,6 +94,7 @@ private:
     void BuildMenu(QMenu* menu, std::span<const MenuEntry> entries);
     void UpdateCommandStates();
     void TrackShowState();
+    void KeepFixedSize();
     void PaintLaunchPad(QWidget& view);
     void ClickLaunchPad(int x, int y);
 
