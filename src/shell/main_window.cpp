@@ -120,6 +120,9 @@ void MainWindow::UpdateCommandStates()
 {
     for (const auto& [command, action] : actions_)
         action->setEnabled(MainCommandAvailable(*this, command));
+    // The launch pad's pictures show the same.
+    if (view_ != nullptr)
+        view_->update();
 }
 
 std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
@@ -170,8 +173,15 @@ void MainWindow::PaintLaunchPad(QWidget& view)
     const int height = std::max(view.height(), kLaunchPadHeight);
     if (!pad_.backgroundPath.empty() && pad_.background.Tried() && pad_.background.Path() == pad_.backgroundPath)
         DrawBmpFileStretched(painter, prompts_, pad_.background, pad_.backgroundPath, width, height);
-    for (const LaunchPadButton& button : LaunchPadButtons())
-        DrawBmp(painter, ButtonPicture(pad_, button), pad_.origin.x + button.x, pad_.origin.y + button.y);
+    for (const LaunchPadButton& button : LaunchPadButtons()) {
+        const BmpHolder* picture = ButtonPicture(pad_, button);
+        if (picture == nullptr)
+            continue;
+        RgbImage pixels = DecodeBmpPixels(*picture);
+        if (!MainCommandAvailable(*this, button.command))
+            FadeToDisabled(pixels);
+        DrawRgbImage(painter, pixels, pad_.origin.x + button.x, pad_.origin.y + button.y);
+    }
     painter.end();
     Q_EMIT LaunchPadPainted();
 }

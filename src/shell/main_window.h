@@ -8,7 +8,8 @@
 //
 // The tool windows and modal dialogs of the program are made by factories
 // registered with SetToolWindowFactory and SetModalDialogRunner; a command
-// whose window has none stays in the menu, disabled. A modeless tool tells
+// whose window has none stays in the menu, disabled, and its launch-pad
+// picture is greyed. A modeless tool tells
 // the main window that it closes by sending its closed notice (6000 to
 // 6024) with SendCommand before it is destroyed.
 

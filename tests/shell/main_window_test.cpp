@@ -109,6 +109,21 @@ protected:
         return window.LaunchPadWidget()->grab().toImage();
     }
     static uint32_t ColourAt(const QImage& image, int x, int y) { return ColourWordOf(image.pixelColor(x, y)); }
+    // A window for every command (made by nobody), so that every picture is
+    // drawn in its colours.
+    static void GiveEveryCommandAWindow(MainWindow& window)
+    {
+        for (const MainToolInfo& info : MainTools())
+            window.SetToolWindowFactory(info.tool, [] { return static_cast<QWidget*>(nullptr); });
+        for (std::size_t i = 0; i < kMainModalCount; ++i)
+            window.SetModalDialogRunner(static_cast<MainModal>(i), [] {});
+    }
+    // How a picture of one colour looks when its command has no window.
+    static uint32_t Greyed(uint32_t colour)
+    {
+        const uint32_t grey = DisabledPictureGrey(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        return grey * 0x010101u;
+    }
     void Trigger(MainWindow& window, uint16_t command)
     {
         const std::vector<QAction*> actions = window.CommandActions(command);
@@ -197,6 +212,7 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     PutReadyFolder(4);
     auto window = Make();
     ASSERT_TRUE(prompts.messages.empty());
+    GiveEveryCommandAWindow(*window);
     const QImage image = Painted(*window);
     EXPECT_EQ(window->Pad().origin, (LaunchPadOrigin{0, 0}));
     EXPECT_EQ(ColourAt(image, 3, 3), BackgroundColour(3));
@@ -206,6 +222,49 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     }
     // Between the pictures the background shows.
     EXPECT_EQ(ColourAt(image, 231, 200), BackgroundColour(3));
+}
+
+TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
+{
+    PutReadyFolder(0);
+    auto window = Make();
+    int databaseRuns = 0;
+    for (const MainModal database : {MainModal::StyleDatabase, MainModal::MaltDatabase, MainModal::HopDatabase,
+                                     MainModal::YeastDatabase, MainModal::WaterDatabase, MainModal::ExtraDatabase})
+        window->SetModalDialogRunner(database, [&] { ++databaseRuns; });
+    window->show();
+    QImage image = Painted(*window);
+    const LaunchPadOrigin origin = window->Pad().origin;
+    auto shown = [&](const LaunchPadButton& b) { return ColourAt(image, origin.x + b.x + 10, origin.y + b.y + 10); };
+    int greyed = 0;
+    for (const LaunchPadButton& b : LaunchPadButtons()) {
+        const uint32_t art = ButtonArtColour(b, 1);
+        ASSERT_NE(Greyed(art), art) << b.picture;
+        if (std::string(b.picture).starts_with("db")) {
+            EXPECT_EQ(shown(b), art) << b.picture;
+        } else {
+            EXPECT_EQ(shown(b), Greyed(art)) << b.picture;
+            ++greyed;
+        }
+    }
+    EXPECT_EQ(greyed, 16);
+
+    // A click on a greyed picture does nothing; on a live one its command runs.
+    QWidget* view = window->LaunchPadWidget();
+    const LaunchPadButton& units = LaunchPadButtons()[4];
+    const LaunchPadButton& styles = LaunchPadButtons()[16];
+    ASSERT_STREQ(units.picture, "cb01");
+    ASSERT_STREQ(styles.picture, "db01");
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(origin.x + units.x + 10, origin.y + units.y + 10));
+    EXPECT_FALSE(state.openTools.AnyOpen());
+    EXPECT_TRUE(prompts.messages.empty());
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(origin.x + styles.x + 10, origin.y + styles.y + 10));
+    EXPECT_EQ(databaseRuns, 1);
+
+    // A command that gets its window gets its colours.
+    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    image = Painted(*window);
+    EXPECT_EQ(shown(units), ButtonArtColour(units, 1));
 }
 
 TEST_F(MainWindowTest, ANewThemeInEffectBringsItsBackgroundWithoutReadingItWhilePainting)
