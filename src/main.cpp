@@ -1,5 +1,7 @@
-// The program's entry: the program folder is the current directory. Points
-// the small images' search path into it, creates the main window (whose
+// The program's entry: the program folder is the current directory. Opens
+// the display (or ends with one line saying that it needs one), refuses to
+// run beside another copy in the same program folder, points the small
+// images' search path into the folder, creates the main window (whose
 // start-up runs while it is made), shows it, gives every window the program's
 // icon once the launch pad has been painted, and runs the event loop until
 // the main window ends the run. The program takes nothing from its command
@@ -28,6 +30,7 @@
 #include "shell/help_topics.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window.h"
+#include "shell/program_folder_lock.h"
 #include "shell/system_settings_dialog.h"
 
 namespace {
@@ -75,13 +78,17 @@ private:
 int main(int argc, char* argv[])
 {
     kettrel::ChooseDisplay(kettrel::Display::Screen);
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = kettrel::StartApplication(argc, argv);
     kettrel::PrepareApplication();
 
     const std::string folder = CurrentDirectory();
     kettrel::UseArtFolderForIcons(folder);
 
     EntryPrompts prompts;
+    // Held until the process ends, however it ends.
+    kettrel::ProgramFolderLock folderLock;
+    if (!kettrel::ClaimProgramFolder(folderLock, folder, prompts))
+        return 1;
     kettrel::QtContextHelp help(kettrel::HelpFilePath(folder));
     auto state = std::make_unique<kettrel::ProgramState>();
     kettrel::MainWindow window(*state, prompts, help, folder);
@@ -118,5 +125,5 @@ int main(int argc, char* argv[])
 
     window.show();
     prompts.LoopStarting();
-    return app.exec();
+    return QApplication::exec();
 }

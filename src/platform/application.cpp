@@ -9,6 +9,10 @@
 #include <QtGlobal>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace kettrel {
 
@@ -29,6 +33,50 @@ void ChooseDisplay(Display display)
 }
 
 namespace {
+
+// Qt reports a display it cannot open with a few warnings and then a fatal
+// message, after which it aborts. While the application starts, its messages
+// wait here and go out once the start has succeeded; a fatal message ends the
+// program with one line of ours instead. (Qt's message handler is a plain
+// function, so this is the one place where they can wait.)
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+std::vector<HeldMessage>& HeldStartMessages()
+{
+    static std::vector<HeldMessage> held;
+    return held;
+}
+
+std::string NoDisplayLine()
+{
+    const std::string platform = qgetenv("QT_QPA_PLATFORM").toStdString();
+    const std::string display = qgetenv("DISPLAY").toStdString();
+    std::string reason;
+    if (!platform.empty() && !platform.starts_with("xcb"))
+        reason = "the Qt platform \"" + platform + "\" could not be started";
+    else if (display.empty())
+        reason = "DISPLAY is not set";
+    else
+        reason = "the display \"" + display + "\" could not be opened";
+    return "Kettrel needs a graphical display (X11, or Wayland through XWayland), but " + reason + ".\n";
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(NoDisplayLine().c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(kNoDisplayExitCode);
+    }
+    HeldStartMessages().push_back({type, context.file, context.line, context.function, context.category, text});
+}
 
 // The platform's style, except for the chevron of a menu bar too narrow for
 // its menus: the base style reads it through the icon plugins and the icon
@@ -55,6 +103,20 @@ public:
 };
 
 }  // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    std::vector<HeldMessage>& held = HeldStartMessages();
+    for (const HeldMessage& message : held)
+        qt_message_output(message.type,
+                          QMessageLogContext(message.file, message.line, message.function, message.category),
+                          message.text);
+    held.clear();
+    return app;
+}
 
 void UseCNumericLocale()
 {

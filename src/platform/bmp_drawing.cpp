@@ -31,9 +31,12 @@ QImage BmpImage(const BmpHolder& holder)
 
 void DrawBmp(QPainter& painter, const BmpHolder* holder, int x, int y)
 {
-    if (holder == nullptr)
-        return;
-    const RgbImage pixels = DecodeBmpPixels(*holder);
+    if (holder != nullptr)
+        DrawRgbImage(painter, DecodeBmpPixels(*holder), x, y);
+}
+
+void DrawRgbImage(QPainter& painter, const RgbImage& pixels, int x, int y)
+{
     const QImage image = ImageOver(pixels);
     if (!image.isNull())
         painter.drawImage(QPoint(x, y), image);

@@ -34,6 +34,8 @@ QImage BmpImage(const BmpHolder& holder);
 // The held picture at its natural size with its top left at x, y; nothing
 // for an empty holder (a picture that did not load).
 void DrawBmp(QPainter& painter, const BmpHolder* holder, int x, int y);
+// Decoded pixels likewise.
+void DrawRgbImage(QPainter& painter, const RgbImage& pixels, int x, int y);
 
 // The picture of the file at 0, 0: at its natural size, or stretched to
 // width by height. The file is loaded through `picture`, which keeps it

@@ -1,8 +1,10 @@
 #include "platform/window_geometry.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -80,9 +82,43 @@ WindowRect UsableScreenOf(const QWidget* window)
     return screen != nullptr ? RectOf(screen->availableGeometry()) : WindowRect{};
 }
 
+std::vector<WindowRect> UsableScreenAreas()
+{
+    std::vector<WindowRect> areas;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        areas.push_back(RectOf(primary->availableGeometry()));
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.push_back(RectOf(screen->availableGeometry()));
+    }
+    return areas;
+}
+
 void MoveWindowTo(QWidget* window, WindowPoint topLeft)
 {
     window->move(topLeft.x, topLeft.y);
+}
+
+QWidget* PlacementOwnerWindow(const ProgramState& state, QWidget* window)
+{
+    switch (PlacementTargetOf(state.placementOwner)) {
+    case PlacementTarget::MainWindow:
+        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMainWindow*>(topLevel) != nullptr)
+                return topLevel;
+        }
+        return nullptr;
+    case PlacementTarget::Parent:
+        return ParentWindow(window);
+    default:
+        return nullptr;
+    }
+}
+
+void PlaceWindow(QWidget* window, std::size_t slot, const ProgramState& state)
+{
+    PlaceWindow(window, PlacementOwnerWindow(state, window), slot, state);
 }
 
 void PlaceWindow(QWidget* window, QWidget* owner, std::size_t slot, const ProgramState& state)

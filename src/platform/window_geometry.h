@@ -4,10 +4,12 @@
 // are screen pixels of the window's frame; a window is never resized.
 //
 // The owner a dialog is centred over is the window that
-// PlacementTargetOf(state.placementOwner) names, resolved by the caller
-// (nullptr when that window is not open; a hidden window counts as none).
+// PlacementTargetOf(state.placementOwner) names: PlacementOwnerWindow finds
+// the main window and the parent, other callers pass their owner (nullptr
+// when that window is not open; a hidden window counts as none).
 
 #include <cstddef>
+#include <vector>
 
 #include "model/system_files.h"
 #include "shell/window_placement.h"
@@ -25,12 +27,22 @@ struct ProgramState;
 WindowRect WindowRectOf(QWidget* window);
 // The usable part of the window's screen (without panels and task bars).
 WindowRect UsableScreenOf(const QWidget* window);
+// The usable parts of every screen, the primary screen's first.
+std::vector<WindowRect> UsableScreenAreas();
 // Moves the window's frame to the point, keeping its size.
 void MoveWindowTo(QWidget* window, WindowPoint topLeft);
+
+// The window that state.placementOwner names for the window being placed:
+// the main window (the program's one QMainWindow) for 0, the window's parent
+// window for 9 and 10. Null for every other value; a window named by 1 to 8
+// is passed by its opener.
+QWidget* PlacementOwnerWindow(const ProgramState& state, QWidget* window);
 
 // Remembered position when there is one, else centred over the owner (the
 // main window's remembered rectangle when there is none), kept on screen.
 void PlaceWindow(QWidget* window, QWidget* owner, std::size_t slot, const ProgramState& state);
+// The same over the window PlacementOwnerWindow finds.
+void PlaceWindow(QWidget* window, std::size_t slot, const ProgramState& state);
 // The same with the window's parent window as the owner.
 void PlaceWindowOverParent(QWidget* window, std::size_t slot, const ProgramState& state);
 // Centred over the owner, kept on screen; no remembered position.

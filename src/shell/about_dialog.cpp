@@ -38,7 +38,8 @@ AboutDialog::AboutDialog(ProgramState& state, Prompts& prompts, QWidget* owner)
 {
     Ui::AboutDialog().setupUi(this);
     OnClicked(this, 1, [this] { accept(); });
-    resize(640, 465);
+    // The size of the logo, whose frame the OK button stands in.
+    setFixedSize(640, 465);
     // A logo that cannot be read is reported now, not from inside a paint.
     logo_.Load(prompts_, logoPath_);
     CentreOverActiveWindow(this, owner, state);

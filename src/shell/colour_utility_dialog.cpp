@@ -213,7 +213,7 @@ ColorUtilityDialog::ColorUtilityDialog(ProgramState& state, Prompts& prompts, QW
     OnClicked(this, 2, [this] { reject(); });
 
     SetHelpIconButton(this, kHelpButton, state_.liveSettings);
-    PlaceWindowOverParent(this, kSlotColorUtilityDialog, state_);
+    PlaceWindow(this, kSlotColorUtilityDialog, state_);
     guard_.Open();
 }
 

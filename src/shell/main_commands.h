@@ -9,6 +9,7 @@
 // do nothing and its menu items are disabled.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/system_files.h"
 #include "shell/tool_windows.h"
@@ -32,6 +33,8 @@ public:
     virtual uint32_t ActiveCaptionColour() = 0;
     // The usable screen's width and height.
     virtual void UsableScreenSize(int32_t& width, int32_t& height) = 0;
+    // The usable area of every screen, the one the main window opens on first.
+    virtual std::vector<WindowRect> ScreenAreas() = 0;
 
     // --- commands -----------------------------------------------------------
     virtual bool HasToolWindow(MainTool tool) const = 0;

@@ -10,6 +10,7 @@
 #include "shell/launch_pad.h"
 #include "shell/main_commands.h"
 #include "shell/prompts.h"
+#include "shell/window_placement.h"
 
 namespace kettrel {
 
@@ -76,8 +77,9 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
     host.CreateScreenColourBrushes();
 
-    const WindowRect& remembered = state.mainWindowPlacement.rect;
-    host.MoveMainWindow(remembered.left, remembered.top);
+    const WindowPoint place = MainWindowStartPoint(state.mainWindowPlacement.rect, kMainWindowWidth,
+                                                   kMainWindowHeight, host.ScreenAreas());
+    host.MoveMainWindow(place.x, place.y);
 
     LoadWaterProfiles(state, prompts);
 

@@ -38,7 +38,8 @@ inline constexpr uint32_t kWhiteBrushColour = 0xFFFFFF;
 // The start-up, in order: the program folder (the current directory and a
 // '/'), the default folders, the HTML theme, the calculators' remembered
 // inputs, the window positions, the settings (see RunStartupSettings), the
-// launch-pad buttons of the artwork theme, the brushes, the window's place,
+// launch-pad buttons of the artwork theme, the brushes, the window's place
+// (as remembered, or centred when it would not be seen there),
 // the water profiles, the caption colour, the background picture, the
 // starting values of two tools, the usable screen and the colour table.
 //

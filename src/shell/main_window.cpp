@@ -57,7 +57,7 @@ MainWindow::MainWindow(ProgramState& state, Prompts& prompts, ContextHelp& help,
     view_ = new LaunchPadView(*this);
     setCentralWidget(view_);
     move(0, 0);
-    resize(kMainWindowWidth, kMainWindowHeight);
+    KeepFixedSize();
 
     RunMainWindowStartup(state_, prompts_, *this, pad_, currentDirectory);
     // A run whose start-up asked to end shows its window and then ends
@@ -120,6 +120,9 @@ void MainWindow::UpdateCommandStates()
 {
     for (const auto& [command, action] : actions_)
         action->setEnabled(MainCommandAvailable(*this, command));
+    // The launch pad's pictures show the same.
+    if (view_ != nullptr)
+        view_->update();
 }
 
 std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
@@ -170,8 +173,15 @@ void MainWindow::PaintLaunchPad(QWidget& view)
     const int height = std::max(view.height(), kLaunchPadHeight);
     if (!pad_.backgroundPath.empty() && pad_.background.Tried() && pad_.background.Path() == pad_.backgroundPath)
         DrawBmpFileStretched(painter, prompts_, pad_.background, pad_.backgroundPath, width, height);
-    for (const LaunchPadButton& button : LaunchPadButtons())
-        DrawBmp(painter, ButtonPicture(pad_, button), pad_.origin.x + button.x, pad_.origin.y + button.y);
+    for (const LaunchPadButton& button : LaunchPadButtons()) {
+        const BmpHolder* picture = ButtonPicture(pad_, button);
+        if (picture == nullptr)
+            continue;
+        RgbImage pixels = DecodeBmpPixels(*picture);
+        if (!MainCommandAvailable(*this, button.command))
+            FadeToDisabled(pixels);
+        DrawRgbImage(painter, pixels, pad_.origin.x + button.x, pad_.origin.y + button.y);
+    }
     painter.end();
     Q_EMIT LaunchPadPainted();
 }
@@ -197,10 +207,24 @@ void MainWindow::TrackShowState()
     MainWindowSizeChanged(state_, show);
 }
 
+void MainWindow::KeepFixedSize()
+{
+    // Its frame cannot be dragged to another size. Maximised (where the window
+    // manager offers it) it takes the screen, with the launch pad centred.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(kMainWindowWidth, kMainWindowHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(kMainWindowWidth, kMainWindowHeight);
+    }
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        KeepFixedSize();
         TrackShowState();
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -252,6 +276,11 @@ void MainWindow::UsableScreenSize(int32_t& width, int32_t& height)
     const WindowRect screen = UsableScreenOf(this);
     width = screen.right - screen.left;
     height = screen.bottom - screen.top;
+}
+
+std::vector<WindowRect> MainWindow::ScreenAreas()
+{
+    return UsableScreenAreas();
 }
 
 bool MainWindow::HasToolWindow(MainTool tool) const

@@ -1,13 +1,15 @@
 #pragma once
 // The main window "Kettrel Version 1.8.a": the menu bar and the launch pad of
-// 22 pictures on a background picture. Its whole start-up runs while it is
+// 22 pictures on a background picture, 640 by 480 and not resizable (it can
+// be maximised, which centres the launch pad). Its whole start-up runs while it is
 // constructed (shell/main_lifecycle.h); closing it runs the shutdown, which
 // the recipe and session windows can stop. Its commands come from the menu,
 // launch-pad clicks and other windows (SendCommand), and open the tools.
 //
 // The tool windows and modal dialogs of the program are made by factories
 // registered with SetToolWindowFactory and SetModalDialogRunner; a command
-// whose window has none stays in the menu, disabled. A modeless tool tells
+// whose window has none stays in the menu, disabled, and its launch-pad
+// picture is greyed. A modeless tool tells
 // the main window that it closes by sending its closed notice (6000 to
 // 6024) with SendCommand before it is destroyed.
 
@@ -93,6 +95,7 @@ private:
     void BuildMenu(QMenu* menu, std::span<const MenuEntry> entries);
     void UpdateCommandStates();
     void TrackShowState();
+    void KeepFixedSize();
     void PaintLaunchPad(QWidget& view);
     void ClickLaunchPad(int x, int y);
 
@@ -101,6 +104,7 @@ private:
     void MoveMainWindow(int32_t left, int32_t top) override;
     uint32_t ActiveCaptionColour() override;
     void UsableScreenSize(int32_t& width, int32_t& height) override;
+    std::vector<WindowRect> ScreenAreas() override;
     bool HasToolWindow(MainTool tool) const override;
     bool HasModalDialog(MainModal dialog) const override;
     void CreateToolWindow(MainTool tool) override;

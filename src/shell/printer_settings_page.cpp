@@ -59,7 +59,7 @@ PrinterSettingsPage::PrinterSettingsPage(ProgramState& state, Prompts& prompts, 
     OnClicked(this, kResetRemindersButton, [this] { ResetAllReminderMessages(state_, prompts_); });
     OnClicked(this, kResetPositionsButton, [this] {
         if (ResetAllWindowPositions(state_, prompts_))
-            PlaceWindowOverParent(this, kSlotSystemPrePrintDialog, state_);
+            PlaceWindow(this, kSlotSystemPrePrintDialog, state_);
     });
 
     WatchEdits(this, guard_, [this](int id) { FieldChanged(id); });

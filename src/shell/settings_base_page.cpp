@@ -50,7 +50,7 @@ void SettingsBasePage::FinishOpening(std::optional<std::size_t> slot, std::optio
         OnClicked(this, 2, [this] { reject(); });
     WatchEdits(this, guard_, [this](int ctrlId) { EditChanged(ctrlId); });
     if (slot_)
-        PlaceWindowOverParent(this, *slot_, state_);
+        PlaceWindow(this, *slot_, state_);
     guard_.Open();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the settings pages of settings_pages.h share: the page conventions
-// (help icon and topic, placement by the page's window slot, the copy of the
-// block that Cancel restores from, OK remembering the position) and number
-// fields shown in another unit than the block stores.
+// (help icon and topic, placement by the page's window slot over the main
+// window, the copy of the block that Cancel restores from, OK remembering the
+// position) and number fields shown in another unit than the block stores.
 //
 // Every handler of a page runs through the page's guard, so the fields it
 // rewrites are not read back as if typed (a value shown in litres and read

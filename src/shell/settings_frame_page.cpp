@@ -25,7 +25,7 @@ void FinishSettingsWindow(QDialog* window, ProgramState& state, ContextHelp* hel
     OnClicked(window, 2, [window] { window->reject(); });
 
     SetHelpIconButton(window, frame.helpButton, state.liveSettings);
-    PlaceWindowOverParent(window, frame.slot, state);
+    PlaceWindow(window, frame.slot, state);
 }
 
 void CheckBoxForFlag(QWidget* window, int ctrlId, uint8_t& flag, bool checkedWhenClear)

@@ -1,8 +1,9 @@
 #pragma once
 // The edges of the system settings windows, the same for each: the Help
 // button opens its topic and shows the help icon, the window is placed by
-// its position slot over its owner, OK remembers that position before it
-// ends with 1, Cancel ends with 0 through the window's own reject().
+// its position slot over the main window (not over the window that opened
+// it), OK remembers that position before it ends with 1, Cancel ends with 0
+// through the window's own reject().
 
 #include <cstddef>
 #include <cstdint>

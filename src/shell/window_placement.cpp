@@ -1,5 +1,6 @@
 #include "shell/window_placement.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/program_state.h"
@@ -93,6 +94,31 @@ bool RememberWindowPos(WindowPositionTable& positions, std::size_t slot, const W
         return false;
     positions.slots[slot] = window;
     return true;
+}
+
+WindowPoint MainWindowStartPoint(const WindowRect& remembered, int32_t width, int32_t height,
+                                 std::span<const WindowRect> screens)
+{
+    const WindowPoint rememberedPoint{remembered.left, remembered.top};
+    if (screens.empty())
+        return rememberedPoint;
+    // The file may hold anything: the sums are taken in 64 bits.
+    const int64_t left = remembered.left;
+    const int64_t top = remembered.top;
+    const int64_t right = left + width;
+    const int64_t bottom = top + height;
+    const int64_t needAcross = std::min<int64_t>(kMainWindowMinimumShown, width);
+    const int64_t needDown = std::min<int64_t>(kMainWindowMinimumShown, height);
+    for (const WindowRect& screen : screens) {
+        const int64_t across = std::min<int64_t>(right, screen.right) - std::max<int64_t>(left, screen.left);
+        const int64_t down = std::min<int64_t>(bottom, screen.bottom) - std::max<int64_t>(top, screen.top);
+        if (across >= needAcross && down >= needDown)
+            return rememberedPoint;
+    }
+    const WindowRect& first = screens.front();
+    const int64_t x = first.left + std::max<int64_t>(0, (int64_t{first.right} - first.left - width) / 2);
+    const int64_t y = first.top + std::max<int64_t>(0, (int64_t{first.bottom} - first.top - height) / 2);
+    return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
 }
 
 std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button)

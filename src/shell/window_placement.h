@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "model/system_files.h"
 #include "shell/art_catalog.h"
@@ -197,6 +198,19 @@ std::optional<WindowPoint> CentreOverParentOrActive(const WindowRect& window,
 // True when it was stored. A slot outside the table is never written.
 bool RememberWindowPos(WindowPositionTable& positions, std::size_t slot, const WindowRect& window,
                        int32_t rememberWindowPositions);
+
+// ---------------------------------------------------------------------------
+// Where the main window opens: at its remembered top left when enough of it
+// shows there on one screen's usable area to be seen and taken hold of;
+// otherwise (a damaged "KetWin.pos", or a screen that has gone since) centred
+// on the first screen, so that the program is never invisible at start. With
+// no screen known the remembered place stands.
+
+// How much of the window must show, across and down (all of a smaller window).
+inline constexpr int32_t kMainWindowMinimumShown = 48;
+
+WindowPoint MainWindowStartPoint(const WindowRect& remembered, int32_t width, int32_t height,
+                                 std::span<const WindowRect> screens);
 
 // ---------------------------------------------------------------------------
 // Print and help buttons: with LiveSettings.printerHelpBitmaps set they become

@@ -172,7 +172,8 @@ TEST_F(HelpWindowTest, ShowsTheProgramsPageOfEveryTopic)
             << topic.topic;
     }
     help.ShowContents();
-    EXPECT_TRUE(ShownText(*help.Window()).contains("Recipe Formulation"));
+    EXPECT_TRUE(ShownText(*help.Window()).contains("Malt Database Maintenance"));
+    EXPECT_FALSE(ShownText(*help.Window()).contains("Recipe Formulation")) << "a window of a later version";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "model/file_io.h"
+#include "platform/controls.h"
 #include "shell/bmp_file.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -67,6 +68,21 @@ TEST_F(AboutDialogTest, DrawsTheLogoAndTheVersionInWhite)
 
     Click(&dialog, 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The logo (640 x 465) has a frame line 7.5 pixels in from its edges and a
+// floor from y 418 down to that line; OK stands on the floor, clear of the
+// line by 8 pixels, however the box is asked to change its size.
+TEST_F(AboutDialogTest, OkStandsOnTheLogosFloorInsideItsFrame)
+{
+    PutLogo();
+    AboutDialog dialog(state, prompts, nullptr);
+    dialog.show();
+    dialog.resize(800, 600);
+    EXPECT_EQ(dialog.size(), QSize(640, 465));
+    const QRect ok = FindControl(&dialog, 1)->geometry();
+    const QRect floorInsideTheLine(QPoint(8 + 8, 418), QPoint(632 - 8, 457 - 8));
+    EXPECT_TRUE(floorInsideTheLine.contains(ok)) << ok.x() << "," << ok.y() << " " << ok.width() << "x" << ok.height();
 }
 
 TEST_F(AboutDialogTest, MissingLogoIsReportedOnceWhenTheBoxOpens)

@@ -286,6 +286,24 @@ TEST_F(MainLifecycleTest, StartUpReadsFoldersThemeCalculatorStatePositionsWaterA
     EXPECT_EQ(TextOf(state.colorTable.texts.version), "2.5");
 }
 
+TEST_F(MainLifecycleTest, ARememberedPlaceOffEveryScreenOpensTheWindowCentred)
+{
+    PutReadyFolder(DefaultBlock());
+    host.screens = {{0, 0, 1280, 1000}, {1280, 0, 2560, 1024}};
+    MainWindowPlacement placement;
+    placement.rect = {-2000000000, 2000000000, 5, 7};  // as a damaged file may hold
+    Put(kMainWindowPosFileName, EncodeMainWindowPlacement(placement));
+    Start();
+    EXPECT_EQ(host.calls, (Calls{"create brushes", "move 320,260", "caption colour", "usable screen"}));
+
+    // On the second screen it stays where it was.
+    placement.rect = {2000, 500, 2640, 980};
+    Put(kMainWindowPosFileName, EncodeMainWindowPlacement(placement));
+    host.calls.clear();
+    Start();
+    EXPECT_EQ(host.calls, (Calls{"create brushes", "move 2000,500", "caption colour", "usable screen"}));
+}
+
 TEST_F(MainLifecycleTest, MissingColourFileKeepsTheProgramsOwnColourTexts)
 {
     SettingsBlock block = DefaultBlock();

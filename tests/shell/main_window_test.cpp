@@ -102,16 +102,28 @@ protected:
     {
         return std::make_unique<MainWindow>(state, prompts, help, folder.Path());
     }
-    // The launch pad as painted at the given client size.
-    static QImage Painted(MainWindow& window, int width, int height)
+    // The launch pad as painted in the window as it is.
+    static QImage Painted(MainWindow& window)
     {
-        window.resize(width, height + window.menuBar()->sizeHint().height());
         window.layout()->activate();
-        QWidget* view = window.LaunchPadWidget();
-        EXPECT_EQ(view->size(), QSize(width, height));
-        return view->grab().toImage();
+        return window.LaunchPadWidget()->grab().toImage();
     }
     static uint32_t ColourAt(const QImage& image, int x, int y) { return ColourWordOf(image.pixelColor(x, y)); }
+    // A window for every command (made by nobody), so that every picture is
+    // drawn in its colours.
+    static void GiveEveryCommandAWindow(MainWindow& window)
+    {
+        for (const MainToolInfo& info : MainTools())
+            window.SetToolWindowFactory(info.tool, [] { return static_cast<QWidget*>(nullptr); });
+        for (std::size_t i = 0; i < kMainModalCount; ++i)
+            window.SetModalDialogRunner(static_cast<MainModal>(i), [] {});
+    }
+    // How a picture of one colour looks when its command has no window.
+    static uint32_t Greyed(uint32_t colour)
+    {
+        const uint32_t grey = DisabledPictureGrey(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+        return grey * 0x010101u;
+    }
     void Trigger(MainWindow& window, uint16_t command)
     {
         const std::vector<QAction*> actions = window.CommandActions(command);
@@ -200,7 +212,8 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     PutReadyFolder(4);
     auto window = Make();
     ASSERT_TRUE(prompts.messages.empty());
-    const QImage image = Painted(*window, 640, 440);
+    GiveEveryCommandAWindow(*window);
+    const QImage image = Painted(*window);
     EXPECT_EQ(window->Pad().origin, (LaunchPadOrigin{0, 0}));
     EXPECT_EQ(ColourAt(image, 3, 3), BackgroundColour(3));
     for (const LaunchPadButton& b : LaunchPadButtons()) {
@@ -211,19 +224,62 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     EXPECT_EQ(ColourAt(image, 231, 200), BackgroundColour(3));
 }
 
+TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
+{
+    PutReadyFolder(0);
+    auto window = Make();
+    int databaseRuns = 0;
+    for (const MainModal database : {MainModal::StyleDatabase, MainModal::MaltDatabase, MainModal::HopDatabase,
+                                     MainModal::YeastDatabase, MainModal::WaterDatabase, MainModal::ExtraDatabase})
+        window->SetModalDialogRunner(database, [&] { ++databaseRuns; });
+    window->show();
+    QImage image = Painted(*window);
+    const LaunchPadOrigin origin = window->Pad().origin;
+    auto shown = [&](const LaunchPadButton& b) { return ColourAt(image, origin.x + b.x + 10, origin.y + b.y + 10); };
+    int greyed = 0;
+    for (const LaunchPadButton& b : LaunchPadButtons()) {
+        const uint32_t art = ButtonArtColour(b, 1);
+        ASSERT_NE(Greyed(art), art) << b.picture;
+        if (std::string(b.picture).starts_with("db")) {
+            EXPECT_EQ(shown(b), art) << b.picture;
+        } else {
+            EXPECT_EQ(shown(b), Greyed(art)) << b.picture;
+            ++greyed;
+        }
+    }
+    EXPECT_EQ(greyed, 16);
+
+    // A click on a greyed picture does nothing; on a live one its command runs.
+    QWidget* view = window->LaunchPadWidget();
+    const LaunchPadButton& units = LaunchPadButtons()[4];
+    const LaunchPadButton& styles = LaunchPadButtons()[16];
+    ASSERT_STREQ(units.picture, "cb01");
+    ASSERT_STREQ(styles.picture, "db01");
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(origin.x + units.x + 10, origin.y + units.y + 10));
+    EXPECT_FALSE(state.openTools.AnyOpen());
+    EXPECT_TRUE(prompts.messages.empty());
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(origin.x + styles.x + 10, origin.y + styles.y + 10));
+    EXPECT_EQ(databaseRuns, 1);
+
+    // A command that gets its window gets its colours.
+    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    image = Painted(*window);
+    EXPECT_EQ(shown(units), ButtonArtColour(units, 1));
+}
+
 TEST_F(MainWindowTest, ANewThemeInEffectBringsItsBackgroundWithoutReadingItWhilePainting)
 {
     PutReadyFolder(0);
     auto window = Make();
-    EXPECT_EQ(ColourAt(Painted(*window, 640, 440), 3, 3), BackgroundColour(1));
+    EXPECT_EQ(ColourAt(Painted(*window), 3, 3), BackgroundColour(1));
 
     state.liveSettings.artworkThemeInEffect = 3;
     std::filesystem::remove(folder.File("art/KTBack2.bmp"));  // not this theme's: never asked for
-    const QImage during = Painted(*window, 640, 440);
+    const QImage during = Painted(*window);
     EXPECT_NE(ColourAt(during, 3, 3), BackgroundColour(1));
     EXPECT_NE(ColourAt(during, 3, 3), BackgroundColour(3));
     QCoreApplication::processEvents();
-    EXPECT_EQ(ColourAt(Painted(*window, 640, 440), 3, 3), BackgroundColour(3));
+    EXPECT_EQ(ColourAt(Painted(*window), 3, 3), BackgroundColour(3));
     EXPECT_TRUE(prompts.messages.empty());
 
     // A theme whose background is missing is reported once, not at each paint.
@@ -238,7 +294,7 @@ TEST_F(MainWindowTest, ANewThemeInEffectBringsItsBackgroundWithoutReadingItWhile
     EXPECT_EQ(prompts.messages.size(), reported);
 }
 
-TEST_F(MainWindowTest, ALargerClientAreaCentresTheLaunchPadAndClicksFollowIt)
+TEST_F(MainWindowTest, TheWindowKeepsItsSizeAndMaximisedCentresTheLaunchPadWhereClicksFollowIt)
 {
     PutReadyFolder(0);
     auto window = Make();
@@ -247,18 +303,34 @@ TEST_F(MainWindowTest, ALargerClientAreaCentresTheLaunchPadAndClicksFollowIt)
         ++units;
         return new StandInWindow(*window, 6004);
     });
-    const QImage image = Painted(*window, 1000, 700);
-    EXPECT_EQ(window->Pad().origin, (LaunchPadOrigin{180, 110}));
+    window->show();
+    EXPECT_EQ(window->minimumSize(), QSize(640, 480));
+    EXPECT_EQ(window->maximumSize(), QSize(640, 480));
+    window->resize(1000, 700);
+    EXPECT_EQ(window->size(), QSize(640, 480));
+
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    QWidget* view = window->LaunchPadWidget();
+    ASSERT_GT(view->width(), 640);
+    ASSERT_GT(view->height(), 480);
+    const QImage image = Painted(*window);
+    const LaunchPadOrigin origin = window->Pad().origin;
+    EXPECT_EQ(origin, LaunchPadOriginOf(view->width(), view->height()));
+    EXPECT_GT(origin.x, 0);
+    EXPECT_GT(origin.y, 0);
+    const int ox = origin.x;
+    const int oy = origin.y;
     const LaunchPadButton& unitsButton = LaunchPadButtons()[4];
     ASSERT_STREQ(unitsButton.picture, "cb01");
-    EXPECT_EQ(ColourAt(image, 180 + unitsButton.x + 10, 110 + unitsButton.y + 10), ButtonArtColour(unitsButton, 1));
-    EXPECT_EQ(ColourAt(image, 999, 699), BackgroundColour(1));  // stretched over the whole area
+    EXPECT_EQ(ColourAt(image, ox + unitsButton.x + 10, oy + unitsButton.y + 10), ButtonArtColour(unitsButton, 1));
+    // The background is stretched over the whole area.
+    EXPECT_EQ(ColourAt(image, view->width() - 1, view->height() - 1), BackgroundColour(1));
 
-    QWidget* view = window->LaunchPadWidget();
     // The uncentred place of the button is empty now.
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(unitsButton.x + 10, unitsButton.y + 10));
     EXPECT_EQ(units, 0);
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(180 + unitsButton.x + 64, 110 + unitsButton.y + 64));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(ox + unitsButton.x + 64, oy + unitsButton.y + 64));
     EXPECT_EQ(units, 1);
     QWidget* tool = window->WindowList().At(ModelessSlot::MetricDialog);
     ASSERT_NE(tool, nullptr);
@@ -267,7 +339,7 @@ TEST_F(MainWindowTest, ALargerClientAreaCentresTheLaunchPadAndClicksFollowIt)
 
     // A second click brings the same window forward.
     tool->showMinimized();
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(180 + unitsButton.x, 110 + unitsButton.y));
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(ox + unitsButton.x, oy + unitsButton.y));
     EXPECT_EQ(units, 1);
     EXPECT_FALSE(tool->isMinimized());
 
@@ -278,6 +350,12 @@ TEST_F(MainWindowTest, ALargerClientAreaCentresTheLaunchPadAndClicksFollowIt)
     EXPECT_EQ(window->WindowList().At(ModelessSlot::MetricDialog), nullptr);
     Trigger(*window, kCmdUnits);
     EXPECT_EQ(units, 2);
+
+    // Restored, it has its own size again, and keeps it.
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_EQ(window->maximumSize(), QSize(640, 480));
 }
 
 TEST_F(MainWindowTest, ShutdownWritesThePositionsAndACancelledRecipeStopsIt)
@@ -389,7 +467,7 @@ TEST_F(MainWindowTest, EachDatabasesCommandOpensItsMaintenanceDialogListingTheDe
     }
 
     // The launch-pad pictures send the same commands.
-    Painted(*window, 640, 480);
+    Painted(*window);
     const LaunchPadOrigin origin = window->Pad().origin;
     const auto& buttons = LaunchPadButtons();
     const auto hops = std::find_if(buttons.begin(), buttons.end(),

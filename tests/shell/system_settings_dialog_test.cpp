@@ -1,6 +1,7 @@
 #include "shell/system_settings_dialog.h"
 
 #include <QDialog>
+#include <QMainWindow>
 
 #include <utility>
 
@@ -8,6 +9,7 @@
 
 #include "model/program_state.h"
 #include "shell/settings_snapshot.h"
+#include "platform/window_geometry.h"
 #include "shell/window_placement.h"
 #include "settings_window_fixture.h"
 
@@ -156,6 +158,59 @@ TEST_F(SystemSettingsDialogTest, EachPageButtonOpensItsPage)
         static_cast<QDialog*>(page)->reject();
     });
     EXPECT_EQ(help.topics, std::vector<int32_t>{60001});
+    dialog.reject();
+}
+
+// The settings dialog and its pages open centred over the main window, the
+// window their opener names, not over the window that opened each page.
+TEST_F(SystemSettingsDialogTest, TheDialogAndItsPagesOpenCentredOverTheMainWindow)
+{
+    QMainWindow mainWindow;
+    mainWindow.setWindowFlag(Qt::FramelessWindowHint);
+    mainWindow.move(0, 0);
+    mainWindow.setFixedSize(640, 480);
+    mainWindow.show();
+    state.placementOwner = 0;
+    // A window is placed before it is shown, when its frame is not known yet.
+    auto expectCentred = [&](QWidget* window, bool fitsTheScreen = true) {
+        const PlacementEnvironment env = PlacementEnvironmentOf(state, UsableScreenOf(window));
+        const WindowRect unframed{0, 0, window->width(), window->height()};
+        const WindowPoint overMain = CentreOverOwner(unframed, WindowRectOf(&mainWindow), env);
+        EXPECT_EQ(window->pos(), QPoint(overMain.x, overMain.y)) << window->windowTitle().toStdString();
+        if (QWidget* opener = window->parentWidget(); fitsTheScreen && opener != &mainWindow) {
+            const WindowPoint overOpener = CentreOverOwner(unframed, WindowRectOf(opener), env);
+            EXPECT_NE(window->pos(), QPoint(overOpener.x, overOpener.y)) << window->windowTitle().toStdString();
+        }
+    };
+
+    SystemSettingsDialog dialog(state, prompts, &help, brushes, &mainWindow);
+    dialog.show();
+    expectCentred(&dialog);
+    dialog.move(dialog.pos() + QPoint(90, 70));
+    for (const int button : {1088, 1089, 1090, 1073, 1076, kCompetitionPage, kColoursPage, kPrinterPage,
+                             kFoldersPage}) {
+        OnPage(dialog, button, [&](QWidget* page) {
+            expectCentred(page);
+            static_cast<QDialog*>(page)->reject();
+        });
+    }
+    OnPage(dialog, 1077, [&](QWidget* beerColour) {
+        expectCentred(beerColour);
+        beerColour->move(beerColour->pos() - QPoint(60, 50));
+        ExpectModal([&](QWidget* calibration) {
+            expectCentred(calibration);
+            calibration->move(calibration->pos() + QPoint(40, 30));
+            ExpectModal([&](QWidget* utility) {
+                expectCentred(utility, false);  // taller than the test's screen: pinned to its top
+                static_cast<QDialog*>(utility)->done(0);
+            });
+            Click(calibration, 1766);
+            static_cast<QDialog*>(calibration)->done(0);
+        });
+        Click(beerColour, 1673);
+        static_cast<QDialog*>(beerColour)->reject();
+    });
+    EXPECT_EQ(PendingModals(), 0);
     dialog.reject();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/window_placement.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "model/program_state.h"
@@ -154,6 +156,43 @@ TEST(PlacementEnvironmentOf, TakesTheLiveSettingAndTheMainWindowRectangle)
     EXPECT_EQ(env.mainWindowRect.left, 5);
     EXPECT_EQ(env.mainWindowRect.bottom, 506);
     EXPECT_EQ(env.usableScreen.right, 1280);
+}
+
+TEST(MainWindowStartPoint, KeepsAPlaceWhereTheWindowIsSeenAndCentresItOtherwise)
+{
+    // A screen with a panel across its top, and a second screen to its right.
+    const WindowRect screens[] = {{0, 30, 1920, 1080}, {1920, 0, 3200, 1024}};
+    struct Case {
+        const char* what;
+        WindowRect remembered;
+        WindowPoint expected;
+    };
+    const WindowPoint centred{640, 315};
+    const Case cases[] = {
+        {"the first start's place", {1, 1, 640, 480}, {1, 1}},
+        {"on the first screen", {300, 200, 940, 680}, {300, 200}},
+        {"on the second screen", {2500, 400, 3140, 880}, {2500, 400}},
+        {"across both screens", {1600, 100, 2240, 580}, {1600, 100}},
+        {"48 pixels in at the right", {3200 - 48, 500, 3792, 980}, {3200 - 48, 500}},
+        {"47 pixels in at the right", {3200 - 47, 500, 3793, 980}, centred},
+        {"48 pixels in at the bottom", {100, 1080 - 48, 740, 1512}, {100, 1080 - 48}},
+        {"47 pixels in at the bottom", {100, 1080 - 47, 740, 1513}, centred},
+        {"only its bottom 48 pixels above the top", {100, 30 + 48 - 480, 740, 78}, {100, 30 + 48 - 480}},
+        {"left of every screen", {-700, 100, -60, 580}, centred},
+        {"below the shorter second screen", {2500, 1030, 3140, 1510}, centred},
+        {"far off", {-2000000000, 2000000000, 7, 9}, centred},
+        {"at the far corner", {INT32_MAX, INT32_MAX, 0, 0}, centred},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MainWindowStartPoint(c.remembered, 640, 480, screens), c.expected) << c.what;
+
+    // The size is the window's own, not the file's.
+    EXPECT_EQ(MainWindowStartPoint({1900, 100, 1901, 101}, 640, 480, screens), (WindowPoint{1900, 100}));
+    // A screen smaller than the window: pinned to its top left.
+    const WindowRect small[] = {{0, 0, 600, 400}};
+    EXPECT_EQ(MainWindowStartPoint({5000, 5000, 0, 0}, 640, 480, small), (WindowPoint{0, 0}));
+    // No screen known: the remembered place.
+    EXPECT_EQ(MainWindowStartPoint({-5000, 7, 0, 0}, 640, 480, {}), (WindowPoint{-5000, 7}));
 }
 
 TEST(IconButtonImage, IconsOnlyWhileThePrinterAndHelpBitmapsAreOn)

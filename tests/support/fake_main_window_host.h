@@ -41,6 +41,7 @@ public:
         width = screenWidth;
         height = screenHeight;
     }
+    std::vector<WindowRect> ScreenAreas() override { return screens; }
 
     bool HasToolWindow(MainTool tool) const override { return tools.count(tool) != 0; }
     bool HasModalDialog(MainModal dialog) const override { return modals.count(dialog) != 0; }
@@ -78,6 +79,7 @@ public:
     uint32_t captionColour = 0x00A05020;
     int32_t screenWidth = 1280;
     int32_t screenHeight = 1000;
+    std::vector<WindowRect> screens{{0, 0, 1280, 1000}};
     WindowRect mainWindowRect{10, 20, 650, 500};
 };
 
