@@ -1,41 +1,82 @@
 // A database file through the loader of every table (count checks, short and
-// long files, the malt yield recomputation) and back through the writer; the
-// same bytes as a default data source for every parser and as a list line
-// for every lookup.
+// long files, the malt yield recomputation): each slot the bytes hold whole
+// writes back as it was read. The same bytes as a default data source for
+// every parser and as a list line for every lookup.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
+#include "model/byte_codec.h"
 #include "model/settings.h"
 
 namespace {
 
+using namespace kettrel;
+
+void Encode(const MaltRecord& r, ByteWriter& out) { EncodeMaltRecord(r, out); }
+void Encode(const HopRecord& r, ByteWriter& out) { EncodeHopRecord(r, out); }
+void Encode(const YeastRecord& r, ByteWriter& out) { EncodeYeastRecord(r, out); }
+void Encode(const WaterProfileRecord& r, ByteWriter& out) { EncodeWaterProfileRecord(r, out); }
+void Encode(const ExtraRecord& r, ByteWriter& out) { EncodeExtraRecord(r, out); }
+void Encode(const StyleRecord& r, ByteWriter& out) { EncodeStyleRecord(r, out); }
+
+bool Equal(const MaltRecord& a, const MaltRecord& b) { return MaltRecordsEqual(a, b); }
+bool Equal(const HopRecord& a, const HopRecord& b) { return HopRecordsEqual(a, b); }
+bool Equal(const YeastRecord& a, const YeastRecord& b) { return YeastRecordsEqual(a, b); }
+bool Equal(const WaterProfileRecord& a, const WaterProfileRecord& b) { return WaterProfileRecordsEqual(a, b); }
+bool Equal(const ExtraRecord& a, const ExtraRecord& b) { return ExtraRecordsEqual(a, b); }
+bool Equal(const StyleRecord& a, const StyleRecord& b) { return StyleRecordsEqual(a, b); }
+
 template <typename Record>
-void Load(std::span<const uint8_t> bytes, kettrel::Database<Record>& db)
+void Load(std::span<const uint8_t> bytes, Database<Record>& db)
 {
-    using namespace kettrel;
+    constexpr std::size_t kRecordSize = (DatabaseFileSize<Record>() - kDatabaseCountSize) / kDatabaseSlotCount;
     if (!db.live)
         AllocateDatabase(db);
-    DecodeDatabaseFile(bytes, *db.live, "fuzz");
-    if constexpr (std::is_same_v<Record, MaltRecord>)
-        RecomputeMaltYields(*db.live);
-    SnapshotDatabase(db);
-    if (!DatabaseUnchanged(db))
-        __builtin_trap();  // a table always equals its own snapshot
-    if (EncodeDatabaseFile(*db.live).size() != DatabaseFileSize<Record>())
+    DatabaseTable<Record>& table = *db.live;
+    const DatabaseLoadResult result = DecodeDatabaseFile(bytes, table, "fuzz");
+
+    const std::size_t whole =
+        bytes.size() < kDatabaseCountSize
+            ? 0
+            : std::min<std::size_t>((bytes.size() - kDatabaseCountSize) / kRecordSize, kDatabaseSlotCount);
+    if (table.count < 0 || static_cast<std::size_t>(table.count) > whole)
+        __builtin_trap();  // a count the file cannot hold
+    if (result.state == DatabaseFileState::Read && bytes.size() != DatabaseFileSize<Record>())
+        __builtin_trap();  // a file cut short or too long is never taken as sound
+    // The slots the file holds whole write back unchanged.
+    std::vector<uint8_t> again;
+    again.reserve(whole * kRecordSize);
+    ByteWriter out(again);
+    for (std::size_t i = 0; i < whole; ++i)
+        Encode(table.slots[i], out);
+    if (whole > 0 && !std::equal(again.begin(), again.end(), bytes.begin() + kDatabaseCountSize))
         __builtin_trap();
+
+    if constexpr (std::is_same_v<Record, MaltRecord>)
+        RecomputeMaltYields(table);
+    // The change test compares with a snapshot copy: a record read from a
+    // file, NaNs and all, always equals its own copy. (The whole-table test
+    // compares all 1000 slots, most of them untouched by the input.)
+    for (std::size_t i = 0; i < whole; ++i) {
+        const Record copy = table.slots[i];
+        if (!Equal(table.slots[i], copy))
+            __builtin_trap();
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace kettrel;
-    // The tables are large: allocated once for the whole run.
+    // The tables are large: allocated once for the whole run. Each input
+    // sets the count and the slots that it reaches, and nothing reads past them.
     static MaltDatabase malts;
     static HopDatabase hops;
     static YeastDatabase yeasts;

@@ -3,9 +3,12 @@
 // image that a read may correct, so that everything else can be required to
 // write back exactly as it was read.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/byte_codec.h"
@@ -23,24 +26,29 @@ inline void RequireSameDocumentBytes(const std::vector<uint8_t>& written, const 
         std::abort();
     const std::size_t hops = static_cast<std::size_t>(recipe.hopCount);
     const std::size_t lists = DocumentListBytes(recipe.hopCount, recipe.grainCount, recipe.extraCount);
-    std::vector<bool> corrected(size, false);
-    const auto mark = [&](std::size_t at, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i)
-            corrected.at(at + i) = true;
-    };
+    // The corrected byte ranges (offset, length), compared around.
+    std::vector<std::pair<std::size_t, std::size_t>> corrected;
     for (int32_t g = 0; g < recipe.grainCount; ++g) {
         const std::size_t grain = 1157 + hops * kRecipeHopEntrySize + static_cast<std::size_t>(g) * kRecipeGrainEntrySize;
-        mark(grain + 175, 4);  // moisture
-        mark(grain + 513, 8);  // fine and coarse yields
+        corrected.emplace_back(grain + 175, 4);  // moisture
+        corrected.emplace_back(grain + 513, 8);  // fine and coarse yields
     }
-    mark(1852 + lists, 1);
+    corrected.emplace_back(1852 + lists, 1);
     if (session) {
-        mark(33098 + lists, 4);
-        mark(47958 + lists + 5436, 8);
+        corrected.emplace_back(33098 + lists, 4);
+        corrected.emplace_back(47958 + lists + 5436, 8);
     }
-    for (std::size_t i = 0; i < size; ++i)
-        if (!corrected[i] && written[i] != read[i])
+    std::sort(corrected.begin(), corrected.end());
+    std::size_t at = 0;
+    for (const auto& [from, length] : corrected) {
+        if (from + length > size)
             std::abort();
+        if (from > at && std::memcmp(written.data() + at, read + at, from - at) != 0)
+            std::abort();
+        at = std::max(at, from + length);
+    }
+    if (at < size && std::memcmp(written.data() + at, read + at, size - at) != 0)
+        std::abort();
 }
 
 }  // namespace kettrel::fuzz

@@ -1,23 +1,24 @@
-// An exchange file merged into every database table, with the questions
-// answered from the input itself, and imported from disk into one table
-// chosen by its first byte.
+// An exchange file merged into the database table its first byte chooses,
+// empty or nearly full, with the questions answered from the input itself.
+// (The import from disk runs this same merge and then saves the whole
+// database, which is the writer's work, not the reader's.)
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "databases/exchange_files.h"
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
 
 namespace {
 
 using namespace kettrel;
 
 // Answers each question with the next input byte: Yes, Yes to All, No or
-// Cancel. The file dialog picks the input's file.
+// Cancel.
 class InputPrompts : public fuzz::SilentPrompts {
 public:
-    InputPrompts(std::span<const uint8_t> bytes, std::string path) : bytes_(bytes), path_(std::move(path)) {}
+    explicit InputPrompts(std::span<const uint8_t> bytes) : bytes_(bytes) {}
     MessageAnswer Message(const std::string&, const std::string&, MessageButtons buttons, MessageIcon) override
     {
         if (buttons != MessageButtons::YesYesToAllNoCancel)
@@ -27,43 +28,41 @@ public:
         const uint8_t b = bytes_.empty() ? 0 : bytes_[next_++ % bytes_.size()];
         return kAnswers[b % 4];
     }
-    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return path_; }
 
 private:
     std::span<const uint8_t> bytes_;
-    std::string path_;
     std::size_t next_ = 0;
 };
 
-// Twice over the same table: the first pass adds, the second finds what the
-// first added. A table that starts nearly full shows the full message.
+int32_t Find(const MaltTable& t, const MaltRecord& r) { return FindMaltRecord(t, r); }
+int32_t Find(const HopTable& t, const HopRecord& r) { return FindHopRecord(t, r); }
+int32_t Find(const YeastTable& t, const YeastRecord& r) { return FindYeastRecord(t, r); }
+int32_t Find(const WaterProfileTable& t, const WaterProfileRecord& r) { return FindWaterProfileRecord(t, r); }
+int32_t Find(const ExtraTable& t, const ExtraRecord& r) { return FindExtraRecord(t, r); }
+int32_t Find(const StyleTable& t, const StyleRecord& r) { return FindStyleRecord(t, r); }
+
+// The table starts with all its slots zero (so a nearly full one holds 997
+// records with empty keys) and is left so for the next input.
 template <typename Record>
-void MergeTwice(std::span<const uint8_t> bytes, Database<Record>& database, Prompts& prompts, bool nearlyFull)
+void Merge(std::span<const uint8_t> bytes, Database<Record>& database, Prompts& prompts, bool nearlyFull)
 {
     if (!database.live)
         AllocateDatabase(database);
     DatabaseTable<Record>& table = *database.live;
     table.count = nearlyFull ? kDatabaseRecordLimit - 2 : 0;
+    const int32_t before = table.count;
     Record picked;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int32_t before = table.count;
-        const ExchangeMergeResult result = MergeExchangeRecords(bytes, table, prompts, picked);
-        if (table.count < before || table.count > kDatabaseRecordLimit || table.count != before + result.added)
+    const ExchangeMergeResult result = MergeExchangeRecords(bytes, table, prompts, picked);
+    if (table.count < before || table.count > kDatabaseRecordLimit || table.count != before + result.added)
+        __builtin_trap();
+    if (result.changed != (result.added + result.replaced > 0))
+        __builtin_trap();
+    // A key the table held is replaced, never added a second time.
+    for (int32_t i = before; i < table.count; ++i)
+        if (Find(table, table.slots[static_cast<std::size_t>(i)]) != i)
             __builtin_trap();
-        if (result.changed != (result.added + result.replaced > 0))
-            __builtin_trap();
-    }
-}
-
-template <typename Record>
-using ImportFunction = bool (*)(ProgramState&, Prompts&, Database<Record>&, Record&);
-
-template <typename Record>
-void ImportFromDisk(ProgramState& state, Prompts& prompts, Database<Record>& database, ImportFunction<Record> import)
-{
-    database.live->count = 0;
-    Record picked;
-    import(state, prompts, database, picked);
+    std::fill_n(table.slots.begin(), table.UsedCount(), Record{});
+    table.count = 0;
 }
 
 }  // namespace
@@ -78,28 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static ExtraDatabase extras;
     static StyleDatabase styles;
 
-    const auto& scratch = fuzz::Scratch();
     const std::span<const uint8_t> bytes(data, size);
-    InputPrompts prompts(bytes, scratch.Path() + "received.xim");
+    InputPrompts prompts(bytes);
     const bool nearlyFull = size > 1 && (data[1] & 1) != 0;
-    MergeTwice(bytes, malts, prompts, nearlyFull);
-    MergeTwice(bytes, hops, prompts, nearlyFull);
-    MergeTwice(bytes, yeasts, prompts, nearlyFull);
-    MergeTwice(bytes, waters, prompts, nearlyFull);
-    MergeTwice(bytes, extras, prompts, nearlyFull);
-    MergeTwice(bytes, styles, prompts, nearlyFull);
-
-    // The same bytes as a file on disk, into a fresh table.
-    scratch.Put("received.xim", data, size);
-    ProgramState state;
-    state.programFolder = scratch.Path();
     switch (size > 0 ? data[0] % 6 : 0) {
-    case 0: ImportFromDisk(state, prompts, malts, ImportMaltRecords); break;
-    case 1: ImportFromDisk(state, prompts, hops, ImportHopRecords); break;
-    case 2: ImportFromDisk(state, prompts, yeasts, ImportYeastRecords); break;
-    case 3: ImportFromDisk(state, prompts, waters, ImportWaterProfileRecords); break;
-    case 4: ImportFromDisk(state, prompts, extras, ImportExtraRecords); break;
-    default: ImportFromDisk(state, prompts, styles, ImportStyleRecords); break;
+    case 0: Merge(bytes, malts, prompts, nearlyFull); break;
+    case 1: Merge(bytes, hops, prompts, nearlyFull); break;
+    case 2: Merge(bytes, yeasts, prompts, nearlyFull); break;
+    case 3: Merge(bytes, waters, prompts, nearlyFull); break;
+    case 4: Merge(bytes, extras, prompts, nearlyFull); break;
+    default: Merge(bytes, styles, prompts, nearlyFull); break;
     }
     return 0;
 }

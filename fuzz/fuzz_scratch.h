@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "model/file_io.h"
 #include "shell/prompts.h"
@@ -40,9 +42,15 @@ public:
     const std::string& Path() const { return path_; }
 
     // Puts the input into the folder under `name`, replacing what was there.
+    // A plain write: a scratch file needs no safe save, and a sync to disk for
+    // every input would make the run crawl.
     void Put(const std::string& name, const uint8_t* data, size_t size) const
     {
-        if (!WriteFileSafely(JoinPath(path_, name), std::span<const uint8_t>(data, size)))
+        const int fd = ::open(JoinPath(path_, name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd < 0)
+            std::abort();
+        const bool written = size == 0 || ::write(fd, data, size) == static_cast<ssize_t>(size);
+        if (::close(fd) != 0 || !written)
             std::abort();
     }
 

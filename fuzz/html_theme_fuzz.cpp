@@ -1,13 +1,34 @@
 // A theme file read as the default theme and as a chosen theme, then used to
-// write a page: the colours, numbers and the unterminated name all reach the
-// HTML writer.
+// write a page as the exports do: the colours, numbers and the unterminated
+// name all reach the HTML writer, and every font size on the page is one
+// that HTML knows (1 to 7).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "fuzz_scratch.h"
 #include "shell/html_theme.h"
 #include "shell/html_writer.h"
+
+namespace {
+
+void RequireHtmlFontSizes(const std::string& page)
+{
+    static constexpr std::string_view kSize = "<FONT SIZE=\"";
+    std::size_t found = 0;
+    for (std::size_t at = page.find(kSize); at != std::string::npos; at = page.find(kSize, at + 1)) {
+        const std::size_t digit = at + kSize.size();
+        if (digit + 1 >= page.size() || page[digit] < '1' || page[digit] > '7' || page[digit + 1] != '"')
+            std::abort();
+        ++found;
+    }
+    if (found == 0)
+        std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -25,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HtmlWriter w;
     w.PrepareHtmlThemeColors(theme);
     w.WriteHtmlBodyStart();
+    w.WriteHtmlFontOpen(1);  // a large line, as the exports' headings
+    w.WriteHtmlFontReset();
     const HtmlStyle& s = w.htmlStyle;
     w.BeginHtmlTable(s.tableBorder, s.cellSpacing, s.cellPadding);
     w.BeginHtmlHeadingCell(550, "LEFT", s.headingBackground, s.headingText);
@@ -34,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     w.BeginHtmlCellRight(100, "CENTER", s.fieldBackground, s.fieldText);
     w.EndHtmlCell(HtmlMarkup(s.blank));
     w.EndHtmlRowAndTable();
-    w.WriteHtmlFontOpen(s.fontSize);
     if (w.htmlDepth != 0)
         std::abort();
+    RequireHtmlFontSizes(w.Page());
     return 0;
 }

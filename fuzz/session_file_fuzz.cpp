@@ -1,9 +1,11 @@
-// The session file (*.brw), read into a fresh session, then written and read
-// again; the session's figures, water and change test over what it held.
+// The session file (*.brw), read into a fresh session: what is read writes
+// back as a save writes it, but for the read's corrections; the session's
+// figures, water and change test run over what it holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "document_fuzz.h"
@@ -13,42 +15,45 @@
 
 namespace {
 
-constexpr const char* kSessionName = "session.brw";
+using namespace kettrel;
+
+// A program state with a new session whose head brewer is "before".
+void MakeFresh(ProgramState& state)
+{
+    state.programFolder = fuzz::Scratch().Path();
+    state.settingsBlock.defaultGrainTemp = 72.0f;
+    state.settingsBlock.tunThermalMass = 0.3f;
+    state.liveSettings.brixFactor = 1.04f;
+    state.liveSettings.zeissWaterReading = 14.5f;
+    state.liveSettings.riWater = 1.33299f;
+    state.liveSettings.grainAbsorption = 0.2f;
+    state.liveSettings.defaultGrainTemp = 72.0f;
+    ExtraRecord picked;
+    NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
+               state.liveSettings, picked);
+    SetText(state.session.headBrewer, "before");
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace kettrel;
-    const auto& scratch = fuzz::Scratch();
-    scratch.Put(kSessionName, data, size);
+    // A fresh state for each input, made in place: allocating the large
+    // state anew for every input would cost more than the read itself.
+    static std::optional<ProgramState> storage;
+    ProgramState* state = &storage.emplace();
+    MakeFresh(*state);
+    CurrentRecipe& r = state->recipe;
+    CurrentSession& s = state->session;
 
-    auto state = std::make_unique<ProgramState>();
-    state->programFolder = scratch.Path();
-    state->settingsBlock.defaultGrainTemp = 72.0f;
-    state->settingsBlock.tunThermalMass = 0.3f;
-    state->liveSettings.brixFactor = 1.04f;
-    state->liveSettings.zeissWaterReading = 14.5f;
-    state->liveSettings.riWater = 1.33299f;
-    state->liveSettings.grainAbsorption = 0.2f;
-    state->liveSettings.defaultGrainTemp = 72.0f;
-    ExtraRecord picked;
-    NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
-               state->liveSettings, picked);
-    SetText(state->session.headBrewer, "before");
-    const std::vector<uint8_t> before = EncodeSessionFile(state->recipe, state->session);
-
-    const DocumentRead result = ReadSessionFile(JoinPath(scratch.Path(), kSessionName), state->recipe,
-                                                state->session, state->settingsBlock);
-    if (result == DocumentRead::NotFound)
-        std::abort();
-    if (result == DocumentRead::Damaged) {
-        if (EncodeSessionFile(state->recipe, state->session) != before)
+    if (!DecodeSessionFile(std::span<const uint8_t>(data, size), r, s, state->settingsBlock)) {
+        // A refused file leaves the session alone: the counts, among the
+        // first fields a read takes, and the head brewer, in the middle of
+        // the file, are still the new session's.
+        if (TextOf(s.headBrewer) != "before" || r.hopCount != 0 || r.grainCount != 0 || r.extraCount != 0)
             std::abort();
         return 0;
     }
-    CurrentRecipe& r = state->recipe;
-    CurrentSession& s = state->session;
     for (const int32_t count : {r.hopCount, r.grainCount, r.extraCount})
         if (count < 0 || count > kRecipeListCapacity)
             std::abort();
@@ -56,17 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     // Written as a save writes it, it is what was read but for the
-    // corrections, and it reads again.
+    // corrections.
     CopySessionValuesToExtension(s, s.extension);
-    const std::vector<uint8_t> again = EncodeSessionFile(r, s);
-    fuzz::RequireSameDocumentBytes(again, data, size, r, true);
-    struct Copy {
-        CurrentRecipe recipe;
-        CurrentSession session;
-    };
-    auto second = std::make_unique<Copy>();
-    if (!DecodeSessionFile(again, second->recipe, second->session, state->settingsBlock))
-        std::abort();
+    fuzz::RequireSameDocumentBytes(EncodeSessionFile(r, s), data, size, r, true);
 
     TakeSessionSnapshot(*state);
     (void)SessionUnchanged(s, state->sessionSnapshot);

@@ -1,5 +1,6 @@
 #include "shell/html_theme.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/field_codec.h"
@@ -73,6 +74,14 @@ std::optional<std::vector<uint8_t>> ReadThemeBytes(const std::string& path)
     return ReadWholeFile(path, kHtmlThemeRecordSize);
 }
 
+// The file's bytes over the record, with a font size the pages can use
+// (a damaged or foreign file may hold any number there).
+void TakeThemeBytes(HtmlThemeRecord& record, std::span<const uint8_t> bytes)
+{
+    OverlayHtmlThemeRecord(record, bytes);
+    record.fontSize = std::clamp(record.fontSize, kHtmlThemeFontSizeMin, kHtmlThemeFontSizeMax);
+}
+
 }  // namespace
 
 std::vector<uint8_t> EncodeHtmlThemeRecord(const HtmlThemeRecord& record)
@@ -135,7 +144,7 @@ void LoadDefaultHtmlTheme(const std::string& programFolder, const std::string& f
         SetMintHtmlTheme(record);
         return;
     }
-    OverlayHtmlThemeRecord(record, *bytes);
+    TakeThemeBytes(record, *bytes);
 }
 
 bool SaveDefaultHtmlTheme(const std::string& programFolder, const std::string& fileName, const HtmlThemeRecord& record)
@@ -150,7 +159,7 @@ void LoadHtmlThemeFile(const std::string& path, HtmlThemeRecord& record)
         SetGreyHtmlTheme(record);
         return;
     }
-    OverlayHtmlThemeRecord(record, *bytes);
+    TakeThemeBytes(record, *bytes);
 }
 
 bool SaveHtmlThemeFile(const std::string& path, const HtmlThemeRecord& record)

@@ -43,6 +43,12 @@ struct HtmlThemeRecord {
     std::array<uint8_t, 16> reserved347{};
 };
 
+// HTML font sizes run from 1 to 7, and the pages write headings one size
+// above the theme's: a theme read from a file has its size brought within
+// these two, so that every size on a page is one HTML knows.
+inline constexpr int32_t kHtmlThemeFontSizeMin = 1;
+inline constexpr int32_t kHtmlThemeFontSizeMax = 6;
+
 std::vector<uint8_t> EncodeHtmlThemeRecord(const HtmlThemeRecord& record);
 // Replaces the record's first bytes.size() bytes (at most its size) and keeps
 // the rest, as reading a short theme file does.
@@ -65,7 +71,8 @@ void SetGreyHtmlTheme(HtmlThemeRecord& record);
 
 // Reads the default theme file (fileName in the program folder) into the
 // record; the mint theme when it cannot be opened. A short file fills the
-// record from its start; a longer one gives its first record.
+// record from its start; a longer one gives its first record. The font size
+// is then brought within kHtmlThemeFontSizeMin to kHtmlThemeFontSizeMax.
 void LoadDefaultHtmlTheme(const std::string& programFolder, const std::string& fileName, HtmlThemeRecord& record);
 // Writes the record to fileName in the program folder; false when it could
 // not be written (the previous file is then unchanged).

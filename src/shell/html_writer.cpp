@@ -6,6 +6,7 @@
 #include "model/file_io.h"
 #include "model/numeric.h"
 #include "shell/html_theme.h"
+#include "shell/program_version.h"
 
 namespace kettrel {
 
@@ -130,13 +131,14 @@ void HtmlWriter::WriteHtmlBodyStart()
     Put("\n");
 }
 
+// Plain text, not a link: the program has no web address of its own yet.
 void HtmlWriter::WriteHtmlGeneratedWith()
 {
-    Put("<B>Generated with <A HREF=\"");
-    Put(kKettrelWebAddress);
-    Put("\" TARGET=\"_kettrel window\">");
-    Put(kKettrelLinkText);
-    Put("</A></B>");
+    Put("<B>Generated with ");
+    Put(kKettrelProgramName);
+    Put(" ");
+    Put(kProgramVersion);
+    Put("</B>");
 }
 
 void HtmlWriter::WriteHtmlRule()

@@ -23,8 +23,8 @@ struct HtmlThemeRecord;
 
 inline constexpr const char* kHtmlKeywords =
     "Kettrel Brewing Software, Kettrel Recipe, Recipe, Kettrel, Beer Recipe, Ale Recipe, Lager Recipe";
-inline constexpr const char* kKettrelWebAddress = "https://www.kettrel.example/";
-inline constexpr const char* kKettrelLinkText = "Kettrel Brewing Software";
+// The name the footer gives the program, before its version.
+inline constexpr const char* kKettrelProgramName = "Kettrel Brewing Software";
 
 // &, <, > and " as character references; every other byte unchanged.
 std::string HtmlEscape(std::string_view text);
@@ -95,6 +95,8 @@ public:
 
     void WriteHtmlKeywordsMeta();
     void WriteHtmlBodyStart();
+    // The footer: "Generated with", the program's name and its version, in
+    // bold; no line end.
     void WriteHtmlGeneratedWith();
     void WriteHtmlRule();
     void WriteHtmlRuleWidth(int32_t width);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <span>
 #include <unistd.h>
 
 #include "model/file_io.h"
+#include "model/numeric.h"
 #include "shell/canvas.h"
 #include "shell/html_writer.h"
 #include "support/byte_layout.h"
@@ -19,10 +21,27 @@ using testing::ByteLayout;
 using testing::PatternBytes;
 using testing::TempFolder;
 
+constexpr std::size_t kFontSizeOffset = 343;
+
+void PutFontSize(std::vector<uint8_t>& bytes, int32_t size)
+{
+    const auto u = static_cast<uint32_t>(size);
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes.at(kFontSizeOffset + i) = static_cast<uint8_t>(u >> (8 * i));
+}
+
+// Every byte set, with a font size a theme file may hold.
+std::vector<uint8_t> PatternThemeBytes(uint32_t seed, std::size_t size = kHtmlThemeRecordSize)
+{
+    std::vector<uint8_t> bytes = PatternBytes(size, seed);
+    PutFontSize(bytes, static_cast<int32_t>(1 + seed % 6));
+    return bytes;
+}
+
 HtmlThemeRecord PatternTheme(uint32_t seed)
 {
     HtmlThemeRecord theme;
-    OverlayHtmlThemeRecord(theme, PatternBytes(kHtmlThemeRecordSize, seed));
+    OverlayHtmlThemeRecord(theme, PatternThemeBytes(seed));
     return theme;
 }
 
@@ -65,7 +84,7 @@ TEST(HtmlTheme, SavedAndLoadedThemeKeepsAll363Bytes)
 {
     TempFolder folder;
     for (uint32_t seed : {1u, 2u, 3u}) {
-        const std::vector<uint8_t> bytes = PatternBytes(kHtmlThemeRecordSize, seed);
+        const std::vector<uint8_t> bytes = PatternThemeBytes(seed);
         HtmlThemeRecord original;
         OverlayHtmlThemeRecord(original, bytes);
         const std::string path = folder.File("theme.ktc");
@@ -163,7 +182,7 @@ TEST(HtmlTheme, ShortFileFillsTheRecordFromItsStartAndLongFileGivesItsFirstRecor
 {
     TempFolder folder;
     const std::string path = folder.File("short.ktc");
-    const std::vector<uint8_t> bytes = PatternBytes(400, 6);
+    const std::vector<uint8_t> bytes = PatternThemeBytes(6, 400);
 
     ASSERT_TRUE(WriteFileSafely(path, std::span<const uint8_t>(bytes.data(), 10)));
     HtmlThemeRecord theme = PatternTheme(7);
@@ -181,6 +200,52 @@ TEST(HtmlTheme, ShortFileFillsTheRecordFromItsStartAndLongFileGivesItsFirstRecor
     const HtmlThemeRecord kept = theme;
     LoadHtmlThemeFile(path, theme);
     EXPECT_EQ(EncodeHtmlThemeRecord(theme), EncodeHtmlThemeRecord(kept));
+}
+
+TEST(HtmlTheme, FontSizeIsReadWithinWhatHtmlAllows)
+{
+    // Headings are one size up, so 6 is the largest base size whose pages
+    // use only the sizes 1 to 7.
+    struct Case {
+        int32_t stored;
+        int32_t read;
+    } cases[] = {{1, 1}, {2, 2}, {6, 6}, {7, 6}, {100, 6}, {2147483647, 6}, {0, 1}, {-1, 1}, {INT32_MIN, 1}};
+    TempFolder folder;
+    const std::string path = folder.File("odd.ktc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        std::vector<uint8_t> bytes = PatternThemeBytes(11);
+        PutFontSize(bytes, c.stored);
+        ASSERT_TRUE(WriteFileSafely(path, bytes));
+        ASSERT_TRUE(WriteFileSafely(folder.File(kDefaultHtmlThemeFileName), bytes));
+
+        HtmlThemeRecord chosen;
+        LoadHtmlThemeFile(path, chosen);
+        EXPECT_EQ(chosen.fontSize, c.read);
+        HtmlThemeRecord byDefault;
+        LoadDefaultHtmlTheme(folder.Path(), kDefaultHtmlThemeFileName, byDefault);
+        EXPECT_EQ(byDefault.fontSize, c.read);
+        // Nothing else of the file is changed.
+        PutFontSize(bytes, c.read);
+        EXPECT_EQ(EncodeHtmlThemeRecord(chosen), bytes);
+
+        HtmlWriter w;
+        w.PrepareHtmlThemeColors(chosen);
+        w.WriteHtmlBodyStart();
+        w.BeginHtmlHeadingCell(550, "LEFT", w.htmlStyle.headingBackground, w.htmlStyle.headingText);
+        w.EndHtmlBoldCell();
+        w.WriteHtmlFontOpen(1);
+        EXPECT_NE(w.Page().find(Format("<FONT SIZE=\"%d\"", c.read + 1)), std::string::npos);
+        for (int32_t size : {0, 8})
+            EXPECT_EQ(w.Page().find(Format("<FONT SIZE=\"%d\"", size)), std::string::npos);
+    }
+
+    // A short file leaves the size it does not reach as it was: zero in the
+    // record at start-up, which is no size either.
+    ASSERT_TRUE(WriteFileSafely(path, std::span<const uint8_t>(PatternThemeBytes(12).data(), 20)));
+    HtmlThemeRecord fresh;
+    LoadHtmlThemeFile(path, fresh);
+    EXPECT_EQ(fresh.fontSize, 1);
 }
 
 TEST(HtmlTheme, ReadOnlyThemeFileIsRead)

@@ -6,6 +6,8 @@
 
 #include "model/file_io.h"
 #include "shell/html_theme.h"
+#include "shell/main_lifecycle.h"
+#include "shell/program_version.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {
@@ -76,6 +78,17 @@ const std::string kNotes = "Mash at 152 F\r\nNotes: 5 < 6 & \"hot\"";
 TEST(HtmlWriter, SmallPageMatchesGoldenFile)
 {
     EXPECT_EQ(SmallPage("Pale Ale", kNotes), Fixture("html/small_page.html"));
+}
+
+TEST(HtmlWriter, FooterNamesTheProgramAndItsVersionAndLinksNowhere)
+{
+    HtmlWriter w;
+    w.PrepareHtmlThemeColors(MintTheme());
+    w.WriteHtmlGeneratedWith();
+    EXPECT_EQ(w.Page(), "<B>Generated with Kettrel Brewing Software 1.8.a</B>");
+    // The version the pages give is the one the main window's title shows.
+    const std::string title = kMainWindowTitle;
+    EXPECT_EQ(title.substr(title.rfind(' ') + 1), kProgramVersion);
 }
 
 TEST(HtmlWriter, SavedPageHasTheSameBytes)
