@@ -13,6 +13,7 @@
 #include "model/grain_bill.h"
 #include "model/numeric.h"
 #include "model/units.h"
+#include "shell/prompts.h"
 
 namespace kettrel {
 
@@ -358,6 +359,16 @@ template <typename Record>
 void FreePickDatabase(Database<Record>& database)
 {
     database.pick.reset();
+}
+
+void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts)
+{
+    if (result.state != DatabaseFileState::Damaged)
+        return;
+    if (std::find(reported.problems.begin(), reported.problems.end(), result.problem) != reported.problems.end())
+        return;
+    reported.problems.push_back(result.problem);
+    prompts.Message(result.problem, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
 }
 
 template <typename Record>

@@ -113,6 +113,21 @@ struct DatabaseLoadResult {
     std::string problem;  // one sentence naming the file, for a damaged file
 };
 
+// The problems of damaged database files the user has been told about in
+// this run. A damaged file is reported the first time it is read with that
+// problem and not at every later read: the pick dialogs read their copy at
+// every opening, and the maintenance dialogs read the file again to drop
+// changes.
+struct DatabaseProblemsReported {
+    std::vector<std::string> problems;
+};
+
+class Prompts;
+// Tells the user what was wrong with a damaged file (caption "Kettrel",
+// exclamation icon) unless this run already did; a whole or missing file
+// says nothing.
+void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts);
+
 // The count and all 1000 slots, as a database file holds them.
 template <typename Record>
 std::vector<uint8_t> EncodeDatabaseFile(const DatabaseTable<Record>& table);

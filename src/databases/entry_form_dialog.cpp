@@ -42,7 +42,7 @@ EntryFieldText EntryForm::AtOk(int ctrlId) const
 void PrintFromWindow(QWidget* window, ProgramState& state, Prompts& prompts,
                      const std::function<void(PrintState&, PrinterChooser&)>& print)
 {
-    QtPrinterChooser printers(window, prompts, state.currentFolder.empty() ? state.programFolder : state.currentFolder);
+    QtPrinterChooser printers(window, state, prompts);
     print(state.printState, printers);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/byte_codec.h"
+#include "model/file_io.h"
 #include "model/program_state.h"
 #include "model/text_encoding.h"
 #include "shell/file_dialogs.h"
@@ -396,8 +397,13 @@ bool Import(ProgramState& state, Prompts& prompts, Database<Record>& database, R
     if (!path)
         return false;
     FileReader reader(*path);
-    if (!reader.IsOpen())
+    if (!reader.IsOpen()) {
+        // The dialog takes a typed name that names no file.
+        const char* why = FileExists(*path) ? " cannot be read" : " does not exist";
+        prompts.Message("The file " + *path + why + ", so nothing was imported.", kCaption, MessageButtons::Ok,
+                        MessageIcon::Warning);
         return false;
+    }
     const ExchangeMergeResult merged = Merge(reader, *database.live, prompts, picked);
     if (merged.stopped || !merged.changed)
         return false;

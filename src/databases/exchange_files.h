@@ -96,6 +96,9 @@ int32_t FindStyleRecord(const StyleTable& table, const StyleRecord& record);
 // replaced, saves the table and says "Data Successfully Imported!". A failed
 // save is reported instead, and the table keeps the imported records.
 //
+// A chosen name that names no file, or a file that cannot be read, is
+// reported and imports nothing.
+//
 // True when records were added or replaced and the import ran to its end:
 // the dialog rebuilds its list. False for a cancelled dialog, a file that
 // cannot be read, nothing changed, or the user's Cancel at a question (which

@@ -497,14 +497,21 @@ void RecordMaintenanceList<Record, Columns>::LoadTable()
         // The table stays loaded for the run; only when it never was is the
         // file read.
         if (!database_->live)
-            LoadDatabase(*database_, TablePath());
+            ReadTable();
     } else {
-        // A missing or damaged file gives what it validly holds, silently.
         AllocateDatabase(*database_);
-        LoadDatabase(*database_, TablePath());
+        ReadTable();
     }
     SortStorageOrder();
     SnapshotDatabase(*database_);
+}
+
+template <typename Record, std::size_t Columns>
+void RecordMaintenanceList<Record, Columns>::ReadTable()
+{
+    // A missing file gives an empty table; a damaged one what it validly
+    // holds, and the user hears of it once.
+    ReportDatabaseLoad(LoadDatabase(*database_, TablePath()), state_.databaseProblemsReported, prompts_);
 }
 
 template <typename Record, std::size_t Columns>
@@ -788,7 +795,7 @@ MaintenanceEnd RecordMaintenanceList<Record, Columns>::Leave(bool ok)
         } else {
             // Drops the changes; for the water profiles this puts back the
             // table the rest of the program goes on using.
-            LoadDatabase(*database_, TablePath());
+            ReadTable();
         }
     }
     SaveListSortState<Record>(state_.programFolder, DatabaseList::Maintenance, sort_);
@@ -838,7 +845,7 @@ bool StyleMaintenanceList::SwitchSet(StyleSet set)
     EmptyLines();
     // Fresh zeroed tables: nothing of the other set stays in any slot.
     AllocateDatabase(*database_);
-    LoadDatabase(*database_, TablePath());
+    ReadTable();
     SortStorageOrder();
     SnapshotDatabase(*database_);
     ReshowOrder(0);

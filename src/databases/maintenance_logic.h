@@ -280,6 +280,9 @@ protected:
 
     // The database file the table is read from and written to.
     std::string TablePath() const;
+    // Reads the file into the live table (allocated when absent) and reports
+    // a damaged file.
+    void ReadTable();
     void SortStorageOrder();
     // Writes the table; a failure is reported with `afterwards` (what
     // happens next) and answers false.

@@ -25,6 +25,7 @@ class QWidget;
 namespace kettrel {
 
 class ContextHelp;
+class Prompts;
 class ScreenColourBrushes;
 struct ProgramState;
 
@@ -33,20 +34,21 @@ struct ProgramState;
 // when it closes.
 using HopToolRunner = std::function<void(HopPickTool tool, QWidget* pickDialog)>;
 
-int32_t MaltChooseDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                             PickOpener opener, QWidget* owner);
+int32_t MaltChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                             const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner);
 // In modes 0, 1 and 3 the dialog opens a tool through `runTool` and stays
 // open until Cancel; without a runner its "Pick" button stays disabled in
 // those modes.
-int32_t HopChooseDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner, HopToolRunner runTool = {});
-int32_t YeastPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner);
-int32_t WaterPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner);
-int32_t ExtraPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner);
-int32_t StylePickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner);
+int32_t HopChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
+                            HopToolRunner runTool = {});
+int32_t YeastPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner);
+int32_t WaterPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner);
+int32_t ExtraPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner);
+int32_t StylePickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner);
 
 }  // namespace kettrel

@@ -19,17 +19,17 @@ namespace kettrel {
 
 namespace {
 
-std::unique_ptr<PickList> NewPickList(PickKind kind, ProgramState& state)
+std::unique_ptr<PickList> NewPickList(PickKind kind, ProgramState& state, Prompts& prompts)
 {
     switch (kind) {
-    case PickKind::Malt: return std::make_unique<MaltPickList>(state);
-    case PickKind::Hop: return std::make_unique<HopPickList>(state);
-    case PickKind::Yeast: return std::make_unique<YeastPickList>(state);
+    case PickKind::Malt: return std::make_unique<MaltPickList>(state, prompts);
+    case PickKind::Hop: return std::make_unique<HopPickList>(state, prompts);
+    case PickKind::Yeast: return std::make_unique<YeastPickList>(state, prompts);
     case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(state);
-    case PickKind::Extra: return std::make_unique<ExtraPickList>(state);
+    case PickKind::Extra: return std::make_unique<ExtraPickList>(state, prompts);
     case PickKind::Style: break;
     }
-    return std::make_unique<StylePickList>(state);
+    return std::make_unique<StylePickList>(state, prompts);
 }
 
 void SetUpTemplate(PickKind kind, QDialog* dialog)
@@ -64,11 +64,11 @@ StylePickList* StyleListOf(PickList& list)
 
 }  // namespace
 
-PickListDialog::PickListDialog(PickKind kind, ProgramState& state, ContextHelp* help,
+PickListDialog::PickListDialog(PickKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
                                const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
                                HopToolRunner runTool)
     : DatabaseListDialog(owner), kind_(kind), state_(state), help_(help), runTool_(std::move(runTool)),
-      slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, state))
+      slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, state, prompts))
 {
     SetUpTemplate(kind, this);
     SetUpList(kind, PickListId(kind), PickTabStops(kind));
@@ -210,50 +210,50 @@ void PickListDialog::ShowLines()
 
 namespace {
 
-int32_t RunPick(PickKind kind, ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                PickOpener opener, QWidget* owner, HopToolRunner runTool = {})
+int32_t RunPick(PickKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
+                const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool = {})
 {
-    PickListDialog dialog(kind, state, help, brushes, opener, owner, std::move(runTool));
+    PickListDialog dialog(kind, state, prompts, help, brushes, opener, owner, std::move(runTool));
     RunModal(dialog);
     return dialog.Result();
 }
 
 }  // namespace
 
-int32_t MaltChooseDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                             PickOpener opener, QWidget* owner)
+int32_t MaltChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                             const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
 {
-    return RunPick(PickKind::Malt, state, help, brushes, opener, owner);
+    return RunPick(PickKind::Malt, state, prompts, help, brushes, opener, owner);
 }
 
-int32_t HopChooseDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner, HopToolRunner runTool)
+int32_t HopChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool)
 {
-    return RunPick(PickKind::Hop, state, help, brushes, opener, owner, std::move(runTool));
+    return RunPick(PickKind::Hop, state, prompts, help, brushes, opener, owner, std::move(runTool));
 }
 
-int32_t YeastPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner)
+int32_t YeastPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
 {
-    return RunPick(PickKind::Yeast, state, help, brushes, opener, owner);
+    return RunPick(PickKind::Yeast, state, prompts, help, brushes, opener, owner);
 }
 
-int32_t WaterPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner)
+int32_t WaterPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
 {
-    return RunPick(PickKind::WaterProfile, state, help, brushes, opener, owner);
+    return RunPick(PickKind::WaterProfile, state, prompts, help, brushes, opener, owner);
 }
 
-int32_t ExtraPickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner)
+int32_t ExtraPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
 {
-    return RunPick(PickKind::Extra, state, help, brushes, opener, owner);
+    return RunPick(PickKind::Extra, state, prompts, help, brushes, opener, owner);
 }
 
-int32_t StylePickDialogProc(ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                            PickOpener opener, QWidget* owner)
+int32_t StylePickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
+                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
 {
-    return RunPick(PickKind::Style, state, help, brushes, opener, owner);
+    return RunPick(PickKind::Style, state, prompts, help, brushes, opener, owner);
 }
 
 }  // namespace kettrel

@@ -19,8 +19,9 @@ namespace kettrel {
 
 class PickListDialog : public DatabaseListDialog {
 public:
-    PickListDialog(PickKind kind, ProgramState& state, ContextHelp* help, const ScreenColourBrushes& brushes,
-                   PickOpener opener, QWidget* owner, HopToolRunner runTool = {});
+    // A damaged database file is reported through `prompts` as the list opens.
+    PickListDialog(PickKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
+                   const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool = {});
     ~PickListDialog() override;
 
     // What the dialog ended with: the picked index (1 for a recipe's hop),

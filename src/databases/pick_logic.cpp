@@ -297,6 +297,13 @@ void PickList::RestoreOpeningChoice()
 // The picks over their own copy.
 
 template <typename Record, std::size_t Columns>
+CopyPickList<Record, Columns>::CopyPickList(PickKind kind, ProgramState& state, Prompts& prompts, int32_t* filter,
+                                            uint8_t* inStockOnly)
+    : PickList(kind, state, filter, inStockOnly), prompts_(prompts)
+{
+}
+
+template <typename Record, std::size_t Columns>
 int32_t CopyPickList<Record, Columns>::RecordCount() const
 {
     return RecordCountOf(database_.pick);
@@ -311,9 +318,9 @@ uint8_t CopyPickList<Record, Columns>::SortDirection(uint8_t column) const
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::LoadTable()
 {
-    // A missing or damaged file lists what it validly holds, without a word.
+    // A missing file lists nothing; a damaged one what it validly holds.
     AllocatePickDatabase(database_);
-    LoadPickDatabase(database_, TablePath());
+    ReportDatabaseLoad(LoadPickDatabase(database_, TablePath()), state_.databaseProblemsReported, prompts_);
 }
 
 template <typename Record, std::size_t Columns>
@@ -366,24 +373,24 @@ template class CopyPickList<StyleRecord, kStyleColumnCount>;
 
 // ---------------------------------------------------------------------------
 
-MaltPickList::MaltPickList(ProgramState& state)
-    : CopyPickList(PickKind::Malt, state, &state.pickDialogs.maltPickTypeFilter,
+MaltPickList::MaltPickList(ProgramState& state, Prompts& prompts)
+    : CopyPickList(PickKind::Malt, state, prompts, &state.pickDialogs.maltPickTypeFilter,
                    &state.pickDialogs.maltPickInStockOnly)
 {
 }
 
 std::string MaltPickList::TablePath() const { return MaltDatabasePath(state_.programFolder); }
 
-YeastPickList::YeastPickList(ProgramState& state)
-    : CopyPickList(PickKind::Yeast, state, &state.pickDialogs.yeastPickTypeFilter,
+YeastPickList::YeastPickList(ProgramState& state, Prompts& prompts)
+    : CopyPickList(PickKind::Yeast, state, prompts, &state.pickDialogs.yeastPickTypeFilter,
                    &state.pickDialogs.yeastPickInStockOnly)
 {
 }
 
 std::string YeastPickList::TablePath() const { return YeastDatabasePath(state_.programFolder); }
 
-ExtraPickList::ExtraPickList(ProgramState& state)
-    : CopyPickList(PickKind::Extra, state, &state.pickDialogs.extraPickTypeFilter,
+ExtraPickList::ExtraPickList(ProgramState& state, Prompts& prompts)
+    : CopyPickList(PickKind::Extra, state, prompts, &state.pickDialogs.extraPickTypeFilter,
                    &state.pickDialogs.extraPickInStockOnly)
 {
 }
@@ -393,8 +400,9 @@ std::string ExtraPickList::TablePath() const { return ExtraDatabasePath(state_.p
 // ---------------------------------------------------------------------------
 // Hops
 
-HopPickList::HopPickList(ProgramState& state)
-    : CopyPickList(PickKind::Hop, state, &state.pickDialogs.hopPickFormFilter, &state.pickDialogs.hopPickInStockOnly)
+HopPickList::HopPickList(ProgramState& state, Prompts& prompts)
+    : CopyPickList(PickKind::Hop, state, prompts, &state.pickDialogs.hopPickFormFilter,
+                   &state.pickDialogs.hopPickInStockOnly)
 {
 }
 
@@ -440,8 +448,8 @@ int32_t HopPickList::CloseBox()
 // ---------------------------------------------------------------------------
 // Styles
 
-StylePickList::StylePickList(ProgramState& state)
-    : CopyPickList(PickKind::Style, state, nullptr, nullptr),
+StylePickList::StylePickList(ProgramState& state, Prompts& prompts)
+    : CopyPickList(PickKind::Style, state, prompts, nullptr, nullptr),
       set_(state.currentStyleSetIsBjcp != 0 ? StyleSet::Bjcp : StyleSet::Aha),
       setAtOpening_(state.currentStyleSetIsBjcp)
 {

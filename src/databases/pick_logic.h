@@ -18,6 +18,10 @@
 // between openings; the dialog works on them directly and keeps the values
 // it found for Cancel. The style pick works on its own choice of style set
 // and writes it to ProgramState::currentStyleSetIsBjcp on Pick.
+//
+// A damaged database file lists what it validly holds; the user is told
+// what was wrong through the Prompts the pick is given, once a run (see
+// ReportDatabaseLoad). A missing file lists nothing, without a word.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +39,7 @@ namespace kettrel {
 
 struct LiveSettings;
 struct ProgramState;
+class Prompts;
 
 enum class PickKind : uint8_t { Malt, Hop, Yeast, WaterProfile, Extra, Style };
 
@@ -199,7 +204,7 @@ public:
     const DatabaseTable<Record>* Table() const { return database_.pick.get(); }
 
 protected:
-    using PickList::PickList;
+    CopyPickList(PickKind kind, ProgramState& state, Prompts& prompts, int32_t* filter, uint8_t* inStockOnly);
 
     // The database file the copy is read from.
     virtual std::string TablePath() const = 0;
@@ -212,13 +217,14 @@ protected:
     void SaveSortState() const override;
     void CopyPicked(int32_t index) override;
 
+    Prompts& prompts_;
     Database<Record> database_;
     DatabaseSortState<Columns> sort_{};
 };
 
 class MaltPickList final : public CopyPickList<MaltRecord, kMaltColumnCount> {
 public:
-    explicit MaltPickList(ProgramState& state);
+    MaltPickList(ProgramState& state, Prompts& prompts);
 
 private:
     std::string TablePath() const override;
@@ -226,7 +232,7 @@ private:
 
 class HopPickList final : public CopyPickList<HopRecord, kHopColumnCount> {
 public:
-    explicit HopPickList(ProgramState& state);
+    HopPickList(ProgramState& state, Prompts& prompts);
 
     // Nothing happens without a selected record. Otherwise the sort state is
     // stored, the record goes into the picked hop entry, which is completed
@@ -244,7 +250,7 @@ private:
 
 class YeastPickList final : public CopyPickList<YeastRecord, kYeastColumnCount> {
 public:
-    explicit YeastPickList(ProgramState& state);
+    YeastPickList(ProgramState& state, Prompts& prompts);
 
 private:
     std::string TablePath() const override;
@@ -252,7 +258,7 @@ private:
 
 class ExtraPickList final : public CopyPickList<ExtraRecord, kExtraColumnCount> {
 public:
-    explicit ExtraPickList(ProgramState& state);
+    ExtraPickList(ProgramState& state, Prompts& prompts);
 
 private:
     std::string TablePath() const override;
@@ -261,7 +267,7 @@ private:
 // Starts with the style set of ProgramState::currentStyleSetIsBjcp.
 class StylePickList final : public CopyPickList<StyleRecord, kStyleColumnCount> {
 public:
-    explicit StylePickList(ProgramState& state);
+    StylePickList(ProgramState& state, Prompts& prompts);
 
     StyleSet Set() const { return set_; }
     std::string_view Title() const override { return StylePickTitle(set_); }

@@ -263,6 +263,13 @@ std::optional<std::vector<uint8_t>> ReadDocumentBytes(const std::string& path, s
     return ReadWholeFile(path, baseSize + static_cast<std::size_t>(kMaxListBytes));
 }
 
+// Why a file gave no bytes: the user is told "not found" only when it is
+// really not there.
+DocumentRead NoBytesRead(const std::string& path)
+{
+    return !path.empty() && FileExists(path) ? DocumentRead::Unreadable : DocumentRead::NotFound;
+}
+
 bool WriteDocument(const std::string& path, const std::vector<uint8_t>& bytes, Prompts& prompts)
 {
     if (WriteFileSafely(path, bytes))
@@ -331,7 +338,7 @@ DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe)
 {
     const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kRecipeFileBaseSize);
     if (!bytes)
-        return DocumentRead::NotFound;
+        return NoBytesRead(path);
     return DecodeRecipeFile(*bytes, recipe) ? DocumentRead::Read : DocumentRead::Damaged;
 }
 
@@ -340,7 +347,7 @@ DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, Cur
 {
     const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kSessionFileBaseSize);
     if (!bytes)
-        return DocumentRead::NotFound;
+        return NoBytesRead(path);
     return DecodeSessionFile(*bytes, recipe, session, block) ? DocumentRead::Read : DocumentRead::Damaged;
 }
 

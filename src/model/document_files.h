@@ -45,8 +45,9 @@ bool DecodeSessionFile(std::span<const uint8_t> bytes, CurrentRecipe& recipe, Cu
 
 enum class DocumentRead {
     Read,
-    NotFound,  // no path, or the file cannot be opened or read
-    Damaged,   // wrong length or a list count outside 0 to 25
+    NotFound,    // no path, or no file by that name
+    Unreadable,  // the file is there but cannot be opened or read (a folder, no permission)
+    Damaged,     // wrong length or a list count outside 0 to 25: damaged, or a file of another kind
 };
 
 // Reads a recipe file into the recipe (its stored fields and step mash; the

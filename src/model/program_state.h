@@ -132,6 +132,8 @@ struct ProgramState {
     // The other databases are loaded by their users for as long as they need
     // them.
     WaterProfileDatabase waterProfiles;
+    // The damaged database files the user has been told about this run.
+    DatabaseProblemsReported databaseProblemsReported;
 };
 
 }  // namespace kettrel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "model/field_codec.h"
 #include "model/file_io.h"
@@ -228,6 +229,34 @@ void OverlayRecipePrintOptions(RecipePrintOptions& record, std::span<const uint8
 
 // --- main and competition settings -----------------------------------------
 
+namespace {
+
+// The exit message for a main settings file that could not be read whole:
+// which file, what is wrong with it and how to get a good one back. `bytes`
+// is what could be read, nothing when the file could not be opened.
+std::string BadMainSettingsText(const ProgramState& state, const std::optional<std::vector<uint8_t>>& bytes)
+{
+    const std::string path = JoinPath(state.programFolder, kMainSettingsFileName);
+    const std::string folder = state.programFolder.empty() ? std::string(".") : state.programFolder;
+    const std::string prepare =
+        "prepare the program folder again (scripts/run --prepare-only " + folder + "), which writes the default "
+        "settings and keeps the files already there.";
+    std::string text = "Bad Or Missing System File!\n\n";
+    if (bytes) {
+        text += "The settings file " + path + " is damaged: it holds " + std::to_string(bytes->size()) + " of its " +
+                std::to_string(kSettingsBlockSize) + " bytes.\n\nRestore it from a backup, or delete it and " +
+                prepare;
+    } else if (FileExists(path)) {
+        text += "The settings file " + path + " cannot be read.\n\nCheck that you may read it, or delete it and " +
+                prepare;
+    } else {
+        text += "The settings file " + path + " is missing.\n\nTo make it again, " + prepare;
+    }
+    return text;
+}
+
+}  // namespace
+
 void LoadSystemFiles(ProgramState& state, Prompts& prompts)
 {
     const auto main = ReadProgramFile(state, kMainSettingsFileName, kSettingsBlockSize);
@@ -235,7 +264,7 @@ void LoadSystemFiles(ProgramState& state, Prompts& prompts)
         OverlaySettingsBlock(state.settingsBlock, *main);
     state.mainSettingsReadOk = main && main->size() == kSettingsBlockSize;
     if (!state.mainSettingsReadOk) {
-        prompts.Message("Bad Or Missing System File!", "Exit Message", MessageButtons::Ok, MessageIcon::None);
+        prompts.Message(BadMainSettingsText(state, main), "Exit Message", MessageButtons::Ok, MessageIcon::None);
         prompts.RequestQuit();
     }
 

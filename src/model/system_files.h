@@ -260,8 +260,9 @@ bool WriteProgramFile(const ProgramState& state, const char* name, std::span<con
 
 // Reads the main settings into the block and the competition settings. A main
 // file that is missing or shorter than the block shows "Bad Or Missing System
-// File!" (caption "Exit Message") and asks the program to end; the block keeps
-// the bytes that came. Sets state.mainSettingsReadOk.
+// File!" (caption "Exit Message"), followed by the file's path, what is wrong
+// with it and how to get a good one back, and asks the program to end; the
+// block keeps the bytes that came. Sets state.mainSettingsReadOk.
 void LoadSystemFiles(ProgramState& state, Prompts& prompts);
 // Reads up to a block's worth of the main settings file; false when it cannot
 // be opened.

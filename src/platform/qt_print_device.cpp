@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "platform/text_convert.h"
+#include "shell/file_dialogs.h"
 #include "shell/prompts.h"
 
 namespace kettrel {
@@ -183,8 +184,8 @@ void QtPrintDevice::Bitmap(int32_t x, int32_t y, int32_t width, int32_t height, 
     painter_.drawImage(QRect(x, y, width, height), q);
 }
 
-QtPrinterChooser::QtPrinterChooser(QWidget* owner, Prompts& prompts, std::string pdfFolder)
-    : owner_(owner), prompts_(prompts), pdfFolder_(std::move(pdfFolder))
+QtPrinterChooser::QtPrinterChooser(QWidget* owner, ProgramState& state, Prompts& prompts)
+    : owner_(owner), state_(state), prompts_(prompts)
 {
 }
 
@@ -192,12 +193,7 @@ std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        FileDialogRequest request;
-        request.title = "Print to PDF File";
-        request.filterDescription = "PDF File";
-        request.extension = "pdf";
-        request.folder = pdfFolder_;
-        const std::optional<std::string> path = prompts_.SaveFile(request);
+        const std::optional<std::string> path = SavePdfPrintoutDialog(state_, prompts_);
         if (!path)
             return nullptr;
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -20,6 +20,7 @@ class QWidget;
 namespace kettrel {
 
 class Prompts;
+struct ProgramState;
 
 class QtPrintDevice : public PrintDevice {
 public:
@@ -69,17 +70,17 @@ private:
 };
 
 // The printer dialog over the owner window. With no printer set up, the
-// printout goes to a PDF file whose name the user chooses.
+// printout goes to a PDF file whose name the user chooses in the save dialog
+// of SavePdfPrintoutDialog; cancelling it prints and writes nothing.
 class QtPrinterChooser : public PrinterChooser {
 public:
-    // pdfFolder: where the PDF file dialog starts.
-    QtPrinterChooser(QWidget* owner, Prompts& prompts, std::string pdfFolder);
+    QtPrinterChooser(QWidget* owner, ProgramState& state, Prompts& prompts);
     std::unique_ptr<PrintDevice> ChoosePrinter() override;
 
 private:
     QWidget* owner_;
+    ProgramState& state_;
     Prompts& prompts_;
-    std::string pdfFolder_;
 };
 
 }  // namespace kettrel

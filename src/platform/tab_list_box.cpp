@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 #include "model/text_encoding.h"
 #include "platform/text_convert.h"
 #include "shell/tab_stops.h"
@@ -22,22 +24,6 @@ int AverageCharWidth(const QFont& font)
     return (letters / 26 + 1) / 2;
 }
 
-struct PieceLayout {
-    QStringList pieces;
-    std::vector<int> starts;
-    std::vector<int> widths;
-};
-
-PieceLayout LayOut(const QString& text, const QFontMetrics& metrics, const std::vector<int>& stops, int interval)
-{
-    PieceLayout layout;
-    layout.pieces = text.split(QLatin1Char('\t'));
-    for (const QString& piece : layout.pieces)
-        layout.widths.push_back(metrics.horizontalAdvance(piece));
-    layout.starts = TabbedPieceStarts(layout.widths, stops, interval);
-    return layout;
-}
-
 class TabbedDelegate : public QStyledItemDelegate {
 public:
     explicit TabbedDelegate(TabListBox* list) : QStyledItemDelegate(list), list_(list) {}
@@ -53,31 +39,29 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
         const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-        const PieceLayout layout =
-            LayOut(text, QFontMetrics(opt.font), list_->TabStopPixels(), list_->DefaultTabPixels());
         const bool selected = (opt.state & QStyle::State_Selected) != 0;
         const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         painter->save();
         painter->setClipRect(area);
         painter->setFont(opt.font);
         painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        for (qsizetype i = 0; i < layout.pieces.size(); ++i) {
-            const QRect box(area.left() + layout.starts[static_cast<std::size_t>(i)], area.top(),
-                            layout.widths[static_cast<std::size_t>(i)] + 1, area.height());
-            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                              layout.pieces[i]);
+        for (const TabListBox::ShownPiece& piece : list_->LayOutLine(text, area.width())) {
+            const QRect box(area.left() + piece.x, area.top(), piece.width + 1, area.height());
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece.text);
         }
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        // Wide enough to reach the last column, which takes the rest of the
+        // row: a line never widens the list beyond its columns.
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         const QString text = index.data(Qt::DisplayRole).toString();
-        const PieceLayout layout =
-            LayOut(text, QFontMetrics(option.font), list_->TabStopPixels(), list_->DefaultTabPixels());
-        if (!layout.starts.empty())
-            size.setWidth(layout.starts.back() + layout.widths.back() + 8);
+        const std::vector<TabListBox::ShownPiece> pieces =
+            list_->LayOutLine(text, std::numeric_limits<int>::max() / 2);
+        if (!pieces.empty())
+            size.setWidth(pieces.back().x + AverageCharWidth(list_->font()) + 8);
         return size;
     }
 
@@ -120,6 +104,46 @@ std::vector<int> TabListBox::TabStopPixels() const
 int TabListBox::DefaultTabPixels() const
 {
     return DialogUnitsToPixels(kDefaultTabInterval, AverageCharWidth(font()));
+}
+
+std::vector<TabListBox::ShownPiece> TabListBox::LayOutLine(const QString& text, int width) const
+{
+    const QFontMetrics metrics(font());
+    const int average = AverageCharWidth(font());
+    const QStringList pieces = text.split(QLatin1Char('\t'));
+    std::vector<int> widths;
+    widths.reserve(static_cast<std::size_t>(pieces.size()));
+    for (const QString& piece : pieces)
+        widths.push_back(metrics.horizontalAdvance(piece));
+    // Half a character between a cut cell and the next column.
+    const int gap = std::max(1, DialogUnitsToPixels(2, average));
+    const std::vector<TabbedCell> cells = TabbedCells(widths, TabStopPixels(), DefaultTabPixels(), gap, width);
+
+    std::vector<ShownPiece> shown;
+    shown.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QString& piece = pieces[static_cast<qsizetype>(i)];
+        if (widths[i] <= cells[i].room) {
+            shown.push_back({cells[i].start, widths[i], piece});
+        } else {
+            const QString cut = metrics.elidedText(piece, Qt::ElideRight, cells[i].room);
+            shown.push_back({cells[i].start, metrics.horizontalAdvance(cut), cut});
+        }
+    }
+    return shown;
+}
+
+std::vector<TabListBox::ShownPiece> TabListBox::ShownLine(int index) const
+{
+    const QListWidgetItem* line = item(index);
+    if (line == nullptr)
+        return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualItemRect(line);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    return LayOutLine(line->text(), area.width());
 }
 
 void TabListBox::ClearLines()

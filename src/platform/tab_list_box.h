@@ -4,10 +4,15 @@
 // list's font). The line text itself is the data: Line() answers exactly
 // what was added. The list never sorts itself.
 //
+// Each piece of a line is shown in its column: a piece too long for it is
+// cut with an ellipsis where it is drawn, so it never pushes the pieces
+// after it out of their columns. The last column takes the rest of the row.
+//
 // In a template: class kettrel::TabListBox (header platform/tab_list_box.h,
 // extends QListWidget).
 
 #include <QListWidget>
+#include <QString>
 
 #include <string>
 #include <string_view>
@@ -27,6 +32,19 @@ public:
     // The stops in pixels for the list's present font (to align headings).
     std::vector<int> TabStopPixels() const;
     int DefaultTabPixels() const;
+
+    // A piece of a line as drawn: its x from the row's text start, its width
+    // and its text (cut, with an ellipsis, when the whole does not fit).
+    struct ShownPiece {
+        int x = 0;
+        int width = 0;
+        QString text;
+    };
+    // How a line's text is shown in the list's font across a row `width`
+    // pixels wide.
+    std::vector<ShownPiece> LayOutLine(const QString& text, int width) const;
+    // How line `index` is shown now; empty for an index outside the list.
+    std::vector<ShownPiece> ShownLine(int index) const;
 
     void ClearLines();
     // Appends a line; answers its index.

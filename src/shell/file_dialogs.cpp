@@ -11,7 +11,7 @@ namespace kettrel {
 namespace {
 
 // By FileKind.
-constexpr std::array<FileKindInfo, 19> kFileKinds = {{
+constexpr std::array<FileKindInfo, 20> kFileKinds = {{
     {"Recipe File", "rec", StartFolder::KindFolder, kRecipeFolder, false},
     {"Brew File", "brw", StartFolder::KindFolder, kSessionFolder, false},
     {"Mash Schedule File", "msh", StartFolder::KindFolder, kMashScheduleFolder, true},
@@ -31,8 +31,9 @@ constexpr std::array<FileKindInfo, 19> kFileKinds = {{
     {"Kettrel Color File", "ldt", StartFolder::ProgramFolder, -1, true},
     {"Tab Delineated Text File", "txt", StartFolder::ProgramFolder, -1, false},
     {"JPEG Bitmap File", "jpg", StartFolder::ProgramFolder, -1, false},
+    {"PDF File", "pdf", StartFolder::KindFolder, kTextExportFolder, false},
 }};
-static_assert(kFileKinds.size() == static_cast<std::size_t>(FileKind::ColorJpg) + 1,
+static_assert(kFileKinds.size() == static_cast<std::size_t>(FileKind::PdfPrintout) + 1,
               "one entry per file kind");
 
 // The titles the platform's own file dialogs carry.
@@ -75,10 +76,12 @@ std::size_t DefaultFolderRoom(std::size_t index)
 }
 
 std::optional<std::string> RunFileDialog(ProgramState& state, Prompts& prompts, FileKind kind, bool save,
-                                         const std::string& suggestedName)
+                                         const std::string& suggestedName, const char* title = nullptr)
 {
     const FileKindInfo& info = FileKindInfoOf(kind);
-    const FileDialogRequest request = BuildFileDialogRequest(state, kind, save, suggestedName);
+    FileDialogRequest request = BuildFileDialogRequest(state, kind, save, suggestedName);
+    if (title != nullptr)
+        request.title = title;
     const std::optional<std::string> answer = save ? prompts.SaveFile(request) : prompts.OpenFile(request);
     if (!answer || answer->empty())
         return std::nullopt;
@@ -270,6 +273,11 @@ std::optional<std::string> OpenColorTextDialog(ProgramState& state, Prompts& pro
 std::optional<std::string> OpenColorJpgDialog(ProgramState& state, Prompts& prompts)
 {
     return OpenFileDialog(state, prompts, FileKind::ColorJpg);
+}
+
+std::optional<std::string> SavePdfPrintoutDialog(ProgramState& state, Prompts& prompts)
+{
+    return RunFileDialog(state, prompts, FileKind::PdfPrintout, true, std::string(), "Print to PDF File");
 }
 
 bool ChooseColorDialog(Prompts& prompts, uint32_t& colour)

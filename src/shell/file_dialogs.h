@@ -43,6 +43,8 @@ enum class FileKind {
     ColorFile,
     ColorText,
     ColorJpg,
+    // A printout written as a PDF file when no printer is set up.
+    PdfPrintout,
 };
 
 // Where a dialog of a kind starts.
@@ -112,6 +114,10 @@ std::optional<std::string> SaveColorFileDialog(ProgramState& state, Prompts& pro
 std::optional<std::string> OpenColorFileDialog(ProgramState& state, Prompts& prompts);
 std::optional<std::string> OpenColorTextDialog(ProgramState& state, Prompts& prompts);
 std::optional<std::string> OpenColorJpgDialog(ProgramState& state, Prompts& prompts);
+// Where a printout goes when no printer is set up: a PDF file named in a save
+// dialog titled "Print to PDF File" that starts in the text export folder,
+// away from the program's own files.
+std::optional<std::string> SavePdfPrintoutDialog(ProgramState& state, Prompts& prompts);
 
 // The colour chooser: true and the chosen colour stored (0x00BBGGRR) on OK;
 // false and the colour unchanged on Cancel.

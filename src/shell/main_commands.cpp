@@ -31,6 +31,12 @@ namespace {
 constexpr const char* kCaption = "Kettrel";
 constexpr const char* kFileNotFoundText = "File Not Found!";
 
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 struct Context {
     ProgramState& state;
     Prompts& prompts;
@@ -76,13 +82,35 @@ bool MayOpenDocument(Context& c, MainTool requested)
     return true;
 }
 
+// What the user is told when a chosen document file could not be read.
+std::string DocumentOpenFailureText(DocumentRead result, const std::string& path, const char* kind)
+{
+    const std::string name = "\"" + FileNameOf(path) + "\"";
+    const std::string what = kind;
+    switch (result) {
+    case DocumentRead::Damaged:
+        return name + " cannot be read as a " + what + " file: it is damaged, or it is a file of another kind.\n\nThe " +
+               what + " was not opened.";
+    case DocumentRead::Unreadable:
+        return name + " could not be opened for reading; check that you may read it.\n\nThe " + what +
+               " was not opened.";
+    case DocumentRead::Read:
+    case DocumentRead::NotFound:
+        break;
+    }
+    return kFileNotFoundText;
+}
+
 // The document a failed open made is left as a new, closed document: no
-// path of the file that could not be read stays behind.
-void ForgetFailedOpen(Context& c, std::string& filePath)
+// path of the file that could not be read stays behind. The message says
+// what kept the file out: "File Not Found!" only when it is not there.
+void ForgetFailedOpen(Context& c, std::string& filePath, DocumentRead result, const std::string& path,
+                      const char* kind)
 {
     filePath.clear();
     c.state.recipe.documentOpenedFromFile = 0;
-    c.prompts.Message(kFileNotFoundText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
+    c.prompts.Message(DocumentOpenFailureText(result, path, kind), kCaption, MessageButtons::Ok,
+                      MessageIcon::Warning);
 }
 
 void NewRecipeCommand(Context& c)
@@ -108,8 +136,8 @@ void OpenRecipeCommand(Context& c)
     if (!path || path->empty())
         return;
     NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
-    if (ReadRecipeFile(*path, s.recipe) != DocumentRead::Read) {
-        ForgetFailedOpen(c, s.recipe.filePath);
+    if (const DocumentRead read = ReadRecipeFile(*path, s.recipe); read != DocumentRead::Read) {
+        ForgetFailedOpen(c, s.recipe.filePath, read, *path, "recipe");
         return;
     }
     s.openTools.Set(MainTool::Recipe, true);
@@ -142,8 +170,9 @@ void OpenSessionCommand(Context& c)
         return;
     NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
                s.pickDialogs.pickedExtra);
-    if (ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock) != DocumentRead::Read) {
-        ForgetFailedOpen(c, s.session.filePath);
+    if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
+        read != DocumentRead::Read) {
+        ForgetFailedOpen(c, s.session.filePath, read, *path, "brewing session");
         return;
     }
     s.openTools.Set(MainTool::Session, true);

@@ -29,9 +29,8 @@ std::string ProgramFolderOf(const std::string& currentDirectory)
 void LoadWaterProfiles(ProgramState& state, Prompts& prompts)
 {
     AllocateWaterProfileDatabase(state.waterProfiles);
-    const DatabaseLoadResult result = LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
-    if (result.state == DatabaseFileState::Damaged)
-        prompts.Message(result.problem, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    ReportDatabaseLoad(LoadWaterProfileDatabase(state.waterProfiles, state.programFolder),
+                       state.databaseProblemsReported, prompts);
 }
 
 void SetToolStartValues(ProgramState& state)

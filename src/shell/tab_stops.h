@@ -23,4 +23,19 @@ int DialogUnitsToPixels(int dialogUnits, int averageCharWidth);
 std::vector<int> TabbedPieceStarts(std::span<const int> pieceWidths, std::span<const int> stops,
                                    int defaultInterval);
 
+// A piece of a line as a list cell: where it starts and how wide it may be
+// shown. A piece wider than `room` is cut (with an ellipsis) so that it never
+// pushes the pieces after it out of their columns.
+struct TabbedCell {
+    int start = 0;
+    int room = 0;
+};
+
+// The cells of a line split at its tabs. Each piece but the last ends `gap`
+// short of the tab position after its start (the stops as above); the last
+// ends at `lineWidth`. So every piece after the first starts exactly at its
+// column's tab position, however long the pieces before it are.
+std::vector<TabbedCell> TabbedCells(std::span<const int> pieceWidths, std::span<const int> stops,
+                                    int defaultInterval, int gap, int lineWidth);
+
 }  // namespace kettrel

@@ -260,15 +260,25 @@ TEST_F(MaltImport, ATrailingPartRecordIsIgnoredAndAnEmptyFileChangesNothing)
     EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), saved);
 }
 
-TEST_F(MaltImport, ACancelledDialogOrAFileThatCannotBeReadEndsTheImportSilently)
+TEST_F(MaltImport, ACancelledDialogEndsSilentlyAndAFileThatCannotBeReadSaysSo)
 {
     Database({});
     prompts.pathAnswers.push_back(std::nullopt);
     EXPECT_FALSE(ImportMaltRecords(state, prompts, malts, picked));
-    EXPECT_FALSE(Import(received.Path() + "/."));  // a folder chosen
-    EXPECT_FALSE(Import(received.File("absent.mim")));
     EXPECT_TRUE(prompts.messages.empty());
+
+    EXPECT_FALSE(Import(received.File("absent.mim")));  // a name typed that names no file
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text,
+              "The file " + received.File("absent.mim") + " does not exist, so nothing was imported.");
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+    EXPECT_FALSE(Import(received.Path() + "/."));  // a folder chosen
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[1].text,
+              "The file " + received.Path() + "/. cannot be read, so nothing was imported.");
     EXPECT_EQ(malts.live->count, 0);
+    EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), before);
 
     // The dialog: the malt pattern, started in the program folder; it moves
     // the current folder to the chosen file's.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -193,6 +194,58 @@ TEST_F(MaintenanceTest, YesOnLeavingWritesTheFileInStorageOrderAndNoReadsItAgain
     malts.Delete();
     malts.Leave(true);
     EXPECT_EQ(NamesInFile<MaltRecord>(kMaltDatabaseFileName), "Amber DME Crystal 60 Pilsner ");
+}
+
+TEST_F(MaintenanceTest, DamagedFileIsToldOnceARunAndListsWhatItValidlyHolds)
+{
+    WriteMalts();
+    // Cut after the third record: the count of four cannot be held.
+    CutDatabaseFile(Path(kMaltDatabaseFileName), kMaltRecordSize, 3);
+    const std::string problem =
+        "MALT.DAT is incomplete: it holds 3 of its 1000 record slots. MALT.DAT gives 4 records in use, which it "
+        "cannot hold; 3 were loaded.";
+    const auto told = [&] {
+        return std::count_if(prompts.messages.begin(), prompts.messages.end(),
+                             [&](const auto& m) { return m.text == problem; });
+    };
+    {
+        MaltMaintenanceList malts(state, prompts, editors);
+        malts.Open();
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(Asked(0), problem);
+        EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(FirstFields(malts.Lines()), "Amber DME Crystal 60 Pilsner ");
+        // Dropping a change reads the file again, without a second word.
+        malts.SelectLine(0);
+        prompts.messageAnswers = {MessageAnswer::Yes};
+        malts.Delete();
+        prompts.messageAnswers = {MessageAnswer::No};
+        malts.Leave(true);
+        EXPECT_EQ(LastAsked(), kMaltModified);
+    }
+    // Opened again, or picked from: already told.
+    MaltMaintenanceList again(state, prompts, editors);
+    again.Open();
+    MaltPickList pick(state, prompts);
+    pick.Open();
+    pick.Cancel();
+    EXPECT_EQ(told(), 1);
+
+    // Saved whole, the file says nothing; damaged anew, the new problem is told.
+    again.Save();
+    again.Leave(true);
+    prompts.messages.clear();
+    MaltMaintenanceList whole(state, prompts, editors);
+    whole.Open();
+    whole.Leave(true);
+    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_TRUE(WriteFileSafely(Path(kMaltDatabaseFileName), std::vector<uint8_t>{1, 0}));
+    MaltMaintenanceList cut(state, prompts, editors);
+    cut.Open();
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(Asked(0), "MALT.DAT is too short to hold a database; nothing was loaded from it.");
+    EXPECT_TRUE(cut.Lines().empty());
 }
 
 // ---- The change test on leaving ---------------------------------------------------

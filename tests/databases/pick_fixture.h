@@ -3,6 +3,7 @@
 // program folder holding them as database files.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,16 @@ template <typename Record>
 void WriteTable(const std::string& path, const std::vector<Record>& records)
 {
     ASSERT_TRUE(WriteDatabaseFile(path, *TableOf(records)));
+}
+
+// Damages a database file as a cut copy does: its count stays, and only the
+// first `records` records of `recordSize` bytes remain.
+inline void CutDatabaseFile(const std::string& path, std::size_t recordSize, std::size_t records)
+{
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);
+    ASSERT_TRUE(bytes.has_value()) << path;
+    bytes->resize(kDatabaseCountSize + records * recordSize);
+    ASSERT_TRUE(WriteFileSafely(path, *bytes));
 }
 
 // Names of a table's records in use, in table order, each followed by a blank.

@@ -50,8 +50,8 @@ protected:
 
     std::unique_ptr<PickListDialog> Open(PickKind kind, HopToolRunner runTool = {})
     {
-        auto dialog = std::make_unique<PickListDialog>(kind, state, &help, brushes, PickOpener::Recipe, nullptr,
-                                                       std::move(runTool));
+        auto dialog = std::make_unique<PickListDialog>(kind, state, prompts, &help, brushes, PickOpener::Recipe,
+                                                       nullptr, std::move(runTool));
         dialog->show();
         return dialog;
     }
@@ -122,6 +122,17 @@ TEST_F(PickDialogTest, MaltFilterIsPutBackByCancelAndKeptByPick)
     PressKey(again.get(), 3507, Qt::Key_Escape);
     EXPECT_EQ(again->Result(), -1);
     EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 4);
+}
+
+TEST_F(PickDialogTest, ADamagedDatabaseFileIsToldAsThePickOpens)
+{
+    // Three hops promised, one there.
+    CutDatabaseFile(folder.File(kHopDatabaseFileName), kHopRecordSize, 1);
+    state.pickDialogs.hopPickMode = 4;
+    auto dialog = Open(PickKind::Hop);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.substr(0, 23), "HOPS.DAT is incomplete:");
+    EXPECT_EQ(FirstFields(Lines(*dialog, 3202)), "Saaz ");
 }
 
 TEST_F(PickDialogTest, DoubleClickPicksTheLineAndTheResultIndexesTheSortedList)
@@ -332,7 +343,7 @@ TEST_F(PickDialogTest, EntryFunctionAnswersThePickedIndex)
         Click(dialog, 1381);  // lager
         Click(dialog, 10060);
     });
-    EXPECT_EQ(YeastPickDialogProc(state, &help, brushes, PickOpener::Other, nullptr), 0);
+    EXPECT_EQ(YeastPickDialogProc(state, prompts, &help, brushes, PickOpener::Other, nullptr), 0);
     EXPECT_EQ(TextOf(state.pickedYeastRecord.name), "German Lager");
     EXPECT_EQ(state.pickDialogs.yeastPickTypeFilter, 3);
 }

@@ -11,6 +11,7 @@
 #include "databases/sort_state_files.h"
 #include "model/program_state.h"
 #include "shell/window_placement.h"
+#include "support/scripted_prompts.h"
 
 namespace kettrel::testing {
 namespace {
@@ -36,6 +37,8 @@ protected:
                                           PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
                                           PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1)});
     }
+
+    ScriptedPrompts prompts;
 };
 
 // ---- Opening, filters, Cancel and Pick ---------------------------------------
@@ -45,7 +48,7 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
     WriteMalts();
     state.pickDialogs.maltPickTypeFilter = 3;
     {
-        MaltPickList pick(state);
+        MaltPickList pick(state, prompts);
         pick.Open();
         EXPECT_EQ(pick.Title(), "Malt Pick - Extract");
         EXPECT_EQ(FirstFields(pick.Lines()), "Amber DME Light DME ");
@@ -61,7 +64,7 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
     EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 0);
     EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "");
 
-    MaltPickList pick(state);
+    MaltPickList pick(state, prompts);
     pick.Open();
     pick.SetFilter(4);
     pick.ToggleInStockOnly();
@@ -78,7 +81,7 @@ TEST_F(PickLogicTest, ResultIsTheIndexInTheSortedWorkingCopyAndTheFileIsNotReord
 {
     WriteMalts();
     const auto fileBefore = FileBytes(kMaltDatabaseFileName);
-    MaltPickList pick(state);
+    MaltPickList pick(state, prompts);
     pick.Open();
     // No sort-state file: ascending by name.
     ASSERT_EQ(FirstFields(pick.Lines()), "Amber DME Cane Sugar Light DME Pilsner ");
@@ -94,7 +97,7 @@ TEST_F(PickLogicTest, ResultIsTheIndexInTheSortedWorkingCopyAndTheFileIsNotReord
 TEST_F(PickLogicTest, LineMatchingNoRecordSelectsNothingAndPickEndsWithMinusOne)
 {
     WriteMalts();
-    MaltPickList pick(state);
+    MaltPickList pick(state, prompts);
     pick.Open();
     pick.SelectLine(-1);
     EXPECT_EQ(pick.SelectedRecord(), -1);
@@ -109,7 +112,7 @@ TEST_F(PickLogicTest, LineMatchingNoRecordSelectsNothingAndPickEndsWithMinusOne)
 TEST_F(PickLogicTest, EveryRefillSelectsLineZeroAndTakesItsRecord)
 {
     WriteMalts();
-    MaltPickList pick(state);
+    MaltPickList pick(state, prompts);
     pick.Open();
     pick.SelectLine(3);  // Pilsner
     pick.ToggleInStockOnly();  // Amber DME (no stock) goes: line 0 is Cane Sugar now
@@ -129,7 +132,7 @@ TEST_F(PickLogicTest, EveryRefillSelectsLineZeroAndTakesItsRecord)
 
 TEST_F(PickLogicTest, MissingDatabaseFileListsNothingAndPicksNothing)
 {
-    MaltPickList malts(state);
+    MaltPickList malts(state, prompts);
     malts.Open();
     EXPECT_TRUE(malts.Lines().empty());
     EXPECT_EQ(malts.SelectedRecord(), -1);
@@ -138,7 +141,7 @@ TEST_F(PickLogicTest, MissingDatabaseFileListsNothingAndPicksNothing)
     EXPECT_EQ(outcome.result, -1);
 
     state.pickDialogs.hopPickMode = kHopPickToDocument;
-    HopPickList hops(state);
+    HopPickList hops(state, prompts);
     hops.Open();
     EXPECT_EQ(hops.RecordCount(), 0);
     const PickOutcome nothing = hops.Pick();
@@ -154,7 +157,7 @@ TEST_F(PickLogicTest, SecondClickReversesAndTheNextOpeningShowsTheSameOrder)
 {
     WriteMalts();
     {
-        MaltPickList pick(state);
+        MaltPickList pick(state, prompts);
         pick.Open();
         pick.ClickHeading(0);  // second click on the name: descending
         EXPECT_EQ(FirstFields(pick.Lines()), "Pilsner Light DME Cane Sugar Amber DME ");
@@ -164,7 +167,7 @@ TEST_F(PickLogicTest, SecondClickReversesAndTheNextOpeningShowsTheSameOrder)
     // The maintenance list keeps its own file.
     EXPECT_FALSE(FileBytes(kMaltSortStateFileName));
     {
-        MaltPickList pick(state);
+        MaltPickList pick(state, prompts);
         pick.Open();
         EXPECT_EQ(FirstFields(pick.Lines()), "Pilsner Light DME Cane Sugar Amber DME ");
         pick.ClickHeading(0);
@@ -185,7 +188,7 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
                std::vector<ExtraRecord>{PickExtra("Orange Peel", kExtraTypeSpice, 1), PickExtra("Irish Moss", kExtraTypeFining, 0),
                                         PickExtra("Coriander", kExtraTypeSpice, 0)});
     state.pickDialogs.extraPickTypeFilter = 2;
-    ExtraPickList extras(state);
+    ExtraPickList extras(state, prompts);
     extras.Open();
     EXPECT_EQ(extras.Title(), "Extra Ingredients Pick - Spices");
     EXPECT_EQ(FirstFields(extras.Lines()), "Coriander Orange Peel ");
@@ -198,7 +201,7 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
                std::vector<YeastRecord>{PickYeast("Wyeast", "1056", "American Ale", kYeastTypeAle, 1),
                                         PickYeast("White Labs", "WLP830", "German Lager", kYeastTypeLager, 1),
                                         PickYeast("Lallemand", "", "Champagne", kYeastTypeChampagne, 0)});
-    YeastPickList yeasts(state);
+    YeastPickList yeasts(state, prompts);
     yeasts.Open();
     EXPECT_EQ(yeasts.Title(), "Yeast Pick - All Yeast");
     EXPECT_EQ(FirstFields(yeasts.Lines()), "Lallemand White Labs Wyeast ");
@@ -254,7 +257,7 @@ TEST_F(PickLogicTest, HopPickForARecipeEndsWithOneAndFillsTheEntryAndTheRecord)
     state.pickDialogs.hopPickMode = kHopPickToDocument;
     state.pickedHopEntry.ageMonths = 12;
     state.pickedHopEntry.storageTemp = 0.0f;
-    HopPickList pick(state);
+    HopPickList pick(state, prompts);
     pick.Open();
     EXPECT_EQ(pick.Title(), "Hop Pick - All Hops");
     ASSERT_EQ(FirstFields(pick.Lines()), "Cascade Magnum Saaz ");
@@ -285,7 +288,7 @@ TEST_F(PickLogicTest, HopPicksForTheToolsStayOpenUntilCancelWhichPutsTheFiltersB
         state.pickDialogs.hopPickMode = m.mode;
         state.pickDialogs.hopPickFormFilter = 1;
         state.pickedHopRecord = HopRecord{};
-        HopPickList pick(state);
+        HopPickList pick(state, prompts);
         pick.Open();
         pick.SetFilter(4);  // pellets: Cascade, Magnum
         EXPECT_EQ(pick.Title(), "Hop Pick - Pellet Hops");
@@ -313,7 +316,7 @@ TEST_F(PickLogicTest, HopCloseBoxPutsTheFiltersBackWithoutStoringTheSortState)
 {
     WriteHops();
     {
-        HopPickList pick(state);
+        HopPickList pick(state, prompts);
         pick.Open();
         pick.ClickHeading(2);
         pick.SetFilter(2);
@@ -325,7 +328,7 @@ TEST_F(PickLogicTest, HopCloseBoxPutsTheFiltersBackWithoutStoringTheSortState)
     EXPECT_EQ(state.pickDialogs.hopPickInStockOnly, 0);
     EXPECT_FALSE(FileBytes(kHopPickSortStateFileName));
 
-    HopPickList pick(state);
+    HopPickList pick(state, prompts);
     pick.Open();
     pick.ClickHeading(2);  // alpha
     EXPECT_EQ(pick.Cancel(), -1);
@@ -383,7 +386,7 @@ protected:
 
 TEST_F(StylePickTest, SwitchListsTheOtherSetSortedByNumberAndPickMakesItTheRecipesSet)
 {
-    StylePickList pick(state);
+    StylePickList pick(state, prompts);
     pick.Open();
     EXPECT_EQ(pick.Set(), StyleSet::Aha);
     EXPECT_EQ(pick.Title(), "Style Pick - AHA Styles");
@@ -409,13 +412,40 @@ TEST_F(StylePickTest, SwitchListsTheOtherSetSortedByNumberAndPickMakesItTheRecip
     EXPECT_EQ(state.currentStyleSetIsBjcp, 1);
 }
 
+TEST_F(StylePickTest, ADamagedSetIsToldWhenItIsFirstListedAndNotAgain)
+{
+    // BJCP: three records promised, two there.
+    CutDatabaseFile(Path(kBjcpStyleDatabaseFileName), kStyleRecordSize, 2);
+    const std::string problem =
+        "STYLES.BJCP is incomplete: it holds 2 of its 1000 record slots. STYLES.BJCP gives 3 records in use, "
+        "which it cannot hold; 2 were loaded.";
+
+    StylePickList pick(state, prompts);
+    pick.Open();
+    EXPECT_TRUE(prompts.messages.empty());  // the whole AHA set
+    pick.SwitchSet(StyleSet::Bjcp);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, problem);
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_EQ(pick.RecordCount(), 2);
+    pick.SwitchSet(StyleSet::Aha);
+    pick.SwitchSet(StyleSet::Bjcp);
+    pick.Cancel();
+
+    state.currentStyleSetIsBjcp = 1;
+    StylePickList again(state, prompts);
+    again.Open();
+    EXPECT_EQ(FirstFields(again.Lines()), "10-a 13-a ");
+    EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
 TEST_F(StylePickTest, SwitchSortsByNumberInTheDirectionItsByteHolds)
 {
     state.currentStyleSetIsBjcp = 1;
     // Left sorted by descending number: the byte stored for it is 1.
     ASSERT_TRUE(SaveStyleSortState(state.programFolder, DatabaseList::Pick,
                                    StyleSortStateRecord{{1, 0, 0, 0}, 0}));
-    StylePickList pick(state);
+    StylePickList pick(state, prompts);
     pick.Open();
     EXPECT_EQ(pick.Set(), StyleSet::Bjcp);
     EXPECT_EQ(FirstFields(pick.Lines()), "13-a 12-c 10-a ");
@@ -431,7 +461,7 @@ TEST_F(StylePickTest, SwitchSortsByNumberInTheDirectionItsByteHolds)
 TEST_F(StylePickTest, CancelPutsBackTheSetFoundAtOpening)
 {
     state.currentStyleSetIsBjcp = 0;
-    StylePickList pick(state);
+    StylePickList pick(state, prompts);
     pick.Open();
     pick.SwitchSet(StyleSet::Bjcp);
     pick.SelectLine(0);

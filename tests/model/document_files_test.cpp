@@ -632,7 +632,7 @@ TEST(DocumentFiles, DamagedFilesAreRefusedAndLeaveTheDocumentAlone)
     EXPECT_EQ(recipeImage.size(), 25093 + v);
 }
 
-TEST(DocumentFiles, MissingFileOrEmptyPathIsNotFound)
+TEST(DocumentFiles, MissingFileOrEmptyPathIsNotFoundAndAFolderUnreadable)
 {
     TempFolder folder;
     auto doc = SampleDocument();
@@ -642,6 +642,11 @@ TEST(DocumentFiles, MissingFileOrEmptyPathIsNotFound)
     EXPECT_EQ(ReadRecipeFile(folder.File("none.rec"), doc->recipe), DocumentRead::NotFound);
     EXPECT_EQ(ReadSessionFile(folder.File("none.brw"), doc->recipe, doc->session, Settings()),
               DocumentRead::NotFound);
+    // There, but nothing a file can be read from.
+    ASSERT_TRUE(std::filesystem::create_directory(folder.File("folder.rec")));
+    EXPECT_EQ(ReadRecipeFile(folder.File("folder.rec"), doc->recipe), DocumentRead::Unreadable);
+    EXPECT_EQ(ReadSessionFile(folder.File("folder.rec"), doc->recipe, doc->session, Settings()),
+              DocumentRead::Unreadable);
     EXPECT_EQ(WholeImage(*doc), before);
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,16 @@ protected:
         return bytes.value_or(std::vector<uint8_t>{});
     }
 
+    // The exit message for the main settings file: what is wrong, then how
+    // to make it again.
+    std::string BadMainFileText(const std::string& wrong) const
+    {
+        const std::string programFolder = folder.Path() + "/";
+        return "Bad Or Missing System File!\n\nThe settings file " + programFolder + "KetMSys.DAT " + wrong +
+               "prepare the program folder again (scripts/run --prepare-only " + programFolder +
+               "), which writes the default settings and keeps the files already there.";
+    }
+
     TempFolder folder;
     ProgramState state;
     ScriptedPrompts prompts;
@@ -50,7 +61,7 @@ TEST_F(SystemFilesTest, StartupWithoutMainSettingsEndsTheRunAndCreatesNoMainFile
     RunStartupSettings(state, prompts);
 
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Bad Or Missing System File!");
+    EXPECT_EQ(prompts.messages[0].text, BadMainFileText("is missing.\n\nTo make it again, "));
     EXPECT_EQ(prompts.messages[0].caption, "Exit Message");
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(prompts.quitRequests, 1);
@@ -70,7 +81,9 @@ TEST_F(SystemFilesTest, StartupWithShortMainSettingsKeepsTheBytesItHad)
     RunStartupSettings(state, prompts);
 
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Bad Or Missing System File!");
+    EXPECT_EQ(prompts.messages[0].text,
+              BadMainFileText("is damaged: it holds 1000 of its 1580 bytes.\n\nRestore it from a backup, or "
+                              "delete it and "));
     EXPECT_EQ(prompts.messages[0].caption, "Exit Message");
     EXPECT_EQ(prompts.quitRequests, 1);
     const auto block = EncodeSettingsBlock(state.settingsBlock);
@@ -79,6 +92,18 @@ TEST_F(SystemFilesTest, StartupWithShortMainSettingsKeepsTheBytesItHad)
     EXPECT_EQ(state.settingsBlock.usFluidUnits, 0);
     EXPECT_EQ(state.settingsBlock.jpgQuality, 100);
     EXPECT_EQ(Get("KetMSys.DAT"), head);  // never rewritten by a failed run
+}
+
+TEST_F(SystemFilesTest, StartupWithAMainSettingsFileThatCannotBeReadSaysSo)
+{
+    ASSERT_TRUE(std::filesystem::create_directory(folder.File("KetMSys.DAT")));
+    RunStartupSettings(state, prompts);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.starts_with("Bad Or Missing System File!\n\nThe settings file " +
+                                                     folder.Path() + "/KetMSys.DAT cannot be read.\n\n"))
+        << prompts.messages[0].text;
+    EXPECT_EQ(prompts.quitRequests, 1);
+    EXPECT_FALSE(state.mainSettingsReadOk);
 }
 
 TEST_F(SystemFilesTest, StartupWithGoodFilesReadsRepairsAndApplies)

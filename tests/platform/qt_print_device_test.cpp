@@ -1,6 +1,8 @@
 #include "platform/qt_print_device.h"
 
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "model/file_io.h"
+#include "model/program_state.h"
 #include "platform/qt_clipboard.h"
 #include "shell/printing.h"
 #include "shell/text_sink.h"
@@ -156,26 +159,44 @@ TEST(QtPrintDevice, JobLeftRunningIsAbortedWhenThePrinterIsReleased)
     EXPECT_FALSE(print.device);
 }
 
-TEST(QtPrinterChooser, WithoutPrintersThePrintoutGoesToTheChosenPdfFile)
+TEST(QtPrinterChooser, WithoutPrintersThePrintoutGoesToAPdfFileChosenFromTheExportFolder)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "a printer is set up here: the system print dialog would open";
     TempFolder folder;
+    ProgramState state;
+    state.programFolder = folder.Path() + "/";
+    FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+    const std::string exports = folder.Path() + "/Text_Exports/";
+    ASSERT_TRUE(std::filesystem::create_directory(exports));
     ScriptedPrompts prompts;
-    prompts.pathAnswers = {std::nullopt, folder.File("chosen.pdf")};
-    QtPrinterChooser printers(nullptr, prompts, folder.Path());
+    QtPrinterChooser printers(nullptr, state, prompts);
     PrintState print;
+
+    // Cancelled: nothing printed, nothing written anywhere.
+    prompts.pathAnswers = {std::nullopt};
     EXPECT_EQ(PrintBegin(print, printers), 0);
+    EXPECT_FALSE(print.device);
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].title, "Print to PDF File");
+    EXPECT_EQ(prompts.fileRequests[0].extension, "pdf");
+    EXPECT_EQ(prompts.fileRequests[0].folder, exports);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 0u);
+
+    // A bare name goes into the folder the dialog showed, as a PDF.
+    prompts.pathAnswers = {std::string("Pale Ale")};
     ASSERT_EQ(PrintBegin(print, printers), 1);
-    ASSERT_EQ(prompts.fileRequests.size(), 2u);
-    EXPECT_EQ(prompts.fileRequests[1].extension, "pdf");
-    EXPECT_EQ(prompts.fileRequests[1].folder, folder.Path());
+    EXPECT_EQ(prompts.fileRequests[1].folder, exports);
     PrintStartDocument(print);
     PrintTabbedLine(print, "to the file");
     PrintNewPage(print);
     PrintEndDocument(print);
     PrintEnd(print);
-    EXPECT_EQ(PdfPageCount(FileText(folder.File("chosen.pdf"))), 1);
+    EXPECT_EQ(PdfPageCount(FileText(exports + "Pale Ale.pdf")), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "only the export folder";
 }
 
 TEST(QtClipboard, ReportArrivesAsUnicodeWithCrLf)

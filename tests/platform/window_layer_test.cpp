@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +332,58 @@ TEST_F(WindowLayer, ListColumnsArePaintedAtTheTabStops)
         }
     }
     EXPECT_NEAR(second - firstLetter, stops[0], 2);
+}
+
+TEST_F(WindowLayer, ListCellsAreCutAtTheirColumnAndTheLineStaysWhole)
+{
+    TabListBox list;
+    list.resize(400, 100);
+    list.SetTabStops({60, 120});
+    const std::string line = "WWWWWWWWWWWWWWWWWWWWWWWW\tX\tY";
+    list.AddLine(line);
+    list.show();
+    const std::vector<int> stops = list.TabStopPixels();
+    ASSERT_EQ(stops.size(), 2u);
+    const int wholeWidth = QFontMetrics(list.font()).horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW"));
+    ASSERT_GT(wholeWidth, stops[1]) << "the first piece must reach past both stops";
+
+    EXPECT_EQ(list.Line(0), line);
+    const std::vector<TabListBox::ShownPiece> shown = list.ShownLine(0);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[0].text.endsWith(QChar(0x2026))) << shown[0].text.toStdString();
+    EXPECT_LT(shown[0].x + shown[0].width, stops[0]);
+    EXPECT_EQ(shown[1].x, stops[0]);
+    EXPECT_EQ(shown[1].text, QStringLiteral("X"));
+    EXPECT_EQ(shown[2].x, stops[1]);
+
+    // On the screen: nothing is drawn in the gap before the second column,
+    // and the X is drawn at its stop, as far from the row's first ink as the
+    // stop lies from the text start.
+    QImage image(list.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    list.viewport()->render(&image);
+    const QRect row = list.visualItemRect(list.item(0));
+    const auto inkAt = [&](int x) {
+        for (int y = row.top(); y <= row.bottom(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+        return false;
+    };
+    int firstInk = -1;
+    for (int x = 0; x < image.width() && firstInk < 0; ++x) {
+        if (inkAt(x))
+            firstInk = x;
+    }
+    ASSERT_GE(firstInk, 0);
+    const int textStart = firstInk;  // the W has no left bearing to speak of
+    const int columnTwo = textStart + stops[0];
+    EXPECT_FALSE(inkAt(columnTwo - 2)) << "the cut cell keeps clear of the next column";
+    EXPECT_FALSE(inkAt(columnTwo - 1));
+    bool xInk = false;
+    for (int x = columnTwo; x < columnTwo + 4; ++x)
+        xInk = xInk || inkAt(x);
+    EXPECT_TRUE(xInk) << "the X starts at its column";
 }
 
 TEST_F(WindowLayer, AScriptedQuestionIsAnsweredByTheScript)

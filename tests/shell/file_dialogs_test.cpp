@@ -83,6 +83,8 @@ TEST_F(FileDialogsTest, EachKindAsksWithItsFilterExtensionAndStartFolder)
          "Tab Delineated Text File", "txt", program},
         {"open colour strip", [](auto& s, auto& p) { return OpenColorJpgDialog(s, p); }, "Open", "JPEG Bitmap File",
          "jpg", program},
+        {"print to PDF", [](auto& s, auto& p) { return SavePdfPrintoutDialog(s, p); }, "Print to PDF File",
+         "PDF File", "pdf", program + "Text_Exports/"},
     };
     for (const Case& c : cases) {
         prompts.pathAnswers.push_back(std::nullopt);
@@ -113,6 +115,7 @@ TEST_F(FileDialogsTest, ASaveNameWithoutExtensionGetsTheDefaultOne)
         {FileKind::Recipe, "ale", recipes + "ale.rec"},              // a bare name is in the folder shown
         {FileKind::HtmlExport, "/tmp/out/report", "/tmp/out/report.html"},
         {FileKind::Settings, "/tmp/my.dir/mine", "/tmp/my.dir/mine.kss"},  // a dot in a folder is no extension
+        {FileKind::PdfPrintout, "Pale Ale", std::string(kProgram) + "Text_Exports/Pale Ale.pdf"},
     };
     for (const Case& c : cases) {
         prompts.pathAnswers.push_back(c.answer);

@@ -250,16 +250,66 @@ TEST_F(MainCommandsTest, SessionsOpenLikeRecipes)
     Command(kCmdNewSession);
     EXPECT_EQ(host.calls, (Calls{"create BATCH1DIALOG", "forward BATCH1DIALOG"}));
 
-    // A file that is not a session file is refused like a missing one.
+    // A file that is not a session file is refused, and no path stays behind.
     Command(6001);
     const std::string path = folder.File("bad.kbs");
     ASSERT_TRUE(WriteFileSafely(path, std::vector<uint8_t>(100, 7)));
     state.session.filePath = "/old.kbs";
     prompts.pathAnswers = {path};
     Command(kCmdOpenSession);
-    EXPECT_EQ(prompts.messages.back().text, "File Not Found!");
     EXPECT_FALSE(Open(MainTool::Session));
     EXPECT_EQ(state.session.filePath, "");
+}
+
+TEST_F(MainCommandsTest, AFileThatIsThereButCannotBeReadIsNotCalledMissing)
+{
+    const std::string recipe = RecipeFile("Pale", 0);
+    auto sessionBytes = EncodeSessionFile(CurrentRecipe{}, CurrentSession{});
+    const std::string session = folder.File("Brew.brw");
+    ASSERT_TRUE(WriteFileSafely(session, sessionBytes));
+    const std::string cut = folder.File("Cut.rec");
+    ASSERT_TRUE(WriteFileSafely(cut, std::vector<uint8_t>(1000, 0)));
+    const std::string aFolder = folder.File("Folder.rec");
+    ASSERT_TRUE(std::filesystem::create_directory(aFolder));
+
+    struct Case {
+        uint16_t command;
+        std::string path;
+        std::string text;
+    };
+    const Case cases[] = {
+        // A file of the other kind, and a damaged one.
+        {kCmdOpenRecipe, session,
+         "\"Brew.brw\" cannot be read as a recipe file: it is damaged, or it is a file of another kind.\n\n"
+         "The recipe was not opened."},
+        {kCmdOpenSession, recipe,
+         "\"Pale.rec\" cannot be read as a brewing session file: it is damaged, or it is a file of another "
+         "kind.\n\nThe brewing session was not opened."},
+        {kCmdOpenRecipe, cut,
+         "\"Cut.rec\" cannot be read as a recipe file: it is damaged, or it is a file of another kind.\n\n"
+         "The recipe was not opened."},
+        // There, but not a file that can be opened.
+        {kCmdOpenRecipe, aFolder,
+         "\"Folder.rec\" could not be opened for reading; check that you may read it.\n\nThe recipe was not "
+         "opened."},
+        // Really missing.
+        {kCmdOpenSession, folder.File("Gone.brw"), "File Not Found!"},
+    };
+    for (const Case& c : cases) {
+        prompts.messages.clear();
+        prompts.pathAnswers = {c.path};
+        state.recipe.filePath = "/earlier.rec";
+        state.session.filePath = "/earlier.brw";
+        Command(c.command);
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.path;
+        EXPECT_EQ(prompts.messages[0].text, c.text);
+        EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+        EXPECT_FALSE(state.openTools.AnyOpen()) << c.path;
+        EXPECT_TRUE(host.calls.empty()) << c.path;
+        EXPECT_EQ(state.recipe.documentOpenedFromFile, 0);
+        EXPECT_EQ(c.command == kCmdOpenRecipe ? state.recipe.filePath : state.session.filePath, "");
+    }
 }
 
 TEST_F(MainCommandsTest, HopCommandsResetTheHopFilterAndPickForTheirCalculator)

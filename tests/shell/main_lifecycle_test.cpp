@@ -102,7 +102,7 @@ TEST_F(MainLifecycleTest, WithoutSystemFilesTheRunEndsAfterStartUpAndSavesOnlyTh
     Start();
 
     ASSERT_GE(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Bad Or Missing System File!");
+    EXPECT_TRUE(prompts.messages[0].text.starts_with("Bad Or Missing System File!\n\n"));
     EXPECT_EQ(prompts.messages[0].caption, "Exit Message");
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::None);

@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothin
     WriteAllLaunchPadArt(folder.Path());
     auto window = Make();
     ASSERT_FALSE(prompts.messages.empty());
-    EXPECT_EQ(prompts.messages[0].text, "Bad Or Missing System File!");
+    EXPECT_TRUE(prompts.messages[0].text.starts_with("Bad Or Missing System File!\n\n"));
     EXPECT_EQ(prompts.messages[0].caption, "Exit Message");
     EXPECT_EQ(prompts.quitRequests, 1);
     EXPECT_TRUE(window->Ended());
