@@ -34,17 +34,6 @@ void StoreEditedColour(const StyleColourField& field, const LiveSettings& live, 
 
 }  // namespace
 
-float ShownFieldValue(std::string_view text)
-{
-    // The signed reader takes any number the program can show, negative ones
-    // too, and leaves the value alone when the text is none.
-    constexpr float kInfinity = std::numeric_limits<float>::infinity();
-    float value = std::numeric_limits<float>::quiet_NaN();
-    EditField field{std::string(text)};
-    ReadSignedFloatField(field, value, -kInfinity, kInfinity, kEntryNumberLength);
-    return value;
-}
-
 bool StoreEditedFloat(const EntryFieldText& field, float& stored, float min, float max)
 {
     float value = ShownFieldValue(field.shown);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "databases/ingredient_records.h"
+#include "model/form_field.h"
 
 namespace kettrel {
 
@@ -29,10 +30,6 @@ struct EntryFieldText {
     std::string text;   // what the field holds now
     std::string shown;  // what the program last put in it
 };
-
-// The value a number field's text stands for, read as the field readers
-// read it (a text that is no number stands for no value: NaN).
-float ShownFieldValue(std::string_view text);
 
 // The typed value replaces `stored` when it lies within [min, max] and
 // differs from the value shown. True when `stored` was replaced.
