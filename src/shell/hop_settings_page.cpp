@@ -32,10 +32,10 @@ constexpr int kAsHbu = 1199;
 constexpr int kAsMbu = 1200;
 constexpr int32_t kHelpTopic = 60003;
 
-const FieldLimits kTempFahrenheitLimits{-21.0f, 212.0f, -21.0f, 212.0f, 1.0f, "%6.2f", 10, true, std::nullopt, nullptr};
-const FieldLimits kTempCelsiusLimits{-30.0f, 100.0f, -30.0f, 100.0f, 1.0f, "%6.2f", 10, true, std::nullopt, nullptr};
-const FieldLimits kKettleLimits{0.5f, 100.0f, 0.5f, 100.0f, 0.25f, "%6.2f", 10, false, 0.5f, nullptr};
-const FieldLimits kIncreaseLimits{0.0f, 100.0f, 0.0f, 100.0f, 1.0f, "%6.0f", 10, false, std::nullopt, nullptr};
+const FormField kTempFahrenheitLimits = SignedNumberField(0, -21.0f, 212.0f, 1.0f, "%6.2f");
+const FormField kTempCelsiusLimits = SignedNumberField(0, -30.0f, 100.0f, 1.0f, "%6.2f");
+const FormField kKettleLimits = NumberField(0, 0.5f, 100.0f, 0.25f, "%6.2f").Floor(0.5f);
+const FormField kIncreaseLimits = NumberField(0, 0.0f, 100.0f, 1.0f, "%6.0f");
 
 constexpr int32_t kUtilisationMin = -100;
 constexpr int32_t kUtilisationMax = 100;
@@ -45,7 +45,7 @@ constexpr const char* kUtilisationFormat = "%6d";
 
 // ---- the Tinseth page
 constexpr int kConcentrationFactor = 1317;
-const FieldLimits kConcentrationLimits{0.5f, 2.0f, 0.5f, 2.0f, 0.05f, "%0.2f", 10, false, 1.0f, "%6.2f"};
+const FormField kConcentrationLimits = NumberField(0, 0.5f, 2.0f, 0.05f, "%0.2f").Floor(1.0f, "%6.2f");
 
 // The concentration factor of the Tinseth formula. It has OK only; Escape
 // ends it as it stands (the hop page's Cancel leaves the factor too; the
@@ -205,7 +205,7 @@ private:
         EnableControl(this, kAsMbu, enabled);
     }
 
-    const FieldLimits& TempLimits() const { return fahrenheit_ != 0 ? kTempFahrenheitLimits : kTempCelsiusLimits; }
+    const FormField& TempLimits() const { return fahrenheit_ != 0 ? kTempFahrenheitLimits : kTempCelsiusLimits; }
     Conversion TempShown() const { return [f = fahrenheit_](float v) { return TemperatureToShown(v, f); }; }
     Conversion TempStored() const { return [f = fahrenheit_](float v) { return ShownToTemperature(v, f); }; }
 

@@ -36,15 +36,15 @@ constexpr int kEvaporationVolume = 827;
 
 constexpr int32_t kHelpTopic = 60002;
 
-const FieldLimits kRatioLimits{0.0f, 100.0f, 0.0f, 100.0f, 0.05f, "%2.2f", 5, false, 0.0f, nullptr};
-const FieldLimits kTunLimits{0.0f, 10.0f, 0.0f, 10.0f, 0.025f, "%0.3f", 10, false, 0.0f, "%0.2f"};
-const FieldLimits kTempFahrenheitLimits{-21.0f, 212.0f, -21.0f, 212.0f, 1.0f, "%6.2f", 10, true, std::nullopt, nullptr};
-const FieldLimits kTempCelsiusLimits{-30.0f, 100.0f, -30.0f, 100.0f, 1.0f, "%6.2f", 10, true, std::nullopt, nullptr};
-const FieldLimits kAbsorptionLimits{0.0f, 2.0f, 0.05f, 2.0f, 0.05f, "%6.2f", 10, false, 0.0f, nullptr};
-const FieldLimits kShrinkageLimits{1.0f, 100.0f, 1.0f, 100.0f, 1.0f, "%5.0f", 10, false, std::nullopt, nullptr};
-const FieldLimits kVolumeFactorAmericanLimits{1.0f, 5.0f, 1.0f, 5.0f, 0.0025f, "%6.4f", 10, false, std::nullopt, nullptr};
-const FieldLimits kVolumeFactorMetricLimits{1.0f, 5.0f, 0.75f, 5.0f, 0.0025f, "%6.4f", 10, false, std::nullopt, nullptr};
-const FieldLimits kHeatCapacityLimits{0.1f, 1.0f, 0.1f, 1.0f, 0.005f, "%6.3f", 10, false, 0.1f, "%6.4f"};
+const FormField kRatioLimits = NumberField(0, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5).Floor(0.0f);
+const FormField kTunLimits = NumberField(0, 0.0f, 10.0f, 0.025f, "%0.3f").Floor(0.0f, "%0.2f");
+const FormField kTempFahrenheitLimits = SignedNumberField(0, -21.0f, 212.0f, 1.0f, "%6.2f");
+const FormField kTempCelsiusLimits = SignedNumberField(0, -30.0f, 100.0f, 1.0f, "%6.2f");
+const FormField kAbsorptionLimits = NumberField(0, 0.0f, 2.0f, 0.05f, "%6.2f").SpinWithin(0.05f, 2.0f).Floor(0.0f);
+const FormField kShrinkageLimits = NumberField(0, 1.0f, 100.0f, 1.0f, "%5.0f");
+const FormField kVolumeFactorAmericanLimits = NumberField(0, 1.0f, 5.0f, 0.0025f, "%6.4f");
+const FormField kVolumeFactorMetricLimits = NumberField(0, 1.0f, 5.0f, 0.0025f, "%6.4f").SpinWithin(0.75f, 5.0f);
+const FormField kHeatCapacityLimits = NumberField(0, 0.1f, 1.0f, 0.005f, "%6.3f").Floor(0.1f, "%6.4f");
 
 constexpr float kMinimumAbsorptionAfterSpin = 0.05f;
 constexpr float kMinimumMashVolumeFactor = 1.0f;
@@ -211,8 +211,8 @@ private:
         ShowValue(kThinRatio, thinRatio_, kRatioLimits.format, RatioShown());
     }
 
-    const FieldLimits& TempLimits() const { return fahrenheit_ != 0 ? kTempFahrenheitLimits : kTempCelsiusLimits; }
-    const FieldLimits& VolumeFactorLimits() const
+    const FormField& TempLimits() const { return fahrenheit_ != 0 ? kTempFahrenheitLimits : kTempCelsiusLimits; }
+    const FormField& VolumeFactorLimits() const
     {
         return american_ != 0 ? kVolumeFactorAmericanLimits : kVolumeFactorMetricLimits;
     }
