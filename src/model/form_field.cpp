@@ -34,9 +34,11 @@ std::string WithDecimalPoint(std::string_view text)
     return s;
 }
 
+// A signed field takes a minus sign, and so does a whole number that may be
+// negative (its reader takes any character).
 bool AllowsMinus(const FormField& field)
 {
-    return field.kind == FieldKind::SignedNumber;
+    return field.kind == FieldKind::SignedNumber || (field.kind == FieldKind::Integer && field.typedMin < 0.0f);
 }
 
 // Blanks, an optional minus, digits with at most one point (none for a whole

@@ -11,7 +11,7 @@ FormDialog::FormDialog(const WindowContext& context) : QDialog(context.owner), c
 
 FormDialog::~FormDialog() = default;
 
-void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot)
+void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool centred)
 {
     slot_ = positionSlot;
     binder_ = std::make_unique<FormBinder>(this, form, context_, [this](int result) { End(result); });
@@ -23,14 +23,14 @@ void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot)
         SetHelpIconButton(this, form.Buttons().help, live);
     if (slot_)
         PlaceWindowOverParent(this, *slot_, context_.state);
-    else
+    else if (centred)
         CentreOverActiveWindow(this, context_.owner, context_.state);
     binder_->Open();
 }
 
-int FormDialog::Run(Form& form, std::optional<std::size_t> positionSlot)
+int FormDialog::Run(Form& form, std::optional<std::size_t> positionSlot, bool centred)
 {
-    Bind(form, positionSlot);
+    Bind(form, positionSlot, centred);
     return RunModal(*this);
 }
 

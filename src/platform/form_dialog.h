@@ -29,10 +29,11 @@ public:
     explicit FormDialog(const WindowContext& context);
     ~FormDialog() override;
 
-    // After the template is set up.
-    void Bind(Form& form, std::optional<std::size_t> positionSlot);
+    // After the template is set up. Without a position slot the dialog is
+    // centred over its owner, or left where the window system puts it.
+    void Bind(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
     // Bind, then modal to the owner; the result the form ended with.
-    int Run(Form& form, std::optional<std::size_t> positionSlot);
+    int Run(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
 
     const WindowContext& Context() const { return context_; }
 

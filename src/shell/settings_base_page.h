@@ -19,6 +19,7 @@
 #include "model/settings.h"
 #include "platform/change_guard.h"
 #include "platform/controls.h"
+#include "shell/help.h"
 #include "shell/settings_pages.h"
 
 namespace kettrel {
@@ -89,6 +90,22 @@ private:
 
     SettingsBlock snapshot_;
     std::optional<std::size_t> slot_;
+};
+
+// The Help buttons of a page that is a form (settings_form.h): the help of
+// the hooks.
+class PageHelp : public ContextHelp {
+public:
+    explicit PageHelp(const SettingsPageHooks& hooks) : hooks_(hooks) {}
+    void ShowTopic(int32_t topic) override
+    {
+        if (hooks_.showHelp)
+            hooks_.showHelp(topic);
+    }
+    void ShowContents() override {}
+
+private:
+    const SettingsPageHooks& hooks_;
 };
 
 // Runs a page modal to its owner; true when it was confirmed.

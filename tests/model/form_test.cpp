@@ -100,6 +100,7 @@ TEST(FormField, ReadsTypedTextsAsTheFieldReadsThem)
     const LiveSettings live;
     const FormField number = NumberField(1, 0.0f, 100.0f, 1.0f, "%0.2f");
     const FormField whole = IntegerField(1, 0, 100, 1, "%d");
+    const FormField signedWhole = IntegerField(1, -100, 100, 5, "%d");
     const FormField temp = SignedNumberField(1, -30.0f, 100.0f, 1.0f, "%0.2f");
     struct Case {
         const FormField* field;
@@ -118,6 +119,8 @@ TEST(FormField, ReadsTypedTextsAsTheFieldReadsThem)
         {&number, "1.5a", std::nullopt, std::nullopt},
         {&whole, "12", 12.0f, 12.0f},
         {&whole, "12.5", 12.0f, std::nullopt},
+        {&whole, "-5", -5.0f, std::nullopt},
+        {&signedWhole, "-5", -5.0f, -5.0f},
         {&temp, "-", 0.0f, std::nullopt},  // the reader converts what it takes
         {&temp, "-20", -20.0f, -20.0f},
         {&temp, "-40", -40.0f, std::nullopt},

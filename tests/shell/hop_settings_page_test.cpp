@@ -5,6 +5,7 @@
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "shell/settings_page_fixture.h"
+#include "support/german_locale.h"
 
 namespace kettrel::testing {
 namespace {
@@ -53,6 +54,8 @@ TEST_F(HopPageTest, TinsethOpensTheConcentrationFactorWhichTheHopPagesCancelKeep
         EXPECT_EQ(ControlText(tinseth, 1317), "1.30");
         ReplaceText(tinseth, 1317, "0.7");
         EXPECT_EQ(Block().concentrationFactor, 1.0f);
+        EXPECT_EQ(ControlText(tinseth, 1317), "0.7");  // as typed until the field is left
+        LeaveField(tinseth, 1317);
         EXPECT_EQ(ControlText(tinseth, 1317), "  1.00");
         SpinUp(tinseth, 1317);
         EXPECT_EQ(ControlText(tinseth, 1317), "1.05");
@@ -103,6 +106,8 @@ TEST_F(HopPageTest, StorageTemperatureInCelsiusIsClampedAndStoredInFahrenheit)
         EXPECT_EQ(ControlText(page, 1094), " 15.56");
         EXPECT_EQ(ControlText(page, 1259), "(Under 75 Liters Use 1.0)");
         SetControlText(page, 1094, "-40");
+        LeaveField(page, 1094);
+        EXPECT_EQ(ControlText(page, 1094), "-30.00");
         EXPECT_FLOAT_EQ(Block().hopStorageTemp, -22.0f);
         SpinUp(page, 1094);
         EXPECT_FLOAT_EQ(Block().hopStorageTemp, -20.2f);
@@ -143,6 +148,46 @@ TEST_F(HopPageTest, HomeBitteringUnitsChoiceNeedsTheDisplaySwitchedOn)
     EXPECT_EQ(state.liveSettings.showHbu, 1);
     EXPECT_EQ(state.liveSettings.hbuNotMbu, 1);
     EXPECT_EQ(state.liveSettings.ibuFormula, 3);
+}
+
+// Typing key by key is never fought: typed 0.95, the factor is what its
+// floor makes of it, not 0.9 with a 5 typed after the floor's 1.00.
+TEST_F(HopPageTest, AConcentrationFactorTypedKeyByKeyStaysAsTypedUntilTheFieldIsLeft)
+{
+    ExpectModal([&](QWidget* page) { Click(page, 810); Click(page, 1); });
+    ExpectModal([&](QWidget* tinseth) {
+        ReplaceText(tinseth, 1317, "0.95");
+        EXPECT_EQ(ControlText(tinseth, 1317), "0.95");
+        LeaveField(tinseth, 1317);
+        EXPECT_EQ(ControlText(tinseth, 1317), "  1.00");
+        ReplaceText(tinseth, 1317, "1.45");
+        Click(tinseth, 1);
+    });
+    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().concentrationFactor, 1.45f);
+
+    ExpectModal([&](QWidget* page) { Click(page, 810); Click(page, 1); });
+    ExpectModal([&](QWidget* tinseth) {
+        ReplaceText(tinseth, 1317, "0.95");
+        PressKey(tinseth, 1317, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().concentrationFactor, 1.0f);
+}
+
+TEST_F(HopPageTest, ADecimalCommaIsADecimalPoint)
+{
+    GermanLocale german;
+    ExpectModal([&](QWidget* page) {
+        ReplaceText(page, 1088, "6,5");
+        EXPECT_EQ(ControlText(page, 1088), "6,5");
+        EXPECT_EQ(Block().kettleSizeFactor, 6.5f);
+        LeaveField(page, 1088);
+        EXPECT_EQ(ControlText(page, 1088), "  6.50");
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().kettleSizeFactor, 6.5f);
 }
 
 TEST_F(HopPageTest, CancelPutsBackEverythingButTheConcentrationFactor)

@@ -86,6 +86,25 @@ TEST_F(MashPageTest, CoolingShrinkageIsAPercentBetweenOneAndAHundred)
     EXPECT_EQ(state.liveSettings.coolingShrinkage, 0.99f);
 }
 
+// Typing key by key is never fought: typed 150, the shrinkage is not left
+// at the 15 typed on the way, but put back when the field is left.
+TEST_F(MashPageTest, ACoolingShrinkageTypedKeyByKeyBeyondAHundredIsRefusedWhole)
+{
+    Block().coolingShrinkage = 0.04f;
+    ExpectModal([&](QWidget* page) {
+        EXPECT_EQ(ControlText(page, 1084), "    4");
+        ReplaceText(page, 1084, "150");
+        EXPECT_EQ(ControlText(page, 1084), "150");
+        LeaveField(page, 1084);
+        EXPECT_EQ(ControlText(page, 1084), "    4");
+        EXPECT_EQ(Block().coolingShrinkage, 0.04f);
+        ReplaceText(page, 1084, "15");
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunMashPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().coolingShrinkage, 0.15f);
+}
+
 TEST_F(MashPageTest, MetricUnitsAreShownAndConvertedBack)
 {
     Block().usFluidUnits = 0;
@@ -121,7 +140,9 @@ TEST_F(MashPageTest, MetricUnitsAreShownAndConvertedBack)
         EXPECT_EQ(ControlText(page, 1098), "  0.42");
 
         EXPECT_EQ(ControlText(page, 1584), " 26.67");  // 80 F
-        SetControlText(page, 1584, "-40");                // clamped to -30 C
+        SetControlText(page, 1584, "-40");                // clamped to -30 C on leaving
+        LeaveField(page, 1584);
+        EXPECT_EQ(ControlText(page, 1584), "-30.00");
         EXPECT_FLOAT_EQ(Block().defaultGrainTemp, -22.0f);
         Click(page, 1);
     });
@@ -136,13 +157,16 @@ TEST_F(MashPageTest, GrainTemperatureTypedBeyondTheRangeIsClampedAndOutOfRangeVa
     ExpectModal([&](QWidget* page) {
         EXPECT_EQ(ControlText(page, 1688), "F");
         SetControlText(page, 1584, "250");
+        LeaveField(page, 1584);
         EXPECT_EQ(Block().defaultGrainTemp, 212.0f);
         SetControlText(page, 1078, "11");  // beyond 10: refused
         EXPECT_EQ(Block().tunThermalMass, 0.0f);
         ReplaceText(page, 1078, "0.3");
         EXPECT_EQ(Block().tunThermalMass, 0.3f);
         SetControlText(page, 1086, "0.05");  // below 0.1: refused
-        SetControlText(page, 1080, "abc");   // repaired, nothing taken
+        SetControlText(page, 1080, "abc");   // no number: nothing taken, put back on leaving
+        EXPECT_EQ(ControlText(page, 1080), "abc");
+        LeaveField(page, 1080);
         EXPECT_EQ(ControlText(page, 1080), "1.00");
         EXPECT_EQ(Block().mashWaterPerGrain, 1.0f);
         Click(page, 815);
