@@ -76,6 +76,22 @@ protected:
     }
 };
 
+// An entry form over a copy of one record (a new one or one from the table).
+template <class RecordType>
+class RecordEntryForm : public EntryForm {
+public:
+    // The record as edited so far; after OK, as stored.
+    const RecordType& Record() const { return record_; }
+
+protected:
+    RecordEntryForm(const RecordType& record, const LiveSettings& live, int32_t helpTopic)
+        : EntryForm(live, helpTopic), record_(record)
+    {
+    }
+
+    RecordType record_;
+};
+
 // ---------------------------------------------------------------- yeasts
 
 // The optimum temperature's twin fields: Celsius = (F - 32) / 1.8 and

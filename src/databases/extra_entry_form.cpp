@@ -24,7 +24,7 @@ constexpr RadioChoice kMeasureButtons[] = {
 }  // namespace
 
 ExtraEntryForm::ExtraEntryForm(const ExtraRecord& record, const LiveSettings& live)
-    : EntryForm(live, kHelpTopic), record_(record)
+    : RecordEntryForm(record, live, kHelpTopic)
 {
     AddEntryText(TextField(Ctrl::Name, kExtraNameLimit));
     AddEntryField(IntegerField(Ctrl::Time, kExtraTimeMin, kExtraTimeMax, 1, "%d"), record_.time);

@@ -21,7 +21,7 @@ inline constexpr std::size_t kExtraNameLimit = 54;
 inline constexpr std::size_t kExtraUseLimit = 54;
 inline constexpr std::size_t kExtraCommentLimit = 254;
 
-class ExtraEntryForm final : public EntryForm {
+class ExtraEntryForm final : public RecordEntryForm<ExtraRecord> {
 public:
     struct Ctrl {
         static constexpr int Name = 5127;
@@ -55,9 +55,6 @@ public:
 
     ExtraEntryForm(const ExtraRecord& record, const LiveSettings& live);
 
-    // The record as edited so far; after OK, as stored.
-    const ExtraRecord& Record() const { return record_; }
-
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     // The texts and the time (0 to 200).
@@ -65,7 +62,6 @@ public:
     void Print(PrintState& print, PrinterChooser& printers) override;
 
 private:
-    ExtraRecord record_;
 };
 
 }  // namespace kettrel

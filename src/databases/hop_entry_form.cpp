@@ -30,7 +30,7 @@ FormField Percent(int ctrl)
 }  // namespace
 
 HopEntryForm::HopEntryForm(const HopRecord& record, const LiveSettings& live)
-    : EntryForm(live, kHelpTopic), record_(record), alphaAtOpening_(record.alpha)
+    : RecordEntryForm(record, live, kHelpTopic), alphaAtOpening_(record.alpha)
 {
     AddEntryText(TextField(Ctrl::Name, kHopNameLimit));
     AddEntryText(TextField(Ctrl::Origin, kHopNameLimit));

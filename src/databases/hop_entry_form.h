@@ -12,7 +12,7 @@
 
 namespace kettrel {
 
-class HopEntryForm final : public EntryForm {
+class HopEntryForm final : public RecordEntryForm<HopRecord> {
 public:
     struct Ctrl {
         static constexpr int Name = 3126;
@@ -45,8 +45,6 @@ public:
 
     HopEntryForm(const HopRecord& record, const LiveSettings& live);
 
-    const HopRecord& Record() const { return record_; }
-
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     // The texts; the seven numbers (0 to 100 each) are the record's already,
@@ -62,7 +60,6 @@ protected:
 private:
     void SetViability(uint8_t viability, FormUpdate& update);
 
-    HopRecord record_;
     float alphaAtOpening_;
 };
 

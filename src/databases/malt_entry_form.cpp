@@ -78,7 +78,7 @@ std::span<const int> YieldsShownAfter(MaltYieldInput input)
 }  // namespace
 
 MaltEntryForm::MaltEntryForm(const MaltRecord& record, const LiveSettings& live)
-    : EntryForm(live, kHelpTopic), record_(record)
+    : RecordEntryForm(record, live, kHelpTopic)
 {
     AddEntryText(TextField(Ctrl::Name, kMaltNameLimit));
     AddEntryText(TextField(Ctrl::Supplier, kMaltNameLimit));

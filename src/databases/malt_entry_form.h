@@ -15,7 +15,7 @@
 
 namespace kettrel {
 
-class MaltEntryForm final : public EntryForm {
+class MaltEntryForm final : public RecordEntryForm<MaltRecord> {
 public:
     struct Ctrl {
         static constexpr int Name = 4025;
@@ -52,9 +52,6 @@ public:
 
     MaltEntryForm(const MaltRecord& record, const LiveSettings& live);
 
-    // The record as edited so far; after OK, as stored.
-    const MaltRecord& Record() const { return record_; }
-
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     // The texts; the colour back to SRM when its value moved from the one
@@ -73,7 +70,6 @@ private:
     void ShowLayout(FormUpdate& update);
     void YieldsChanged(MaltYieldInput input, FormUpdate& update);
 
-    MaltRecord record_;
     MaltYields yields_;
     // The difference as its field edits it; yields_ keeps it exact.
     float difference_ = 0.0f;

@@ -47,7 +47,7 @@ FormField ColourField(int ctrl)
 }  // namespace
 
 StyleEntryForm::StyleEntryForm(const StyleRecord& record, const LiveSettings& live)
-    : EntryForm(live, kHelpTopic), record_(record), category_(record.categoryNumber)
+    : RecordEntryForm(record, live, kHelpTopic), category_(record.categoryNumber)
 {
     AddEntryField(IntegerField(Ctrl::CategoryNumber, kStyleCategoryMin, kStyleCategoryMax, 1, kCategoryFormat),
                   category_);

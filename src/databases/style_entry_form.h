@@ -12,7 +12,7 @@
 
 namespace kettrel {
 
-class StyleEntryForm final : public EntryForm {
+class StyleEntryForm final : public RecordEntryForm<StyleRecord> {
 public:
     struct Ctrl {
         static constexpr int CategoryNumber = 6134;
@@ -46,8 +46,6 @@ public:
 
     StyleEntryForm(const StyleRecord& record, const LiveSettings& live);
 
-    const StyleRecord& Record() const { return record_; }
-
     FormUpdate Open() override;
     // The category's arrows: a value below 1 becomes 1.
     FormUpdate Spun(int ctrl, int direction) override;
@@ -70,7 +68,6 @@ private:
     };
     void StoreColour(const Colour& colour, float& srm) const;
 
-    StyleRecord record_;
     int32_t category_ = 0;
     Colour colorMin_;
     Colour colorMax_;

@@ -21,7 +21,7 @@ FormField Ion(int ctrl)
 
 WaterProfileEntryForm::WaterProfileEntryForm(const WaterProfileRecord& record, const LiveSettings& live,
                                              WaterProfileCalculators& calculators)
-    : EntryForm(live, kHelpTopic), record_(record), calculators_(calculators)
+    : RecordEntryForm(record, live, kHelpTopic), calculators_(calculators)
 {
     AddEntryText(TextField(Ctrl::Name, kWaterNameLimit));
     AddEntryField(Ion(Ctrl::Calcium), record_.calcium);

@@ -24,7 +24,7 @@ public:
     virtual bool MagnesiumHardness(float& magnesium) = 0;
 };
 
-class WaterProfileEntryForm final : public EntryForm {
+class WaterProfileEntryForm final : public RecordEntryForm<WaterProfileRecord> {
 public:
     struct Ctrl {
         static constexpr int Name = 2000;
@@ -46,8 +46,6 @@ public:
     WaterProfileEntryForm(const WaterProfileRecord& record, const LiveSettings& live,
                           WaterProfileCalculators& calculators);
 
-    const WaterProfileRecord& Record() const { return record_; }
-
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     // The texts; the seven figures (each 0 to 2000) are the profile's already.
@@ -55,7 +53,6 @@ public:
     void Print(PrintState& print, PrinterChooser& printers) override;
 
 private:
-    WaterProfileRecord record_;
     WaterProfileCalculators& calculators_;
 };
 

@@ -24,7 +24,7 @@ constexpr RadioChoice kFlocculationButtons[] = {{Ctrl::High, kYeastFlocculationH
 }  // namespace
 
 YeastEntryForm::YeastEntryForm(const YeastRecord& record, const LiveSettings& live)
-    : EntryForm(live, kHelpTopic), record_(record)
+    : RecordEntryForm(record, live, kHelpTopic)
 {
     AddEntryText(TextField(Ctrl::Name, kYeastNameLimit));
     AddEntryText(TextField(Ctrl::Lab, kYeastNameLimit));

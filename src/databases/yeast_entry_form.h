@@ -11,7 +11,7 @@
 
 namespace kettrel {
 
-class YeastEntryForm final : public EntryForm {
+class YeastEntryForm final : public RecordEntryForm<YeastRecord> {
 public:
     struct Ctrl {
         static constexpr int Name = 5108;
@@ -41,8 +41,6 @@ public:
 
     YeastEntryForm(const YeastRecord& record, const LiveSettings& live);
 
-    const YeastRecord& Record() const { return record_; }
-
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     // The texts; the attenuations (0 to 100) and the temperature are the
@@ -55,7 +53,6 @@ protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
 
 private:
-    YeastRecord record_;
     // The Celsius twin of the optimum temperature.
     float celsius_ = 0.0f;
 };
