@@ -143,7 +143,7 @@ void Form::SetStored(std::size_t i, float stored)
     if (b.number != nullptr)
         *b.number = stored;
     else if (b.whole != nullptr)
-        *b.whole = static_cast<int32_t>(stored);
+        *b.whole = WholeOf(stored);
 }
 
 void Form::TakeShown(std::size_t i, float shown)

@@ -159,6 +159,17 @@ FormField PlatoField(int ctrl, float min, float max, float step, int32_t width)
     return f;
 }
 
+int32_t WholeOf(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<int32_t>::max();
+    if (value < -2147483648.0f)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
 std::string FieldText(const FormField& field, float shown, const LiveSettings& live, const char* format)
 {
     EditField edit;
@@ -166,7 +177,7 @@ std::string FieldText(const FormField& field, float shown, const LiveSettings& l
     case FieldKind::Gravity: SetFieldSg(edit, shown, field.width, live); return edit.text;
     case FieldKind::Plato: SetFieldPlato(edit, shown, field.width, live); return edit.text;
     case FieldKind::Integer:
-        return IntFieldText(format != nullptr ? format : field.format, static_cast<int32_t>(shown));
+        return IntFieldText(format != nullptr ? format : field.format, WholeOf(shown));
     case FieldKind::Text:
     case FieldKind::Lines:
     case FieldKind::Number:
@@ -243,9 +254,9 @@ bool StepFieldText(const FormField& field, std::string& text, float& shown, int3
             SpinPlatoField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction, live);
         break;
     case FieldKind::Integer: {
-        int32_t whole = static_cast<int32_t>(shown);
-        changed = SpinIntField(edit, whole, static_cast<int32_t>(field.spinMin), static_cast<int32_t>(field.spinMax),
-                               static_cast<int32_t>(field.step), field.length, direction, field.format);
+        int32_t whole = WholeOf(shown);
+        changed = SpinIntField(edit, whole, WholeOf(field.spinMin), WholeOf(field.spinMax), WholeOf(field.step),
+                               field.length, direction, field.format);
         shown = static_cast<float>(whole);
         break;
     }

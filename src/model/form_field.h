@@ -95,6 +95,10 @@ FormField IntegerField(int ctrl, int32_t min, int32_t max, int32_t step, const c
 FormField GravityField(int ctrl, float min, float max, float step, int32_t width);
 FormField PlatoField(int ctrl, float min, float max, float step, int32_t width);
 
+// A whole field's value held as a float, back as a whole number: beyond the
+// 32-bit range it stops at the nearest bound, NaN is 0.
+int32_t WholeOf(float value);
+
 // The text a number field shows for a value in the shown unit (Gravity and
 // Plato rounded as they show); `format` overrides the field's own.
 std::string FieldText(const FormField& field, float shown, const LiveSettings& live,

@@ -137,6 +137,10 @@ TEST(FormField, ReadsTypedTextsAsTheFieldReadsThem)
     EXPECT_EQ(FieldText(GravityField(1, 0.0f, 2.0f, 0.001f, 6), 1.04567f, precise), "1.0457");
     EXPECT_EQ(FieldText(PlatoField(1, 0.0f, 30.0f, 0.1f, 6), 12.3459f, precise), "12.346");
     EXPECT_EQ(FieldText(whole, 7.0f, live, "%02d"), "07");
+    EXPECT_EQ(WholeOf(7.0f), 7);
+    EXPECT_EQ(WholeOf(3e9f), 2147483647);
+    EXPECT_EQ(WholeOf(-3e9f), -2147483647 - 1);
+    EXPECT_EQ(WholeOf(std::nanf("")), 0);
     EXPECT_EQ(ShownFieldValue(" 3.46"), 3.46f);
     EXPECT_EQ(ShownFieldValue("-17.77"), -17.77f);
     EXPECT_TRUE(std::isnan(ShownFieldValue("")));
