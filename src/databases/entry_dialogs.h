@@ -4,17 +4,14 @@
 // (a fresh one for New) and take the record back into their table only when
 // the dialog answers 1 (OK); 0 (Cancel) leaves the record as it was handed in.
 //
-// `help` answers the Help buttons (none: they do nothing); `prompts` asks for
-// the printer or PDF file of the Print buttons and the stock dialogs'
-// question. `owner` is the window the dialog is modal to.
-
-class QWidget;
+// Each opens over context.owner; the context's help answers the Help buttons,
+// its printer chooser the Print buttons and its prompts the stock dialogs'
+// question. What each dialog does is its form's (malt_entry_form.h and the
+// rest, stock_form.h).
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
+struct WindowContext;
 struct MaltRecord;
 struct HopRecord;
 struct ExtraRecord;
@@ -23,24 +20,20 @@ struct WaterProfileRecord;
 struct StyleRecord;
 
 // ---- Malts, hops and extras
-int RunMaltEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, MaltRecord& record);
-int RunHopEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner, HopRecord& record);
-int RunExtraEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
-                        ExtraRecord& record);
+int RunMaltEntryDialog(const WindowContext& context, MaltRecord& record);
+int RunHopEntryDialog(const WindowContext& context, HopRecord& record);
+int RunExtraEntryDialog(const WindowContext& context, ExtraRecord& record);
 
 // ---- Yeasts, water profiles and styles
-int RunYeastEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
-                        YeastRecord& record);
-int RunWaterProfileEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
-                               WaterProfileRecord& record);
+int RunYeastEntryDialog(const WindowContext& context, YeastRecord& record);
+int RunWaterProfileEntryDialog(const WindowContext& context, WaterProfileRecord& record);
 // Titled by the style set in use.
-int RunStyleEntryDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner,
-                        StyleRecord& record);
+int RunStyleEntryDialog(const WindowContext& context, StyleRecord& record);
 
 // ---- Stock: the amount in stock, shown and changed in the units of the settings
-int RunMaltInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, MaltRecord& record);
-int RunHopInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, HopRecord& record);
-int RunExtraInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, ExtraRecord& record);
-int RunYeastInventoryDialog(ProgramState& state, Prompts& prompts, QWidget* owner, YeastRecord& record);
+int RunMaltInventoryDialog(const WindowContext& context, MaltRecord& record);
+int RunHopInventoryDialog(const WindowContext& context, HopRecord& record);
+int RunExtraInventoryDialog(const WindowContext& context, ExtraRecord& record);
+int RunYeastInventoryDialog(const WindowContext& context, YeastRecord& record);
 
 }  // namespace kettrel

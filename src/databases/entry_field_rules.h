@@ -1,14 +1,16 @@
 #pragma once
-// The rules of the yeast, water profile and style entry dialogs that need no
-// window: the twin temperature fields, the ordered gravity ranges, and what
-// OK stores from the fields' texts.
+// What the entry forms of the six databases share, and the rules of the
+// yeast, water profile and style entry dialogs that need no window: the
+// twin temperature fields and the ordered gravity ranges.
 //
-// OK never stores a field the user left alone: a number is taken only when
-// the value typed differs from the value of the text the program last put in
-// the field, and a text only when it differs from the text shown. So opening
-// and confirming a record leaves it byte for byte as it was: no rounding to
-// the shown decimals, no cut of a stored text that is longer than the field
-// takes when typed, and no change to the bytes after a text's terminator.
+// OK never stores a field the user left alone: the forms work on a copy of
+// the record, change a number only when the user typed or stepped another
+// value (a value typed equal to the one shown keeps the stored one exactly,
+// model/form.h), and store a text only when it differs from the text shown.
+// So opening and confirming a record leaves it byte for byte as it was: no
+// rounding to the shown decimals, no cut of a stored text that is longer
+// than the field takes when typed, and no change to the bytes after a
+// text's terminator.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,27 +18,24 @@
 #include <string_view>
 
 #include "databases/ingredient_records.h"
+#include "model/form.h"
 
 namespace kettrel {
 
-struct LiveSettings;
+// The buttons every entry dialog has; the stock dialogs have OK and Cancel.
+inline constexpr int kEntryOkButton = 10060;
+inline constexpr int kEntryCancelButton = 2;
+inline constexpr int kEntryPrintButton = 414;
+inline constexpr int kEntryHelpButton = 415;
 
 // Characters taken from a number field (the readers take one more).
 inline constexpr int32_t kEntryNumberLength = 10;
 
-// One text or number field at OK.
+// One text field at OK.
 struct EntryFieldText {
     std::string text;   // what the field holds now
-    std::string shown;  // what the program last put in it
+    std::string shown;  // what the program put in it
 };
-
-// The value a number field's text stands for, read as the field readers
-// read it (a text that is no number stands for no value: NaN).
-float ShownFieldValue(std::string_view text);
-
-// The typed value replaces `stored` when it lies within [min, max] and
-// differs from the value shown. True when `stored` was replaced.
-bool StoreEditedFloat(const EntryFieldText& field, float& stored, float min, float max);
 
 // The text replaces `stored` when it differs from the text shown, cut to
 // `limit` characters, or to the length of the text shown when that was
@@ -52,9 +51,46 @@ bool StoreEditedText(const EntryFieldText& field, FixedText<N>& stored, std::siz
     return true;
 }
 
-// How many characters a text field takes when typed: its limit, or the
-// length of the stored text when that is longer.
-std::size_t EntryTextLimit(std::string_view storedText, std::size_t limit);
+// The form of an entry dialog: OK, Cancel, Print and Help with the dialog's
+// help topic; its fields in the input-field colours.
+class EntryForm : public Form {
+protected:
+    EntryForm(const LiveSettings& live, int32_t helpTopic);
+
+    void AddEntryField(const FormField& field, float& value);
+    void AddEntryField(const FormField& field, int32_t& value);
+    void AddEntryText(const FormField& field);
+
+    // OK: a text field into its record field.
+    template <std::size_t N>
+    void StoreText(int ctrl, FixedText<N>& stored) const
+    {
+        const FormField* field = FieldOf(ctrl);
+        StoreEditedText(EntryFieldText{Text(ctrl), ShownText(ctrl)}, stored, field != nullptr ? field->limit : 0);
+    }
+    // Shows a record text in its field.
+    template <std::size_t N>
+    void ShowText(int ctrl, const FixedText<N>& stored, FormUpdate& update)
+    {
+        PutText(ctrl, std::string(TextOf(stored)), update);
+    }
+};
+
+// An entry form over a copy of one record (a new one or one from the table).
+template <class RecordType>
+class RecordEntryForm : public EntryForm {
+public:
+    // The record as edited so far; after OK, as stored.
+    const RecordType& Record() const { return record_; }
+
+protected:
+    RecordEntryForm(const RecordType& record, const LiveSettings& live, int32_t helpTopic)
+        : EntryForm(live, helpTopic), record_(record)
+    {
+    }
+
+    RecordType record_;
+};
 
 // ---------------------------------------------------------------- yeasts
 
@@ -63,10 +99,9 @@ std::size_t EntryTextLimit(std::string_view storedText, std::size_t limit);
 float YeastCelsiusOf(float fahrenheit);
 float YeastFahrenheitOf(float celsius);
 
-// Bounds of the temperature fields: typed Fahrenheit 0 to 212 (OK takes 0 to
-// 200), typed Celsius -17.77 to 212; the spins run to 200.
+// Bounds of the temperature fields: typed Fahrenheit 0 to 212, typed
+// Celsius -17.77 to 212; the spins run to 200.
 inline constexpr float kYeastFahrenheitTypedMax = 212.0f;
-inline constexpr float kYeastFahrenheitOkMax = 200.0f;
 inline constexpr float kYeastTempSpinMax = 200.0f;
 inline constexpr float kYeastCelsiusMin = -17.77f;
 
@@ -77,29 +112,13 @@ inline constexpr std::size_t kYeastCatalogLimit = 7;
 inline constexpr std::size_t kYeastFlavorsLimit = 154;
 inline constexpr std::size_t kYeastCommentLimit = 158;
 
-struct YeastEntryTexts {
-    EntryFieldText name, lab, catalogNumber, flavors, comment;
-    EntryFieldText fahrenheit;
-    std::string attenuationHigh, attenuationLow;  // whole numbers show exactly
-};
-// OK: the texts, the attenuations (0 to 100) and the temperature (0 to 200).
-void StoreYeastEntry(const YeastEntryTexts& fields, YeastRecord& yeast);
-
 // ---------------------------------------------------------------- water profiles
 
+// The ions and, at OK, the pH; the pH's arrows step to 20.
 inline constexpr float kWaterIonMax = 2000.0f;
-// The pH while typed and spun; OK takes it up to kWaterIonMax like the ions.
-inline constexpr float kWaterPhTypedMax = 20.0f;
+inline constexpr float kWaterPhSpinMax = 20.0f;
 inline constexpr std::size_t kWaterNameLimit = 26;
 inline constexpr std::size_t kWaterKnownForLimit = 154;
-
-struct WaterProfileEntryTexts {
-    EntryFieldText name, knownFor;
-    EntryFieldText calcium, magnesium, sodium, sulfate, chloride, bicarbonate, ph;
-};
-// OK: the texts and the seven numbers, each 0 to 2000. The carbonate and the
-// reserved fields are never touched.
-void StoreWaterProfileEntry(const WaterProfileEntryTexts& fields, WaterProfileRecord& water);
 
 // ---------------------------------------------------------------- styles
 
@@ -119,29 +138,5 @@ inline constexpr std::size_t kStyleExamplesLimit = 254;
 // the minimum to it. Typed values are not ordered.
 void OrderRangeAfterMinSpin(float min, float& max);
 void OrderRangeAfterMaxSpin(float& min, float max);
-
-// A colour field works on a value in the display unit, set at opening from
-// the stored SRM and changed by its spin.
-struct StyleColourField {
-    std::string text;            // what the field holds now
-    std::string shownAtOpening;  // what it showed at opening
-    float working = 0;           // display unit
-    float workingAtOpening = 0;
-};
-
-struct StyleEntryTexts {
-    std::string categoryNumber;  // whole numbers show exactly
-    EntryFieldText subCategoryLetter;
-    EntryFieldText categoryName, styleName;
-    EntryFieldText ogMin, ogMax, fgMin, fgMax, alcoholMin, alcoholMax, ibuMin, ibuMax;
-    StyleColourField colorMin, colorMax;
-    EntryFieldText colorNote, maltNote, hopNote, yeastNote, examples;
-};
-// OK: every field as read, within its bounds. A colour goes back to SRM with
-// DisplayToColor, and only when its value differs from the value shown at
-// opening (a spin that came back leaves the stored colour exact). The
-// sub-category letter is one character and a terminator (none for an empty
-// field); its third byte is never touched.
-void StoreStyleEntry(const StyleEntryTexts& fields, const LiveSettings& live, StyleRecord& style);
 
 }  // namespace kettrel

@@ -47,24 +47,4 @@ std::optional<uint8_t> ViabilityAfterFactorStep(float before, float after)
     return std::nullopt;
 }
 
-void StoreHopEntry(const HopEntryTexts& fields, HopRecord& hop)
-{
-    StoreEditedText(fields.name, hop.name, kHopNameLimit);
-    StoreEditedText(fields.origin, hop.origin, kHopNameLimit);
-    StoreEditedText(fields.bestFor, hop.bestFor, kHopNoteLimit);
-    StoreEditedText(fields.tastes, hop.tastes, kHopNoteLimit);
-    StoreEditedText(fields.substitutes, hop.substitutes, kHopNoteLimit);
-
-    const float min = kHopPercentBounds.min;
-    const float max = kHopPercentBounds.max;
-    if (StoreEditedFloat(fields.alpha, hop.alpha, min, max) || fields.alphaStepped)
-        hop.alpha = AlphaCutToHundredths(hop.alpha);
-    StoreEditedFloat(fields.beta, hop.beta, min, max);
-    StoreEditedFloat(fields.factor, hop.storageFactor, kHopFactorBounds.min, kHopFactorBounds.max);
-    StoreEditedFloat(fields.humulene, hop.humulene, min, max);
-    StoreEditedFloat(fields.cohumulone, hop.cohumulone, min, max);
-    StoreEditedFloat(fields.caryophyllene, hop.caryophyllene, min, max);
-    StoreEditedFloat(fields.myrcene, hop.myrcene, min, max);
-}
-
 }  // namespace kettrel

@@ -6,6 +6,7 @@
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/text_convert.h"
+#include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "shell/main_window.h"
 #include "ui_extratypedialog.h"
@@ -49,58 +50,28 @@ TemplateSize TemplateSizeOf(MaintenanceKind kind)
 // The entry and stock dialogs, modal over the maintenance dialog.
 class MaintenanceDialog::WindowEditors : public MaintenanceEditors {
 public:
-    WindowEditors(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner)
-        : state_(state), prompts_(prompts), help_(help), owner_(owner)
-    {
-    }
+    explicit WindowEditors(const WindowContext& context) : context_(context) {}
 
-    bool EditRecord(MaltRecord& record) override
-    {
-        return RunMaltEntryDialog(state_, prompts_, help_, owner_, record) != 0;
-    }
-    bool EditRecord(HopRecord& record) override
-    {
-        return RunHopEntryDialog(state_, prompts_, help_, owner_, record) != 0;
-    }
-    bool EditRecord(YeastRecord& record) override
-    {
-        return RunYeastEntryDialog(state_, prompts_, help_, owner_, record) != 0;
-    }
-    bool EditRecord(WaterProfileRecord& record) override
-    {
-        return RunWaterProfileEntryDialog(state_, prompts_, help_, owner_, record) != 0;
-    }
-    bool EditRecord(ExtraRecord& record) override
-    {
-        return RunExtraEntryDialog(state_, prompts_, help_, owner_, record) != 0;
-    }
-    bool EditRecord(StyleRecord& record) override
-    {
-        return RunStyleEntryDialog(state_, prompts_, help_, owner_, record) != 0;
-    }
+    bool EditRecord(MaltRecord& record) override { return RunMaltEntryDialog(context_, record) != 0; }
+    bool EditRecord(HopRecord& record) override { return RunHopEntryDialog(context_, record) != 0; }
+    bool EditRecord(YeastRecord& record) override { return RunYeastEntryDialog(context_, record) != 0; }
+    bool EditRecord(WaterProfileRecord& record) override { return RunWaterProfileEntryDialog(context_, record) != 0; }
+    bool EditRecord(ExtraRecord& record) override { return RunExtraEntryDialog(context_, record) != 0; }
+    bool EditRecord(StyleRecord& record) override { return RunStyleEntryDialog(context_, record) != 0; }
 
-    bool EditStock(MaltRecord& record) override { return RunMaltInventoryDialog(state_, prompts_, owner_, record) != 0; }
-    bool EditStock(HopRecord& record) override { return RunHopInventoryDialog(state_, prompts_, owner_, record) != 0; }
-    bool EditStock(YeastRecord& record) override
-    {
-        return RunYeastInventoryDialog(state_, prompts_, owner_, record) != 0;
-    }
-    bool EditStock(ExtraRecord& record) override
-    {
-        return RunExtraInventoryDialog(state_, prompts_, owner_, record) != 0;
-    }
+    bool EditStock(MaltRecord& record) override { return RunMaltInventoryDialog(context_, record) != 0; }
+    bool EditStock(HopRecord& record) override { return RunHopInventoryDialog(context_, record) != 0; }
+    bool EditStock(YeastRecord& record) override { return RunYeastInventoryDialog(context_, record) != 0; }
+    bool EditStock(ExtraRecord& record) override { return RunExtraInventoryDialog(context_, record) != 0; }
 
 private:
-    ProgramState& state_;
-    Prompts& prompts_;
-    ContextHelp* help_;
-    QWidget* owner_;
+    WindowContext context_;
 };
 
 MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
                                      const ScreenColourBrushes& brushes, QWidget* owner)
     : DatabaseListDialog(owner), kind_(kind), state_(state), prompts_(prompts), help_(help),
-      editors_(std::make_unique<WindowEditors>(state, prompts, help, this)),
+      editors_(std::make_unique<WindowEditors>(WindowContext{state, prompts, help, nullptr, &brushes, {}, this})),
       list_(MakeMaintenanceList(kind, state, prompts, *editors_)), result_(MaintenanceDialogResult(kind))
 {
     SetUpTemplate(kind, this);

@@ -2,17 +2,19 @@
 
 #include "model/extract_yield.h"
 #include "model/finite_float.h"
-#include "model/settings.h"
-#include "model/units.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 
 namespace {
 
+constexpr int32_t kPrecisionWidth = kMaltEntryPrecisionWidth;
+
 // No value lies in [0, -1]: a field with these bounds takes nothing and its
 // arrows step nowhere.
-constexpr FieldBounds kNothingTaken{0.0f, -1.0f, 0.0f};
+FormField NothingTaken(int ctrl)
+{
+    return PlatoField(ctrl, 0.0f, -1.0f, 0.0f, kPrecisionWidth);
+}
 
 }  // namespace
 
@@ -25,28 +27,47 @@ MaltTypeLayout MaltTypeLayoutOf(uint8_t type)
     }
 }
 
-PotentialEntryRules PotentialEntryRulesOf(uint8_t potentialUnit)
+std::string_view PotentialEntryLabel(uint8_t potentialUnit)
 {
     switch (potentialUnit) {
     case 0:  // specific gravity
-    case 4:  // percent yield: the entry still takes the gravity
-        return {"as SG pppg", true, {0.0f, 100.0f, 0.001f}};
-    case 1: return {"as Points pppg", false, {0.0f, 100.0f, 1.0f}};
-    case 2: return {"as IOB-HWE (L/kg)", false, {0.0f, 1000.0f, 1.0f}};
-    case 3: return {"as Plato pppg", false, {0.0f, 13.0f, 0.1f}};
-    default: return {"", false, kNothingTaken};
+    case 4:  // percent yield
+        return "as SG pppg";
+    case 1: return "as Points pppg";
+    case 2: return "as IOB-HWE (L/kg)";
+    case 3: return "as Plato pppg";
+    default: return "";
     }
 }
 
-ColourEntryRules ColourEntryRulesOf(uint8_t colourUnit)
+FormField PotentialEntryField(int ctrl, uint8_t potentialUnit)
 {
-    constexpr FieldBounds kColour{0.0f, 2500.0f, 1.0f};
-    switch (colourUnit) {
-    case 0: return {"SRM Color (Lovibond)", kColour};
-    case 1: return {"EBC Color (New Method)", kColour};
-    case 2: return {"EBC Color (Traditional)", kColour};
-    default: return {"", kNothingTaken};
+    switch (potentialUnit) {
+    case 0:
+    case 4: return GravityField(ctrl, 0.0f, 100.0f, 0.001f, kPrecisionWidth);
+    case 1: return PlatoField(ctrl, 0.0f, 100.0f, 1.0f, kPrecisionWidth);
+    case 2: return PlatoField(ctrl, 0.0f, 1000.0f, 1.0f, kPrecisionWidth);
+    case 3: return PlatoField(ctrl, 0.0f, 13.0f, 0.1f, kPrecisionWidth);
+    default: return NothingTaken(ctrl);
     }
+}
+
+std::string_view ColourEntryLabel(uint8_t colourUnit)
+{
+    switch (colourUnit) {
+    case 0: return "SRM Color (Lovibond)";
+    case 1: return "EBC Color (New Method)";
+    case 2: return "EBC Color (Traditional)";
+    default: return "";
+    }
+}
+
+FormField ColourEntryField(int ctrl, uint8_t colourUnit)
+{
+    constexpr const char* kFormat = "%0.2f";
+    if (colourUnit > 2)
+        return NumberField(ctrl, 0.0f, -1.0f, 0.0f, kFormat);  // takes nothing, as NothingTaken
+    return NumberField(ctrl, 0.0f, 2500.0f, 1.0f, kFormat);
 }
 
 MaltYields OpeningMaltYields(const MaltRecord& malt)
@@ -116,40 +137,6 @@ void StoreWorkingYields(MaltRecord& malt, const MaltYields& yields)
 {
     malt.fineGrindYield = yields.fineDry;
     malt.coarseGrindYield = yields.coarseDry;
-}
-
-void StoreMaltEntry(const MaltEntryTexts& fields, const MaltYields& yields, const LiveSettings& live,
-                    MaltRecord& malt)
-{
-    StoreEditedText(fields.name, malt.name, kMaltNameLimit);
-    StoreEditedText(fields.supplier, malt.supplier, kMaltNameLimit);
-    StoreEditedText(fields.origin, malt.origin, kMaltNameLimit);
-    StoreEditedText(fields.useFor, malt.useFor, kMaltNoteLimit);
-    StoreEditedText(fields.comment, malt.comment, kMaltNoteLimit);
-
-    StoreEditedFloat(fields.maxInBatch, malt.maxInBatch, kMaltMaxInBatchBounds.min, kMaltMaxInBatchBounds.max);
-    StoreEditedFloat(fields.diastaticPower, malt.diastaticPower, kMaltDiastaticPowerBounds.min,
-                     kMaltDiastaticPowerBounds.max);
-    StoreEditedFloat(fields.protein, malt.protein, kMaltProteinBounds.min, kMaltProteinBounds.max);
-    StoreEditedFloat(fields.tsn, malt.tsn, kMaltTsnBounds.min, kMaltTsnBounds.max);
-
-    const ColourEntryRules colour = ColourEntryRulesOf(live.colourUnit);
-    float shownColour = 0.0f;
-    if (StoreEditedFloat(fields.colour, shownColour, colour.bounds.min, colour.bounds.max))
-        malt.color = DisplayToColor(shownColour, live);
-
-    const PotentialEntryRules potential = PotentialEntryRulesOf(live.potentialUnit);
-    float shownPotential = ShownFieldValue(fields.potential.shown);
-    EditField edit{fields.potential.text};
-    const bool typed = potential.sgField ? ReadSgField(edit, shownPotential, potential.bounds.min,
-                                                       potential.bounds.max, kMaltEntryReadLength, live)
-                                         : ReadPlatoField(edit, shownPotential, potential.bounds.min,
-                                                          potential.bounds.max, kMaltEntryReadLength, live);
-    if (typed)
-        malt.potential = GravityDisplayToPotential(shownPotential, live);
-
-    malt.fineGrindYield = ExtractYieldPercent(malt.potential);
-    malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - yields.difference);
 }
 
 }  // namespace kettrel

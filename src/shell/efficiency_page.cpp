@@ -29,7 +29,7 @@ constexpr int kActualView = 1200;
 constexpr int kAdvancedButton = 3;
 constexpr int32_t kEfficiencyHelpTopic = 12015;
 
-const FieldLimits kEfficiencyLimits{0.0f, 100.0f, 0.0f, 100.0f, 1.0f, "%5.0f", 10, false, std::nullopt, nullptr};
+const FormField kEfficiencyLimits = NumberField(0, 0.0f, 100.0f, 1.0f, "%5.0f");
 
 // ---- the advanced page
 constexpr int kMethodOne = 1200;

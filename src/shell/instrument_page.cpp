@@ -23,12 +23,12 @@ constexpr int kRiWater = 1209;
 constexpr int kResetButton = 4;
 constexpr int32_t kHelpTopic = 12006;
 
-const FieldLimits kFahrenheitLimits{32.0f, 212.0f, 32.0f, 212.0f, 1.0f, "%6.2f", 10, false, 32.0f, nullptr};
-const FieldLimits kCelsiusLimits{0.0f, 100.0f, 0.0f, 100.0f, 1.0f, "%6.2f", 10, false, 0.0f, nullptr};
-const FieldLimits kBrixFactorLimits{1.0f, 2.0f, 1.0f, 2.0f, 0.005f, "%0.3f", 10, false, 1.0f, nullptr};
-const FieldLimits kBrixWaterLimits{-200.0f, 200.0f, -200.0f, 200.0f, 0.05f, "%0.2f", 10, true, -200.0f, nullptr};
-const FieldLimits kZeissWaterLimits{-1000.0f, 1000.0f, -1000.0f, 1000.0f, 0.05f, "%0.2f", 10, false, -1000.0f, nullptr};
-const FieldLimits kRiWaterLimits{-2.0f, 2.0f, -2.0f, 2.0f, 0.0001f, "%0.5f", 10, false, -2.0f, nullptr};
+const FormField kFahrenheitLimits = NumberField(0, 32.0f, 212.0f, 1.0f, "%6.2f").Floor(32.0f);
+const FormField kCelsiusLimits = NumberField(0, 0.0f, 100.0f, 1.0f, "%6.2f").Floor(0.0f);
+const FormField kBrixFactorLimits = NumberField(0, 1.0f, 2.0f, 0.005f, "%0.3f").Floor(1.0f);
+const FormField kBrixWaterLimits = SignedNumberField(0, -200.0f, 200.0f, 0.05f, "%0.2f").Floor(-200.0f);
+const FormField kZeissWaterLimits = NumberField(0, -1000.0f, 1000.0f, 0.05f, "%0.2f").Floor(-1000.0f);
+const FormField kRiWaterLimits = NumberField(0, -2.0f, 2.0f, 0.0001f, "%0.5f").Floor(-2.0f);
 
 constexpr const char* kResetQuestion =
     "Really reset the settings to the defaults shipped with Kettrel for refractometer water calibration values?";
@@ -66,7 +66,7 @@ private:
     void Field(int ctrlId, std::optional<int> direction)
     {
         SettingsBlock& b = Block();
-        const auto handle = [&](float& value, const FieldLimits& limits, const Conversion& toShown = {},
+        const auto handle = [&](float& value, const FormField& limits, const Conversion& toShown = {},
                                 const Conversion& toStored = {}) {
             return direction ? SpinValue(ctrlId, value, limits, *direction, toShown, toStored)
                              : ReadValue(ctrlId, value, limits, toShown, toStored);

@@ -42,8 +42,8 @@ constexpr int kPlatoPrecision[] = {1202, 1203, 1204};
 
 constexpr int32_t kHelpTopic = 60001;
 
-const FieldLimits kSizeLimits{0.0f, 10000.0f, 0.0f, 10000.0f, 1.0f, "%6.2f", 10, false, 0.0f, nullptr};
-const FieldLimits kIncrementLimits{0.05f, 10000.0f, 0.05f, 10000.0f, 0.05f, "%6.2f", 10, false, 0.05f, nullptr};
+const FormField kSizeLimits = NumberField(0, 0.0f, 10000.0f, 1.0f, "%6.2f").Floor(0.0f);
+const FormField kIncrementLimits = NumberField(0, 0.05f, 10000.0f, 0.05f, "%6.2f").Floor(0.05f);
 
 // The button of a choice stored as 1 for American and 0 for metric; none for
 // another value.

@@ -97,36 +97,37 @@ void SettingsBasePage::ShowText(int ctrlId, const char* text)
     SetControlText(this, ctrlId, text);
 }
 
-void SettingsBasePage::ApplyFloor(int ctrlId, float& shown, const FieldLimits& limits, const char* format)
+void SettingsBasePage::ApplyFloor(int ctrlId, float& shown, const FormField& field, const char* format)
 {
-    if (limits.floor && shown < *limits.floor) {
-        shown = *limits.floor;
+    if (field.floor && shown < *field.floor) {
+        shown = *field.floor;
         ShowValue(ctrlId, shown, format);
     }
 }
 
-bool SettingsBasePage::ReadValue(int ctrlId, float& stored, const FieldLimits& limits, const Conversion& toShown,
+bool SettingsBasePage::ReadValue(int ctrlId, float& stored, const FormField& field, const Conversion& toShown,
                                  const Conversion& toStored)
 {
     float shown = Shown(toShown, stored);
-    const bool took = limits.clampTyped
-                          ? ReadSignedFloatField(this, ctrlId, shown, limits.typedMin, limits.typedMax, limits.length)
-                          : ReadFloatField(this, ctrlId, shown, limits.typedMin, limits.typedMax, limits.length);
+    const bool took =
+        field.kind == FieldKind::SignedNumber
+            ? ReadSignedFloatField(this, ctrlId, shown, field.typedMin, field.typedMax, field.length)
+            : ReadFloatField(this, ctrlId, shown, field.typedMin, field.typedMax, field.length);
     if (!took)
         return false;
-    ApplyFloor(ctrlId, shown, limits, limits.floorFormat != nullptr ? limits.floorFormat : limits.format);
+    ApplyFloor(ctrlId, shown, field, field.floorFormat != nullptr ? field.floorFormat : field.format);
     stored = Stored(toStored, shown);
     return true;
 }
 
-bool SettingsBasePage::SpinValue(int ctrlId, float& stored, const FieldLimits& limits, int direction,
+bool SettingsBasePage::SpinValue(int ctrlId, float& stored, const FormField& field, int direction,
                                  const Conversion& toShown, const Conversion& toStored)
 {
     float shown = Shown(toShown, stored);
-    if (!SpinFloatField(this, ctrlId, shown, limits.spinMin, limits.spinMax, limits.step, limits.length, direction,
-                        limits.format))
+    if (!SpinFloatField(this, ctrlId, shown, field.spinMin, field.spinMax, field.step, field.length, direction,
+                        field.format))
         return false;
-    ApplyFloor(ctrlId, shown, limits, limits.format);
+    ApplyFloor(ctrlId, shown, field, field.format);
     stored = Stored(toStored, shown);
     return true;
 }

@@ -15,33 +15,14 @@
 #include <functional>
 #include <optional>
 
+#include "model/form_field.h"
 #include "model/settings.h"
 #include "platform/change_guard.h"
 #include "platform/controls.h"
+#include "shell/help.h"
 #include "shell/settings_pages.h"
 
 namespace kettrel {
-
-// How one number field is typed, stepped and shown, in the unit shown.
-struct FieldLimits {
-    float typedMin = 0.0f;
-    float typedMax = 0.0f;
-    float spinMin = 0.0f;
-    float spinMax = 0.0f;
-    float step = 0.0f;
-    const char* format = "%6.2f";
-    // Characters read from the field (one more is taken).
-    int32_t length = 10;
-    // Typed values are clamped into the bounds instead of refused.
-    bool clampTyped = false;
-    // A shown value below the floor becomes the floor and is shown again,
-    // after typing in floorFormat (the field's format when null).
-    std::optional<float> floor;
-    const char* floorFormat = nullptr;
-};
-
-// The shown form of a stored value, and back.
-using Conversion = std::function<float(float)>;
 
 class SettingsBasePage : public QDialog {
 public:
@@ -74,12 +55,14 @@ protected:
     void ShowValue(int ctrlId, float stored, const char* format, const Conversion& toShown = {});
     void ShowInt(int ctrlId, int32_t value, const char* format);
     void ShowText(int ctrlId, const char* text);
-    // Reads a typed value; when one was taken, stores it back in the stored
-    // unit, after the floor of the limits. True when the stored value changed.
-    bool ReadValue(int ctrlId, float& stored, const FieldLimits& limits, const Conversion& toShown = {},
+    // Reads a typed value by the field's description (its control id is not
+    // used; a SignedNumber field puts the value into its bounds); when one
+    // was taken, stores it back in the stored unit, after the floor. True
+    // when the stored value changed.
+    bool ReadValue(int ctrlId, float& stored, const FormField& field, const Conversion& toShown = {},
                    const Conversion& toStored = {});
     // One step of the spin arrows in the shown unit; the stored value follows.
-    bool SpinValue(int ctrlId, float& stored, const FieldLimits& limits, int direction,
+    bool SpinValue(int ctrlId, float& stored, const FormField& field, int direction,
                    const Conversion& toShown = {}, const Conversion& toStored = {});
 
     // Checks the button of the group whose id is `checkedId` and clears the
@@ -103,10 +86,26 @@ protected:
     ChangeGuard guard_;
 
 private:
-    void ApplyFloor(int ctrlId, float& shown, const FieldLimits& limits, const char* format);
+    void ApplyFloor(int ctrlId, float& shown, const FormField& field, const char* format);
 
     SettingsBlock snapshot_;
     std::optional<std::size_t> slot_;
+};
+
+// The Help buttons of a page that is a form (settings_form.h): the help of
+// the hooks.
+class PageHelp : public ContextHelp {
+public:
+    explicit PageHelp(const SettingsPageHooks& hooks) : hooks_(hooks) {}
+    void ShowTopic(int32_t topic) override
+    {
+        if (hooks_.showHelp)
+            hooks_.showHelp(topic);
+    }
+    void ShowContents() override {}
+
+private:
+    const SettingsPageHooks& hooks_;
 };
 
 // Runs a page modal to its owner; true when it was confirmed.

@@ -13,7 +13,7 @@
 
 #include "databases/database_tables.h"
 #include "databases/entry_field_rules.h"
-#include "databases/extra_entry.h"
+#include "databases/extra_entry_form.h"
 #include "databases/hop_entry.h"
 #include "databases/list_lines.h"
 #include "databases/malt_entry.h"

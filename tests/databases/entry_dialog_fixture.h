@@ -1,7 +1,7 @@
 #pragma once
 // What the window tests of the entry and stock dialogs share: a help that
-// records its topics, the bytes of a record, and running a dialog function
-// with its modal dialog answered by a script.
+// records its topics, the window context they open with, and running a dialog
+// function with its modal dialog answered by a script.
 
 #include <QDialog>
 #include <QPrinterInfo>
@@ -11,8 +11,9 @@
 #include <functional>
 #include <vector>
 
-#include "databases/entry_form_dialog.h"
+#include "databases/entry_field_rules.h"
 #include "platform/controls.h"
+#include "platform/window_context.h"
 #include "shell/help.h"
 #include "support/byte_layout.h"
 #include "support/window_test_ui.h"
@@ -26,6 +27,13 @@ public:
 
     std::vector<int32_t> topics;
 };
+
+// The context the dialogs open with: the test's state and prompts, `help`
+// for the Help buttons, no owner.
+inline WindowContext ContextOf(ProgramState& state, Prompts& prompts, ContextHelp* help = nullptr)
+{
+    return WindowContext{state, prompts, help, nullptr, nullptr, {}, nullptr};
+}
 
 // Runs `run` (a Run...Dialog call) with `drive` acting on the dialog once it
 // is up; `drive` ends it (OK, Cancel). The dialogs it opens in turn are
@@ -50,7 +58,8 @@ inline void ClickCancel(QWidget* dialog)
 }
 
 // Without a printer set up, a printout asks for a PDF file first; a test
-// cancels it there. Tests of Print need that, so they skip where printers exist.
+// that goes through the printer dialog cancels it there, so it skips where
+// printers exist.
 inline bool HasPrinters()
 {
     return !QPrinterInfo::availablePrinters().isEmpty();

@@ -2,24 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "support/byte_layout.h"
-
 namespace kettrel {
 namespace {
-
-using testing::TextField;
-
-EntryFieldText Untouched(std::string shown)
-{
-    return {shown, shown};
-}
-
-EntryFieldText Typed(std::string shown, std::string text)
-{
-    return {std::move(text), std::move(shown)};
-}
 
 TEST(HopEntry, AlphaIsCutDownToHundredths)
 {
@@ -75,47 +59,6 @@ TEST(HopEntry, SteppingTheFactorChangesTheViabilityOnlyAcrossAThreshold)
         const std::optional<uint8_t> v = ViabilityAfterFactorStep(c.before, c.after);
         EXPECT_EQ(v.value_or(kStays), c.viability) << c.before << " -> " << c.after;
     }
-}
-
-TEST(HopEntry, OkCutsANewAlphaAndKeepsWhatWasLeftAlone)
-{
-    HopRecord hop;
-    hop.alpha = 5.555f;  // three decimals, as an imported record may have
-    hop.beta = 4.125f;
-    hop.storageFactor = 33.333f;
-    hop.name = TextField<55>("Saaz", 'z');
-
-    HopEntryTexts untouched;
-    untouched.alpha = Untouched("5.55");
-    untouched.beta = Untouched("4.13");
-    untouched.factor = Untouched("33.33");
-    untouched.name = Untouched("Saaz");
-    HopRecord kept = hop;
-    StoreHopEntry(untouched, kept);
-    EXPECT_EQ(kept.alpha, 5.555f);
-    EXPECT_EQ(kept.beta, 4.125f);
-    EXPECT_EQ(kept.storageFactor, 33.333f);
-    EXPECT_EQ(kept.name, hop.name);
-
-    HopEntryTexts stepped = untouched;
-    stepped.alpha = Untouched("5.80");
-    stepped.alphaStepped = true;
-    HopRecord spun = hop;
-    spun.alpha = 5.805f;  // the arrows stored it at once
-    StoreHopEntry(stepped, spun);
-    EXPECT_EQ(spun.alpha, 5.8f);
-
-    HopEntryTexts typed = untouched;
-    typed.alpha = Typed("5.55", "5.999");
-    typed.beta = Typed("4.13", "101");
-    typed.myrcene = Typed("0.00", "45.5");
-    typed.name = Typed("Saaz", std::string(60, 's'));
-    HopRecord changed = hop;
-    StoreHopEntry(typed, changed);
-    EXPECT_EQ(changed.alpha, 5.99f);
-    EXPECT_EQ(changed.beta, 4.125f);
-    EXPECT_EQ(changed.myrcene, 45.5f);
-    EXPECT_EQ(TextOf(changed.name), std::string(54, 's'));
 }
 
 }  // namespace

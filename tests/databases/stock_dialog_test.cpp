@@ -1,4 +1,6 @@
-#include "databases/stock_dialog.h"
+// The stock dialogs as windows: each template fits the stock form, its
+// read-only fields cannot be typed over, and the fields take their screen
+// colours. The stock rules are the form's tests.
 
 #include <QPalette>
 
@@ -6,6 +8,7 @@
 
 #include "databases/entry_dialog_fixture.h"
 #include "databases/entry_dialogs.h"
+#include "databases/stock_form.h"
 #include "model/numeric.h"
 
 namespace kettrel::testing {
@@ -30,43 +33,69 @@ protected:
         yeast.stock = 3.0f;
     }
 
+    WindowContext Context() { return ContextOf(state, prompts); }
+
     MaltRecord malt;
     HopRecord hop;
     ExtraRecord extra;
     YeastRecord yeast;
 };
 
-TEST_F(StockDialogTest, MaltStockInKilogramsTakesAKilogramAsPounds)
+TEST_F(StockDialogTest, EachTemplateShowsItsRecordAndOkStoresOnlyTheStock)
 {
     state.liveSettings.grainUnits = 0;
     const MaltRecord before = malt;
-    const int result = RunDriven([&] { return RunMaltInventoryDialog(state, prompts, nullptr, malt); },
-                                 [](QWidget* d) {
-                                     EXPECT_EQ(d->windowTitle(), "Malt Inventory");
-                                     EXPECT_EQ(ControlText(d, 1136), "Pale Malt");
-                                     EXPECT_EQ(ControlText(d, 1140), "UK");
-                                     EXPECT_EQ(ControlText(d, 1139), "4.54");
-                                     EXPECT_EQ(ControlText(d, 1237), "Kg");
-                                     EXPECT_EQ(ControlText(d, 1236), "Kg");
-                                     EXPECT_EQ(ControlText(d, 1137), "0.00");
-                                     EXPECT_TRUE(IsControlChecked(d, 3313));
-                                     EXPECT_FALSE(IsControlChecked(d, 3314));
-                                     ReplaceText(d, 1137, "1.00");
-                                     ClickOk(d);
-                                 });
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(RunDriven([&] { return RunMaltInventoryDialog(Context(), malt); },
+                        [](QWidget* d) {
+                            EXPECT_EQ(d->windowTitle(), "Malt Inventory");
+                            EXPECT_EQ(ControlText(d, 1136), "Pale Malt");
+                            EXPECT_EQ(ControlText(d, 1140), "UK");
+                            EXPECT_EQ(ControlText(d, 1139), "4.54");
+                            EXPECT_EQ(ControlText(d, 1237), "Kg");
+                            EXPECT_EQ(ControlText(d, 1236), "Kg");
+                            EXPECT_EQ(ControlText(d, 1137), "0.00");
+                            EXPECT_TRUE(IsControlChecked(d, 3313));
+                            EXPECT_FALSE(IsControlChecked(d, 3314));
+                            ReplaceText(d, 1137, "1.00");
+                            ClickOk(d);
+                        }),
+              1);
     EXPECT_EQ(Format("%0.4f", static_cast<double>(malt.stock)), "12.2046");
-    // Nothing but the stock changes.
     malt.stock = before.stock;
     EXPECT_EQ(EncodeToBytes(malt, EncodeMaltRecord), EncodeToBytes(before, EncodeMaltRecord));
+
+    EXPECT_EQ(RunDriven([&] { return RunExtraInventoryDialog(Context(), extra); },
+                        [](QWidget* d) {
+                            EXPECT_EQ(d->windowTitle(), "Extra Inventory");
+                            EXPECT_EQ(ControlText(d, 1149), "Coriander");
+                            EXPECT_EQ(ControlText(d, 1156), "Tbsp(s)");
+                            SpinUp(d, 1154);
+                            ClickOk(d);
+                        }),
+              1);
+    EXPECT_EQ(extra.stock, 5.0f);
+
+    EXPECT_EQ(RunDriven([&] { return RunYeastInventoryDialog(Context(), yeast); },
+                        [](QWidget* d) {
+                            EXPECT_EQ(d->windowTitle(), "Yeast Inventory");
+                            EXPECT_EQ(ControlText(d, 1157), "Wyeast");
+                            EXPECT_EQ(ControlText(d, 1141), "American Ale");
+                            EXPECT_EQ(ControlText(d, 1158), "1056");
+                            Click(d, 1161);
+                            ReplaceText(d, 1162, "5");
+                            ClickOk(d);
+                        }),
+              1);
+    EXPECT_EQ(yeast.stock, 0.0f);
 }
 
 TEST_F(StockDialogTest, HopStockInProfessionalUnitsCannotBeTypedOver)
 {
     state.liveSettings.hopUnits = 1;
     state.liveSettings.professionalMode = 1;
-    EXPECT_EQ(RunDriven([&] { return RunHopInventoryDialog(state, prompts, nullptr, hop); },
+    EXPECT_EQ(RunDriven([&] { return RunHopInventoryDialog(Context(), hop); },
                         [](QWidget* d) {
+                            EXPECT_EQ(d->windowTitle(), "Hop Inventory");
                             EXPECT_EQ(ControlText(d, 1143), "1.00");
                             EXPECT_EQ(ControlText(d, 1238), "Lbs");
                             EXPECT_EQ(ControlText(d, 1237), "Lbs");
@@ -81,71 +110,18 @@ TEST_F(StockDialogTest, HopStockInProfessionalUnitsCannotBeTypedOver)
     EXPECT_EQ(hop.stock, 32.0f);
 }
 
-TEST_F(StockDialogTest, YeastSubtractionStopsAtZero)
+TEST_F(StockDialogTest, SetToZeroThenCancelPutsTheStockBack)
 {
-    EXPECT_EQ(RunDriven([&] { return RunYeastInventoryDialog(state, prompts, nullptr, yeast); },
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    EXPECT_EQ(RunDriven([&] { return RunYeastInventoryDialog(Context(), yeast); },
                         [](QWidget* d) {
-                            EXPECT_EQ(ControlText(d, 1157), "Wyeast");
-                            EXPECT_EQ(ControlText(d, 1141), "American Ale");
-                            EXPECT_EQ(ControlText(d, 1158), "1056");
-                            EXPECT_EQ(ControlText(d, 1159), "3.00");
-                            Click(d, 1161);
-                            ReplaceText(d, 1162, "5");
-                            ClickOk(d);
-                        }),
-              1);
-    EXPECT_EQ(yeast.stock, 0.0f);
-}
-
-TEST_F(StockDialogTest, SetToZeroAsksAndCancelPutsTheStockBack)
-{
-    prompts.messageAnswers = {MessageAnswer::No, MessageAnswer::Yes, MessageAnswer::Yes};
-    EXPECT_EQ(RunDriven([&] { return RunYeastInventoryDialog(state, prompts, nullptr, yeast); },
-                        [](QWidget* d) {
-                            Click(d, 1496);
-                            EXPECT_EQ(ControlText(d, 1159), "3.00");
-                            Click(d, 1496);
+                            Click(d, StockForm::kSetToZero);
                             EXPECT_EQ(ControlText(d, 1159), "0.00");
                             ClickCancel(d);
                         }),
               0);
     EXPECT_EQ(yeast.stock, 3.0f);
-    ASSERT_EQ(prompts.messages.size(), 2u);
-    EXPECT_EQ(prompts.messages[0].text,
-              "You are about to set the inventory amount for this item to Zero.\n\nDo you really want to do this?\n");
-    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
-    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Question);
-
-    EXPECT_EQ(RunDriven([&] { return RunYeastInventoryDialog(state, prompts, nullptr, yeast); },
-                        [](QWidget* d) {
-                            Click(d, 1496);
-                            ClickOk(d);
-                        }),
-              1);
-    EXPECT_EQ(yeast.stock, 0.0f);
-}
-
-TEST_F(StockDialogTest, ExtraAmountTypedAboveItsLimitIsRefusedButASpunOneIsAdded)
-{
-    EXPECT_EQ(RunDriven([&] { return RunExtraInventoryDialog(state, prompts, nullptr, extra); },
-                        [](QWidget* d) {
-                            EXPECT_EQ(ControlText(d, 1156), "Tbsp(s)");
-                            ReplaceText(d, 1154, "2000");
-                            ClickOk(d);
-                        }),
-              1);
-    EXPECT_EQ(extra.stock, 4.0f);
-
-    EXPECT_EQ(RunDriven([&] { return RunExtraInventoryDialog(state, prompts, nullptr, extra); },
-                        [](QWidget* d) {
-                            ReplaceText(d, 1154, "1999");
-                            SpinUp(d, 1154);
-                            EXPECT_EQ(ControlText(d, 1154), "2000.00");
-                            ClickOk(d);
-                        }),
-              1);
-    EXPECT_EQ(extra.stock, 2004.0f);
+    EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
 TEST_F(StockDialogTest, FieldsTakeTheirScreenColours)
@@ -153,14 +129,22 @@ TEST_F(StockDialogTest, FieldsTakeTheirScreenColours)
     state.liveSettings.screenColours[kNonEditableTextColours] = {RgbWord(1, 2, 3), RgbWord(10, 20, 30)};
     state.liveSettings.screenColours[kNonEditableNumericsColours] = {RgbWord(4, 5, 6), RgbWord(40, 50, 60)};
     state.liveSettings.screenColours[kEditableEntryColours] = {RgbWord(7, 8, 9), RgbWord(70, 80, 90)};
-    StockDialog dialog(StockDatabase::Yeast, state, prompts, nullptr, 1.0f, {{1141, "Name"}});
-    const auto base = [&](int id) { return FindControl(&dialog, id)->palette().color(QPalette::Base); };
-    const auto text = [&](int id) { return FindControl(&dialog, id)->palette().color(QPalette::Text); };
-    EXPECT_EQ(base(1141), QColor(10, 20, 30));
-    EXPECT_EQ(text(1141), QColor(1, 2, 3));
-    EXPECT_EQ(base(1159), QColor(40, 50, 60));
-    EXPECT_EQ(base(1162), QColor(70, 80, 90));
-    EXPECT_EQ(text(1162), QColor(7, 8, 9));
+    EXPECT_EQ(RunDriven([&] { return RunYeastInventoryDialog(Context(), yeast); },
+                        [](QWidget* d) {
+                            const auto base = [&](int id) {
+                                return FindControl(d, id)->palette().color(QPalette::Base);
+                            };
+                            const auto text = [&](int id) {
+                                return FindControl(d, id)->palette().color(QPalette::Text);
+                            };
+                            EXPECT_EQ(base(1141), QColor(10, 20, 30));
+                            EXPECT_EQ(text(1141), QColor(1, 2, 3));
+                            EXPECT_EQ(base(1159), QColor(40, 50, 60));
+                            EXPECT_EQ(base(1162), QColor(70, 80, 90));
+                            EXPECT_EQ(text(1162), QColor(7, 8, 9));
+                            ClickCancel(d);
+                        }),
+              0);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// The hop page and its Tinseth page as windows: the template fits the form, typing through real
+// edits, and the help and Cancel of the page. The page's rules are its form's tests.
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -5,37 +8,12 @@
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "shell/settings_page_fixture.h"
+#include "support/german_locale.h"
 
 namespace kettrel::testing {
 namespace {
 
 using HopPageTest = SettingsPageTest;
-
-TEST_F(HopPageTest, UtilisationsTakeWholePercentsWithinAHundredEitherWay)
-{
-    Block().firstWortUtilisation = 98;
-    ExpectModal([&](QWidget* page) {
-        EXPECT_EQ(page->windowTitle().toStdString(), "System Settings - Hop Calculations, Utilization and Storage");
-        EXPECT_EQ(ControlText(page, 1100), "    98");
-        SetControlText(page, 1100, "103");
-        EXPECT_EQ(Block().firstWortUtilisation, 98);
-        // A step of 5 stops at the bound instead of passing it.
-        SpinUp(page, 1100);
-        EXPECT_EQ(Block().firstWortUtilisation, 100);
-        EXPECT_EQ(ControlText(page, 1100), "   100");
-        SpinUp(page, 1100);
-        EXPECT_EQ(Block().firstWortUtilisation, 100);
-        SpinDown(page, 1100);
-        EXPECT_EQ(Block().firstWortUtilisation, 95);
-        ReplaceText(page, 1104, "-15");
-        EXPECT_EQ(Block().mashHopUtilisation, -15);
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
-    CommitSystemSettings(state, false);
-    EXPECT_EQ(state.liveSettings.firstWortUtilisation, 95);
-    EXPECT_EQ(state.liveSettings.mashHopUtilisation, -15);
-}
 
 TEST_F(HopPageTest, TinsethOpensTheConcentrationFactorWhichTheHopPagesCancelKeeps)
 {
@@ -53,6 +31,8 @@ TEST_F(HopPageTest, TinsethOpensTheConcentrationFactorWhichTheHopPagesCancelKeep
         EXPECT_EQ(ControlText(tinseth, 1317), "1.30");
         ReplaceText(tinseth, 1317, "0.7");
         EXPECT_EQ(Block().concentrationFactor, 1.0f);
+        EXPECT_EQ(ControlText(tinseth, 1317), "0.7");  // as typed until the field is left
+        LeaveField(tinseth, 1317);
         EXPECT_EQ(ControlText(tinseth, 1317), "  1.00");
         SpinUp(tinseth, 1317);
         EXPECT_EQ(ControlText(tinseth, 1317), "1.05");
@@ -66,56 +46,6 @@ TEST_F(HopPageTest, TinsethOpensTheConcentrationFactorWhichTheHopPagesCancelKeep
     EXPECT_FALSE(RunHopPage(state, prompts, nullptr, hooks));
     EXPECT_EQ(Block().ibuFormula, 0);
     EXPECT_FLOAT_EQ(Block().concentrationFactor, 1.05f);
-}
-
-TEST_F(HopPageTest, PlugAndPelletIncreasesAreEditableOnlyWhileSwitchedOn)
-{
-    Block().plugPelletUtilisation = 0;
-    ExpectModal([&](QWidget* page) {
-        for (const int id : {1098, 1102, 1480, 1481, 1482, 1483})
-            EXPECT_FALSE(IsControlEnabled(page, id)) << id;
-        Click(page, 811);
-        EXPECT_EQ(Block().plugPelletUtilisation, 1);
-        for (const int id : {1098, 1102, 1480, 1481, 1482, 1483})
-            EXPECT_TRUE(IsControlEnabled(page, id)) << id;
-        EXPECT_EQ(ControlText(page, 1098), "     2");
-        ReplaceText(page, 1098, "50");
-        EXPECT_EQ(Block().plugUtilisationIncrease, 0.5f);
-        SetControlText(page, 1102, "101");
-        EXPECT_EQ(Block().pelletUtilisationIncrease, 0.1f);
-        SpinUp(page, 1102);
-        EXPECT_EQ(Block().pelletUtilisationIncrease, 0.11f);
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
-    CommitSystemSettings(state, false);
-    EXPECT_EQ(state.liveSettings.plugPelletUtilisation, 1);
-    EXPECT_EQ(state.liveSettings.plugUtilisationIncrease, 0.5f);
-    EXPECT_EQ(state.liveSettings.pelletUtilisationIncrease, 0.11f);
-}
-
-TEST_F(HopPageTest, StorageTemperatureInCelsiusIsClampedAndStoredInFahrenheit)
-{
-    Block().fahrenheit = 0;
-    Block().usFluidUnits = 0;
-    ExpectModal([&](QWidget* page) {
-        EXPECT_EQ(ControlText(page, 1753), "C");
-        EXPECT_EQ(ControlText(page, 1094), " 15.56");
-        EXPECT_EQ(ControlText(page, 1259), "(Under 75 Liters Use 1.0)");
-        SetControlText(page, 1094, "-40");
-        EXPECT_FLOAT_EQ(Block().hopStorageTemp, -22.0f);
-        SpinUp(page, 1094);
-        EXPECT_FLOAT_EQ(Block().hopStorageTemp, -20.2f);
-        ReplaceText(page, 1088, "0.3");  // below 0.5: refused
-        EXPECT_EQ(Block().kettleSizeFactor, 1.0f);
-        SpinUp(page, 1088);
-        EXPECT_EQ(Block().kettleSizeFactor, 1.25f);
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
-    CommitSystemSettings(state, false);
-    EXPECT_FLOAT_EQ(state.liveSettings.hopStorageTemp, -20.2f);
-    EXPECT_EQ(state.liveSettings.kettleSizeFactor, 1.25f);
 }
 
 TEST_F(HopPageTest, HomeBitteringUnitsChoiceNeedsTheDisplaySwitchedOn)
@@ -143,6 +73,46 @@ TEST_F(HopPageTest, HomeBitteringUnitsChoiceNeedsTheDisplaySwitchedOn)
     EXPECT_EQ(state.liveSettings.showHbu, 1);
     EXPECT_EQ(state.liveSettings.hbuNotMbu, 1);
     EXPECT_EQ(state.liveSettings.ibuFormula, 3);
+}
+
+// Typing key by key is never fought: typed 0.95, the factor is what its
+// floor makes of it, not 0.9 with a 5 typed after the floor's 1.00.
+TEST_F(HopPageTest, AConcentrationFactorTypedKeyByKeyStaysAsTypedUntilTheFieldIsLeft)
+{
+    ExpectModal([&](QWidget* page) { Click(page, 810); Click(page, 1); });
+    ExpectModal([&](QWidget* tinseth) {
+        ReplaceText(tinseth, 1317, "0.95");
+        EXPECT_EQ(ControlText(tinseth, 1317), "0.95");
+        LeaveField(tinseth, 1317);
+        EXPECT_EQ(ControlText(tinseth, 1317), "  1.00");
+        ReplaceText(tinseth, 1317, "1.45");
+        Click(tinseth, 1);
+    });
+    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().concentrationFactor, 1.45f);
+
+    ExpectModal([&](QWidget* page) { Click(page, 810); Click(page, 1); });
+    ExpectModal([&](QWidget* tinseth) {
+        ReplaceText(tinseth, 1317, "0.95");
+        PressKey(tinseth, 1317, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().concentrationFactor, 1.0f);
+}
+
+TEST_F(HopPageTest, ADecimalCommaIsADecimalPoint)
+{
+    GermanLocale german;
+    ExpectModal([&](QWidget* page) {
+        ReplaceText(page, 1088, "6,5");
+        EXPECT_EQ(ControlText(page, 1088), "6,5");
+        EXPECT_EQ(Block().kettleSizeFactor, 6.5f);
+        LeaveField(page, 1088);
+        EXPECT_EQ(ControlText(page, 1088), "  6.50");
+        Click(page, 1);
+    });
+    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_EQ(Block().kettleSizeFactor, 6.5f);
 }
 
 TEST_F(HopPageTest, CancelPutsBackEverythingButTheConcentrationFactor)

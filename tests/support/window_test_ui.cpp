@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -122,6 +123,14 @@ void PressKey(QWidget* window, int ctrlId, Qt::Key key)
 {
     if (QWidget* target = KeyTarget(window, ctrlId))
         QTest::keyClick(target, key);
+}
+
+void LeaveField(QWidget* window, int ctrlId)
+{
+    if (QWidget* target = KeyTarget(window, ctrlId)) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(target, &out);
+    }
 }
 
 void Click(QWidget* window, int ctrlId)

@@ -30,6 +30,8 @@ void ReplaceText(QWidget* window, int ctrlId, const QString& text);
 // Puts the caret of a single-line edit at a position (no change notice).
 void PutCaret(QWidget* window, int ctrlId, int position);
 void PressKey(QWidget* window, int ctrlId, Qt::Key key);
+// The control loses the focus, as when the user tabs or clicks elsewhere.
+void LeaveField(QWidget* window, int ctrlId);
 // A mouse click on a button, check box or radio button.
 void Click(QWidget* window, int ctrlId);
 // The spin edit's Up or Down key.

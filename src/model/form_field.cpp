@@ -1,0 +1,269 @@
+#include "model/form_field.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "shell/numeric_fields.h"
+
+namespace kettrel {
+
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+FormField NumberOfKind(int ctrl, FieldKind kind, float min, float max, float step)
+{
+    FormField f;
+    f.ctrl = ctrl;
+    f.kind = kind;
+    f.typedMin = f.spinMin = min;
+    f.typedMax = f.spinMax = max;
+    f.step = step;
+    return f;
+}
+
+// A decimal comma, as typed where the comma is the decimal sign, reads as a point.
+std::string WithDecimalPoint(std::string_view text)
+{
+    std::string s(text);
+    for (char& c : s) {
+        if (c == ',')
+            c = '.';
+    }
+    return s;
+}
+
+// A signed field takes a minus sign, and so does a whole number that may be
+// negative (its reader takes any character).
+bool AllowsMinus(const FormField& field)
+{
+    return field.kind == FieldKind::SignedNumber || (field.kind == FieldKind::Integer && field.typedMin < 0.0f);
+}
+
+// Blanks, an optional minus, digits with at most one point (none for a whole
+// number) and at least one digit, blanks.
+bool IsOneNumber(std::string_view s, bool minus, bool whole)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    if (minus && i < s.size() && s[i] == '-')
+        ++i;
+    bool digit = false;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point && !whole) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    return digit && i == s.size();
+}
+
+}  // namespace
+
+FormField FormField::SpinWithin(float min, float max) const
+{
+    FormField f = *this;
+    f.spinMin = min;
+    f.spinMax = max;
+    return f;
+}
+
+FormField FormField::ReadLength(int32_t characters) const
+{
+    FormField f = *this;
+    f.length = characters;
+    return f;
+}
+
+FormField FormField::Floor(float value, const char* format) const
+{
+    FormField f = *this;
+    f.floor = value;
+    f.floorFormat = format;
+    return f;
+}
+
+FormField FormField::Converted(Conversion shown, Conversion stored) const
+{
+    FormField f = *this;
+    f.toShown = std::move(shown);
+    f.toStored = std::move(stored);
+    return f;
+}
+
+FormField FormField::Colours(ScreenColourKind kind) const
+{
+    FormField f = *this;
+    f.colours = kind;
+    return f;
+}
+
+FormField TextField(int ctrl, std::size_t limit)
+{
+    FormField f;
+    f.ctrl = ctrl;
+    f.kind = FieldKind::Text;
+    f.limit = limit;
+    return f;
+}
+
+FormField LinesField(int ctrl, std::size_t limit)
+{
+    FormField f = TextField(ctrl, limit);
+    f.kind = FieldKind::Lines;
+    return f;
+}
+
+FormField NumberField(int ctrl, float min, float max, float step, const char* format)
+{
+    FormField f = NumberOfKind(ctrl, FieldKind::Number, min, max, step);
+    f.format = format;
+    return f;
+}
+
+FormField SignedNumberField(int ctrl, float min, float max, float step, const char* format)
+{
+    FormField f = NumberField(ctrl, min, max, step, format);
+    f.kind = FieldKind::SignedNumber;
+    return f;
+}
+
+FormField IntegerField(int ctrl, int32_t min, int32_t max, int32_t step, const char* format)
+{
+    FormField f = NumberOfKind(ctrl, FieldKind::Integer, static_cast<float>(min), static_cast<float>(max),
+                               static_cast<float>(step));
+    f.format = format;
+    return f;
+}
+
+FormField GravityField(int ctrl, float min, float max, float step, int32_t width)
+{
+    FormField f = NumberOfKind(ctrl, FieldKind::Gravity, min, max, step);
+    f.width = width;
+    return f;
+}
+
+FormField PlatoField(int ctrl, float min, float max, float step, int32_t width)
+{
+    FormField f = NumberOfKind(ctrl, FieldKind::Plato, min, max, step);
+    f.width = width;
+    return f;
+}
+
+int32_t WholeOf(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483648.0f)
+        return std::numeric_limits<int32_t>::max();
+    if (value < -2147483648.0f)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+std::string FieldText(const FormField& field, float shown, const LiveSettings& live, const char* format)
+{
+    EditField edit;
+    switch (field.kind) {
+    case FieldKind::Gravity: SetFieldSg(edit, shown, field.width, live); return edit.text;
+    case FieldKind::Plato: SetFieldPlato(edit, shown, field.width, live); return edit.text;
+    case FieldKind::Integer:
+        return IntFieldText(format != nullptr ? format : field.format, WholeOf(shown));
+    case FieldKind::Text:
+    case FieldKind::Lines:
+    case FieldKind::Number:
+    case FieldKind::SignedNumber: break;
+    }
+    return FloatFieldText(format != nullptr ? format : field.format, shown);
+}
+
+float ShownFieldValue(std::string_view text)
+{
+    // The signed reader takes any number the program can show, negative ones
+    // too, and leaves the value alone when the text is none.
+    float value = std::numeric_limits<float>::quiet_NaN();
+    EditField field{std::string(text)};
+    ReadSignedFloatField(field, value, -kInfinity, kInfinity, 10);
+    return value;
+}
+
+std::optional<float> ReadTypedText(const FormField& field, std::string_view text, const LiveSettings& live)
+{
+    // Starting from NaN, every number the reader takes differs from the
+    // value, so it is handed back; a refused character leaves the NaN.
+    EditField edit{WithDecimalPoint(text)};
+    float value = std::numeric_limits<float>::quiet_NaN();
+    switch (field.kind) {
+    case FieldKind::Text:
+    case FieldKind::Lines: return std::nullopt;
+    case FieldKind::Number: ReadFloatField(edit, value, -kInfinity, kInfinity, field.length); break;
+    case FieldKind::SignedNumber: ReadSignedFloatField(edit, value, -kInfinity, kInfinity, field.length); break;
+    case FieldKind::Gravity: ReadSgField(edit, value, -kInfinity, kInfinity, field.length, live); break;
+    case FieldKind::Plato: ReadPlatoField(edit, value, -kInfinity, kInfinity, field.length, live); break;
+    case FieldKind::Integer: {
+        // Whole numbers are never refused; the reader leaves an equal value alone.
+        int32_t whole = 0;
+        ReadIntField(edit, whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
+                     field.length);
+        return static_cast<float>(whole);
+    }
+    }
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<float> CompleteTypedValue(const FormField& field, std::string_view text, const LiveSettings& live)
+{
+    const std::string s = WithDecimalPoint(text);
+    if (field.IsText() || !IsOneNumber(s, AllowsMinus(field), field.kind == FieldKind::Integer))
+        return std::nullopt;
+    const std::optional<float> value = ReadTypedText(field, s, live);
+    if (!value || *value < field.typedMin || *value > field.typedMax)
+        return std::nullopt;
+    return value;
+}
+
+bool StepFieldText(const FormField& field, std::string& text, float& shown, int32_t direction,
+                   const LiveSettings& live)
+{
+    EditField edit{text};
+    bool changed = false;
+    switch (field.kind) {
+    case FieldKind::Text:
+    case FieldKind::Lines: return false;
+    case FieldKind::Number:
+    case FieldKind::SignedNumber:
+        changed = SpinFloatField(edit, shown, field.spinMin, field.spinMax, field.step, field.length, direction,
+                                 field.format);
+        break;
+    case FieldKind::Gravity:
+        changed = SpinSgField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction, live);
+        break;
+    case FieldKind::Plato:
+        changed =
+            SpinPlatoField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction, live);
+        break;
+    case FieldKind::Integer: {
+        int32_t whole = WholeOf(shown);
+        changed = SpinIntField(edit, whole, WholeOf(field.spinMin), WholeOf(field.spinMax), WholeOf(field.step),
+                               field.length, direction, field.format);
+        shown = static_cast<float>(whole);
+        break;
+    }
+    }
+    if (edit.rewritten)
+        text = edit.text;
+    return changed;
+}
+
+}  // namespace kettrel

@@ -1,0 +1,105 @@
+#include "platform/form_binder.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "model/program_state.h"
+#include "platform/controls.h"
+#include "platform/spin_edit.h"
+#include "platform/text_convert.h"
+#include "shell/print_device.h"
+
+namespace kettrel {
+
+FormBinder::FormBinder(QWidget* window, Form& form, const WindowContext& context,
+                       std::function<void(int result)> ended)
+    : QObject(window), window_(window), form_(form), router_(form), context_(context), ended_(std::move(ended))
+{
+    Connect();
+}
+
+void FormBinder::Open()
+{
+    Apply(router_.Open());
+    guard_.Open();
+}
+
+void FormBinder::Escape()
+{
+    if (router_.Ended())
+        return;
+    ChangeGuard::Hold quiet(guard_);
+    Apply(router_.Escape());
+}
+
+void FormBinder::Route(const std::function<FormUpdate()>& event)
+{
+    guard_.Run([&] { Apply(event()); });
+}
+
+void FormBinder::Connect()
+{
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+        if (control->window() != window_)
+            continue;
+        const int id = CtrlIdOf(control);
+        if (id < 0)
+            continue;
+        const auto typed = [this, id] { Route([&] { return router_.Typed(id, ControlText(window_, id)); }); };
+        const auto left = [this, id] { Route([&] { return router_.Left(id); }); };
+        if (auto* spin = qobject_cast<SpinEdit*>(control)) {
+            connect(spin->Edit(), &QLineEdit::textChanged, this, typed);
+            connect(spin, &SpinEdit::editingFinished, this, left);
+            connect(spin, &SpinEdit::stepRequested, this,
+                    [this, id](int direction) { Route([&] { return router_.Spun(id, direction); }); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            connect(edit, &QLineEdit::textChanged, this, typed);
+            connect(edit, &QLineEdit::editingFinished, this, left);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
+            connect(plain, &QPlainTextEdit::textChanged, this, typed);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
+            connect(rich, &QTextEdit::textChanged, this, typed);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id] { Route([&] { return router_.Clicked(id); }); });
+        }
+    }
+}
+
+void FormBinder::Apply(const FormUpdate& update)
+{
+    for (const FormUpdate::Text& t : update.texts) {
+        const FormField* field = form_.FieldOf(t.ctrl);
+        if (field != nullptr && field->kind == FieldKind::Text && field->limit > 0) {
+            if (QLineEdit* edit = EditOf(FindControl(window_, t.ctrl))) {
+                const auto length = static_cast<std::size_t>(ToQString(t.text).size());
+                edit->setMaxLength(static_cast<int>(std::max(field->limit, length)));
+            }
+        }
+        SetControlText(window_, t.ctrl, t.text);
+    }
+    for (const FormUpdate::Flag& f : update.checks)
+        CheckControl(window_, f.ctrl, f.on);
+    for (const FormUpdate::Flag& f : update.enables)
+        EnableControl(window_, f.ctrl, f.on);
+    for (const FormUpdate::Flag& f : update.shows)
+        ShowControl(window_, f.ctrl, f.on);
+    if (update.title)
+        window_->setWindowTitle(ToQString(*update.title));
+    if (update.helpTopic)
+        context_.ShowHelp(*update.helpTopic);
+    if (update.print) {
+        const std::unique_ptr<PrinterChooser> printers = context_.PrintersOver(window_);
+        form_.Print(context_.state.printState, *printers);
+    }
+    if (update.end && ended_)
+        ended_(*update.end);
+}
+
+}  // namespace kettrel

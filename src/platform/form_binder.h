@@ -1,0 +1,53 @@
+#pragma once
+// The one binder between a window's template and its form (model/form.h).
+//
+// Every control of the window that carries a `ctrlId` is connected: the text
+// changes of single-line, multi-line and spin edits go to the form as typing,
+// Enter and the loss of focus as the field being left, spin arrows as steps,
+// and buttons, check boxes and radio buttons as clicks (the form's OK,
+// Cancel, Help and Print among them). A FormRouter keeps typing's rules; the
+// binder applies each answer to the controls.
+//
+// The binder's guard keeps the program's own writes from coming back as
+// typing: it is closed until Open() has shown the form, and while an answer
+// is applied. A single-line text field takes as many characters as its
+// description allows, or as the text put in it when that is longer.
+
+#include <QObject>
+
+#include <functional>
+
+#include "model/form.h"
+#include "platform/change_guard.h"
+#include "platform/window_context.h"
+
+class QWidget;
+
+namespace kettrel {
+
+class FormBinder : public QObject {
+public:
+    // `ended` is called with the result when the form ends the window.
+    FormBinder(QWidget* window, Form& form, const WindowContext& context, std::function<void(int result)> ended);
+
+    // Shows the form's opening; from then on the user's changes count.
+    void Open();
+    // Escape and the close box.
+    void Escape();
+
+    bool Ended() const { return router_.Ended(); }
+
+private:
+    void Connect();
+    void Route(const std::function<FormUpdate()>& event);
+    void Apply(const FormUpdate& update);
+
+    QWidget* window_;
+    Form& form_;
+    FormRouter router_;
+    WindowContext context_;
+    std::function<void(int)> ended_;
+    ChangeGuard guard_;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,68 @@
+#include "platform/form_dialog.h"
+
+#include "model/program_state.h"
+#include "platform/controls.h"
+#include "platform/screen_colours.h"
+#include "platform/window_geometry.h"
+
+namespace kettrel {
+
+FormDialog::FormDialog(const WindowContext& context) : QDialog(context.owner), context_(context) {}
+
+FormDialog::~FormDialog() = default;
+
+void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool centred)
+{
+    slot_ = positionSlot;
+    binder_ = std::make_unique<FormBinder>(this, form, context_, [this](int result) { End(result); });
+    PaintFields(form);
+    const LiveSettings& live = context_.state.liveSettings;
+    if (form.Buttons().print != 0)
+        SetPrinterIconButton(this, form.Buttons().print, live);
+    if (form.Buttons().help != 0)
+        SetHelpIconButton(this, form.Buttons().help, live);
+    if (slot_)
+        PlaceWindowOverParent(this, *slot_, context_.state);
+    else if (centred)
+        CentreOverActiveWindow(this, context_.owner, context_.state);
+    binder_->Open();
+}
+
+int FormDialog::Run(Form& form, std::optional<std::size_t> positionSlot, bool centred)
+{
+    Bind(form, positionSlot, centred);
+    return RunModal(*this);
+}
+
+void FormDialog::PaintFields(const Form& form)
+{
+    const LiveSettings& live = context_.state.liveSettings;
+    const bool shared = context_.colours != nullptr && context_.colours->Created();
+    ScreenColourBrushes own;
+    for (const FormField& field : form.Fields()) {
+        if (!field.colours)
+            continue;
+        if (!shared)
+            own.Rebuild(*field.colours, live);
+        if (QWidget* control = FindControl(this, field.ctrl))
+            UseScreenColours(control, *field.colours, shared ? *context_.colours : own, live);
+    }
+}
+
+void FormDialog::End(int result)
+{
+    if (result == 1 && slot_)
+        RememberWindowPos(this, *slot_, context_.state);
+    done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void FormDialog::reject()
+{
+    if (binder_ == nullptr || binder_->Ended()) {
+        QDialog::reject();
+        return;
+    }
+    binder_->Escape();
+}
+
+}  // namespace kettrel

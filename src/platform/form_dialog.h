@@ -1,0 +1,62 @@
+#pragma once
+// A modal dialog whose behaviour is a form: the window's entry function sets
+// up the template in it, makes the form and runs it.
+//
+//     FormDialog dialog(context);
+//     Ui::MaltTypeEntryDialog().setupUi(&dialog);
+//     MaltEntryForm form(record, context.state.liveSettings);
+//     if (dialog.Run(form, kSlotMaltTypeEntryDialog) != 1) ...
+//
+// Bind() paints the fields in the screen colours of their descriptions, gives
+// the form's Print and Help buttons their icons, places the dialog (by its
+// position slot over its owner, or centred over the owner without one) and
+// shows the form's opening. An OK (result 1) remembers the position in the
+// slot; Escape and the close box are the form's Cancel.
+
+#include <QDialog>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "platform/form_binder.h"
+#include "platform/window_context.h"
+
+namespace kettrel {
+
+class FormDialog : public QDialog {
+public:
+    explicit FormDialog(const WindowContext& context);
+    ~FormDialog() override;
+
+    // After the template is set up. Without a position slot the dialog is
+    // centred over its owner, or left where the window system puts it.
+    void Bind(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
+    // Bind, then modal to the owner; the result the form ended with.
+    int Run(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
+
+    const WindowContext& Context() const { return context_; }
+
+    void reject() override;
+
+private:
+    void PaintFields(const Form& form);
+    void End(int result);
+
+    WindowContext context_;
+    std::unique_ptr<FormBinder> binder_;
+    std::optional<std::size_t> slot_;
+};
+
+// Runs a form that edits a copy of a record: on OK the form's record goes
+// into `record` and the answer is 1; otherwise 0, with `record` untouched.
+template <class RecordForm, class Record>
+int RunRecordForm(FormDialog& dialog, RecordForm& form, Record& record, std::optional<std::size_t> positionSlot)
+{
+    if (dialog.Run(form, positionSlot) != QDialog::Accepted)
+        return 0;
+    record = form.Record();
+    return 1;
+}
+
+}  // namespace kettrel

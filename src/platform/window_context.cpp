@@ -1,0 +1,30 @@
+#include "platform/window_context.h"
+
+#include "model/program_state.h"
+#include "platform/qt_print_device.h"
+#include "shell/help.h"
+
+namespace kettrel {
+
+WindowContext WindowContext::Over(QWidget* window) const
+{
+    WindowContext context = *this;
+    context.owner = window;
+    return context;
+}
+
+std::unique_ptr<PrinterChooser> WindowContext::PrintersOver(QWidget* window) const
+{
+    if (printers)
+        return printers(window);
+    return std::make_unique<QtPrinterChooser>(window, prompts,
+                                              state.currentFolder.empty() ? state.programFolder : state.currentFolder);
+}
+
+void WindowContext::ShowHelp(int topic) const
+{
+    if (help != nullptr)
+        help->ShowTopic(topic);
+}
+
+}  // namespace kettrel

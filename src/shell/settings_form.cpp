@@ -1,0 +1,19 @@
+#include "shell/settings_form.h"
+
+namespace kettrel {
+
+SettingsForm::SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel)
+    : Form(live, Frame{kSettingsOkButton, hasCancel ? kSettingsCancelButton : 0,
+                       helpTopic != 0 ? kSettingsHelpButton : 0, helpTopic, 0}),
+      block_(block),
+      snapshot_(block)
+{
+}
+
+FormUpdate SettingsForm::Cancel()
+{
+    Restore(block_, snapshot_);
+    return Form::Cancel();
+}
+
+}  // namespace kettrel
