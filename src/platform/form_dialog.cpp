@@ -21,7 +21,9 @@ void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool 
         SetPrinterIconButton(this, form.Buttons().print, live);
     if (form.Buttons().help != 0)
         SetHelpIconButton(this, form.Buttons().help, live);
-    if (slot_)
+    if (slot_ && overPlacementOwner_)
+        PlaceWindow(this, *slot_, context_.state);
+    else if (slot_)
         PlaceWindowOverParent(this, *slot_, context_.state);
     else if (centred)
         CentreOverActiveWindow(this, context_.owner, context_.state);

@@ -36,6 +36,9 @@ public:
     int Run(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
 
     const WindowContext& Context() const { return context_; }
+    // Settings pages are placed over the window the placement owner names
+    // (the main window), not over the page or dialog that opened them.
+    void PlaceOverPlacementOwner() { overPlacementOwner_ = true; }
 
     void reject() override;
 
@@ -46,6 +49,7 @@ private:
     WindowContext context_;
     std::unique_ptr<FormBinder> binder_;
     std::optional<std::size_t> slot_;
+    bool overPlacementOwner_ = false;
 };
 
 // Runs a form that edits a copy of a record: on OK the form's record goes

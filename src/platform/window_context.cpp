@@ -17,8 +17,7 @@ std::unique_ptr<PrinterChooser> WindowContext::PrintersOver(QWidget* window) con
 {
     if (printers)
         return printers(window);
-    return std::make_unique<QtPrinterChooser>(window, prompts,
-                                              state.currentFolder.empty() ? state.programFolder : state.currentFolder);
+    return std::make_unique<QtPrinterChooser>(window, state, prompts);
 }
 
 void WindowContext::ShowHelp(int topic) const

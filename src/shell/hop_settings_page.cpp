@@ -37,6 +37,7 @@ bool RunHopPage(ProgramState& state, Prompts& prompts, QWidget* owner, const Set
 {
     PageHelp help(hooks);
     FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
+    page.PlaceOverPlacementOwner();
     Ui::SystemHopDialog().setupUi(&page);
     TinsethOverPage windows(page);
     HopSettingsForm form(state.settingsBlock, state.liveSettings, windows);

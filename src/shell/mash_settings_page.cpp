@@ -13,6 +13,7 @@ bool RunMashPage(ProgramState& state, Prompts& prompts, QWidget* owner, const Se
 {
     PageHelp help(hooks);
     FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
+    page.PlaceOverPlacementOwner();
     Ui::SystemMashDialog().setupUi(&page);
     MashSettingsForm form(state.settingsBlock, state.liveSettings);
     return page.Run(form, kSlotSystemMashDialog) == QDialog::Accepted;
