@@ -456,7 +456,7 @@ TEST_F(WindowLayer, FieldsReadAndWriteWithAPointInAGermanLocale)
 {
     GermanLocale german;
     if (!german.Active())
-        GTEST_SKIP() << "no German locale can be made on this system";
+        GTEST_SKIP() << GermanLocale::kMissing;
     TestWindow window(state, prompts);
     ReplaceText(&window, 4001, "1.050");
     EXPECT_EQ(window.sg, 1.05f);

@@ -329,7 +329,7 @@ TEST(NumericFields, BehaveTheSameInAGermanLocale)
 {
     testing::GermanLocale german;
     if (!german.Active())
-        GTEST_SKIP() << "no German locale can be made on this system";
+        GTEST_SKIP() << testing::GermanLocale::kMissing;
     ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",") << "the locale really uses a decimal comma";
 
     EditField field = Field("1.050");

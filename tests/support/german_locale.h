@@ -1,8 +1,7 @@
 #pragma once
 // Puts the whole process into a German locale (decimal comma) for a scope,
 // as a user's environment would before the program resets the numeric part.
-// When the system has no German locale, one is compiled into a scratch
-// folder with localedef. Active() is false when neither works.
+// scripts/setup generates the locale; Active() is false when it is missing.
 
 #include <string>
 
@@ -16,6 +15,10 @@ public:
     GermanLocale& operator=(const GermanLocale&) = delete;
 
     bool Active() const { return active_; }
+
+    // Why a test that needs the locale is skipped without it.
+    static constexpr const char* kMissing =
+        "the German locale de_DE.UTF-8 is not installed (scripts/setup generates it)";
 
 private:
     std::string previous_;
