@@ -9,7 +9,7 @@
 
 #include "fuzz_scratch.h"
 #include "model/colour_table.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "document_fuzz.h"
 #include "fuzz_scratch.h"
 #include "model/document_files.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 namespace {
 

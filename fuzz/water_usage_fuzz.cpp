@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "water/water_needed.h"
 
 namespace {

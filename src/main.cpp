@@ -22,7 +22,7 @@
 #include <system_error>
 
 #include "databases/maintenance_dialogs.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "platform/application.h"
 #include "platform/bmp_drawing.h"
 #include "platform/help_window.h"

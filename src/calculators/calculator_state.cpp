@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/byte_codec.h"
-#include "model/field_codec.h"
-#include "model/program_state.h"
+#include "base/byte_codec.h"
+#include "base/field_codec.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -6,14 +6,14 @@
 #include <optional>
 #include <type_traits>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "base/file_io.h"
+#include "base/finite_float.h"
+#include "base/numeric.h"
+#include "base/prompts.h"
 #include "model/extract_yield.h"
-#include "model/file_io.h"
-#include "model/finite_float.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
 #include "model/units.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "model/units.h"
 

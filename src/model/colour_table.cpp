@@ -10,12 +10,12 @@
 #include <sstream>
 #include <system_error>
 
-#include "model/field_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "shell/jpeg_file.h"
-#include "shell/prompts.h"
-#include "shell/text_line.h"
+#include "base/field_codec.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
+#include "base/text_line.h"
+#include "output/jpeg_file.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/colour_record.h"
 
 namespace kettrel {

@@ -12,9 +12,9 @@
 #include <span>
 #include <string>
 
-#include "databases/ingredient_records.h"
-#include "mash/mash_records.h"
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "model/ingredient_records.h"
+#include "model/mash_records.h"
 #include "model/recipe_entries.h"
 
 namespace kettrel {

@@ -1,7 +1,7 @@
 #include "model/extract_yield.h"
 
 #include "model/grain_bill.h"
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "model/field_codec.h"
+#include "base/field_codec.h"
 #include "model/grain_bill.h"
-#include "model/program_state.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/colour_record.h"
 
 namespace kettrel {

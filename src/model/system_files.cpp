@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "model/field_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/field_codec.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
 #include "model/settings.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/numeric.h"
 #include "model/extract_yield.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 
 namespace kettrel {

@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/program_state.h"
+#include "base/print_device.h"
 #include "platform/controls.h"
 #include "platform/spin_edit.h"
 #include "platform/text_convert.h"
-#include "shell/print_device.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -12,9 +12,9 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "base/prompts.h"
+#include "model/file_dialogs.h"
 #include "platform/text_convert.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

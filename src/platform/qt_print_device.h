@@ -11,8 +11,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include "base/print_device.h"
 #include "platform/qimage_canvas.h"
-#include "shell/print_device.h"
 
 class QPrinter;
 class QWidget;

@@ -12,8 +12,8 @@
 
 #include <optional>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

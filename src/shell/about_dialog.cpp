@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "model/program_state.h"
 #include "platform/bmp_drawing.h"
 #include "platform/controls.h"
 #include "platform/window_geometry.h"
 #include "shell/button_art.h"
+#include "shell/program_state.h"
 #include "ui_aboutdialog.h"
 
 namespace kettrel {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/bmp_file.h"
+#include "output/bmp_file.h"
 
 namespace kettrel {
 

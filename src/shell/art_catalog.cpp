@@ -4,9 +4,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/file_io.h"
-#include "model/numeric.h"
-#include "shell/bmp_file.h"
+#include "base/file_io.h"
+#include "base/numeric.h"
+#include "output/bmp_file.h"
 #include "shell/button_art.h"
 
 namespace kettrel {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/canvas.h"
+#include "base/canvas.h"
 #include "shell/program_folder.h"
 
 namespace kettrel {

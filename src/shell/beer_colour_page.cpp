@@ -1,11 +1,11 @@
 // The beer and malt colour page: the colour formula, the unit colours are
 // shown in, and the way to the colour calibration page.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "shell/brewing_settings_rules.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systembeercolor.h"
 
 namespace kettrel {

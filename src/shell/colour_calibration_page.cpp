@@ -3,17 +3,17 @@
 // white (one global alpha, or each table entry's alpha shifted by a global
 // adjustment), with six sample swatches that show the result at once.
 
+#include "base/numeric.h"
 #include "model/colour_table.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
 #include "shell/brewing_settings_rules.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemcolorcalibrate.h"
 
 namespace kettrel {

@@ -1,11 +1,11 @@
 #include "shell/colour_settings_page.h"
 
-#include "model/program_state.h"
+#include "base/prompts.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
 #include "shell/settings_frame_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemcolordefaultdialog.h"
 
 namespace kettrel {

@@ -9,16 +9,16 @@
 #include <cstdlib>
 #include <limits>
 
-#include "model/numeric.h"
-#include "model/program_state.h"
+#include "base/canvas.h"
+#include "base/numeric.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
-#include "shell/canvas.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_colorutilitydialog.h"
 
 namespace kettrel {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/colour_utility.h"
 #include "platform/change_guard.h"
+#include "shell/colour_utility.h"
 
 class QAction;
 

@@ -1,10 +1,10 @@
 #include "shell/competition_settings_page.h"
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_frame_page.h"
 #include "shell/settings_general_rules.h"
-#include "shell/window_placement.h"
 #include "ui_systemcompdialog.h"
 
 namespace kettrel {

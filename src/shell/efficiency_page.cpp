@@ -5,12 +5,12 @@
 #include <functional>
 #include <utility>
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
 #include "shell/brewing_settings_rules.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemefficientdialog.h"
 #include "ui_systemefficientdialog_adv.h"
 

@@ -3,12 +3,12 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
+#include "shell/program_state.h"
 #include "shell/settings_frame_page.h"
 #include "shell/settings_general_rules.h"
-#include "shell/window_placement.h"
 #include "ui_filedirnagdialog.h"
 #include "ui_systemfiledirs.h"
 

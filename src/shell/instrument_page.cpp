@@ -2,12 +2,12 @@
 // (in Fahrenheit and Celsius at once), the Brix correction factor and the
 // water readings of the three refractometer kinds.
 
-#include "model/program_state.h"
+#include "base/prompts.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "shell/brewing_settings_rules.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemgaugedialog.h"
 
 namespace kettrel {

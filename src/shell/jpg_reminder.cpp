@@ -1,7 +1,7 @@
 #include "shell/jpg_reminder.h"
 
-#include "model/program_state.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

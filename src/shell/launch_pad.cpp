@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
+#include "shell/program_state.h"
 #include "shell/tool_windows.h"
 
 namespace kettrel {

@@ -1,16 +1,16 @@
 #include "shell/main_lifecycle.h"
 
+#include "base/prompts.h"
 #include "calculators/calculator_state.h"
 #include "databases/database_tables.h"
 #include "model/colour_table.h"
-#include "model/program_state.h"
 #include "model/system_files.h"
+#include "model/window_placement.h"
+#include "output/html_theme.h"
 #include "shell/button_art.h"
-#include "shell/html_theme.h"
 #include "shell/launch_pad.h"
 #include "shell/main_commands.h"
-#include "shell/prompts.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 
-#include "model/program_state.h"
+#include "base/help.h"
+#include "base/prompts.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
-#include "shell/help.h"
 #include "shell/main_lifecycle.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -2,12 +2,12 @@
 // quantity, temperature scale, display precision, default sizes and
 // increments.
 
-#include "model/program_state.h"
 #include "model/units.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "shell/brewing_settings_rules.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemmeasuredialog.h"
 
 namespace kettrel {

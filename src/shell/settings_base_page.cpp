@@ -1,9 +1,9 @@
 #include "shell/settings_base_page.h"
 
-#include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
 #include "platform/window_geometry.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -15,11 +15,11 @@
 #include <functional>
 #include <optional>
 
+#include "base/help.h"
 #include "model/form_field.h"
 #include "model/settings.h"
 #include "platform/change_guard.h"
 #include "platform/controls.h"
-#include "shell/help.h"
 #include "shell/settings_pages.h"
 
 namespace kettrel {

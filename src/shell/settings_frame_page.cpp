@@ -2,10 +2,10 @@
 
 #include <QDialog>
 
-#include "model/program_state.h"
+#include "base/help.h"
 #include "platform/controls.h"
 #include "platform/window_geometry.h"
-#include "shell/help.h"
+#include "shell/program_state.h"
 #include "shell/settings_general_rules.h"
 
 namespace kettrel {

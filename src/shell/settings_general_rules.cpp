@@ -1,9 +1,9 @@
 #include "shell/settings_general_rules.h"
 
-#include "model/byte_codec.h"
-#include "model/program_state.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
+#include "base/byte_codec.h"
+#include "base/prompts.h"
+#include "model/file_dialogs.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -1,17 +1,17 @@
 #include "shell/system_settings_dialog.h"
 
-#include "model/program_state.h"
+#include "base/help.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "shell/colour_settings_page.h"
 #include "shell/colour_utility_dialog.h"
 #include "shell/competition_settings_page.h"
 #include "shell/folder_settings_page.h"
-#include "shell/help.h"
 #include "shell/printer_settings_page.h"
+#include "shell/program_state.h"
 #include "shell/settings_frame_page.h"
 #include "shell/settings_pages.h"
-#include "shell/window_placement.h"
 #include "ui_systemdefaultdialog.h"
 
 namespace kettrel {

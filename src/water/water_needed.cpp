@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "base/field_codec.h"
+#include "base/file_io.h"
 #include "model/current_recipe.h"
-#include "model/field_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_test_support.h"
-#include "model/file_io.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "model/colour_table.h"
-#include "model/program_state.h"
 #include "model/settings.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 namespace {

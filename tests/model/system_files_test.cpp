@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
 #include "model/settings.h"
+#include "shell/program_state.h"
 #include "support/byte_layout.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <set>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "support/bmp_builder.h"
 #include "support/temp_folder.h"
 

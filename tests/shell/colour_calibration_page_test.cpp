@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/colour_table.h"
-#include "model/program_state.h"
 #include "model/swatch_colour.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 
 namespace kettrel::testing {

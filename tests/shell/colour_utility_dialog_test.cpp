@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/canvas.h"
+#include "base/file_io.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
-#include "shell/canvas.h"
-#include "shell/window_placement.h"
 #include "support/colour_strip.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 #include "support/german_locale.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 
 namespace kettrel::testing {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "shell/tool_windows.h"
 
 namespace kettrel {

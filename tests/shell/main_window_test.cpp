@@ -17,9 +17,9 @@
 #include <set>
 #include <string>
 
+#include "base/file_io.h"
 #include "databases/maintenance_dialogs.h"
 #include "model/colour_table.h"
-#include "model/file_io.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "platform/controls.h"

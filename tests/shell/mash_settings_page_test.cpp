@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
 #include "shell/brewing_settings_rules.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 
 namespace kettrel::testing {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "model/units.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 #include "shell/settings_pages.h"
-#include "shell/window_placement.h"
 
 namespace kettrel::testing {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "shell/settings_snapshot.h"
 #include "platform/window_geometry.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
 #include "settings_window_fixture.h"
 
 namespace kettrel::testing {

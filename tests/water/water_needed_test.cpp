@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "model/current_recipe.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
