@@ -21,6 +21,7 @@
 #include "model/settings.h"
 #include "recipe/recipe_colour.h"
 #include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "fuzz_scratch.h"
 #include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

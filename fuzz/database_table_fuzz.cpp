@@ -13,6 +13,7 @@
 #include "base/byte_codec.h"
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 
 namespace {

@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadReminderFlags(state);
+    LoadReminderFlags(state.programFolder, state.reminderFlags);
     return 0;
 }

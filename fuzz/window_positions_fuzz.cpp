@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadMainWindowPos(state);
-    LoadGlobalWindowPositions(state);
+    LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
+    LoadGlobalWindowPositions(state.programFolder, state.windowPositions);
     return 0;
 }

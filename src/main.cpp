@@ -21,7 +21,6 @@
 #include <string>
 #include <system_error>
 
-#include "databases/maintenance_dialogs.h"
 #include "shell/program_state.h"
 #include "platform/application.h"
 #include "platform/bmp_drawing.h"

@@ -29,6 +29,13 @@ std::string_view TextOf(const FixedText<N>& field)
     return std::string_view(field.data(), len);
 }
 
+// Two fields hold the same text (what follows the NUL does not count).
+template <std::size_t N>
+bool TextsEqual(const FixedText<N>& a, const FixedText<N>& b)
+{
+    return TextOf(a) == TextOf(b);
+}
+
 // Stores text into a field, cut to N - 1 bytes and NUL-terminated. The bytes
 // after the terminator are left as they were.
 template <std::size_t N>

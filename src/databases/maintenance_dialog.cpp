@@ -7,7 +7,6 @@
 #include "platform/window_buttons.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
-#include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "ui_extratypedialog.h"
 #include "ui_hoptypedialog.h"
@@ -232,25 +231,6 @@ int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* 
                             const ScreenColourBrushes& brushes, QWidget* owner)
 {
     return RunMaintenance(MaintenanceKind::Style, state, prompts, help, brushes, owner);
-}
-
-void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help)
-{
-    using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
-    struct Runner {
-        MainModal dialog;
-        Proc proc;
-    };
-    static constexpr Runner kRunners[] = {
-        {MainModal::MaltDatabase, MaltsTypeDialogProc},   {MainModal::HopDatabase, HopTypeDialogProc},
-        {MainModal::YeastDatabase, YeastTypeDialogProc},  {MainModal::WaterDatabase, WaterTypeDialogProc},
-        {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
-    };
-    for (const Runner& runner : kRunners) {
-        window.SetModalDialogRunner(runner.dialog, [&window, &state, &prompts, help, proc = runner.proc] {
-            proc(state, prompts, help, window.Brushes(), &window);
-        });
-    }
 }
 
 }  // namespace kettrel

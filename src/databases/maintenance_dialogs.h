@@ -12,7 +12,6 @@ class QWidget;
 namespace kettrel {
 
 class ContextHelp;
-class MainWindow;
 class Prompts;
 class ScreenColourBrushes;
 struct ProgramState;
@@ -29,9 +28,5 @@ int32_t ExtraTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* 
                             const ScreenColourBrushes& brushes, QWidget* owner);
 int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                             const ScreenColourBrushes& brushes, QWidget* owner);
-
-// Makes the main window's six Databases commands (menu items and launch-pad
-// pictures) open these dialogs over it, in the main window's list colours.
-void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help);
 
 }  // namespace kettrel

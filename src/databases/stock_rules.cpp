@@ -3,7 +3,6 @@
 #include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/brewing_settings_rules.h"
 
 namespace kettrel {
 

@@ -2,9 +2,9 @@
 // The brewing session: the fields a session adds to the recipe it brews (the
 // recipe itself stays in CurrentRecipe), its records (fermentation,
 // bottling, notes, water chemistry and the extension record at the end of
-// its file), a new session, the reference copy and change test, the water it
-// needs, its alcohol and attenuation figures (by hydrometer or refractometer)
-// and the date text of file names and reports.
+// its file), a new session, the reference copy and change test, and the date
+// text of file names and reports. The figures that need the brewing tools
+// (water, alcohol, attenuation) are in session/session_figures.h.
 //
 // Every record here is stored byte for byte in the session file, so each has
 // a fixed size; the codecs are with the file's (model/document_files.h).
@@ -17,13 +17,12 @@
 #include "base/byte_codec.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
-#include "water/water_needed.h"
+#include "model/water_usage.h"
 
 namespace kettrel {
 
 struct CurrentRecipe;
 struct LiveSettings;
-struct ProgramState;
 struct RecipeSnapshot;
 struct SettingsBlock;
 
@@ -260,16 +259,6 @@ void NewSession(CurrentRecipe& recipe, RecipeSnapshot& recipeSnapshot, CurrentSe
 void CopySessionValuesToExtension(const CurrentSession& session, SessionExtensionRecord& extension);
 void CopySessionValuesFromExtension(CurrentSession& session, const CurrentRecipe& recipe);
 
-// Fills the session's water-usage record from the recipe and the mash: the
-// mashed grain, the mash water (the simple mash's dough-in and the spikes
-// that lead into rests in use, or the step mash's infusions), the thickness
-// and the boil time; then computes the water needed without a window.
-void ComputeSessionWater(ProgramState& state);
-
-// Reloads the water-needed defaults, refreshes the session's water figures
-// and makes the snapshot equal to the session.
-void TakeSessionSnapshot(ProgramState& state);
-
 // True when the session equals its snapshot. Gravities count as equal within
 // 0.01 degrees Plato; the bottling date, the original-extract reading, the
 // sparge water, the water figures derived from the recipe and the unstored
@@ -281,35 +270,6 @@ bool BottlingRecordsEqual(const SessionBottlingRecord& a, const SessionBottlingR
 bool SessionNotesEqual(const SessionNotes& a, const SessionNotes& b);
 bool WaterUsageRecordsEqual(const WaterUsageRecord& a, const WaterUsageRecord& b);
 bool ExtensionRecordsEqual(const SessionExtensionRecord& a, const SessionExtensionRecord& b);
-
-// ---- Alcohol and attenuation ---------------------------------------------------
-
-// Alcohol by volume of a gravity fermented down to 1.000.
-float PotentialAlcohol(float og);
-
-// The session's alcohol by volume, with the alcohol by weight through abw:
-// by the hydrometer formulas from og and fg, or with the refractometer from
-// the recorded readings when all three are there, else from a fresh estimate
-// for the measured gravities.
-float SessionAlcoholByVolume(CurrentSession& session, float og, float fg, float& abw, const LiveSettings& live);
-
-// Apparent degree of fermentation of the measured gravities, percent.
-float SessionApparentDegree(const CurrentSession& session);
-// Real degree of fermentation of the measured gravities, percent; with the
-// refractometer the real extract comes from the readings or the estimate.
-float SessionRealDegree(CurrentSession& session, const LiveSettings& live);
-
-// Finds the refractometer reading that, with the measured final gravity,
-// gives the measured original gravity's extract, and keeps it with the final
-// gravity in degrees Plato as the session's estimate.
-void EstimateSessionRefractReading(CurrentSession& session, const LiveSettings& live);
-// Alcohol by weight, and by volume through abv, from the recorded readings
-// or from the estimate.
-float SessionRecordedRefractAlcohol(const CurrentSession& session, float& abv, const LiveSettings& live);
-float SessionEstimatedRefractAlcohol(const CurrentSession& session, float& abv, const LiveSettings& live);
-// Real extract, degrees Plato, from the recorded readings or the estimate.
-float SessionRecordedRefractRealExtract(const CurrentSession& session, const LiveSettings& live);
-float SessionEstimatedRefractRealExtract(const CurrentSession& session, const LiveSettings& live);
 
 // ---- Dates ---------------------------------------------------------------------
 

@@ -7,7 +7,7 @@
 #include "base/field_codec.h"
 #include "base/file_io.h"
 #include "base/prompts.h"
-#include "databases/database_tables.h"
+#include "model/extract_yield.h"
 #include "model/gravity.h"
 #include "model/settings.h"
 

@@ -4,7 +4,6 @@
 
 #include "base/file_io.h"
 #include "model/system_files.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -75,11 +74,11 @@ std::size_t DefaultFolderRoom(std::size_t index)
     return index == kRecipeFolder ? kTrackFlagOffset - 1 : kDefaultFolderFieldSize - 1;
 }
 
-std::optional<std::string> RunFileDialog(ProgramState& state, Prompts& prompts, FileKind kind, bool save,
+std::optional<std::string> RunFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind, bool save,
                                          const std::string& suggestedName, const char* title = nullptr)
 {
     const FileKindInfo& info = FileKindInfoOf(kind);
-    FileDialogRequest request = BuildFileDialogRequest(state, kind, save, suggestedName);
+    FileDialogRequest request = BuildFileDialogRequest(folders, kind, save, suggestedName);
     if (title != nullptr)
         request.title = title;
     const std::optional<std::string> answer = save ? prompts.SaveFile(request) : prompts.OpenFile(request);
@@ -92,11 +91,11 @@ std::optional<std::string> RunFileDialog(ProgramState& state, Prompts& prompts, 
 
     const std::string folder = Split(path).folder;
     if (!folder.empty()) {
-        state.currentFolder = folder;
-        if (info.kindFolder >= 0 && state.defaultFolders.trackFolders == 1) {
+        folders.currentFolder = folder;
+        if (info.kindFolder >= 0 && folders.defaultFolders.trackFolders == 1) {
             const auto index = static_cast<std::size_t>(info.kindFolder);
             if (folder.size() <= DefaultFolderRoom(index))
-                SetDefaultFolderPath(state.defaultFolders, index, folder);
+                SetDefaultFolderPath(folders.defaultFolders, index, folder);
         }
     }
     return path;
@@ -109,20 +108,20 @@ const FileKindInfo& FileKindInfoOf(FileKind kind)
     return kFileKinds[static_cast<std::size_t>(kind)];
 }
 
-const std::string& CurrentFolder(const ProgramState& state)
+const std::string& CurrentFolder(const ProgramFolders& folders)
 {
-    return state.currentFolder.empty() ? state.programFolder : state.currentFolder;
+    return folders.currentFolder.empty() ? folders.programFolder : folders.currentFolder;
 }
 
-std::optional<std::string> PathInCurrentFolder(const ProgramState& state, std::string_view fileName)
+std::optional<std::string> PathInCurrentFolder(const ProgramFolders& folders, std::string_view fileName)
 {
     if (fileName.empty() || fileName == "." || fileName == ".." ||
         fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos)
         return std::nullopt;
-    return JoinPath(CurrentFolder(state), std::string(fileName));
+    return JoinPath(CurrentFolder(folders), std::string(fileName));
 }
 
-FileDialogRequest BuildFileDialogRequest(const ProgramState& state, FileKind kind, bool save,
+FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind kind, bool save,
                                          const std::string& suggestedName)
 {
     const FileKindInfo& info = FileKindInfoOf(kind);
@@ -137,16 +136,16 @@ FileDialogRequest BuildFileDialogRequest(const ProgramState& state, FileKind kin
     if (save)
         suggestion = Split(suggestedName);
     if (!suggestion.folder.empty() && !IsAbsolute(suggestion.folder))
-        suggestion.folder = JoinPath(CurrentFolder(state), suggestion.folder);
+        suggestion.folder = JoinPath(CurrentFolder(folders), suggestion.folder);
     request.suggestedName = suggestion.name;
 
     std::string start;
     switch (info.startFolder) {
     case StartFolder::KindFolder:
-        start = std::string(DefaultFolderPath(state.defaultFolders, static_cast<std::size_t>(info.kindFolder)));
+        start = std::string(DefaultFolderPath(folders.defaultFolders, static_cast<std::size_t>(info.kindFolder)));
         break;
     case StartFolder::ProgramFolder:
-        start = state.programFolder;
+        start = folders.programFolder;
         break;
     case StartFolder::CurrentFolder:
         break;
@@ -157,127 +156,127 @@ FileDialogRequest BuildFileDialogRequest(const ProgramState& state, FileKind kin
     // Without a start folder of its own the dialog shows the folder of a
     // suggested path, or else the current folder.
     if (start.empty())
-        start = !suggestion.folder.empty() ? suggestion.folder : CurrentFolder(state);
+        start = !suggestion.folder.empty() ? suggestion.folder : CurrentFolder(folders);
     request.folder = start;
     return request;
 }
 
-std::optional<std::string> OpenFileDialog(ProgramState& state, Prompts& prompts, FileKind kind)
+std::optional<std::string> OpenFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind)
 {
-    return RunFileDialog(state, prompts, kind, false, std::string());
+    return RunFileDialog(folders, prompts, kind, false, std::string());
 }
 
-std::optional<std::string> SaveFileDialog(ProgramState& state, Prompts& prompts, FileKind kind,
+std::optional<std::string> SaveFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind,
                                           const std::string& suggestedName)
 {
-    return RunFileDialog(state, prompts, kind, true, suggestedName);
+    return RunFileDialog(folders, prompts, kind, true, suggestedName);
 }
 
-std::optional<std::string> SaveRecipeFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveRecipeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::Recipe, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::Recipe, suggestedName);
 }
 
-std::optional<std::string> OpenRecipeFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenRecipeFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::Recipe);
+    return OpenFileDialog(folders, prompts, FileKind::Recipe);
 }
 
-std::optional<std::string> SaveSessionFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveSessionFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::Session, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::Session, suggestedName);
 }
 
-std::optional<std::string> OpenSessionFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenSessionFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::Session);
+    return OpenFileDialog(folders, prompts, FileKind::Session);
 }
 
-std::optional<std::string> SaveMashScheduleFileDialog(ProgramState& state, Prompts& prompts,
+std::optional<std::string> SaveMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts,
                                                       const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::MashSchedule, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::MashSchedule, suggestedName);
 }
 
-std::optional<std::string> OpenMashScheduleFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::MashSchedule);
+    return OpenFileDialog(folders, prompts, FileKind::MashSchedule);
 }
 
-std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramState& state, Prompts& prompts,
+std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts,
                                                        const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::WaterAnalysis, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::WaterAnalysis, suggestedName);
 }
 
-std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::WaterAnalysis);
+    return OpenFileDialog(folders, prompts, FileKind::WaterAnalysis);
 }
 
-std::optional<std::string> SaveTimeLineFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::TimeLine, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::TimeLine, suggestedName);
 }
 
-std::optional<std::string> OpenTimeLineFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::TimeLine);
+    return OpenFileDialog(folders, prompts, FileKind::TimeLine);
 }
 
-std::optional<std::string> SaveTextFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveTextFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::TextExport, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::TextExport, suggestedName);
 }
 
-std::optional<std::string> SaveHtmlFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveHtmlFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::HtmlExport, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::HtmlExport, suggestedName);
 }
 
-std::optional<std::string> SaveSettingsFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveSettingsFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::Settings, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::Settings, suggestedName);
 }
 
-std::optional<std::string> OpenSettingsFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenSettingsFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::Settings);
+    return OpenFileDialog(folders, prompts, FileKind::Settings);
 }
 
-std::optional<std::string> SaveHtmlThemeFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveHtmlThemeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::HtmlTheme, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::HtmlTheme, suggestedName);
 }
 
-std::optional<std::string> OpenHtmlThemeFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenHtmlThemeFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::HtmlTheme);
+    return OpenFileDialog(folders, prompts, FileKind::HtmlTheme);
 }
 
-std::optional<std::string> SaveColorFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveColorFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
-    return SaveFileDialog(state, prompts, FileKind::ColorFile, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::ColorFile, suggestedName);
 }
 
-std::optional<std::string> OpenColorFileDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenColorFileDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::ColorFile);
+    return OpenFileDialog(folders, prompts, FileKind::ColorFile);
 }
 
-std::optional<std::string> OpenColorTextDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenColorTextDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::ColorText);
+    return OpenFileDialog(folders, prompts, FileKind::ColorText);
 }
 
-std::optional<std::string> OpenColorJpgDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> OpenColorJpgDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return OpenFileDialog(state, prompts, FileKind::ColorJpg);
+    return OpenFileDialog(folders, prompts, FileKind::ColorJpg);
 }
 
-std::optional<std::string> SavePdfPrintoutDialog(ProgramState& state, Prompts& prompts)
+std::optional<std::string> SavePdfPrintoutDialog(ProgramFolders& folders, Prompts& prompts)
 {
-    return RunFileDialog(state, prompts, FileKind::PdfPrintout, true, std::string(), "Print to PDF File");
+    return RunFileDialog(folders, prompts, FileKind::PdfPrintout, true, std::string(), "Print to PDF File");
 }
 
 bool ChooseColorDialog(Prompts& prompts, uint32_t& colour)

@@ -19,7 +19,7 @@
 
 namespace kettrel {
 
-struct ProgramState;
+struct ProgramFolders;
 
 enum class FileKind {
     Recipe,
@@ -69,17 +69,17 @@ const FileKindInfo& FileKindInfoOf(FileKind kind);
 
 // The folder the file dialogs last chose a file in, ending in '/'; the
 // program folder until the first choice. The program folder never moves.
-const std::string& CurrentFolder(const ProgramState& state);
+const std::string& CurrentFolder(const ProgramFolders& folders);
 
 // The path of a file named by a bare name in the current folder, as exports
 // without a dialog write it. Nothing for a name that is not a plain file name
 // (empty, "." or "..", or holding '/'), which would reach another folder.
-std::optional<std::string> PathInCurrentFolder(const ProgramState& state, std::string_view fileName);
+std::optional<std::string> PathInCurrentFolder(const ProgramFolders& folders, std::string_view fileName);
 
 // The request a dialog of the kind puts to the prompts. A suggested name that
 // holds a folder is split into the folder and the file name, so the dialog
 // starts in that folder unless the kind always starts in a fixed one.
-FileDialogRequest BuildFileDialogRequest(const ProgramState& state, FileKind kind, bool save,
+FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind kind, bool save,
                                          const std::string& suggestedName);
 
 // Runs one dialog: the path the user chose, made whole (a name without folder
@@ -87,37 +87,37 @@ FileDialogRequest BuildFileDialogRequest(const ProgramState& state, FileKind kin
 // gets the default one). The current folder becomes the chosen file's folder
 // and, when DefaultFolders.trackFolders is 1 and the kind tracks a folder, so
 // does that default folder; a folder too long for its field is not tracked.
-std::optional<std::string> OpenFileDialog(ProgramState& state, Prompts& prompts, FileKind kind);
-std::optional<std::string> SaveFileDialog(ProgramState& state, Prompts& prompts, FileKind kind,
+std::optional<std::string> OpenFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind);
+std::optional<std::string> SaveFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind,
                                           const std::string& suggestedName);
 
 // One function per kind and direction, as the windows call them.
-std::optional<std::string> SaveRecipeFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> OpenRecipeFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveSessionFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> OpenSessionFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveMashScheduleFileDialog(ProgramState& state, Prompts& prompts,
+std::optional<std::string> SaveRecipeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenRecipeFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveSessionFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenSessionFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts,
                                                       const std::string& suggestedName);
-std::optional<std::string> OpenMashScheduleFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramState& state, Prompts& prompts,
+std::optional<std::string> OpenMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts,
                                                        const std::string& suggestedName);
-std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveTimeLineFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> OpenTimeLineFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveTextFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> SaveHtmlFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> SaveSettingsFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> OpenSettingsFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveHtmlThemeFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> OpenHtmlThemeFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> SaveColorFileDialog(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
-std::optional<std::string> OpenColorFileDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> OpenColorTextDialog(ProgramState& state, Prompts& prompts);
-std::optional<std::string> OpenColorJpgDialog(ProgramState& state, Prompts& prompts);
+std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveTextFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> SaveHtmlFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> SaveSettingsFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenSettingsFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveHtmlThemeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenHtmlThemeFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> SaveColorFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> OpenColorFileDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> OpenColorTextDialog(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> OpenColorJpgDialog(ProgramFolders& folders, Prompts& prompts);
 // Where a printout goes when no printer is set up: a PDF file named in a save
 // dialog titled "Print to PDF File" that starts in the text export folder,
 // away from the program's own files.
-std::optional<std::string> SavePdfPrintoutDialog(ProgramState& state, Prompts& prompts);
+std::optional<std::string> SavePdfPrintoutDialog(ProgramFolders& folders, Prompts& prompts);
 
 // The colour chooser: true and the chosen colour stored (0x00BBGGRR) on OK;
 // false and the colour unchanged on Cancel.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "model/settings.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -26,12 +25,13 @@ PlacementTarget PlacementTargetOf(int32_t placementOwner)
     }
 }
 
-PlacementEnvironment PlacementEnvironmentOf(const ProgramState& state, const WindowRect& usableScreen)
+PlacementEnvironment PlacementEnvironmentOf(const MainWindowPlacement& mainWindow, const LiveSettings& live,
+                                           const WindowRect& usableScreen)
 {
     PlacementEnvironment env;
     env.usableScreen = usableScreen;
-    env.mainWindowRect = state.mainWindowPlacement.rect;
-    env.rememberWindowPositions = state.liveSettings.rememberWindowPositions;
+    env.mainWindowRect = mainWindow.rect;
+    env.rememberWindowPositions = live.rememberWindowPositions;
     return env;
 }
 
@@ -119,13 +119,6 @@ WindowPoint MainWindowStartPoint(const WindowRect& remembered, int32_t width, in
     const int64_t x = first.left + std::max<int64_t>(0, (int64_t{first.right} - first.left - width) / 2);
     const int64_t y = first.top + std::max<int64_t>(0, (int64_t{first.bottom} - first.top - height) / 2);
     return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
-}
-
-std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button)
-{
-    if (live.printerHelpBitmaps == 0)
-        return std::nullopt;
-    return button == ButtonIcon::Printer ? kPrinterImage : kHelpImage;
 }
 
 }  // namespace kettrel

@@ -10,12 +10,11 @@
 #include <span>
 
 #include "model/system_files.h"
-#include "shell/art_catalog.h"
 
 namespace kettrel {
 
 struct LiveSettings;
-struct ProgramState;
+struct MainWindowPlacement;
 
 // ---------------------------------------------------------------------------
 // Position slots of WindowPositionTable, one per dialog (two or three for a
@@ -165,7 +164,8 @@ struct PlacementEnvironment {
     int32_t rememberWindowPositions = 0;
 };
 
-PlacementEnvironment PlacementEnvironmentOf(const ProgramState& state, const WindowRect& usableScreen);
+PlacementEnvironment PlacementEnvironmentOf(const MainWindowPlacement& mainWindow, const LiveSettings& live,
+                                           const WindowRect& usableScreen);
 
 // True when the slot holds a position that PlaceWindow would restore: the
 // setting is 1 and the slot's left is not 0 (a window remembered exactly at
@@ -211,20 +211,5 @@ inline constexpr int32_t kMainWindowMinimumShown = 48;
 
 WindowPoint MainWindowStartPoint(const WindowRect& remembered, int32_t width, int32_t height,
                                  std::span<const WindowRect> screens);
-
-// ---------------------------------------------------------------------------
-// Print and help buttons: with LiveSettings.printerHelpBitmaps set they become
-// icon-only push buttons showing a 16 x 16 icon; with it clear they keep the
-// text of their template ("Print", "Help" and the like).
-
-enum class ButtonIcon { Printer, Help };
-
-// kPrinterImage or kHelpImage of the shared small images.
-using ButtonIconImage = SharedImage;
-
-// The icon the button shows, or nothing when it keeps its text. When the
-// image itself cannot be loaded the window layer keeps the text as well, so
-// the button is never left blank.
-std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button);
 
 }  // namespace kettrel

@@ -5,8 +5,8 @@
 
 #include "base/file_io.h"
 #include "base/numeric.h"
+#include "base/program_version.h"
 #include "output/html_theme.h"
-#include "shell/program_version.h"
 
 namespace kettrel {
 

@@ -7,7 +7,6 @@
 #include "base/prompts.h"
 #include "model/system_files.h"
 #include "output/jpeg_file.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -129,15 +128,15 @@ bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, 
     return false;
 }
 
-std::optional<std::string> AskJpegFileName(ProgramState& state, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> AskJpegFileName(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
 {
     FileDialogRequest request;
     request.title = "Save As";
     request.filterDescription = "JPEG Bitmap File";
     request.extension = "jpg";
-    request.folder = std::string(DefaultFolderPath(state.defaultFolders, kJpgExportFolder));
+    request.folder = std::string(DefaultFolderPath(folders.defaultFolders, kJpgExportFolder));
     if (request.folder.empty())
-        request.folder = state.programFolder;
+        request.folder = folders.programFolder;
     request.suggestedName = suggestedName;
     const std::optional<std::string> answer = prompts.SaveFile(request);
     if (!answer || answer->empty())
@@ -151,10 +150,10 @@ std::optional<std::string> AskJpegFileName(ProgramState& state, Prompts& prompts
         path += ".jpg";
     if (slash != std::string::npos) {
         const std::string folder = path.substr(0, slash + 1);
-        state.currentFolder = folder;
+        folders.currentFolder = folder;
         // A folder too long for its field is not tracked: cut, it would name another folder.
-        if (state.defaultFolders.trackFolders == 1 && folder.size() < kDefaultFolderFieldSize)
-            SetDefaultFolderPath(state.defaultFolders, kJpgExportFolder, folder);
+        if (folders.defaultFolders.trackFolders == 1 && folder.size() < kDefaultFolderFieldSize)
+            SetDefaultFolderPath(folders.defaultFolders, kJpgExportFolder, folder);
     }
     return path;
 }

@@ -14,7 +14,7 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
+struct ProgramFolders;
 
 // The window a surface belongs to.
 class SurfaceWindow {
@@ -68,6 +68,6 @@ bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, 
 // in the JPG export folder (the program folder while that is empty). With
 // folder tracking on, the chosen folder becomes the JPG export folder.
 // The chosen path, or nothing when the user cancelled.
-std::optional<std::string> AskJpegFileName(ProgramState& state, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> AskJpegFileName(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
 
 }  // namespace kettrel

@@ -15,6 +15,8 @@
 #include "model/file_dialogs.h"
 #include "model/gravity.h"
 #include "model/settings.h"
+#include "recipe/recipe_snapshot.h"
+#include "session/session_figures.h"
 #include "shell/program_state.h"
 
 namespace kettrel {

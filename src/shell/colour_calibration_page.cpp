@@ -94,7 +94,7 @@ protected:
     void RestoreSnapshot() override
     {
         RestoreCalibrationFields(Block(), Snapshot());
-        LoadColorTable(state_, prompts_);
+        LoadColorTable(state_.programFolder, state_.colorTable, prompts_);
     }
 
     void EditChanged(int ctrlId) override { Field(ctrlId, std::nullopt); }

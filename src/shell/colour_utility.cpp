@@ -9,6 +9,7 @@
 #include "model/file_dialogs.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
+#include "output/colour_strip.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -83,7 +84,7 @@ void TakeFields(ColorUtility& utility, std::string_view authorField, std::string
 // table (what the reader could not read it reports itself), and the file's
 // path as the author whether or not it could be read.
 bool ImportColours(ColorUtility& utility, const char* question,
-                   std::optional<std::string> (*chooseFile)(ProgramState&, Prompts&),
+                   std::optional<std::string> (*chooseFile)(ProgramFolders&, Prompts&),
                    bool (*read)(const std::string&, ColorEntries&, Prompts&), ProgramState& state, Prompts& prompts)
 {
     if (!AskYes(prompts, question))

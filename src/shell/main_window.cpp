@@ -12,6 +12,7 @@
 
 #include "base/help.h"
 #include "base/prompts.h"
+#include "databases/maintenance_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "shell/main_lifecycle.h"
@@ -356,6 +357,25 @@ WindowRect MainWindow::MainWindowRect()
 void MainWindow::DeleteScreenColourBrushes()
 {
     brushes_.Delete();
+}
+
+void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help)
+{
+    using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
+    struct Runner {
+        MainModal dialog;
+        Proc proc;
+    };
+    static constexpr Runner kRunners[] = {
+        {MainModal::MaltDatabase, MaltsTypeDialogProc},   {MainModal::HopDatabase, HopTypeDialogProc},
+        {MainModal::YeastDatabase, YeastTypeDialogProc},  {MainModal::WaterDatabase, WaterTypeDialogProc},
+        {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
+    };
+    for (const Runner& runner : kRunners) {
+        window.SetModalDialogRunner(runner.dialog, [&window, &state, &prompts, help, proc = runner.proc] {
+            proc(state, prompts, help, window.Brushes(), &window);
+        });
+    }
 }
 
 }  // namespace kettrel

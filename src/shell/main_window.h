@@ -133,4 +133,9 @@ private:
     bool ended_ = false;
 };
 
+// Makes the main window's six Databases commands (menu items and launch-pad
+// pictures) open the database maintenance dialogs over it, in the main
+// window's list colours.
+void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help);
+
 }  // namespace kettrel

@@ -8,30 +8,26 @@
 #include <string>
 
 #include "calculators/calculator_state.h"
+#include "databases/database_tables.h"
 #include "databases/pick_state.h"
+#include "mash/mash_state.h"
 #include "model/bitterness.h"
 #include "model/colour_table.h"
-#include "databases/database_tables.h"
-#include "mash/mash_state.h"
 #include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/grain_bill.h"
-#include "output/print_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
-#include "model/current_session.h"
 #include "output/html_theme.h"
+#include "output/print_state.h"
 #include "shell/tool_windows.h"
 #include "water/water_needed.h"
 
 namespace kettrel {
 
-struct ProgramState {
-    // The folder the program started in, ending in '/'; every system file is
-    // read from and written to it. Empty means the current folder.
-    std::string programFolder;
-    // The folder the file dialogs last chose a file in, ending in '/'; exports
-    // by bare name go there. Empty until the first choice: the program folder.
-    std::string currentFolder;
+// The state is made of parts; a function that needs only a part takes that
+// part, and the whole state converts to it.
+struct ProgramState : ProgramFolders {
     // Which window the next dialog is centred over; its opener sets it just
     // before opening it (see PlacementTargetOf).
     int32_t placementOwner = 0;
@@ -55,7 +51,6 @@ struct ProgramState {
     bool mainSettingsReadOk = false;
 
     CompetitionSettings competitionSettings;
-    DefaultFolders defaultFolders;
     MainWindowPlacement mainWindowPlacement;
     WindowPositionTable windowPositions;
     ReminderFlags reminderFlags;

@@ -57,7 +57,7 @@ void TurnOffFolderTrackingNotice(ReminderFlags& flags)
 void ConfirmFolderTrackingNotice(const ProgramState& state)
 {
     if (state.reminderFlags.folderTracking == 0)
-        SaveReminderFlags(state);
+        SaveReminderFlags(state.programFolder, state.reminderFlags);
 }
 
 // --- competition form details -------------------------------------------------
@@ -139,7 +139,7 @@ bool ResetAllReminderMessages(ProgramState& state, Prompts& prompts)
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     state.reminderFlags = ReminderFlags{1, 1, 1};
-    SaveReminderFlags(state);
+    SaveReminderFlags(state.programFolder, state.reminderFlags);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool ResetAllWindowPositions(ProgramState& state, Prompts& prompts)
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     state.windowPositions = WindowPositionTable{};
-    SaveGlobalWindowPositions(state);
+    SaveGlobalWindowPositions(state.programFolder, state.windowPositions);
     return true;
 }
 

@@ -15,25 +15,6 @@ namespace kettrel {
 
 namespace {
 
-constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
-    io(r.spargeAmount);
-    io(r.spargeDeadspace);
-    io(r.spargeIntoMash);
-    io(r.grainWeight);
-    io(r.mashWater);
-    io(r.mashRatio);
-    io(r.grainAbsorption);
-    io(r.topUpWater);
-    io(r.lauterLosses);
-    io(r.boilMinutes);
-    io(r.evaporationRate);
-    io(r.kettleDeadspace);
-    io(r.hopbackLoss);
-    io(r.chillerLoss);
-    io(r.otherLoss);
-};
-static_assert(FieldsSize<WaterUsageRecord>(kWaterUsageFields) == kWaterUsageSize);
-
 constexpr double kLitresPerGallon = 3.7853;
 constexpr double kGramsPerPound = 453.6;
 
@@ -81,16 +62,6 @@ void ShowResults(WaterNeededWindow& window, const WaterUsageRecord& record, cons
 }
 
 }  // namespace
-
-std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record)
-{
-    return EncodeFields(record, kWaterUsageSize, kWaterUsageFields);
-}
-
-void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes)
-{
-    OverlayFields(record, kWaterUsageSize, bytes, kWaterUsageFields);
-}
 
 float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live)
 {

@@ -13,6 +13,7 @@
 
 #include "base/file_io.h"
 #include "base/numeric.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 #include "model/units.h"
 #include "output/print_state.h"

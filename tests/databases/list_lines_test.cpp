@@ -14,6 +14,7 @@
 #include "base/file_io.h"
 #include "base/numeric.h"
 #include "databases/default_data.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 
 namespace kettrel {

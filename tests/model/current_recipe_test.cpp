@@ -9,6 +9,7 @@
 #include "mash/mash_state.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
+#include "recipe/recipe_snapshot.h"
 #include "support/byte_layout.h"
 #include "support/recipe_builders.h"
 

@@ -13,6 +13,7 @@
 
 #include "base/file_io.h"
 #include "databases/database_tables.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/recipe_builders.h"

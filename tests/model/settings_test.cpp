@@ -7,6 +7,7 @@
 
 #include "base/file_io.h"
 #include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 

@@ -7,6 +7,7 @@
 #include "model/colour_table.h"
 #include "model/settings.h"
 #include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 namespace kettrel {
 namespace {

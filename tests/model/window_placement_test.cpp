@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/program_state.h"
+#include "model/settings.h"
+#include "model/system_files.h"
 
 namespace kettrel {
 namespace {
@@ -148,10 +149,11 @@ TEST(CentreOverParentOrActive, PrefersTheParentAndLeavesTheWindowWhenThereIsNeit
 
 TEST(PlacementEnvironmentOf, TakesTheLiveSettingAndTheMainWindowRectangle)
 {
-    ProgramState state;
-    state.liveSettings.rememberWindowPositions = 1;
-    state.mainWindowPlacement.rect = {5, 6, 705, 506};
-    const PlacementEnvironment env = PlacementEnvironmentOf(state, {0, 0, 1280, 1024});
+    LiveSettings live;
+    live.rememberWindowPositions = 1;
+    MainWindowPlacement mainWindow;
+    mainWindow.rect = {5, 6, 705, 506};
+    const PlacementEnvironment env = PlacementEnvironmentOf(mainWindow, live, {0, 0, 1280, 1024});
     EXPECT_EQ(env.rememberWindowPositions, 1);
     EXPECT_EQ(env.mainWindowRect.left, 5);
     EXPECT_EQ(env.mainWindowRect.bottom, 506);
@@ -193,23 +195,6 @@ TEST(MainWindowStartPoint, KeepsAPlaceWhereTheWindowIsSeenAndCentresItOtherwise)
     EXPECT_EQ(MainWindowStartPoint({5000, 5000, 0, 0}, 640, 480, small), (WindowPoint{0, 0}));
     // No screen known: the remembered place.
     EXPECT_EQ(MainWindowStartPoint({-5000, 7, 0, 0}, 640, 480, {}), (WindowPoint{-5000, 7}));
-}
-
-TEST(IconButtonImage, IconsOnlyWhileThePrinterAndHelpBitmapsAreOn)
-{
-    LiveSettings live;
-    live.printerHelpBitmaps = 0;
-    EXPECT_FALSE(IconButtonImage(live, ButtonIcon::Printer));
-    EXPECT_FALSE(IconButtonImage(live, ButtonIcon::Help));
-
-    live.printerHelpBitmaps = 1;
-    const auto printer = IconButtonImage(live, ButtonIcon::Printer);
-    const auto help = IconButtonImage(live, ButtonIcon::Help);
-    ASSERT_TRUE(printer && help);
-    EXPECT_STREQ(printer->name, "PRINTER_ICON");
-    EXPECT_STREQ(help->name, "HELP_ICON");
-    EXPECT_EQ(printer->width, 16);
-    EXPECT_EQ(help->height, 16);
 }
 
 }  // namespace

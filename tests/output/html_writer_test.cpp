@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/file_io.h"
+#include "base/program_version.h"
 #include "output/html_theme.h"
 #include "shell/main_lifecycle.h"
-#include "shell/program_version.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {

@@ -13,6 +13,7 @@
 #include "model/alcohol.h"
 #include "model/current_recipe.h"
 #include "model/gravity.h"
+#include "session/session_figures.h"
 #include "shell/program_state.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"

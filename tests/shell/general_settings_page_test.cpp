@@ -94,7 +94,7 @@ TEST_F(SettingsWindowTest, FolderTrackingNoticeTurnedOffComesNeverAgain)
     // After a restart the flag is read back off.
     ProgramState restarted;
     restarted.programFolder = state.programFolder;
-    LoadReminderFlags(restarted);
+    LoadReminderFlags(restarted.programFolder, restarted.reminderFlags);
     EXPECT_EQ(restarted.reminderFlags.folderTracking, 0);
 }
 

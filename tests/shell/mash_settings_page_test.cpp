@@ -9,6 +9,7 @@
 #include "shell/brewing_settings_rules.h"
 #include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
+#include "shell/system_settings.h"
 
 namespace kettrel::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 #include "shell/settings_pages.h"
+#include "shell/system_settings.h"
 
 namespace kettrel::testing {
 namespace {

@@ -117,7 +117,7 @@ TEST(ProgramFolder, HoldsTheBuiltInColourTable)
     EXPECT_EQ(bytes->size(), 13965u);
 
     testing::ScriptedPrompts prompts;
-    LoadColorTable(state, prompts);
+    LoadColorTable(state.programFolder, state.colorTable, prompts);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
     EXPECT_EQ(TextOf(state.colorTable.texts.version), "1.0");

@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/text_convert.h"
+#include "shell/system_settings.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
