@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "shell/program_state.h"
+#include "model/system_files.h"
 #include "support/scripted_prompts.h"
 
 namespace kettrel {
@@ -26,13 +26,13 @@ protected:
     std::string Folder(std::size_t index) const { return std::string(DefaultFolderPath(state.defaultFolders, index)); }
     const FileDialogRequest& LastRequest() const { return prompts.fileRequests.back(); }
 
-    ProgramState state;
+    ProgramFolders state;
     ScriptedPrompts prompts;
 };
 
 TEST_F(FileDialogsTest, EachKindAsksWithItsFilterExtensionAndStartFolder)
 {
-    using Dialog = std::function<std::optional<std::string>(ProgramState&, Prompts&)>;
+    using Dialog = std::function<std::optional<std::string>(ProgramFolders&, Prompts&)>;
     struct Case {
         const char* what;
         Dialog run;

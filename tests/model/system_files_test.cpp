@@ -207,18 +207,26 @@ TEST_F(SystemFilesTest, EverySystemFileRoundTripsByteForByte)
          },
          [](ProgramState& s, Prompts&) { LoadDefaultFolders(s); },
          [](ProgramState& s) { SaveDefaultFoldersAlways(s); }},
-        {"KetWin.pos", kMainWindowPlacementSize, nullptr, [](ProgramState& s, Prompts&) { LoadMainWindowPos(s.programFolder, s.mainWindowPlacement); },
-         [](ProgramState& s) { SaveMainWindowPos(s.programFolder, s.mainWindowPlacement, s.mainWindowPlacement.rect); }},
+        {"KetWin.pos", kMainWindowPlacementSize, nullptr,
+         [](ProgramState& s, Prompts&) { LoadMainWindowPos(s.programFolder, s.mainWindowPlacement); },
+         [](ProgramState& s) {
+             SaveMainWindowPos(s.programFolder, s.mainWindowPlacement, s.mainWindowPlacement.rect);
+         }},
         {"KetGlobalWin.pos", kWindowPositionTableSize, nullptr,
          [](ProgramState& s, Prompts&) { LoadGlobalWindowPositions(s.programFolder, s.windowPositions); },
          [](ProgramState& s) { SaveGlobalWindowPositions(s.programFolder, s.windowPositions); }},
-        {"Nags.dat", kReminderFlagsSize, nullptr, [](ProgramState& s, Prompts&) { LoadReminderFlags(s.programFolder, s.reminderFlags); },
+        {"Nags.dat", kReminderFlagsSize, nullptr,
+         [](ProgramState& s, Prompts&) { LoadReminderFlags(s.programFolder, s.reminderFlags); },
          [](ProgramState& s) { SaveReminderFlags(s.programFolder, s.reminderFlags); }},
         {"BPSys.DAT", kPrintOptionsSize, [](std::vector<uint8_t>& b) { b[29] = 0; },
-         [](ProgramState& s, Prompts&) { LoadSessionPrintOptions(s.programFolder, s.sessionPrintOptions, s.liveSettings.printScale); },
+         [](ProgramState& s, Prompts&) {
+             LoadSessionPrintOptions(s.programFolder, s.sessionPrintOptions, s.liveSettings.printScale);
+         },
          [](ProgramState& s) { SaveSessionPrintOptions(s.programFolder, s.sessionPrintOptions); }},
         {"RPSys.DAT", kPrintOptionsSize, [](std::vector<uint8_t>& b) { b[28] = 0; },
-         [](ProgramState& s, Prompts&) { LoadRecipePrintOptions(s.programFolder, s.recipePrintOptions, s.liveSettings.printScale); },
+         [](ProgramState& s, Prompts&) {
+             LoadRecipePrintOptions(s.programFolder, s.recipePrintOptions, s.liveSettings.printScale);
+         },
          [](ProgramState& s) { SaveRecipePrintOptions(s.programFolder, s.recipePrintOptions); }},
     };
     uint32_t seed = 100;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/system_files.h"
-#include "shell/program_state.h"
 #include "support/recording_canvas.h"
 #include "support/scripted_prompts.h"
 
@@ -140,7 +139,7 @@ TEST(OffscreenSurface, CopyFailsWhenTheWindowCannotBeDrawnOnOrTheSurfaceIsGone)
 
 TEST(AskJpegFileName, StartsInTheJpgFolderAndTracksItWhenAsked)
 {
-    ProgramState state;
+    ProgramFolders state;
     state.programFolder = "/prog/";
     ScriptedPrompts prompts;
 
@@ -172,7 +171,7 @@ TEST(AskJpegFileName, StartsInTheJpgFolderAndTracksItWhenAsked)
 
 TEST(AskJpegFileName, TypedNameIsMadeWholeWithFolderAndExtension)
 {
-    ProgramState state;
+    ProgramFolders state;
     state.programFolder = "/prog/";
     ScriptedPrompts prompts;
     prompts.pathAnswers.push_back("hops");
