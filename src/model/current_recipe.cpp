@@ -171,7 +171,7 @@ bool MashStepRecordsEqual(const MashStepRecord& a, const MashStepRecord& b)
     constexpr uint32_t kRgb = 0x00FFFFFFu;
     return TextsEqual(a.name, b.name) && a.heatType == b.heatType && a.startTemp == b.startTemp &&
            a.stopTemp == b.stopTemp && a.restMinutes == b.restMinutes && a.stepMinutes == b.stepMinutes &&
-           (a.rampColor & kRgb) == (b.rampColor & kRgb) && (a.restColor & kRgb) == (b.restColor & kRgb);
+           (a.rampColour & kRgb) == (b.rampColour & kRgb) && (a.restColour & kRgb) == (b.restColour & kRgb);
 }
 
 }  // namespace kettrel

@@ -58,8 +58,8 @@ void ClearMashSteps(std::array<MashStepRecord, kMaxMashSteps>& steps)
 {
     for (MashStepRecord& step : steps) {
         step = MashStepRecord{};
-        step.rampColor = kDefaultMashRampColor;
-        step.restColor = kDefaultMashRestColor;
+        step.rampColour = kDefaultMashRampColour;
+        step.restColour = kDefaultMashRestColour;
     }
 }
 

@@ -76,8 +76,8 @@ inline constexpr uint8_t kMashHeatDirect = 1;
 inline constexpr uint8_t kMashHeatDecoction = 2;
 
 // Chart colours (0x00BBGGRR) of a fresh step slot: red ramp, yellow rest.
-inline constexpr uint32_t kDefaultMashRampColor = 255;
-inline constexpr uint32_t kDefaultMashRestColor = 65535;
+inline constexpr uint32_t kDefaultMashRampColour = 255;
+inline constexpr uint32_t kDefaultMashRestColour = 65535;
 
 struct MashStepRecord {
     FixedText<255> name{};
@@ -91,8 +91,8 @@ struct MashStepRecord {
     // the time it was computed. Decoction: thickness, quarts per pound.
     float ratio = 0;
     float amount = 0;         // quarts
-    uint32_t rampColor = 0;
-    uint32_t restColor = 0;
+    uint32_t rampColour = 0;
+    uint32_t restColour = 0;
 };
 
 // The step mash of the current recipe (and session). Its grain is the
@@ -170,8 +170,8 @@ inline constexpr auto kMashStepRecordFields = [](auto& io, auto& r) {
     io(r.stepMinutes);
     io(r.ratio);
     io(r.amount);
-    io(r.rampColor);
-    io(r.restColor);
+    io(r.rampColour);
+    io(r.restColour);
 };
 
 // Only the stored fields: every step slot, in use or not.

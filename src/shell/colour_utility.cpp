@@ -44,7 +44,7 @@ bool AskYes(Prompts& prompts, const char* question)
 
 int32_t ClampComponent(int64_t value)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, kColorComponentMin, kColorComponentMax));
+    return static_cast<int32_t>(std::clamp<int64_t>(value, kColourComponentMin, kColourComponentMax));
 }
 
 // Components read from files are taken as they come, so the sums are made
@@ -58,32 +58,32 @@ void Combine(ColorRecord& entry, const ColorAdjustments& adjust)
 }
 
 // The file dialogs remember the path chosen, and forget it when cancelled.
-bool Chosen(ColorUtility& utility, const std::optional<std::string>& path)
+bool Chosen(ColourUtility& utility, const std::optional<std::string>& path)
 {
     utility.filePath = path.value_or(std::string());
     return path.has_value();
 }
 
 // The loads and the reset show the table from its first entry.
-void SelectFirst(ColorUtility& utility) { utility.selected = 0; }
+void SelectFirst(ColourUtility& utility) { utility.selected = 0; }
 
 // A path as the author text: in the program's character set, cut to the field.
-void AuthorFromPath(ColorUtility& utility, const std::string& path)
+void AuthorFromPath(ColourUtility& utility, const std::string& path)
 {
     SetText(utility.texts.author, Utf8ToCp1252(path).substr(0, kColorFileTextMax));
     SetText(utility.texts.version, "");
 }
 
-void TakeFields(ColorUtility& utility, std::string_view authorField, std::string_view versionField)
+void TakeFields(ColourUtility& utility, std::string_view authorField, std::string_view versionField)
 {
-    SetText(utility.texts.author, authorField.substr(0, kColorUtilityTextChars));
-    SetText(utility.texts.version, versionField.substr(0, kColorUtilityTextChars));
+    SetText(utility.texts.author, authorField.substr(0, kColourUtilityTextChars));
+    SetText(utility.texts.version, versionField.substr(0, kColourUtilityTextChars));
 }
 
 // The two imports: after the question, the chosen file into the working
 // table (what the reader could not read it reports itself), and the file's
 // path as the author whether or not it could be read.
-bool ImportColours(ColorUtility& utility, const char* question,
+bool ImportColours(ColourUtility& utility, const char* question,
                    std::optional<std::string> (*chooseFile)(ProgramFolders&, Prompts&),
                    bool (*read)(const std::string&, ColorEntries&, Prompts&), ProgramState& state, Prompts& prompts)
 {
@@ -98,7 +98,7 @@ bool ImportColours(ColorUtility& utility, const char* question,
     return true;
 }
 
-bool WriteUtilityFile(ColorUtility& utility, const std::string& path, Prompts& prompts)
+bool WriteUtilityFile(ColourUtility& utility, const std::string& path, Prompts& prompts)
 {
     if (WriteColorFile(path, TextOf(utility.texts.author), TextOf(utility.texts.version),
                        TextOf(utility.texts.spare), utility.working))
@@ -109,7 +109,7 @@ bool WriteUtilityFile(ColorUtility& utility, const std::string& path, Prompts& p
 
 }  // namespace
 
-void StartColorUtility(ColorUtility& utility, const ProgramState& state)
+void StartColourUtility(ColourUtility& utility, const ProgramState& state)
 {
     utility.working = state.colorTable.entries;
     utility.reference = utility.working;
@@ -132,7 +132,7 @@ bool ColorTablesDiffer(const ColorEntries& a, const ColorEntries& b)
     return false;
 }
 
-float ColorInUnit(float srm, uint8_t colourUnit)
+float ColourInUnit(float srm, uint8_t colourUnit)
 {
     LiveSettings units;
     units.colourUnit = colourUnit;
@@ -143,11 +143,11 @@ std::string ColorListLine(const ColorRecord& entry, uint8_t colourUnit)
 {
     const char* format = colourUnit != 0 ? "EBC = %5.2f\tR = %d\tG = %d\tB = %d\tA = %d"
                                          : "SRM = %5.2f\tR = %d\tG = %d\tB = %d\tA = %d";
-    return Format(format, static_cast<double>(ColorInUnit(entry.srm, colourUnit)), entry.red, entry.green,
+    return Format(format, static_cast<double>(ColourInUnit(entry.srm, colourUnit)), entry.red, entry.green,
                   entry.blue, entry.alpha);
 }
 
-uint32_t ColorUtilitySwatch(const ColorUtility& utility, int32_t index, bool useColourAdjust, bool useAlpha,
+uint32_t ColourUtilitySwatch(const ColourUtility& utility, int32_t index, bool useColourAdjust, bool useAlpha,
                             bool useAlphaAdjust)
 {
     const ColorAdjustments& adjust = utility.adjustments;
@@ -164,20 +164,20 @@ uint32_t ColorUtilitySwatch(const ColorUtility& utility, int32_t index, bool use
     return SwatchColour(utility.working[static_cast<std::size_t>(std::clamp(index, 0, kColorEntryCount - 1))], look);
 }
 
-void CombineSelectedEntry(ColorUtility& utility)
+void CombineSelectedEntry(ColourUtility& utility)
 {
     Combine(utility.working[static_cast<std::size_t>(std::clamp(utility.selected, 0, kColorEntryCount - 1))],
             utility.adjustments);
 }
 
-void CombineAllEntries(ColorUtility& utility)
+void CombineAllEntries(ColourUtility& utility)
 {
     for (ColorRecord& entry : utility.working)
         Combine(entry, utility.adjustments);
     SelectFirst(utility);
 }
 
-bool LoadColorUtilityFile(ColorUtility& utility, ProgramState& state, Prompts& prompts)
+bool LoadColourUtilityFile(ColourUtility& utility, ProgramState& state, Prompts& prompts)
 {
     const std::optional<std::string> path = OpenColorFileDialog(state, prompts);
     if (!Chosen(utility, path))
@@ -188,17 +188,17 @@ bool LoadColorUtilityFile(ColorUtility& utility, ProgramState& state, Prompts& p
     return true;
 }
 
-bool LoadColorUtilityText(ColorUtility& utility, ProgramState& state, Prompts& prompts)
+bool LoadColourUtilityText(ColourUtility& utility, ProgramState& state, Prompts& prompts)
 {
     return ImportColours(utility, kTextImportQuestion, OpenColorTextDialog, ReadColorText, state, prompts);
 }
 
-bool LoadColorUtilityJpg(ColorUtility& utility, ProgramState& state, Prompts& prompts)
+bool LoadColourUtilityJpg(ColourUtility& utility, ProgramState& state, Prompts& prompts)
 {
     return ImportColours(utility, kJpgImportQuestion, OpenColorJpgDialog, ReadColorJpg, state, prompts);
 }
 
-bool ResetColorUtility(ColorUtility& utility, Prompts& prompts)
+bool ResetColourUtility(ColourUtility& utility, Prompts& prompts)
 {
     if (!AskYes(prompts, kResetQuestion))
         return false;
@@ -209,7 +209,7 @@ bool ResetColorUtility(ColorUtility& utility, Prompts& prompts)
     return true;
 }
 
-bool SaveColorUtilityFile(ColorUtility& utility, std::string_view authorField, std::string_view versionField,
+bool SaveColourUtilityFile(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
                           ProgramState& state, Prompts& prompts)
 {
     const std::optional<std::string> path = SaveColorFileDialog(state, prompts, utility.filePath);
@@ -219,7 +219,7 @@ bool SaveColorUtilityFile(ColorUtility& utility, std::string_view authorField, s
     return WriteUtilityFile(utility, *path, prompts);
 }
 
-bool SaveColorUtilityDefault(ColorUtility& utility, std::string_view authorField, std::string_view versionField,
+bool SaveColourUtilityDefault(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
                              ProgramState& state, Prompts& prompts)
 {
     if (!AskYes(prompts, kSaveDefaultQuestion))
@@ -232,7 +232,7 @@ bool SaveColorUtilityDefault(ColorUtility& utility, std::string_view authorField
     return true;
 }
 
-bool AcceptColorUtility(const ColorUtility& utility, ProgramState& state, Prompts& prompts)
+bool AcceptColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts)
 {
     if (ColorTablesDiffer(utility.working, utility.reference) && !AskYes(prompts, kOkQuestion))
         return false;
@@ -240,7 +240,7 @@ bool AcceptColorUtility(const ColorUtility& utility, ProgramState& state, Prompt
     return true;
 }
 
-bool CancelColorUtility(const ColorUtility& utility, ProgramState& state, Prompts& prompts)
+bool CancelColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts)
 {
     if (ColorTablesDiffer(utility.working, utility.reference) && !AskYes(prompts, kCancelQuestion))
         return false;

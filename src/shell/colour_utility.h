@@ -17,12 +17,12 @@ namespace kettrel {
 struct ProgramState;
 class Prompts;
 
-inline constexpr int32_t kColorComponentMin = 0;
-inline constexpr int32_t kColorComponentMax = 255;
+inline constexpr int32_t kColourComponentMin = 0;
+inline constexpr int32_t kColourComponentMax = 255;
 inline constexpr int32_t kColorAdjustmentMin = -100;
 inline constexpr int32_t kColorAdjustmentMax = 100;
 // At most this many characters of the author and version fields are saved.
-inline constexpr std::size_t kColorUtilityTextChars = 252;
+inline constexpr std::size_t kColourUtilityTextChars = 252;
 
 // Added to an entry's components by the swatches and by the combine buttons.
 struct ColorAdjustments {
@@ -32,7 +32,7 @@ struct ColorAdjustments {
     int32_t alpha = 0;
 };
 
-struct ColorUtility {
+struct ColourUtility {
     ColorEntries working{};
     ColorEntries reference{};
     // Author and version as last loaded or saved (the fields are taken only
@@ -51,7 +51,7 @@ struct ColorUtility {
 // live table's colour file, an empty spare text, the red, green and blue
 // adjustments from the live swatch offsets and the alpha adjustment from the
 // live alpha offset, entry 0 selected, no file.
-void StartColorUtility(ColorUtility& utility, const ProgramState& state);
+void StartColourUtility(ColourUtility& utility, const ProgramState& state);
 
 // True as soon as one entry differs in red, green, blue or alpha; the srm of
 // the entries is not compared.
@@ -61,7 +61,7 @@ bool ColorTablesDiffer(const ColorEntries& a, const ColorEntries& b);
 // converted colour when the unit is not 0.
 std::string ColorListLine(const ColorRecord& entry, uint8_t colourUnit);
 // The colour of an entry in the unit, as the colour field shows it.
-float ColorInUnit(float srm, uint8_t colourUnit);
+float ColourInUnit(float srm, uint8_t colourUnit);
 
 // The colour word (0x00BBGGRR) of a swatch of a working entry: red, green
 // and blue plus the colour adjustments when useColourAdjust; with useAlpha
@@ -69,16 +69,16 @@ float ColorInUnit(float srm, uint8_t colourUnit);
 // within 0 to 255, blends every channel toward white; finally each channel
 // is kept within 0 to 255. The entry is taken by its index, not looked up by
 // its colour: a lookup gives some entries (11.9 SRM) their neighbour.
-uint32_t ColorUtilitySwatch(const ColorUtility& utility, int32_t index, bool useColourAdjust, bool useAlpha,
+uint32_t ColourUtilitySwatch(const ColourUtility& utility, int32_t index, bool useColourAdjust, bool useAlpha,
                             bool useAlphaAdjust);
 
 // "Combine and Set Single Value": the adjustments added to the selected
 // entry, each component kept within 0 to 255. The adjustments stay, so
 // every press adds them again.
-void CombineSelectedEntry(ColorUtility& utility);
+void CombineSelectedEntry(ColourUtility& utility);
 // "Combine and Set All Values": the same for every entry; entry 0 becomes
 // the selected one.
-void CombineAllEntries(ColorUtility& utility);
+void CombineAllEntries(ColourUtility& utility);
 
 // The file commands. Each answers true when it changed the working table or
 // the texts, so that the window shows them again with entry 0 selected
@@ -87,32 +87,32 @@ void CombineAllEntries(ColorUtility& utility);
 // keeps what the reader left in it.
 
 // "Load LDT File": a colour file into the texts and the working table.
-bool LoadColorUtilityFile(ColorUtility& utility, ProgramState& state, Prompts& prompts);
+bool LoadColourUtilityFile(ColourUtility& utility, ProgramState& state, Prompts& prompts);
 // "Load File From Tab Delineated Text" and "Load File From JPG Image": after
 // the question, the file into the working table; the author becomes the
 // file's path and the version empty, even when the file could not be read.
-bool LoadColorUtilityText(ColorUtility& utility, ProgramState& state, Prompts& prompts);
-bool LoadColorUtilityJpg(ColorUtility& utility, ProgramState& state, Prompts& prompts);
+bool LoadColourUtilityText(ColourUtility& utility, ProgramState& state, Prompts& prompts);
+bool LoadColourUtilityJpg(ColourUtility& utility, ProgramState& state, Prompts& prompts);
 // "Reset From Kettrel Executable": after the question, the built-in values,
 // author "Kettrel" and version "1.0".
-bool ResetColorUtility(ColorUtility& utility, Prompts& prompts);
+bool ResetColourUtility(ColourUtility& utility, Prompts& prompts);
 
 // "Save As LDT File": the author and version fields (252 characters at most)
 // with the spare text and the working table into the chosen colour file. A
 // file that could not be written is reported. True when it was written.
-bool SaveColorUtilityFile(ColorUtility& utility, std::string_view authorField, std::string_view versionField,
+bool SaveColourUtilityFile(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
                           ProgramState& state, Prompts& prompts);
 // "Save As Default": after the question, the same into "kt_lovrgb.ldt" in
 // the program folder; once written, the working table becomes the reference
 // and the live table. A failed write is reported and changes neither.
-bool SaveColorUtilityDefault(ColorUtility& utility, std::string_view authorField, std::string_view versionField,
+bool SaveColourUtilityDefault(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
                              ProgramState& state, Prompts& prompts);
 
 // OK: after the question when the tables differ (No answers false: the
 // utility stays open), the working table becomes the live one.
-bool AcceptColorUtility(const ColorUtility& utility, ProgramState& state, Prompts& prompts);
+bool AcceptColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts);
 // Cancel: after the question when the tables differ (No answers false), the
 // reference table becomes the live one again.
-bool CancelColorUtility(const ColorUtility& utility, ProgramState& state, Prompts& prompts);
+bool CancelColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts);
 
 }  // namespace kettrel

@@ -52,8 +52,8 @@ TEST(MashStepRecordLayout, FieldsSitAtTheirOffsets)
     s.stepMinutes = 8;
     s.ratio = 1.25f;
     s.amount = 4.5f;
-    s.rampColor = 0x010000FF;  // the fourth byte travels too
-    s.restColor = kDefaultMashRestColor;
+    s.rampColour = 0x010000FF;  // the fourth byte travels too
+    s.restColour = kDefaultMashRestColour;
 
     ByteLayout want(292);
     want.Text(0, 255, "Protein Rest", 'p').U8(255, 2).I32(256, 122).I32(260, 120).I32(264, 212);
@@ -68,7 +68,7 @@ TEST(RecipeMashLayout, StoredFieldsInFileOrder)
     m.grainTemp = 68;
     m.thermalMass = 0.5f;
     m.steps[0].amount = 12.0f;
-    m.steps[49].restColor = 0xABCDEF;
+    m.steps[49].restColour = 0xABCDEF;
     m.name = TextField<255>("Two step", 'q');
     m.doughInWater = 99.0f;  // not stored
     m.doughInGallons = 24.75f;
@@ -172,8 +172,8 @@ TEST(ResetRecipeMash, ClearsEverythingToTheNewScheduleDefaults)
     EXPECT_EQ(m.name, FixedText<255>{});  // all 255 bytes, not just the first
 
     MashStepRecord fresh;
-    fresh.rampColor = 255;
-    fresh.restColor = 65535;
+    fresh.rampColour = 255;
+    fresh.restColour = 65535;
     const auto freshBytes = EncodeToBytes(fresh, EncodeMashStepRecord);
     for (const MashStepRecord& step : m.steps)
         ASSERT_EQ(EncodeToBytes(step, EncodeMashStepRecord), freshBytes);

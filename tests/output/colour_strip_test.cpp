@@ -23,7 +23,7 @@ using testing::NumberedEntries;
 using testing::ScriptedPrompts;
 using testing::TempFolder;
 
-class ColorStripTest : public ::testing::Test {
+class ColourStripTest : public ::testing::Test {
 protected:
     // An image whose neighbouring columns differ strongly.
     std::string WriteStrip(const std::string& name, int32_t width, int32_t height)
@@ -102,7 +102,7 @@ protected:
     ScriptedPrompts prompts;
 };
 
-TEST_F(ColorStripTest, EntriesSampleTheFirstRow)
+TEST_F(ColourStripTest, EntriesSampleTheFirstRow)
 {
     const std::string path = WriteStrip("strip.jpg", 1120, 5);
     ExpectSampled(path, 1120);
@@ -119,7 +119,7 @@ TEST_F(ColorStripTest, EntriesSampleTheFirstRow)
     EXPECT_EQ(entries[399].blue, decoded->pixels[1117 * 3]);
 }
 
-TEST_F(ColorStripTest, ChannelsComeInTheirOrder)
+TEST_F(ColourStripTest, ChannelsComeInTheirOrder)
 {
     ColorEntries entries{};
     ASSERT_TRUE(ReadColorJpg(WriteFlat("flat.jpg", 1120, 5, 200, 100, 30), entries, prompts));
@@ -130,13 +130,13 @@ TEST_F(ColorStripTest, ChannelsComeInTheirOrder)
     }
 }
 
-TEST_F(ColorStripTest, LargerImagesAreCutToTheStrip)
+TEST_F(ColourStripTest, LargerImagesAreCutToTheStrip)
 {
     ExpectSampled(WriteStrip("wide.jpg", 4000, 400), 4000);
     ExpectSampled(WriteStrip("one_row.jpg", 1121, 1), 1121);
 }
 
-TEST_F(ColorStripTest, UnreadableOrNarrowImagesAreRefused)
+TEST_F(ColourStripTest, UnreadableOrNarrowImagesAreRefused)
 {
     ExpectRefused(WriteStrip("half.jpg", 560, 10));
     ExpectRefused(WriteStrip("narrow.jpg", 1119, 5));

@@ -55,9 +55,9 @@ bool SameColours(const ColorEntries& a, const ColorEntries& b)
     return true;
 }
 
-class ColorUtilityTest : public ::testing::Test {
+class ColourUtilityTest : public ::testing::Test {
 protected:
-    ColorUtilityTest()
+    ColourUtilityTest()
     {
         state.programFolder = folder.Path() + "/";
         state.colorTable.entries = BuiltinEntries();
@@ -68,7 +68,7 @@ protected:
         state.liveSettings.colorAdjustment.green = -3;
         state.liveSettings.colorAdjustment.blue = 40;
         state.liveSettings.swatchAlphaOffset = -20;
-        StartColorUtility(utility, state);
+        StartColourUtility(utility, state);
     }
 
     void ExpectQuestion(std::size_t index, const std::string& text)
@@ -83,10 +83,10 @@ protected:
     TempFolder folder;
     ProgramState state;
     ScriptedPrompts prompts;
-    ColorUtility utility;
+    ColourUtility utility;
 };
 
-TEST_F(ColorUtilityTest, OpensOnCopiesOfTheLiveTableWithTheLiveAdjustments)
+TEST_F(ColourUtilityTest, OpensOnCopiesOfTheLiveTableWithTheLiveAdjustments)
 {
     EXPECT_TRUE(SameColours(utility.working, BuiltinEntries()));
     EXPECT_TRUE(SameColours(utility.reference, BuiltinEntries()));
@@ -101,7 +101,7 @@ TEST_F(ColorUtilityTest, OpensOnCopiesOfTheLiveTableWithTheLiveAdjustments)
 
     // The block's colour unit, not the live one: the settings being edited.
     state.settingsBlock.colourUnit = 1;
-    StartColorUtility(utility, state);
+    StartColourUtility(utility, state);
     EXPECT_EQ(utility.colourUnit, 1);
 }
 
@@ -137,10 +137,10 @@ TEST(ColorListLineTest, ShowsTheColourInTheUnitAndTheComponents)
     EXPECT_EQ(ColorListLine(entry, 2), "EBC = 25.30\tR = 191\tG = 129\tB = 58\tA = 204");
     entry.srm = 0.1f;
     EXPECT_EQ(ColorListLine(entry, 0), "SRM =  0.10\tR = 191\tG = 129\tB = 58\tA = 204");
-    EXPECT_FLOAT_EQ(ColorInUnit(10.0f, 1), 19.7f);
+    EXPECT_FLOAT_EQ(ColourInUnit(10.0f, 1), 19.7f);
 }
 
-TEST_F(ColorUtilityTest, SwatchesAddTheAdjustmentsAndTheAlphaTheyAskFor)
+TEST_F(ColourUtilityTest, SwatchesAddTheAdjustmentsAndTheAlphaTheyAskFor)
 {
     // Entry 19 is 2.0 SRM: (248, 247, 83) with alpha 90.
     const int32_t entry = 19;
@@ -151,36 +151,36 @@ TEST_F(ColorUtilityTest, SwatchesAddTheAdjustmentsAndTheAlphaTheyAskFor)
         };
         return RgbWord(channel(red), channel(green), channel(blue));
     };
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, false, false, false), RgbWord(248, 247, 83));
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, true, false, false), RgbWord(255, 0, 83));
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, false, true, false), blended(248, 247, 83, 90));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, false, false, false), RgbWord(248, 247, 83));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, true, false, false), RgbWord(255, 0, 83));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, false, true, false), blended(248, 247, 83, 90));
     // The adjusted channels are blended before they are kept within 0 to 255.
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, true, true, true), blended(258, -3, 83, 70));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, true, true, true), blended(258, -3, 83, 70));
     EXPECT_NE(blended(258, -3, 83, 70), blended(255, 0, 83, 70));
 
     // Alpha 0 shows white, 255 the colour itself; the adjusted alpha is kept within 0 to 255.
     utility.working[19].alpha = 0;
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, false, true, false), RgbWord(255, 255, 255));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, false, true, false), RgbWord(255, 255, 255));
     utility.working[19].alpha = 255;
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, false, true, false), RgbWord(248, 247, 83));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, false, true, false), RgbWord(248, 247, 83));
     utility.adjustments = {0, 0, 0, 100};
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, false, true, true), RgbWord(248, 247, 83));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, false, true, true), RgbWord(248, 247, 83));
     utility.working[19].alpha = 90;
     utility.adjustments = {0, 0, 0, -100};
-    EXPECT_EQ(ColorUtilitySwatch(utility, entry, true, true, true), RgbWord(255, 255, 255));
+    EXPECT_EQ(ColourUtilitySwatch(utility, entry, true, true, true), RgbWord(255, 255, 255));
 }
 
-TEST_F(ColorUtilityTest, SwatchesShowTheirOwnEntry)
+TEST_F(ColourUtilityTest, SwatchesShowTheirOwnEntry)
 {
     // 11.9 SRM looked up by its colour would find 11.8.
     ASSERT_EQ(ColorTableIndex(ColorEntrySrm(118)), 117);
     for (int32_t i = 0; i < kColorEntryCount; ++i)
         utility.working[static_cast<std::size_t>(i)] = {ColorEntrySrm(i), i % 256, 0, 0, 0, 0, 0.0f, 255, 0};
     for (int32_t i = 0; i < kColorEntryCount; ++i)
-        ASSERT_EQ(RedOf(ColorUtilitySwatch(utility, i, false, false, false)), static_cast<uint32_t>(i % 256)) << i;
+        ASSERT_EQ(RedOf(ColourUtilitySwatch(utility, i, false, false, false)), static_cast<uint32_t>(i % 256)) << i;
 }
 
-TEST_F(ColorUtilityTest, CombiningAddsTheAdjustmentsAgainOnEveryPressWithinBounds)
+TEST_F(ColourUtilityTest, CombiningAddsTheAdjustmentsAgainOnEveryPressWithinBounds)
 {
     const ColorEntries builtin = BuiltinEntries();
     utility.adjustments = {100, 0, -60, 0};
@@ -221,14 +221,14 @@ TEST_F(ColorUtilityTest, CombiningAddsTheAdjustmentsAgainOnEveryPressWithinBound
     EXPECT_FALSE(ColorTablesDiffer(utility.working, builtin));
 }
 
-TEST_F(ColorUtilityTest, CombiningComponentsReadFromAFileCannotOverflow)
+TEST_F(ColourUtilityTest, CombiningComponentsReadFromAFileCannotOverflow)
 {
     utility.working[3].red = std::numeric_limits<int32_t>::max();
     utility.working[3].green = std::numeric_limits<int32_t>::min();
     utility.working[3].alpha = std::numeric_limits<int32_t>::max();
     utility.adjustments = {100, -100, 0, 100};
     utility.selected = 3;
-    EXPECT_EQ(ColorUtilitySwatch(utility, 3, true, true, true), RgbWord(255, 0, utility.working[3].blue));
+    EXPECT_EQ(ColourUtilitySwatch(utility, 3, true, true, true), RgbWord(255, 0, utility.working[3].blue));
     CombineSelectedEntry(utility);
     EXPECT_EQ(utility.working[3].red, 255);
     EXPECT_EQ(utility.working[3].green, 0);
@@ -237,7 +237,7 @@ TEST_F(ColorUtilityTest, CombiningComponentsReadFromAFileCannotOverflow)
 
 // --- loads and the reset --------------------------------------------------------
 
-TEST_F(ColorUtilityTest, LoadingAColourFileTakesItsTextsAndTable)
+TEST_F(ColourUtilityTest, LoadingAColourFileTakesItsTextsAndTable)
 {
     ColorEntries other = OtherEntries();
     const std::string path = folder.File("other.ldt");
@@ -245,7 +245,7 @@ TEST_F(ColorUtilityTest, LoadingAColourFileTakesItsTextsAndTable)
     utility.selected = 50;
 
     prompts.pathAnswers.push_back(path);
-    ASSERT_TRUE(LoadColorUtilityFile(utility, state, prompts));
+    ASSERT_TRUE(LoadColourUtilityFile(utility, state, prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(SameColours(utility.working, other));
     EXPECT_EQ(TextOf(utility.texts.author), "Brewer");
@@ -260,22 +260,22 @@ TEST_F(ColorUtilityTest, LoadingAColourFileTakesItsTextsAndTable)
 
     // A colour file that is not there changes nothing and says nothing.
     prompts.pathAnswers.push_back(folder.File("missing.ldt"));
-    ASSERT_TRUE(LoadColorUtilityFile(utility, state, prompts));
+    ASSERT_TRUE(LoadColourUtilityFile(utility, state, prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(SameColours(utility.working, other));
     EXPECT_EQ(TextOf(utility.texts.author), "Brewer");
 
     // Cancelling the dialog forgets the path.
     prompts.pathAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(LoadColorUtilityFile(utility, state, prompts));
+    EXPECT_FALSE(LoadColourUtilityFile(utility, state, prompts));
     EXPECT_EQ(utility.filePath, "");
 }
 
-TEST_F(ColorUtilityTest, ImportsAskFirstAndNameTheFileAsAuthorEvenWhenItCannotBeRead)
+TEST_F(ColourUtilityTest, ImportsAskFirstAndNameTheFileAsAuthorEvenWhenItCannotBeRead)
 {
     // No: no dialog, nothing changes.
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(LoadColorUtilityText(utility, state, prompts));
+    EXPECT_FALSE(LoadColourUtilityText(utility, state, prompts));
     EXPECT_TRUE(prompts.fileRequests.empty());
     ExpectQuestion(0, kTextQuestion);
     EXPECT_EQ(TextOf(utility.texts.author), "Kettrel");
@@ -289,7 +289,7 @@ TEST_F(ColorUtilityTest, ImportsAskFirstAndNameTheFileAsAuthorEvenWhenItCannotBe
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
     prompts.pathAnswers.push_back(textPath);
     utility.selected = 9;
-    ASSERT_TRUE(LoadColorUtilityText(utility, state, prompts));
+    ASSERT_TRUE(LoadColourUtilityText(utility, state, prompts));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(utility.working[399].srm, 399.25f);
     EXPECT_EQ(utility.working[399].alpha, 4);
@@ -305,7 +305,7 @@ TEST_F(ColorUtilityTest, ImportsAskFirstAndNameTheFileAsAuthorEvenWhenItCannotBe
     ASSERT_TRUE(WriteFileSafely(jpgPath, std::vector<uint8_t>{1, 2, 3}));
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
     prompts.pathAnswers.push_back(jpgPath);
-    ASSERT_TRUE(LoadColorUtilityJpg(utility, state, prompts));
+    ASSERT_TRUE(LoadColourUtilityJpg(utility, state, prompts));
     ASSERT_EQ(prompts.messages.size(), 4u);
     EXPECT_EQ(prompts.messages[2].text,
               "This function requires a JPG file formated according\nto the Kettrel specifications (see Help "
@@ -317,20 +317,20 @@ TEST_F(ColorUtilityTest, ImportsAskFirstAndNameTheFileAsAuthorEvenWhenItCannotBe
     EXPECT_EQ(prompts.fileRequests.back().extension, "jpg");
 }
 
-TEST_F(ColorUtilityTest, AStripPathIsTheAuthorInTheProgramsCharacterSet)
+TEST_F(ColourUtilityTest, AStripPathIsTheAuthorInTheProgramsCharacterSet)
 {
     const std::string path = folder.File("Stärke.jpg");
     ASSERT_EQ(WriteGreyColourStrip(path, 128), JpegWriteResult::Ok);
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
     prompts.pathAnswers.push_back(path);
-    ASSERT_TRUE(LoadColorUtilityJpg(utility, state, prompts));
+    ASSERT_TRUE(LoadColourUtilityJpg(utility, state, prompts));
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(utility.working[0].alpha, 255);
     EXPECT_EQ(TextOf(utility.texts.author), folder.Path() + "/St\xE4rke.jpg");
 
     // Saving writes the path as the author text.
     prompts.pathAnswers.push_back(folder.File("strip.ldt"));
-    ASSERT_TRUE(SaveColorUtilityFile(utility, TextOf(utility.texts.author), "", state, prompts));
+    ASSERT_TRUE(SaveColourUtilityFile(utility, TextOf(utility.texts.author), "", state, prompts));
     ColorFileTexts texts;
     ColorEntries read{};
     ASSERT_TRUE(ReadColorFile(folder.File("strip.ldt"), texts, read));
@@ -338,18 +338,18 @@ TEST_F(ColorUtilityTest, AStripPathIsTheAuthorInTheProgramsCharacterSet)
     EXPECT_TRUE(SameColours(read, utility.working));
 }
 
-TEST_F(ColorUtilityTest, ResetAsksAndThenTakesTheBuiltInValues)
+TEST_F(ColourUtilityTest, ResetAsksAndThenTakesTheBuiltInValues)
 {
     utility.working = OtherEntries();
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(ResetColorUtility(utility, prompts));
+    EXPECT_FALSE(ResetColourUtility(utility, prompts));
     EXPECT_TRUE(SameColours(utility.working, OtherEntries()));
     ExpectQuestion(0, "Really reset the current values with the default values imbedded in Kettrel?");
 
     SetText(utility.texts.author, "someone");
     utility.selected = 77;
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(ResetColorUtility(utility, prompts));
+    EXPECT_TRUE(ResetColourUtility(utility, prompts));
     EXPECT_TRUE(SameColours(utility.working, BuiltinEntries()));
     EXPECT_EQ(TextOf(utility.texts.author), "Kettrel");
     EXPECT_EQ(TextOf(utility.texts.version), "1.0");
@@ -358,12 +358,12 @@ TEST_F(ColorUtilityTest, ResetAsksAndThenTakesTheBuiltInValues)
 
 // --- saves -----------------------------------------------------------------------
 
-TEST_F(ColorUtilityTest, SavingWritesTheFieldsAndTheWorkingTable)
+TEST_F(ColourUtilityTest, SavingWritesTheFieldsAndTheWorkingTable)
 {
     utility.working = OtherEntries();
     const std::string longAuthor(300, 'a');
     prompts.pathAnswers.push_back(folder.File("mine"));
-    ASSERT_TRUE(SaveColorUtilityFile(utility, longAuthor, "v2", state, prompts));
+    ASSERT_TRUE(SaveColourUtilityFile(utility, longAuthor, "v2", state, prompts));
     EXPECT_EQ(utility.filePath, folder.File("mine.ldt"));
 
     ColorFileTexts texts;
@@ -379,32 +379,32 @@ TEST_F(ColorUtilityTest, SavingWritesTheFieldsAndTheWorkingTable)
 
     // The next save proposes the file, in its folder.
     prompts.pathAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(SaveColorUtilityFile(utility, "", "", state, prompts));
+    EXPECT_FALSE(SaveColourUtilityFile(utility, "", "", state, prompts));
     EXPECT_EQ(prompts.fileRequests.back().suggestedName, "mine.ldt");
     EXPECT_EQ(prompts.fileRequests.back().folder, folder.Path() + "/");
     EXPECT_EQ(utility.filePath, "");
 }
 
-TEST_F(ColorUtilityTest, AFailedSaveIsReported)
+TEST_F(ColourUtilityTest, AFailedSaveIsReported)
 {
     prompts.pathAnswers.push_back(folder.File("no-such-folder/mine.ldt"));
-    EXPECT_FALSE(SaveColorUtilityFile(utility, "a", "b", state, prompts));
+    EXPECT_FALSE(SaveColourUtilityFile(utility, "a", "b", state, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Error Writing Color File!");
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel Error");
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
 }
 
-TEST_F(ColorUtilityTest, SaveAsDefaultMakesTheTableTheReferenceAndTheLiveOne)
+TEST_F(ColourUtilityTest, SaveAsDefaultMakesTheTableTheReferenceAndTheLiveOne)
 {
     utility.working = OtherEntries();
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(SaveColorUtilityDefault(utility, "x", "y", state, prompts));
+    EXPECT_FALSE(SaveColourUtilityDefault(utility, "x", "y", state, prompts));
     ExpectQuestion(0, "Do you really want to copy this color set to the default Kettrel color data file?");
     EXPECT_FALSE(FileExists(folder.File("kt_lovrgb.ldt")));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveColorUtilityDefault(utility, "me", "2", state, prompts));
+    ASSERT_TRUE(SaveColourUtilityDefault(utility, "me", "2", state, prompts));
     ColorFileTexts texts;
     ColorEntries read{};
     ASSERT_TRUE(ReadColorFile(folder.File("kt_lovrgb.ldt"), texts, read));
@@ -416,17 +416,17 @@ TEST_F(ColorUtilityTest, SaveAsDefaultMakesTheTableTheReferenceAndTheLiveOne)
     EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
 
     // A later Cancel keeps the saved table.
-    EXPECT_TRUE(CancelColorUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_TRUE(SameColours(state.colorTable.entries, OtherEntries()));
 }
 
-TEST_F(ColorUtilityTest, AFailedSaveAsDefaultIsReportedAndKeepsThePreviousTable)
+TEST_F(ColourUtilityTest, AFailedSaveAsDefaultIsReportedAndKeepsThePreviousTable)
 {
     state.programFolder = folder.File("gone") + "/";
     utility.working = OtherEntries();
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(SaveColorUtilityDefault(utility, "me", "2", state, prompts));
+    EXPECT_FALSE(SaveColourUtilityDefault(utility, "me", "2", state, prompts));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].text, "Error Writing Color File!");
     EXPECT_EQ(prompts.messages[1].caption, "Kettrel Error");
@@ -435,66 +435,66 @@ TEST_F(ColorUtilityTest, AFailedSaveAsDefaultIsReportedAndKeepsThePreviousTable)
     EXPECT_TRUE(SameColours(utility.working, OtherEntries()));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(CancelColorUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
     EXPECT_TRUE(SameColours(state.colorTable.entries, BuiltinEntries()));
 }
 
 // --- closing ---------------------------------------------------------------------
 
-TEST_F(ColorUtilityTest, ClosingWithoutChangesAsksNothing)
+TEST_F(ColourUtilityTest, ClosingWithoutChangesAsksNothing)
 {
     // Colours alone (as a text file may give them) are no change.
     for (auto& entry : utility.working)
         entry.srm = 1.0f;
-    EXPECT_TRUE(AcceptColorUtility(utility, state, prompts));
+    EXPECT_TRUE(AcceptColourUtility(utility, state, prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.colorTable.entries[5].srm, 1.0f);
 
-    StartColorUtility(utility, state);
+    StartColourUtility(utility, state);
     utility.working = BuiltinEntries();
-    EXPECT_TRUE(CancelColorUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.colorTable.entries[5].srm, 1.0f);
 }
 
-TEST_F(ColorUtilityTest, ClosingAfterChangesAsksAndNoKeepsTheUtilityOpen)
+TEST_F(ColourUtilityTest, ClosingAfterChangesAsksAndNoKeepsTheUtilityOpen)
 {
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(ResetColorUtility(utility, prompts));
+    ASSERT_TRUE(ResetColourUtility(utility, prompts));
     utility.working[0].red = 1;
 
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(AcceptColorUtility(utility, state, prompts));
+    EXPECT_FALSE(AcceptColourUtility(utility, state, prompts));
     ExpectQuestion(1,
                    "You have made modifications to the color values!\n\nWhile these values will be used in Kettrel "
                    "memory, they will not be saved permanently.\n\nTo save the values permanently you must use the "
                    "File functions from the Color Spectrum Utility Dialog.\n\nDo you want to exit without saving "
                    "these values?");
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(CancelColorUtility(utility, state, prompts));
+    EXPECT_FALSE(CancelColourUtility(utility, state, prompts));
     ExpectQuestion(2,
                    "You have made modifications to the color values!\n\nAre you sure you want to exit without "
                    "saving these values?");
     EXPECT_TRUE(SameColours(state.colorTable.entries, BuiltinEntries()));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(AcceptColorUtility(utility, state, prompts));
+    EXPECT_TRUE(AcceptColourUtility(utility, state, prompts));
     EXPECT_EQ(state.colorTable.entries[0].red, 1);
     // The colour file on disk is not touched by OK.
     EXPECT_FALSE(FileExists(folder.File("kt_lovrgb.ldt")));
 }
 
-TEST_F(ColorUtilityTest, CancelPutsBackTheTableAsItWas)
+TEST_F(ColourUtilityTest, CancelPutsBackTheTableAsItWas)
 {
     state.colorTable.entries = OtherEntries();
-    StartColorUtility(utility, state);
+    StartColourUtility(utility, state);
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(ResetColorUtility(utility, prompts));
+    ASSERT_TRUE(ResetColourUtility(utility, prompts));
     // Something else may have changed the live table meanwhile.
     state.colorTable.entries[4].green = 0;
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(CancelColorUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
     EXPECT_TRUE(SameColours(state.colorTable.entries, OtherEntries()));
 }
 
