@@ -7,6 +7,7 @@
 #include "platform/window_buttons.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
+#include "platform/window_registry.h"
 #include "shell/program_state.h"
 #include "ui_extratypedialog.h"
 #include "ui_hoptypedialog.h"
@@ -231,6 +232,25 @@ int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* 
                             const ScreenColourBrushes& brushes, QWidget* owner)
 {
     return RunMaintenance(MaintenanceKind::Style, state, prompts, help, brushes, owner);
+}
+
+void RegisterDatabaseWindows(WindowRegistry& registry)
+{
+    using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
+    struct Runner {
+        MainModal dialog;
+        Proc proc;
+    };
+    static constexpr Runner kRunners[] = {
+        {MainModal::MaltDatabase, MaltsTypeDialogProc},   {MainModal::HopDatabase, HopTypeDialogProc},
+        {MainModal::YeastDatabase, YeastTypeDialogProc},  {MainModal::WaterDatabase, WaterTypeDialogProc},
+        {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
+    };
+    for (const Runner& runner : kRunners) {
+        registry.SetModalDialogRunner(runner.dialog, [proc = runner.proc](const WindowContext& context) {
+            proc(context.state, context.prompts, context.help, *context.colours, context.owner);
+        });
+    }
 }
 
 }  // namespace kettrel

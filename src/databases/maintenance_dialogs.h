@@ -14,7 +14,12 @@ namespace kettrel {
 class ContextHelp;
 class Prompts;
 class ScreenColourBrushes;
+class WindowRegistry;
 struct ProgramState;
+
+// The six Databases commands of the main window (menu items and launch-pad
+// pictures) open these dialogs over it, in its list colours.
+void RegisterDatabaseWindows(WindowRegistry& registry);
 
 int32_t MaltsTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                             const ScreenColourBrushes& brushes, QWidget* owner);

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/file_io.h"
+#include "model/tool_windows.h"
 #include "shell/program_state.h"
-#include "shell/tool_windows.h"
 
 namespace kettrel {
 

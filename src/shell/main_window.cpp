@@ -15,8 +15,10 @@
 #include "databases/maintenance_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
+#include "shell/about_dialog.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
+#include "shell/system_settings_dialog.h"
 
 namespace kettrel {
 
@@ -152,6 +154,11 @@ void MainWindow::SetModalDialogRunner(MainModal dialog, ModalDialogRunner run)
 {
     modalRunners_[static_cast<std::size_t>(dialog)] = std::move(run);
     UpdateCommandStates();
+}
+
+WindowContext MainWindow::Context()
+{
+    return WindowContext{.state = state_, .prompts = prompts_, .help = &help_, .colours = &brushes_, .owner = this};
 }
 
 // --- painting and clicks -----------------------------------------------------
@@ -297,7 +304,7 @@ bool MainWindow::HasModalDialog(MainModal dialog) const
 void MainWindow::CreateToolWindow(MainTool tool)
 {
     const ToolWindowFactory& make = toolFactories_[static_cast<std::size_t>(tool)];
-    QWidget* window = make ? make() : nullptr;
+    QWidget* window = make ? make(Context()) : nullptr;
     if (window == nullptr) {
         // Nothing to keep track of: the tool counts as closed again.
         state_.openTools.Set(tool, false);
@@ -330,7 +337,7 @@ void MainWindow::RunModalDialog(MainModal dialog)
     // A copy: the dialog may register runners itself.
     const ModalDialogRunner run = modalRunners_[static_cast<std::size_t>(dialog)];
     if (run)
-        run();
+        run(Context());
 }
 
 void MainWindow::InvalidateMainWindow()
@@ -359,23 +366,11 @@ void MainWindow::DeleteScreenColourBrushes()
     brushes_.Delete();
 }
 
-void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help)
+void RegisterProgramWindows(MainWindow& window)
 {
-    using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
-    struct Runner {
-        MainModal dialog;
-        Proc proc;
-    };
-    static constexpr Runner kRunners[] = {
-        {MainModal::MaltDatabase, MaltsTypeDialogProc},   {MainModal::HopDatabase, HopTypeDialogProc},
-        {MainModal::YeastDatabase, YeastTypeDialogProc},  {MainModal::WaterDatabase, WaterTypeDialogProc},
-        {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
-    };
-    for (const Runner& runner : kRunners) {
-        window.SetModalDialogRunner(runner.dialog, [&window, &state, &prompts, help, proc = runner.proc] {
-            proc(state, prompts, help, window.Brushes(), &window);
-        });
-    }
+    RegisterSystemSettingsDialog(window, window.Brushes());
+    RegisterAboutDialog(window);
+    RegisterDatabaseWindows(window);
 }
 
 }  // namespace kettrel

@@ -18,9 +18,9 @@
 #include "model/grain_bill.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "model/tool_windows.h"
 #include "output/html_theme.h"
 #include "output/print_state.h"
-#include "shell/tool_windows.h"
 #include "water/water_needed.h"
 
 namespace kettrel {

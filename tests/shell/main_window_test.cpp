@@ -114,9 +114,9 @@ protected:
     static void GiveEveryCommandAWindow(MainWindow& window)
     {
         for (const MainToolInfo& info : MainTools())
-            window.SetToolWindowFactory(info.tool, [] { return static_cast<QWidget*>(nullptr); });
+            window.SetToolWindowFactory(info.tool, [](const WindowContext&) { return static_cast<QWidget*>(nullptr); });
         for (std::size_t i = 0; i < kMainModalCount; ++i)
-            window.SetModalDialogRunner(static_cast<MainModal>(i), [] {});
+            window.SetModalDialogRunner(static_cast<MainModal>(i), [](const WindowContext&) {});
     }
     // How a picture of one colour looks when its command has no window.
     static uint32_t Greyed(uint32_t colour)
@@ -167,8 +167,41 @@ TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
     // A factory makes its commands available.
-    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    window->SetToolWindowFactory(MainTool::Units, [](const WindowContext&) { return new QWidget; });
     EXPECT_TRUE(window->CommandActions(kCmdUnits)[0]->isEnabled());
+}
+
+// What the start-up registers: the settings, the about box and the six
+// database dialogs, each run over the main window in its colours.
+TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainWindow)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+
+    const std::set<uint16_t> enabled = {
+        kCmdExit,          kCmdHelpContents, kCmdTutorials,   kCmdRefractometerOverview, kCmdSystemSettings, kCmdAbout,
+        kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,         kCmdWaterDatabase,  kCmdExtraDatabase};
+    for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
+                             kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
+                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenSession, kCmdUnits,
+                             kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu}) {
+        for (QAction* action : window->CommandActions(command))
+            EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
+    }
+
+    const QWidget* owner = nullptr;
+    const ScreenColourBrushes* colours = nullptr;
+    ContextHelp* contextHelp = nullptr;
+    window->SetModalDialogRunner(MainModal::About, [&](const WindowContext& context) {
+        owner = context.owner;
+        colours = context.colours;
+        contextHelp = context.help;
+    });
+    Trigger(*window, kCmdAbout);
+    EXPECT_EQ(owner, window.get());
+    EXPECT_EQ(colours, &window->Brushes());
+    EXPECT_EQ(contextHelp, &help);
 }
 
 TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothingSaved)
@@ -231,7 +264,7 @@ TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
     int databaseRuns = 0;
     for (const MainModal database : {MainModal::StyleDatabase, MainModal::MaltDatabase, MainModal::HopDatabase,
                                      MainModal::YeastDatabase, MainModal::WaterDatabase, MainModal::ExtraDatabase})
-        window->SetModalDialogRunner(database, [&] { ++databaseRuns; });
+        window->SetModalDialogRunner(database, [&](const WindowContext&) { ++databaseRuns; });
     window->show();
     QImage image = Painted(*window);
     const LaunchPadOrigin origin = window->Pad().origin;
@@ -262,7 +295,7 @@ TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
     EXPECT_EQ(databaseRuns, 1);
 
     // A command that gets its window gets its colours.
-    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    window->SetToolWindowFactory(MainTool::Units, [](const WindowContext&) { return new QWidget; });
     image = Painted(*window);
     EXPECT_EQ(shown(units), ButtonArtColour(units, 1));
 }
@@ -299,7 +332,7 @@ TEST_F(MainWindowTest, TheWindowKeepsItsSizeAndMaximisedCentresTheLaunchPadWhere
     PutReadyFolder(0);
     auto window = Make();
     int units = 0;
-    window->SetToolWindowFactory(MainTool::Units, [&] {
+    window->SetToolWindowFactory(MainTool::Units, [&](const WindowContext&) {
         ++units;
         return new StandInWindow(*window, 6004);
     });
@@ -363,7 +396,7 @@ TEST_F(MainWindowTest, ShutdownWritesThePositionsAndACancelledRecipeStopsIt)
     PutReadyFolder();
     auto window = Make();
     state.defaultFolders.trackFolders = 1;
-    window->SetToolWindowFactory(MainTool::Recipe, [&] {
+    window->SetToolWindowFactory(MainTool::Recipe, [&](const WindowContext&) {
         return new StandInWindow(*window, 6000, [&] {
             const MessageAnswer answer =
                 prompts.Message("Save changes?", "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Question);
@@ -425,7 +458,7 @@ TEST_F(MainWindowTest, EachDatabasesCommandOpensItsMaintenanceDialogListingTheDe
     PutReadyFolder();
     const DefaultDatabaseCounts counts = WriteDefaultDatabases(folder.Path());
     auto window = Make();
-    SetMaintenanceDialogRunners(*window, state, prompts, &help);
+    RegisterDatabaseWindows(*window);
 
     struct Opened {
         std::string title;

@@ -1,4 +1,4 @@
-#include "shell/tool_windows.h"
+#include "model/tool_windows.h"
 
 #include <algorithm>
 
