@@ -77,7 +77,7 @@ SystemSettingsDialog::SystemSettingsDialog(ProgramState& state, Prompts& prompts
         {kBeerColourButton, RunBeerColourPage},     {kInstrumentButton, RunInstrumentPage},
     };
     for (const auto& [id, run] : brewingPages)
-        OnClicked(this, id, [this, run, hooks] { run(state_, prompts_, this, hooks); });
+        OnClicked(this, id, [this, run = run, hooks] { run(state_, prompts_, this, hooks); });
     OnClicked(this, kCompetitionButton, [this] { SystemCompDialogProc(state_, help_, this); });
     OnClicked(this, kColoursButton, [this] { SystemColorDefaultDialogProc(state_, prompts_, help_, brushes_, this); });
     OnClicked(this, kPrinterButton, [this] { SystemPrePrintDialogProc(state_, prompts_, help_, this); });
