@@ -26,6 +26,9 @@ void FormUpdate::Append(FormUpdate later)
     AppendAll(checks, later.checks);
     AppendAll(enables, later.enables);
     AppendAll(shows, later.shows);
+    AppendAll(lists, later.lists);
+    AppendAll(rows, later.rows);
+    AppendAll(swatches, later.swatches);
     if (later.title)
         title = std::move(later.title);
     if (later.helpTopic)
@@ -313,6 +316,11 @@ FormUpdate Form::Clicked(int)
     return {};
 }
 
+FormUpdate Form::RowSelected(int, int)
+{
+    return {};
+}
+
 FormUpdate Form::Ok()
 {
     FormUpdate update;
@@ -406,6 +414,15 @@ FormUpdate FormRouter::Clicked(int ctrl)
     } else {
         update.Append(form_.Clicked(ctrl));
     }
+    return Finish(std::move(update));
+}
+
+FormUpdate FormRouter::Selected(int list, int row)
+{
+    if (ended_)
+        return {};
+    FormUpdate update = LeaveTyping();
+    update.Append(form_.RowSelected(list, row));
     return Finish(std::move(update));
 }
 

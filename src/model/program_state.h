@@ -18,6 +18,7 @@
 #include "model/print_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "recipe/recipe_views.h"
 #include "session/current_session.h"
 #include "shell/html_theme.h"
 #include "shell/tool_windows.h"
@@ -107,6 +108,8 @@ struct ProgramState {
 
     PrintState printState;
     CurrentRecipe recipe;
+    // The recipe window's list views and save mode, kept for the run.
+    RecipeWindowShared recipeWindow;
     // The recipe as last saved or opened, for the change test on closing.
     RecipeSnapshot recipeSnapshot;
     // Per-grain results of the last grain-bill computation, in step with the
