@@ -27,6 +27,8 @@
 #include "platform/bmp_drawing.h"
 #include "platform/help_window.h"
 #include "platform/qt_prompts.h"
+#include "platform/window_context.h"
+#include "recipe/recipe_window.h"
 #include "shell/help_topics.h"
 #include "shell/about_dialog.h"
 #include "shell/main_window.h"
@@ -98,6 +100,10 @@ int main(int argc, char* argv[])
     window.SetModalDialogRunner(kettrel::MainModal::About,
                                 [&] { kettrel::AboutDialogProc(*state, prompts, &window); });
     kettrel::SetMaintenanceDialogRunners(window, *state, prompts, &help);
+    window.SetToolWindowFactory(kettrel::MainTool::Recipe, [&] {
+        const kettrel::WindowContext context{*state, prompts, &help, nullptr, &window.Brushes(), {}, nullptr};
+        return kettrel::CreateRecipeWindow(context, [&window] { window.SendCommand(kettrel::MainToolInfoOf(kettrel::MainTool::Recipe).closedNotices[0]); });
+    });
 
     // The program's icon is read once the launch pad is up: reading it wakes
     // Qt's image plugins, which the first paint does not need.

@@ -124,8 +124,13 @@ RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, Recip
     AddText(TextField(C::Name, kNameCharacters).Colours(kEditableEntryColours));
     AddField(SizeField(C::BatchSize, live), recipe_.batchSize);
     AddField(SizeField(C::WortSize, live), recipe_.wortSize);
-    AddField(IntegerField(C::BoilTime, 5, 500, 5, "%d").SpinWithin(1, 500).ReadLength(4).Colours(
-                 kEditableEntryColours),
+    // The arrows step down from any time above 0, and a time they take
+    // below 0 becomes 0: 5 minutes step down to 0, where they stay.
+    AddField(IntegerField(C::BoilTime, 5, 500, 5, "%d")
+                 .SpinWithin(-4, 500)
+                 .Floor(0)
+                 .ReadLength(4)
+                 .Colours(kEditableEntryColours),
              recipe_.boilMinutes);
     AddField(NumberField(C::Efficiency, 5.0f, 100.0f, 1.0f, "%0.0f")
                  .ReadLength(6)
