@@ -2,9 +2,10 @@
 
 namespace kettrel {
 
-SettingsForm::SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel)
-    : Form(live, Frame{kSettingsOkButton, hasCancel ? kSettingsCancelButton : 0,
-                       helpTopic != 0 ? kSettingsHelpButton : 0, helpTopic, 0}),
+SettingsForm::SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel,
+                           int helpButton)
+    : Form(live, Frame{kSettingsOkButton, hasCancel ? kSettingsCancelButton : 0, helpTopic != 0 ? helpButton : 0,
+                       helpTopic, 0}),
       block_(block),
       snapshot_(block)
 {

@@ -11,13 +11,19 @@
 
 namespace kettrel {
 
+// The page's OK and Cancel, and its usual Help button.
+inline constexpr int kSettingsOkButton = 1;
+inline constexpr int kSettingsCancelButton = 2;
+inline constexpr int kSettingsHelpButton = 415;
+
 class SettingsForm : public Form {
 public:
     FormUpdate Cancel() override;
 
 protected:
     // `helpTopic` 0: the page has no Help button.
-    SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel = true);
+    SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel = true,
+                 int helpButton = kSettingsHelpButton);
 
     // Puts back the fields the page edits.
     virtual void Restore(SettingsBlock& block, const SettingsBlock& snapshot) = 0;
@@ -25,10 +31,5 @@ protected:
     SettingsBlock& block_;
     const SettingsBlock snapshot_;
 };
-
-// The page's OK and Cancel, and its Help button.
-inline constexpr int kSettingsOkButton = 1;
-inline constexpr int kSettingsCancelButton = 2;
-inline constexpr int kSettingsHelpButton = 415;
 
 }  // namespace kettrel
