@@ -1,7 +1,5 @@
 #include "shell/efficiency_form.h"
 
-#include <span>
-
 #include "shell/brewing_settings_rules.h"
 
 namespace kettrel {
@@ -12,24 +10,6 @@ using Ctrl = EfficiencyForm::Ctrl;
 using AdvCtrl = AdvancedEfficiencyForm::Ctrl;
 
 constexpr int kMethodButtons[] = {AdvCtrl::MethodOne, AdvCtrl::MethodTwo};
-
-// Checks the button of a setting stored as its index; none for a value
-// outside the group.
-void CheckIndex(FormUpdate& update, std::span<const int> buttons, int32_t value)
-{
-    for (std::size_t i = 0; i < buttons.size(); ++i)
-        update.Check(buttons[i], value >= 0 && static_cast<std::size_t>(value) == i);
-}
-
-// The index of a button in its group, or -1.
-int ButtonIndex(std::span<const int> buttons, int ctrl)
-{
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i] == ctrl)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
 
 }  // namespace
 

@@ -17,4 +17,19 @@ FormUpdate SettingsForm::Cancel()
     return Form::Cancel();
 }
 
+void CheckIndex(FormUpdate& update, std::span<const int> buttons, int32_t value)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        update.Check(buttons[i], value >= 0 && static_cast<std::size_t>(value) == i);
+}
+
+int ButtonIndex(std::span<const int> buttons, int ctrl)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i] == ctrl)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace kettrel

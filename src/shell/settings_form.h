@@ -5,6 +5,7 @@
 // block taken at opening.
 
 #include <cstdint>
+#include <span>
 
 #include "model/form.h"
 #include "model/settings.h"
@@ -31,5 +32,12 @@ protected:
     SettingsBlock& block_;
     const SettingsBlock snapshot_;
 };
+
+// A group of buttons for a setting stored as the index of its button:
+// checks the button of the value and clears the others (none for a value
+// outside the group).
+void CheckIndex(FormUpdate& update, std::span<const int> buttons, int32_t value);
+// The index of a button in its group, or -1.
+int ButtonIndex(std::span<const int> buttons, int ctrl);
 
 }  // namespace kettrel
