@@ -6,7 +6,6 @@
 #include "platform/controls.h"
 #include "platform/window_geometry.h"
 #include "shell/help.h"
-#include "shell/settings_general_rules.h"
 
 namespace kettrel {
 
@@ -26,18 +25,6 @@ void FinishSettingsWindow(QDialog* window, ProgramState& state, ContextHelp* hel
 
     SetHelpIconButton(window, frame.helpButton, state.liveSettings);
     PlaceWindow(window, frame.slot, state);
-}
-
-void CheckBoxForFlag(QWidget* window, int ctrlId, uint8_t& flag, bool checkedWhenClear)
-{
-    auto show = [window, ctrlId, &flag, checkedWhenClear] {
-        CheckControl(window, ctrlId, (flag == 0) == checkedWhenClear);
-    };
-    show();
-    OnClicked(window, ctrlId, [&flag, show] {
-        flag = ToggledFlag(flag);
-        show();
-    });
 }
 
 }  // namespace kettrel

@@ -1,16 +1,14 @@
 #pragma once
-// The edges of the system settings windows, the same for each: the Help
+// The edges of the system settings dialog (its pages are forms): the Help
 // button opens its topic and shows the help icon, the window is placed by
-// its position slot over the main window (not over the window that opened
-// it), OK remembers that position before it ends with 1, Cancel ends with 0
-// through the window's own reject().
+// its position slot over the main window, OK remembers that position before
+// it ends with 1, Cancel ends with 0 through the window's own reject().
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
 class QDialog;
-class QWidget;
 
 namespace kettrel {
 
@@ -27,10 +25,5 @@ struct SettingsWindowFrame {
 
 // The last step of opening: buttons connected, help icon, placement.
 void FinishSettingsWindow(QDialog* window, ProgramState& state, ContextHelp* help, SettingsWindowFrame frame);
-
-// A check box of a one-byte setting: shown checked when the setting is set
-// (or, with checkedWhenClear, when it is 0); each click toggles the setting
-// and shows the check again by it.
-void CheckBoxForFlag(QWidget* window, int ctrlId, uint8_t& flag, bool checkedWhenClear = false);
 
 }  // namespace kettrel

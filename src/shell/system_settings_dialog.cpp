@@ -78,7 +78,7 @@ SystemSettingsDialog::SystemSettingsDialog(ProgramState& state, Prompts& prompts
     };
     for (const auto& [id, run] : brewingPages)
         OnClicked(this, id, [this, run, hooks] { run(state_, prompts_, this, hooks); });
-    OnClicked(this, kCompetitionButton, [this] { SystemCompDialogProc(state_, help_, this); });
+    OnClicked(this, kCompetitionButton, [this] { SystemCompDialogProc(state_, prompts_, help_, this); });
     OnClicked(this, kColoursButton, [this] { SystemColorDefaultDialogProc(state_, prompts_, help_, brushes_, this); });
     OnClicked(this, kPrinterButton, [this] { SystemPrePrintDialogProc(state_, prompts_, help_, this); });
     OnClicked(this, kFoldersButton, [this] { SystemFileDirsProc(state_, prompts_, help_, brushes_, this); });
