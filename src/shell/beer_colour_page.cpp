@@ -30,13 +30,11 @@ private:
 
 bool RunBeerColourPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemBeerColor().setupUi(&page);
     CalibrationOverPage windows(page, hooks);
     BeerColourForm form(state.settingsBlock, state.liveSettings, windows);
-    return page.Run(form, kSlotSystemBeerColor) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemBeerColor);
 }
 
 }  // namespace kettrel

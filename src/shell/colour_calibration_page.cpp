@@ -35,13 +35,11 @@ private:
 
 bool RunColourCalibrationPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemColorCalibrate().setupUi(&page);
     CalibrationDialog window(page, hooks);
     ColourCalibrationForm form(state, prompts, window);
-    return page.Run(form, kSlotSystemColorCalibrate) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemColorCalibrate);
 }
 
 }  // namespace kettrel

@@ -41,13 +41,11 @@ private:
 
 bool RunEfficiencyPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemEfficientDialog().setupUi(&page);
     AdvancedOverPage windows(page);
     EfficiencyForm form(state.settingsBlock, state.liveSettings, windows);
-    return page.Run(form, kSlotSystemEfficientDialog) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemEfficientDialog);
 }
 
 }  // namespace kettrel

@@ -12,12 +12,10 @@ namespace kettrel {
 
 bool RunInstrumentPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemGaugeDialog().setupUi(&page);
     InstrumentForm form(state.settingsBlock, state.liveSettings, prompts);
-    return page.Run(form, kSlotSystemGaugeDialog) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemGaugeDialog);
 }
 
 }  // namespace kettrel

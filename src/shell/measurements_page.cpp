@@ -11,12 +11,10 @@ namespace kettrel {
 
 bool RunMeasurementsPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemMeasureDialog().setupUi(&page);
     MeasurementsForm form(state.settingsBlock, state.liveSettings);
-    return page.Run(form, kSlotSystemMeasureDialog) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemMeasureDialog);
 }
 
 }  // namespace kettrel

@@ -1,10 +1,15 @@
 #pragma once
-// What the settings pages of settings_pages.h share as windows: the Help
-// buttons of a page that is a form (settings_form.h) open the help of the
-// hooks.
+// What the settings pages of settings_pages.h share as windows: each is a
+// form (settings_form.h) whose Help buttons open the help of the hooks,
+// placed by its position slot over the main window.
 
+#include <QDialog>
+
+#include <cstddef>
 #include <cstdint>
 
+#include "platform/form_dialog.h"
+#include "platform/window_context.h"
 #include "shell/help.h"
 #include "shell/settings_pages.h"
 
@@ -22,6 +27,25 @@ public:
 
 private:
     const SettingsPageHooks& hooks_;
+};
+
+// Holds the page's help, which the dialog's context points to, for as long
+// as the dialog lives.
+struct PageHelpHolder {
+    PageHelp help;
+};
+
+class SettingsFormPage : private PageHelpHolder, public FormDialog {
+public:
+    SettingsFormPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+        : PageHelpHolder{PageHelp(hooks)},
+          FormDialog(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner})
+    {
+        PlaceOverPlacementOwner();
+    }
+
+    // After the template is set up; true when the page was confirmed.
+    bool RunPage(Form& form, std::size_t positionSlot) { return Run(form, positionSlot) == QDialog::Accepted; }
 };
 
 }  // namespace kettrel
