@@ -6,42 +6,19 @@
 #include <map>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "model/system_files.h"
 #include "shell/colour_settings_form.h"
 #include "shell/competition_settings_form.h"
 #include "shell/folder_settings_form.h"
 #include "shell/printer_settings_form.h"
+#include "shell/settings_state_fixture.h"
 #include "support/form_driver.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_folder.h"
 
 namespace kettrel {
 namespace {
 
 using testing::FormDriver;
 
-class GeneralSettingsFormTest : public ::testing::Test {
-protected:
-    GeneralSettingsFormTest()
-    {
-        state.programFolder = folder.Path() + "/";
-        state.mainSettingsReadOk = true;
-        DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
-        FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
-    }
-
-    std::vector<uint8_t> FileBytes(const std::string& name) const
-    {
-        return ReadWholeFile(folder.File(name)).value_or(std::vector<uint8_t>{});
-    }
-
-    testing::TempFolder folder;
-    ProgramState state;
-    testing::ScriptedPrompts prompts;
-};
+using GeneralSettingsFormTest = testing::SettingsStateTest;
 
 // --- default folders ----------------------------------------------------------
 
