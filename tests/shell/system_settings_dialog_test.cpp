@@ -115,7 +115,7 @@ TEST_F(SystemSettingsDialogTest, EachPageButtonOpensItsPage)
     SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
     dialog.show();
     for (const auto& [button, caption] : pages) {
-        OnPage(dialog, button, [&](QWidget* page) {
+        OnPage(dialog, button, [&, &caption = caption](QWidget* page) {
             EXPECT_EQ(page->windowTitle().toStdString(), caption);
             EXPECT_EQ(page->parentWidget(), &dialog);
             static_cast<QDialog*>(page)->reject();
