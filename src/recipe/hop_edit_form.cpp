@@ -103,7 +103,8 @@ std::optional<int16_t> TypedTime(std::string_view text, int32_t boil, bool leavi
     }
     const int32_t max = static_cast<int32_t>(std::clamp<int64_t>(int64_t{boil} * 2, -5, 100000));
     const FormField field = IntegerField(Ctrl::Time, kDryHop, max, 1, kTimeFormat).ReadLength(kTimeReadLength);
-    const std::optional<float> value = leaving ? ReadTypedText(field, text, live) : CompleteTypedValue(field, text, live);
+    const std::optional<float> value =
+        leaving ? ReadTypedText(field, text, live) : CompleteTypedValue(field, text, live);
     if (!value || *value < kDryHop || *value > static_cast<float>(max))
         return std::nullopt;
     return NormalTime(static_cast<int64_t>(*value), boil);

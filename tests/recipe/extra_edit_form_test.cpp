@@ -32,9 +32,12 @@ TEST(ExtraEditForm, ShowsTheLineInItsUnitsAndOkWithoutAnEditKeepsEveryByte)
         const char* measureLabel;
         const char* timeLabel;
     };
-    const Case cases[] = {{kExtraMeasureOunces, 1, "Ounces", "Minutes"}, {kExtraMeasureGrams, 0, "Grams", "Day(s)"},
-                          {kExtraMeasurePounds, 1, "Lbs.", "Minutes"},   {kExtraMeasureTeaspoon, 1, "Teaspoons", "Minutes"},
-                          {kExtraMeasureUnits, 0, "Units", "Day(s)"},    {9, 7, "", ""}};
+    const Case cases[] = {{kExtraMeasureOunces, 1, "Ounces", "Minutes"},
+                          {kExtraMeasureGrams, 0, "Grams", "Day(s)"},
+                          {kExtraMeasurePounds, 1, "Lbs.", "Minutes"},
+                          {kExtraMeasureTeaspoon, 1, "Teaspoons", "Minutes"},
+                          {kExtraMeasureUnits, 0, "Units", "Day(s)"},
+                          {9, 7, "", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.measure});
         RecipeExtraEntry entry = MakeExtra("Irish Moss", 4, 15, c.timeUnit, c.measure, 1.2345f);

@@ -95,7 +95,8 @@ TEST_F(GrainEditFormTest, OkOnAnUntouchedLineKeepsEveryByteInEveryUnit)
                 GrainEditForm form(entry, live);
                 FormDriver d(form);
                 EXPECT_EQ(d.Ok(), 1);
-                EXPECT_EQ(Bytes(form.Record()), Bytes(entry)) << int{grainUnits} << int{colourUnit} << int{potentialUnit};
+                EXPECT_EQ(Bytes(form.Record()), Bytes(entry))
+                    << int{grainUnits} << int{colourUnit} << int{potentialUnit};
             }
         }
     }
