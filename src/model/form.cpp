@@ -186,6 +186,8 @@ void Form::PutText(int ctrl, std::string text, FormUpdate& update)
 
 void Form::Changed(int, Cause, float, FormUpdate&) {}
 
+void Form::TextChanged(int, Cause, FormUpdate&) {}
+
 FormUpdate Form::Edited(int ctrl, std::string_view text)
 {
     FormUpdate update;
@@ -195,8 +197,14 @@ FormUpdate Form::Edited(int ctrl, std::string_view text)
     Binding& b = bindings_[i];
     b.text = std::string(text);
     const FormField& field = fields_[i];
-    if (field.IsText())
+    if (field.IsText()) {
+        if (field.kind == FieldKind::Text) {
+            b.typing = true;
+            TextChanged(ctrl, Cause::Typed, update);
+            bindings_[i].text = std::string(text);
+        }
         return update;
+    }
     if (!b.typing) {
         b.typing = true;
         b.storedBefore = Stored(i);
@@ -225,8 +233,11 @@ FormUpdate Form::Left(int ctrl)
     Binding& b = bindings_[i];
     b.typing = false;
     const FormField& field = fields_[i];
-    if (field.IsText())
+    if (field.IsText()) {
+        if (field.kind == FieldKind::Text)
+            TextChanged(ctrl, Cause::Left, update);
         return update;
+    }
 
     const float before = Shown(i);
     const float storedNow = Stored(i);

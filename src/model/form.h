@@ -176,6 +176,10 @@ protected:
 
     // A bound value changed; `before` is its shown value before.
     virtual void Changed(int ctrl, Cause cause, float before, FormUpdate& update);
+    // A single-line text field was typed in (Typed, each keystroke; Text()
+    // holds the text) or left after typing (Left). For a field whose text
+    // stands for a value by rules of its own; the default does nothing.
+    virtual void TextChanged(int ctrl, Cause cause, FormUpdate& update);
 
     // Shows a field's value (`format` overrides the field's) and notes it as
     // the text shown.

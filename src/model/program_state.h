@@ -18,6 +18,7 @@
 #include "model/print_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "recipe/line_edits.h"
 #include "recipe/recipe_views.h"
 #include "session/current_session.h"
 #include "shell/html_theme.h"
@@ -120,6 +121,9 @@ struct ProgramState {
     // and filter flags and overwrite the factors too, so both live here.
     IbuCalculatorState ibuCalculatorState;
     IbuWorkFactors ibuWorkFactors;
+    // The working copies of the short edit dialogs of one ingredient line,
+    // shared by the recipe window and the session's pages.
+    IngredientLineEdits lineEdits;
 
     // While a session is open: its own fields (its recipe is `recipe` above)
     // and the session as last saved or opened, for the change test on
