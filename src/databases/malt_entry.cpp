@@ -70,6 +70,19 @@ FormField ColourEntryField(int ctrl, uint8_t colourUnit)
     return NumberField(ctrl, 0.0f, 2500.0f, 1.0f, kFormat);
 }
 
+MaltYieldInput MaltYieldInputOf(int ctrl)
+{
+    switch (ctrl) {
+    case MaltYieldFields::Moisture: return MaltYieldInput::Moisture;
+    case MaltYieldFields::FineDry: return MaltYieldInput::FineDry;
+    case MaltYieldFields::FineAsIs: return MaltYieldInput::FineAsIs;
+    case MaltYieldFields::CoarseDry: return MaltYieldInput::CoarseDry;
+    case MaltYieldFields::CoarseAsIs: return MaltYieldInput::CoarseAsIs;
+    case MaltYieldFields::Difference: return MaltYieldInput::Difference;
+    default: return MaltYieldInput::Potential;
+    }
+}
+
 MaltYields OpeningMaltYields(const MaltRecord& malt)
 {
     MaltYields y;

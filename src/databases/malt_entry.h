@@ -72,6 +72,19 @@ struct MaltYields {
 // The field whose new value the yields follow.
 enum class MaltYieldInput { Potential, Moisture, FineDry, FineAsIs, CoarseDry, CoarseAsIs, Difference };
 
+// The yield fields carry the same ids in the malt entry dialog and in the
+// recipe's grain line dialog.
+struct MaltYieldFields {
+    static constexpr int Moisture = 4026;
+    static constexpr int FineDry = 4028;
+    static constexpr int CoarseDry = 4030;
+    static constexpr int FineAsIs = 4032;
+    static constexpr int CoarseAsIs = 4034;
+    static constexpr int Difference = 4036;
+};
+// The input a yield field stands for; Potential for any other control.
+MaltYieldInput MaltYieldInputOf(int ctrl);
+
 // The yields of the record as the dialog opens.
 MaltYields OpeningMaltYields(const MaltRecord& malt);
 

@@ -40,19 +40,6 @@ FormField Yield(int ctrl)
     return PlatoField(ctrl, 1.0f, 100.0f, 0.5f, kWidth).SpinWithin(0.0f, 100.0f).Floor(1.0f);
 }
 
-MaltYieldInput InputOf(int ctrl)
-{
-    switch (ctrl) {
-    case Ctrl::Moisture: return MaltYieldInput::Moisture;
-    case Ctrl::FineDry: return MaltYieldInput::FineDry;
-    case Ctrl::FineAsIs: return MaltYieldInput::FineAsIs;
-    case Ctrl::CoarseDry: return MaltYieldInput::CoarseDry;
-    case Ctrl::CoarseAsIs: return MaltYieldInput::CoarseAsIs;
-    case Ctrl::Difference: return MaltYieldInput::Difference;
-    default: return MaltYieldInput::Potential;
-    }
-}
-
 // The yield fields shown again after each input changed (never the field
 // being typed in).
 std::span<const int> YieldsShownAfter(MaltYieldInput input)
@@ -184,7 +171,7 @@ void MaltEntryForm::Changed(int ctrl, Cause, float, FormUpdate& update)
     case Ctrl::FineDry:
     case Ctrl::FineAsIs:
     case Ctrl::CoarseDry:
-    case Ctrl::CoarseAsIs: YieldsChanged(InputOf(ctrl), update); break;
+    case Ctrl::CoarseAsIs: YieldsChanged(MaltYieldInputOf(ctrl), update); break;
     default: break;
     }
 }

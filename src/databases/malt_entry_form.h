@@ -32,12 +32,12 @@ public:
         static constexpr int Protein = 4009;         // % nitrogen
         static constexpr int Tsn = 4007;             // % hop rate, % reducing sugar
         static constexpr int ByTypeLabels[3] = {4100, 4101, 4102};
-        static constexpr int Moisture = 4026;
-        static constexpr int FineDry = 4028;
-        static constexpr int FineAsIs = 4032;
-        static constexpr int CoarseDry = 4030;
-        static constexpr int CoarseAsIs = 4034;
-        static constexpr int Difference = 4036;
+        static constexpr int Moisture = MaltYieldFields::Moisture;
+        static constexpr int FineDry = MaltYieldFields::FineDry;
+        static constexpr int FineAsIs = MaltYieldFields::FineAsIs;
+        static constexpr int CoarseDry = MaltYieldFields::CoarseDry;
+        static constexpr int CoarseAsIs = MaltYieldFields::CoarseAsIs;
+        static constexpr int Difference = MaltYieldFields::Difference;
         // Type
         static constexpr int Grain = 4022;
         static constexpr int Extract = 4021;

@@ -19,19 +19,19 @@ public:
 
     bool Alkalinity(float& bicarbonate, float& ph) override
     {
-        return RunAlkalinityCalculator(State(), dialog_.Context().help, &dialog_, bicarbonate, ph);
+        return RunAlkalinityCalculator(Over(), bicarbonate, ph);
     }
     bool CalciumHardness(float& calcium) override
     {
-        return RunHardnessCalculator(HardnessIon::Calcium, State(), dialog_.Context().help, &dialog_, calcium);
+        return RunHardnessCalculator(Over(), HardnessIon::Calcium, calcium);
     }
     bool MagnesiumHardness(float& magnesium) override
     {
-        return RunHardnessCalculator(HardnessIon::Magnesium, State(), dialog_.Context().help, &dialog_, magnesium);
+        return RunHardnessCalculator(Over(), HardnessIon::Magnesium, magnesium);
     }
 
 private:
-    ProgramState& State() { return dialog_.Context().state; }
+    WindowContext Over() { return dialog_.Context().Over(&dialog_); }
 
     FormDialog& dialog_;
 };

@@ -408,4 +408,23 @@ void DecodeSessionExtensionRecord(std::span<const uint8_t, kSessionExtensionReco
     kExtensionFields(io, record);
 }
 
+std::string DocumentOpenFailureText(DocumentRead result, const std::string& path, const char* kind)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string name = "\"" + (slash == std::string::npos ? path : path.substr(slash + 1)) + "\"";
+    const std::string what = kind;
+    switch (result) {
+    case DocumentRead::Damaged:
+        return name + " cannot be read as a " + what + " file: it is damaged, or it is a file of another kind.\n\nThe " +
+               what + " was not opened.";
+    case DocumentRead::Unreadable:
+        return name + " could not be opened for reading; check that you may read it.\n\nThe " + what +
+               " was not opened.";
+    case DocumentRead::Read:
+    case DocumentRead::NotFound:
+        break;
+    }
+    return "File Not Found!";
+}
+
 }  // namespace kettrel

@@ -65,6 +65,11 @@ DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe);
 DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, CurrentSession& session,
                              const SettingsBlock& block);
 
+// What the user is told when a chosen document file could not be read
+// (`kind`: "recipe", "brewing session"): "File Not Found!" when it is not
+// there, else why it was not opened.
+std::string DocumentOpenFailureText(DocumentRead result, const std::string& path, const char* kind);
+
 // Write the files through a temporary file, so a failed write leaves the
 // previous file as it was. A failure is shown to the user with the write-error
 // message and answered false; the document in memory is then unchanged.

@@ -26,6 +26,9 @@ void FormUpdate::Append(FormUpdate later)
     AppendAll(checks, later.checks);
     AppendAll(enables, later.enables);
     AppendAll(shows, later.shows);
+    AppendAll(lists, later.lists);
+    AppendAll(rows, later.rows);
+    AppendAll(swatches, later.swatches);
     if (later.title)
         title = std::move(later.title);
     if (later.helpTopic)
@@ -183,6 +186,8 @@ void Form::PutText(int ctrl, std::string text, FormUpdate& update)
 
 void Form::Changed(int, Cause, float, FormUpdate&) {}
 
+void Form::TextChanged(int, Cause, FormUpdate&) {}
+
 FormUpdate Form::Edited(int ctrl, std::string_view text)
 {
     FormUpdate update;
@@ -192,8 +197,14 @@ FormUpdate Form::Edited(int ctrl, std::string_view text)
     Binding& b = bindings_[i];
     b.text = std::string(text);
     const FormField& field = fields_[i];
-    if (field.IsText())
+    if (field.IsText()) {
+        if (field.kind == FieldKind::Text) {
+            b.typing = true;
+            TextChanged(ctrl, Cause::Typed, update);
+            bindings_[i].text = std::string(text);
+        }
         return update;
+    }
     if (!b.typing) {
         b.typing = true;
         b.storedBefore = Stored(i);
@@ -222,8 +233,11 @@ FormUpdate Form::Left(int ctrl)
     Binding& b = bindings_[i];
     b.typing = false;
     const FormField& field = fields_[i];
-    if (field.IsText())
+    if (field.IsText()) {
+        if (field.kind == FieldKind::Text)
+            TextChanged(ctrl, Cause::Left, update);
         return update;
+    }
 
     const float before = Shown(i);
     const float storedNow = Stored(i);
@@ -309,6 +323,11 @@ FormUpdate Form::Spun(int ctrl, int direction)
 }
 
 FormUpdate Form::Clicked(int)
+{
+    return {};
+}
+
+FormUpdate Form::RowSelected(int, int)
 {
     return {};
 }
@@ -406,6 +425,15 @@ FormUpdate FormRouter::Clicked(int ctrl)
     } else {
         update.Append(form_.Clicked(ctrl));
     }
+    return Finish(std::move(update));
+}
+
+FormUpdate FormRouter::Selected(int list, int row)
+{
+    if (ended_)
+        return {};
+    FormUpdate update = LeaveTyping();
+    update.Append(form_.RowSelected(list, row));
     return Finish(std::move(update));
 }
 

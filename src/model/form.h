@@ -47,6 +47,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/form_field.h"
@@ -66,11 +67,30 @@ struct FormUpdate {
         int ctrl;
         bool on;
     };
+    // A list box's lines, in place of all it held.
+    struct List {
+        int ctrl;
+        std::vector<std::string> lines;
+    };
+    // A list box's selected row; -1 for none.
+    struct Row {
+        int ctrl;
+        int row;
+    };
+    // A colour swatch's colour, a colour word 0x00BBGGRR.
+    struct Swatch {
+        int ctrl;
+        uint32_t colour;
+    };
 
     std::vector<Text> texts;
     std::vector<Flag> checks;
     std::vector<Flag> enables;
     std::vector<Flag> shows;
+    // Applied after the texts and flags: lists, then their selections.
+    std::vector<List> lists;
+    std::vector<Row> rows;
+    std::vector<Swatch> swatches;
     std::optional<std::string> title;
     // The Help button's topic to show.
     std::optional<int32_t> helpTopic;
@@ -83,6 +103,9 @@ struct FormUpdate {
     void Check(int ctrl, bool on) { checks.push_back({ctrl, on}); }
     void Enable(int ctrl, bool on) { enables.push_back({ctrl, on}); }
     void Show(int ctrl, bool on) { shows.push_back({ctrl, on}); }
+    void FillList(int ctrl, std::vector<std::string> lines) { lists.push_back({ctrl, std::move(lines)}); }
+    void SelectRow(int ctrl, int row) { rows.push_back({ctrl, row}); }
+    void PaintSwatch(int ctrl, uint32_t colour) { swatches.push_back({ctrl, colour}); }
     // Appends what `later` shows after this.
     void Append(FormUpdate later);
 };
@@ -136,6 +159,8 @@ public:
     // The field's spin arrows; by default the step of its description.
     virtual FormUpdate Spun(int ctrl, int direction);
     virtual FormUpdate Clicked(int ctrl);
+    // The user selected a row of a list box (-1: none).
+    virtual FormUpdate RowSelected(int list, int row);
     virtual FormUpdate Ok();
     virtual FormUpdate Cancel();
     virtual void Print(PrintState& print, PrinterChooser& printers);
@@ -151,6 +176,10 @@ protected:
 
     // A bound value changed; `before` is its shown value before.
     virtual void Changed(int ctrl, Cause cause, float before, FormUpdate& update);
+    // A single-line text field was typed in (Typed, each keystroke; Text()
+    // holds the text) or left after typing (Left). For a field whose text
+    // stands for a value by rules of its own; the default does nothing.
+    virtual void TextChanged(int ctrl, Cause cause, FormUpdate& update);
 
     // Shows a field's value (`format` overrides the field's) and notes it as
     // the text shown.
@@ -208,8 +237,11 @@ public:
     // Enter in the field, or its focus lost.
     FormUpdate Left(int ctrl);
     FormUpdate Spun(int ctrl, int direction);
-    // Any button; the frame's OK, Cancel, Help and Print among them.
+    // Any button; the frame's OK, Cancel, Help and Print among them. A menu
+    // command counts as a click on its id.
     FormUpdate Clicked(int ctrl);
+    // The user selected a row of a list box.
+    FormUpdate Selected(int list, int row);
     // Escape and the close box: Cancel without leaving the field typed in.
     FormUpdate Escape();
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kettrel {
@@ -40,5 +41,13 @@ std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);
 // Replaces the record's first bytes.size() bytes (at most 60) and keeps the
 // rest, as reading a short file does.
 void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes);
+
+// Reads "WATER_USAGE.DAT" of the program folder into the record. A missing or
+// unreadable file leaves the record as it is, silently; a short file fills
+// only the leading bytes it holds; a long one gives its first 60.
+void LoadWaterUsage(const std::string& programFolder, WaterUsageRecord& record);
+// Replaces "WATER_USAGE.DAT" with the record; false when it could not be
+// written, in which case the previous file is unchanged.
+bool SaveWaterUsage(const std::string& programFolder, const WaterUsageRecord& record);
 
 }  // namespace kettrel

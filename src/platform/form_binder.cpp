@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "base/print_device.h"
+#include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/spin_edit.h"
+#include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
 #include "shell/program_state.h"
 
@@ -36,6 +38,11 @@ void FormBinder::Escape()
         return;
     ChangeGuard::Hold quiet(guard_);
     Apply(router_.Escape());
+}
+
+void FormBinder::Command(int ctrl)
+{
+    Route([&] { return router_.Clicked(ctrl); });
 }
 
 void FormBinder::Route(const std::function<FormUpdate()>& event)
@@ -65,6 +72,9 @@ void FormBinder::Connect()
             connect(plain, &QPlainTextEdit::textChanged, this, typed);
         } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
             connect(rich, &QTextEdit::textChanged, this, typed);
+        } else if (auto* list = qobject_cast<TabListBox*>(control)) {
+            connect(list, &TabListBox::lineSelected, this,
+                    [this, id](int row) { Route([&] { return router_.Selected(id, row); }); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, id] { Route([&] { return router_.Clicked(id); }); });
@@ -90,6 +100,23 @@ void FormBinder::Apply(const FormUpdate& update)
         EnableControl(window_, f.ctrl, f.on);
     for (const FormUpdate::Flag& f : update.shows)
         ShowControl(window_, f.ctrl, f.on);
+    for (const FormUpdate::List& l : update.lists) {
+        if (auto* list = FindControl<TabListBox>(window_, l.ctrl)) {
+            list->setUpdatesEnabled(false);
+            list->ClearLines();
+            for (const std::string& line : l.lines)
+                list->AddLine(line);
+            list->setUpdatesEnabled(true);
+        }
+    }
+    for (const FormUpdate::Row& r : update.rows) {
+        if (auto* list = FindControl<TabListBox>(window_, r.ctrl))
+            list->Select(r.row);
+    }
+    for (const FormUpdate::Swatch& s : update.swatches) {
+        if (auto* swatch = FindControl<ColourSwatch>(window_, s.ctrl))
+            swatch->SetColour(s.colour);
+    }
     if (update.title)
         window_->setWindowTitle(ToQString(*update.title));
     if (update.helpTopic)

@@ -4,8 +4,10 @@
 // Every control of the window that carries a `ctrlId` is connected: the text
 // changes of single-line, multi-line and spin edits go to the form as typing,
 // Enter and the loss of focus as the field being left, spin arrows as steps,
-// and buttons, check boxes and radio buttons as clicks (the form's OK,
-// Cancel, Help and Print among them). A FormRouter keeps typing's rules; the
+// buttons, check boxes and radio buttons as clicks (the form's OK, Cancel,
+// Help and Print among them), and the user's selection in a list box as a
+// row selected. The answers also fill list boxes, select their rows and
+// colour swatches. A FormRouter keeps typing's rules; the
 // binder applies each answer to the controls.
 //
 // The binder's guard keeps the program's own writes from coming back as
@@ -34,6 +36,9 @@ public:
     void Open();
     // Escape and the close box.
     void Escape();
+    // A command that comes from no control of the template (a menu item): a
+    // click on its id.
+    void Command(int ctrl);
 
     bool Ended() const { return router_.Ended(); }
 

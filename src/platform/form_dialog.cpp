@@ -36,6 +36,12 @@ int FormDialog::Run(Form& form, std::optional<std::size_t> positionSlot, bool ce
     return RunModal(*this);
 }
 
+void FormDialog::Command(int ctrl)
+{
+    if (binder_ != nullptr)
+        binder_->Command(ctrl);
+}
+
 void FormDialog::PaintFields(const Form& form)
 {
     const LiveSettings& live = context_.state.liveSettings;

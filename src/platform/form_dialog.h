@@ -36,6 +36,8 @@ public:
     int Run(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
 
     const WindowContext& Context() const { return context_; }
+    // A menu command of the window, routed to the form as a click on its id.
+    void Command(int ctrl);
     // Settings pages are placed over the window the placement owner names
     // (the main window), not over the page or dialog that opened them.
     void PlaceOverPlacementOwner() { overPlacementOwner_ = true; }

@@ -43,8 +43,8 @@ void BreakToWidth(QAbstractButton& heading, int width)
 }  // namespace
 
 ListWithHeadings::ListWithHeadings(QWidget* window, TabListBox* list, std::span<const int> headings,
-                                   std::span<const int> blanks)
-    : window_(window), list_(list), headingRow_(window->findChild<QWidget*>(QStringLiteral("headingRow"))),
+                                   std::span<const int> blanks, const char* headingRowName)
+    : window_(window), list_(list), headingRow_(window->findChild<QWidget*>(QString::fromLatin1(headingRowName))),
       headings_(headings.begin(), headings.end()), blanks_(blanks.begin(), blanks.end())
 {
 }

@@ -23,7 +23,9 @@ class ListWithHeadings {
 public:
     // `headings` are the buttons of the columns in the order of the tab
     // stops; `blanks` the disabled buttons that fill the rest of the row.
-    ListWithHeadings(QWidget* window, TabListBox* list, std::span<const int> headings, std::span<const int> blanks);
+    // A window with two lists names each list's heading row.
+    ListWithHeadings(QWidget* window, TabListBox* list, std::span<const int> headings, std::span<const int> blanks,
+                     const char* headingRowName = "headingRow");
 
     TabListBox* List() const { return list_; }
 

@@ -13,12 +13,15 @@ bool IsMethodTwo(uint8_t method)
     return method >= 2;
 }
 
+const char* const kMethodOneText = "(by maximum potential of grain)";
+const char* const kMethodTwoText = "(by grain weight and sucrose potential)";
+
 std::string LoadNotice(const char* documentKind, uint8_t documentMethod, uint8_t systemMethod)
 {
     if (IsMethodTwo(documentMethod) == IsMethodTwo(systemMethod))
         return {};
-    const char* methodOne = "(by maximum potential of grain)";
-    const char* methodTwo = "(by grain weight and sucrose potential)";
+    const char* methodOne = kMethodOneText;
+    const char* methodTwo = kMethodTwoText;
     const bool documentIsOne = !IsMethodTwo(documentMethod);
     std::string text = "The ";
     text += documentKind;
@@ -65,6 +68,31 @@ void WarnRecipeEfficiencyMethodOnLoad(const CurrentRecipe& recipe, const LiveSet
 void WarnSessionEfficiencyMethodOnLoad(const CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts)
 {
     ShowNotice(SessionEfficiencyMethodLoadNotice(recipe.efficiencyMethod, live.efficiencyMethod), prompts);
+}
+
+std::string RecipeEfficiencyMethodSaveQuestion(uint8_t documentMethod, uint8_t systemMethod)
+{
+    if (IsMethodTwo(documentMethod) == IsMethodTwo(systemMethod))
+        return {};
+    const bool documentIsOne = !IsMethodTwo(documentMethod);
+    std::string text =
+        "The recipe you are about to save was created using a different method for calculating efficiency ";
+    text += documentIsOne ? kMethodOneText : kMethodTwoText;
+    text += " than your current system ";
+    text += documentIsOne ? kMethodTwoText : kMethodOneText;
+    text +=
+        ".\n\nPlease be aware of this difference and that the predicted gravity here may be different than what "
+        "the author targeted.\n\nDo you want to reset the recipe using your current Efficiency Method?\n";
+    return text;
+}
+
+void WarnRecipeEfficiencyMethodOnSave(CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts)
+{
+    const std::string question = RecipeEfficiencyMethodSaveQuestion(recipe.efficiencyMethod, live.efficiencyMethod);
+    if (question.empty())
+        return;
+    if (prompts.Message(question, "Kettrel", MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes)
+        recipe.efficiencyMethod = live.efficiencyMethod;
 }
 
 }  // namespace kettrel

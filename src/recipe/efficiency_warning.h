@@ -23,4 +23,10 @@ std::string SessionEfficiencyMethodLoadNotice(uint8_t documentMethod, uint8_t sy
 void WarnRecipeEfficiencyMethodOnLoad(const CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts);
 void WarnSessionEfficiencyMethodOnLoad(const CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts);
 
+// The question before a recipe is saved when its method and the system's
+// differ (caption "Kettrel", information icon, Yes and No); empty when they
+// agree. Yes makes the recipe's method the system's; nothing is recomputed.
+std::string RecipeEfficiencyMethodSaveQuestion(uint8_t documentMethod, uint8_t systemMethod);
+void WarnRecipeEfficiencyMethodOnSave(CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts);
+
 }  // namespace kettrel

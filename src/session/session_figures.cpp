@@ -82,7 +82,7 @@ void ComputeSessionWater(ProgramState& state)
 
 void TakeSessionSnapshot(ProgramState& state)
 {
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
     ComputeSessionWater(state);
 
     const CurrentSession& s = state.session;

@@ -1,9 +1,9 @@
-// The beer and malt colour page: the colour formula, the unit colours are
-// shown in, and the way to the colour calibration page.
+// The window of the beer and malt colour page: its template over
+// BeerColourForm; the calibration button opens the calibration page over it.
 
 #include "model/window_placement.h"
-#include "platform/controls.h"
-#include "shell/brewing_settings_rules.h"
+#include "platform/form_dialog.h"
+#include "shell/beer_colour_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
 #include "ui_systembeercolor.h"
@@ -12,44 +12,29 @@ namespace kettrel {
 
 namespace {
 
-constexpr int kFormulaButtons[] = {811, 812, 813};  // Morey, Mosher, Daniels
-constexpr int kUnitButtons[] = {816, 817, 818};     // SRM, EBC new method, EBC traditional
-constexpr int kCalibrationButton = 1673;
-constexpr int32_t kHelpTopic = 70002;
-
-class SystemBeerColorPage : public SettingsBasePage {
+class CalibrationOverPage : public BeerColourPageWindows {
 public:
-    SystemBeerColorPage(ProgramState& state, Prompts& prompts, const SettingsPageHooks& hooks, QWidget* owner)
-        : SettingsBasePage(state, prompts, hooks, owner)
+    CalibrationOverPage(FormDialog& page, const SettingsPageHooks& hooks) : page_(page), hooks_(hooks) {}
+
+    void RunCalibration() override
     {
-        Ui::SystemBeerColor().setupUi(this);
-        const SettingsBlock& b = Block();
-        CheckOnly(kFormulaButtons, b.colourFormula < 3 ? kFormulaButtons[b.colourFormula] : -1);
-        CheckOnly(kUnitButtons, b.colourUnit < 3 ? kUnitButtons[b.colourUnit] : -1);
-        for (uint8_t i = 0; i < 3; ++i) {
-            OnPageClick(kFormulaButtons[i], [this, i] {
-                Block().colourFormula = i;
-                CheckOnly(kFormulaButtons, kFormulaButtons[i]);
-            });
-            OnPageClick(kUnitButtons[i], [this, i] {
-                Block().colourUnit = i;
-                CheckOnly(kUnitButtons, kUnitButtons[i]);
-            });
-        }
-        OnPageClick(kCalibrationButton, [this] { RunColourCalibrationPage(state_, prompts_, this, hooks_); });
-        FinishOpening(kSlotSystemBeerColor, 415, kHelpTopic);
+        RunColourCalibrationPage(page_.Context().state, page_.Context().prompts, &page_, hooks_);
     }
 
-protected:
-    void RestoreSnapshot() override { RestoreBeerColourFields(Block(), Snapshot()); }
-    void EditChanged(int) override {}
+private:
+    FormDialog& page_;
+    const SettingsPageHooks& hooks_;
 };
 
 }  // namespace
 
 bool RunBeerColourPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    return RunSettingsPage<SystemBeerColorPage>(state, prompts, owner, hooks);
+    SettingsFormPage page(state, prompts, owner, hooks);
+    Ui::SystemBeerColor().setupUi(&page);
+    CalibrationOverPage windows(page, hooks);
+    BeerColourForm form(state.settingsBlock, state.liveSettings, windows);
+    return page.RunPage(form, kSlotSystemBeerColor);
 }
 
 }  // namespace kettrel

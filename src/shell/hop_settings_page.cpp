@@ -35,13 +35,11 @@ private:
 
 bool RunHopPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemHopDialog().setupUi(&page);
     TinsethOverPage windows(page);
     HopSettingsForm form(state.settingsBlock, state.liveSettings, windows);
-    return page.Run(form, kSlotSystemHopDialog) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemHopDialog);
 }
 
 }  // namespace kettrel

@@ -29,14 +29,6 @@ const char* const kSessionWhileRecipeText =
 namespace {
 
 constexpr const char* kCaption = "Kettrel";
-constexpr const char* kFileNotFoundText = "File Not Found!";
-
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 struct Context {
     ProgramState& state;
     Prompts& prompts;
@@ -80,25 +72,6 @@ bool MayOpenDocument(Context& c, MainTool requested)
         return false;
     }
     return true;
-}
-
-// What the user is told when a chosen document file could not be read.
-std::string DocumentOpenFailureText(DocumentRead result, const std::string& path, const char* kind)
-{
-    const std::string name = "\"" + FileNameOf(path) + "\"";
-    const std::string what = kind;
-    switch (result) {
-    case DocumentRead::Damaged:
-        return name + " cannot be read as a " + what + " file: it is damaged, or it is a file of another kind.\n\nThe " +
-               what + " was not opened.";
-    case DocumentRead::Unreadable:
-        return name + " could not be opened for reading; check that you may read it.\n\nThe " + what +
-               " was not opened.";
-    case DocumentRead::Read:
-    case DocumentRead::NotFound:
-        break;
-    }
-    return kFileNotFoundText;
 }
 
 // The document a failed open made is left as a new, closed document: no

@@ -15,6 +15,7 @@
 #include "databases/maintenance_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
+#include "recipe/recipe_window.h"
 #include "shell/about_dialog.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
@@ -304,7 +305,7 @@ bool MainWindow::HasModalDialog(MainModal dialog) const
 void MainWindow::CreateToolWindow(MainTool tool)
 {
     const ToolWindowFactory& make = toolFactories_[static_cast<std::size_t>(tool)];
-    QWidget* window = make ? make(Context()) : nullptr;
+    QWidget* window = make ? make(Context(), [this](uint16_t command) { SendCommand(command); }) : nullptr;
     if (window == nullptr) {
         // Nothing to keep track of: the tool counts as closed again.
         state_.openTools.Set(tool, false);
@@ -371,6 +372,7 @@ void RegisterProgramWindows(MainWindow& window)
     RegisterSystemSettingsDialog(window, window.Brushes());
     RegisterAboutDialog(window);
     RegisterDatabaseWindows(window);
+    RegisterRecipeWindow(window);
 }
 
 }  // namespace kettrel

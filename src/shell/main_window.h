@@ -11,7 +11,7 @@
 // RegisterProgramWindows); a command whose window has none stays in the
 // menu, disabled, and its launch-pad picture is greyed. A modeless tool tells
 // the main window that it closes by sending its closed notice (6000 to
-// 6024) with SendCommand before it is destroyed.
+// 6024) through the sender its factory is given before it is destroyed.
 
 #include <QMainWindow>
 

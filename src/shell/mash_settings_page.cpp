@@ -11,12 +11,10 @@ namespace kettrel {
 
 bool RunMashPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
 {
-    PageHelp help(hooks);
-    FormDialog page(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    SettingsFormPage page(state, prompts, owner, hooks);
     Ui::SystemMashDialog().setupUi(&page);
     MashSettingsForm form(state.settingsBlock, state.liveSettings);
-    return page.Run(form, kSlotSystemMashDialog) == QDialog::Accepted;
+    return page.RunPage(form, kSlotSystemMashDialog);
 }
 
 }  // namespace kettrel

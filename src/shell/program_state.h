@@ -21,6 +21,8 @@
 #include "model/tool_windows.h"
 #include "output/html_theme.h"
 #include "output/print_state.h"
+#include "recipe/line_edits.h"
+#include "recipe/recipe_views.h"
 #include "water/water_needed.h"
 
 namespace kettrel {
@@ -102,6 +104,8 @@ struct ProgramState : ProgramFolders {
 
     PrintState printState;
     CurrentRecipe recipe;
+    // The recipe window's list views and save mode, kept for the run.
+    RecipeWindowShared recipeWindow;
     // The recipe as last saved or opened, for the change test on closing.
     RecipeSnapshot recipeSnapshot;
     // Per-grain results of the last grain-bill computation, in step with the
@@ -112,6 +116,9 @@ struct ProgramState : ProgramFolders {
     // and filter flags and overwrite the factors too, so both live here.
     IbuCalculatorState ibuCalculatorState;
     IbuWorkFactors ibuWorkFactors;
+    // The working copies of the short edit dialogs of one ingredient line,
+    // shared by the recipe window and the session's pages.
+    IngredientLineEdits lineEdits;
 
     // While a session is open: its own fields (its recipe is `recipe` above)
     // and the session as last saved or opened, for the change test on

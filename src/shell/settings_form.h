@@ -5,11 +5,17 @@
 // block taken at opening.
 
 #include <cstdint>
+#include <span>
 
 #include "model/form.h"
 #include "model/settings.h"
 
 namespace kettrel {
+
+// The page's OK and Cancel, and its usual Help button.
+inline constexpr int kSettingsOkButton = 1;
+inline constexpr int kSettingsCancelButton = 2;
+inline constexpr int kSettingsHelpButton = 415;
 
 class SettingsForm : public Form {
 public:
@@ -17,7 +23,8 @@ public:
 
 protected:
     // `helpTopic` 0: the page has no Help button.
-    SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel = true);
+    SettingsForm(SettingsBlock& block, const LiveSettings& live, int32_t helpTopic, bool hasCancel = true,
+                 int helpButton = kSettingsHelpButton);
 
     // Puts back the fields the page edits.
     virtual void Restore(SettingsBlock& block, const SettingsBlock& snapshot) = 0;
@@ -26,9 +33,11 @@ protected:
     const SettingsBlock snapshot_;
 };
 
-// The page's OK and Cancel, and its Help button.
-inline constexpr int kSettingsOkButton = 1;
-inline constexpr int kSettingsCancelButton = 2;
-inline constexpr int kSettingsHelpButton = 415;
+// A group of buttons for a setting stored as the index of its button:
+// checks the button of the value and clears the others (none for a value
+// outside the group).
+void CheckIndex(FormUpdate& update, std::span<const int> buttons, int32_t value);
+// The index of a button in its group, or -1.
+int ButtonIndex(std::span<const int> buttons, int ctrl);
 
 }  // namespace kettrel

@@ -1,20 +1,11 @@
 #pragma once
-// The system settings dialog: the brewer names, the default style set and
-// session date, buttons that open the settings pages, and what becomes of
-// the visit's changes: OK keeps them for this run, "Save As Default" also
-// writes them to the system files, Cancel throws them all away (screen
-// colours included), and the settings block can be saved to and loaded
-// from a user settings file (*.kss).
+// The window of the system settings dialog (system_settings_form.h): its
+// template over SystemSettingsForm, and the settings pages its buttons open
+// over it.
 
-#include <QDialog>
-
-#include <memory>
-
-#include "shell/settings_snapshot.h"
-
-namespace Ui {
-class SystemDefaultDialog;
-}
+#include "platform/form_dialog.h"
+#include "shell/settings_pages.h"
+#include "shell/system_settings_form.h"
 
 namespace kettrel {
 
@@ -24,7 +15,7 @@ class ScreenColourBrushes;
 class WindowRegistry;
 struct ProgramState;
 
-class SystemSettingsDialog : public QDialog {
+class SystemSettingsDialog : public FormDialog, private SystemSettingsWindows {
 public:
     // `brushes` are the program's screen colour brushes, rebuilt here
     // whenever a colour changes; `help` may be null (Help does nothing).
@@ -32,18 +23,13 @@ public:
                          QWidget* owner);
     ~SystemSettingsDialog() override;
 
-    // Cancel and Escape: every change of the visit undone in memory.
-    void reject() override;
-
 private:
-    void RebuildBrushes();
+    void RunPage(int button) override;
+    void RebuildBrushes() override;
 
-    std::unique_ptr<Ui::SystemDefaultDialog> ui_;
-    ProgramState& state_;
-    Prompts& prompts_;
-    ContextHelp* help_;
     ScreenColourBrushes& brushes_;
-    SettingsSnapshot snapshot_;
+    SettingsPageHooks hooks_;
+    SystemSettingsForm form_;
 };
 
 // Runs the dialog modal to its owner (the main window): 1 after OK, 0 after

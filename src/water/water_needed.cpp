@@ -1,11 +1,7 @@
 #include "water/water_needed.h"
 
 #include <cmath>
-#include <optional>
-#include <string>
 
-#include "base/field_codec.h"
-#include "base/file_io.h"
 #include "model/current_recipe.h"
 #include "model/settings.h"
 #include "model/units.h"
@@ -19,11 +15,6 @@ constexpr double kLitresPerGallon = 3.7853;
 constexpr double kGramsPerPound = 453.6;
 
 float F32(double x) { return static_cast<float>(x); }
-
-std::string WaterUsagePath(const ProgramState& state)
-{
-    return JoinPath(state.programFolder, kWaterUsageFileName);
-}
 
 // Litres per kilogram of a record's mash, or 0 when there is no grain (or the
 // grain weight is too small for the quotient to be a number).
@@ -110,22 +101,6 @@ void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsa
         receivers->Notify(kNoticeWaterNeededToPreBoil);
         receivers->Notify(kNoticeWaterNeededToWaterTotals);
     }
-}
-
-void LoadWaterUsage(ProgramState& state)
-{
-    // Opened for reading only: a read-only file still loads.
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(WaterUsagePath(state), kWaterUsageSize);
-    if (!bytes)
-        return;
-    if (bytes->size() > kWaterUsageSize)
-        bytes->resize(kWaterUsageSize);
-    OverlayWaterUsage(state.defaultWaterUsage, *bytes);
-}
-
-bool SaveWaterUsage(const ProgramState& state)
-{
-    return WriteFileSafely(WaterUsagePath(state), EncodeWaterUsage(state.defaultWaterUsage));
 }
 
 }  // namespace kettrel

@@ -87,12 +87,4 @@ void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsa
                         uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
                         WaterNeededReceivers* receivers = nullptr);
 
-// Reads "WATER_USAGE.DAT" of the program folder into state.defaultWaterUsage.
-// A missing or unreadable file leaves the record as it is, silently; a short
-// file fills only the leading bytes it holds; a long one gives its first 60.
-void LoadWaterUsage(ProgramState& state);
-// Replaces "WATER_USAGE.DAT" with state.defaultWaterUsage; false when it could
-// not be written, in which case the previous file is unchanged.
-bool SaveWaterUsage(const ProgramState& state);
-
 }  // namespace kettrel

@@ -355,7 +355,7 @@ TEST(HopColumnSort, EveryColumnGivesTheOrderOfOneStableSortOnItsKeys)
                 std::vector<RecipeHopEntry> got = hops;
                 std::vector<RecipeHopEntry> want = hops;
                 SortHops(got, column, direction, kHopBitternessIbuView);
-                std::stable_sort(want.begin(), want.end(), [&](const auto& a, const auto& b) {
+                std::stable_sort(want.begin(), want.end(), [&, &keys = keys](const auto& a, const auto& b) {
                     for (std::size_t k = 0; k < keys.size(); ++k) {
                         const bool reversed = k == 0 && direction != 0;
                         if (HopLess(a, b, keys[k], reversed))

@@ -1,3 +1,7 @@
+// The colour calibration and beer colour pages as windows: the templates fit their forms, typing
+// through real edits, the swatches painted and the colour utility run over the page. The rules
+// are the forms' tests.
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -68,53 +72,6 @@ TEST_F(ColourCalibrationPageTest, PackedAlphaIsShownInItsTwoPartsAndWrittenBackT
     EXPECT_EQ(state.liveSettings.swatchTransparencyMode, kSwatchEntryAlpha);
 }
 
-TEST_F(ColourCalibrationPageTest, WithoutTransparencyBothSwitchesAreOffAndTheAlphaControlsDisabled)
-{
-    Block().swatchTransparencyMode = kSwatchOpaque;
-    Block().swatchAlpha = 0x1C8;
-    ExpectModal([&](QWidget* page) {
-        EXPECT_FALSE(IsControlChecked(page, 1693));
-        EXPECT_FALSE(IsControlChecked(page, 1694));
-        ExpectEnabled(page, false, false);
-        const ColorRecord& entry = state.colorTable.entries[kTwoSrmEntry];
-        EXPECT_EQ(SwatchOf(page, kStrawSwatch), Word(entry.red, entry.green, entry.blue));
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchOpaque);
-    EXPECT_EQ(Block().swatchAlpha, 0x1C8);
-}
-
-TEST_F(ColourCalibrationPageTest, TheTwoTransparencySwitchesAreNeverBothOn)
-{
-    Block().swatchTransparencyMode = kSwatchOpaque;
-    ExpectModal([&](QWidget* page) {
-        Click(page, 1693);
-        EXPECT_TRUE(IsControlChecked(page, 1693));
-        ExpectEnabled(page, true, false);
-        Click(page, 1694);
-        EXPECT_FALSE(IsControlChecked(page, 1693));
-        EXPECT_TRUE(IsControlChecked(page, 1694));
-        ExpectEnabled(page, false, true);
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
-
-    ExpectModal([&](QWidget* page) {
-        Click(page, 1694);
-        EXPECT_FALSE(IsControlChecked(page, 1694));
-        ExpectEnabled(page, false, false);
-        Click(page, 1693);
-        Click(page, 1693);
-        EXPECT_FALSE(IsControlChecked(page, 1693));
-        ExpectEnabled(page, false, false);
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchOpaque);
-}
-
 TEST_F(ColourCalibrationPageTest, SwatchesShowTheOffsetsAndTheTransparencyBeingEdited)
 {
     Block().swatchTransparencyMode = kSwatchGlobalAlpha;
@@ -140,22 +97,6 @@ TEST_F(ColourCalibrationPageTest, SwatchesShowTheOffsetsAndTheTransparencyBeingE
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.colorAdjustment.red, -48);
     EXPECT_EQ(state.liveSettings.colorAdjustment.green, -1);
-}
-
-TEST_F(ColourCalibrationPageTest, AnAdjustmentOfMinusAHundredTurnsFaintEntriesWhite)
-{
-    state.colorTable.entries[kTwoSrmEntry].alpha = 100;
-    Block().swatchTransparencyMode = kSwatchEntryAlpha;
-    Block().swatchAlpha = PackSwatchAlpha(-100, 255);
-    ExpectModal([&](QWidget* page) {
-        EXPECT_EQ(ControlText(page, 1685), "-100");
-        EXPECT_EQ(SwatchOf(page, kStrawSwatch), Word(255, 255, 255));
-        SpinUp(page, 1685);
-        EXPECT_NE(SwatchOf(page, kStrawSwatch), Word(255, 255, 255));
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(Block().swatchAlpha, PackSwatchAlpha(-99, 255));
 }
 
 TEST_F(ColourCalibrationPageTest, LabelsShowTheColourUnitBeingEdited)
@@ -203,16 +144,6 @@ TEST_F(ColourCalibrationPageTest, CancelDropsWhatTheColourUtilityDidToTheTable)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(ColourCalibrationPageTest, CancelWithoutAColourFileSaysSoAndKeepsTheBuiltInTable)
-{
-    state.colorTable.entries[kTwoSrmEntry].green = 1;
-    ExpectModal([&](QWidget* page) { PressKey(page, 1666, Qt::Key_Escape); });
-    EXPECT_FALSE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Could not read kt_lovrgb.ldt file!");
-    EXPECT_EQ(state.colorTable.entries[kTwoSrmEntry].green, 247);
-}
-
 using BeerColourPageTest = SettingsPageTest;
 
 TEST_F(BeerColourPageTest, FormulaUnitAndCalibrationReachTheLiveSettings)
@@ -242,31 +173,6 @@ TEST_F(BeerColourPageTest, FormulaUnitAndCalibrationReachTheLiveSettings)
     EXPECT_EQ(state.liveSettings.colourUnit, 2);
     EXPECT_EQ(state.liveSettings.colorAdjustment.red, 12);
     EXPECT_EQ(state.liveSettings.swatchTransparencyMode, kSwatchEntryAlpha);
-}
-
-TEST_F(BeerColourPageTest, CancelPutsBackFormulaUnitAndOffsetsButNotTheTransparency)
-{
-    Block().colourFormula = 9;  // outside the list: no button checked
-    ExpectModal([&](QWidget* page) {
-        for (const int id : {811, 812, 813})
-            EXPECT_FALSE(IsControlChecked(page, id)) << id;
-        Click(page, 813);
-        Click(page, 817);
-        Click(page, 1673);
-        Click(page, 415);
-        Click(page, 2);
-    });
-    ExpectModal([&](QWidget* calibration) {
-        ReplaceText(calibration, 1670, "-7");
-        Click(calibration, 1694);
-        Click(calibration, 1);
-    });
-    EXPECT_FALSE(RunBeerColourPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(Block().colourFormula, 9);
-    EXPECT_EQ(Block().colourUnit, 0);
-    EXPECT_EQ(Block().swatchBlueOffset, 0);
-    EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
-    EXPECT_EQ(helpTopics, std::vector<int32_t>{70002});
 }
 
 }  // namespace

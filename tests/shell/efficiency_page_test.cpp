@@ -1,3 +1,7 @@
+// The efficiency page and its advanced page as windows: the templates fit the forms, typing
+// through real edits, the advanced page relabelling the page under it, and the help and Cancel
+// of both. The pages' rules are their forms' tests.
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -30,46 +34,6 @@ TEST_F(EfficiencyPageTest, EfficiencyIsTypedInPercentAndStoredAsAFraction)
     });
     EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
     EXPECT_EQ(Block().defaultEfficiency, 0.86f);
-}
-
-TEST_F(EfficiencyPageTest, PercentYieldSwitchesTheLiveEfficiencyMethodAfterTheCommit)
-{
-    Block().grainUnits = 0;
-    Block().yieldType = 2;
-    ExpectModal([&](QWidget* page) {
-        EXPECT_TRUE(IsControlChecked(page, 830));
-        EXPECT_TRUE(IsControlChecked(page, 835));
-        EXPECT_TRUE(IsControlChecked(page, 1199));
-        EXPECT_EQ(ControlText(page, 834), "As % Yield - Coarse Grind Dry Basis");
-        EXPECT_EQ(ControlText(page, 837), "Extract kg");
-        Click(page, 834);
-        EXPECT_EQ(Block().potentialUnit, 4);
-        EXPECT_EQ(Block().efficiencyMethodVariant, 1);
-        EXPECT_FALSE(IsControlChecked(page, 830));
-        Click(page, 839);
-        EXPECT_EQ(Block().actualExtractUnit, 4);
-        Click(page, 1200);
-        EXPECT_EQ(Block().grainListView, 1);
-        EXPECT_FALSE(IsControlChecked(page, 1199));
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
-    CommitSystemSettings(state, false);
-    EXPECT_EQ(state.liveSettings.potentialUnit, 4);
-    EXPECT_EQ(state.liveSettings.efficiencyMethod, 1);
-    EXPECT_EQ(state.liveSettings.actualExtractUnit, 4);
-    EXPECT_EQ(state.liveSettings.grainListView, 1);
-
-    ExpectModal([&](QWidget* page) {
-        EXPECT_TRUE(IsControlChecked(page, 834));
-        EXPECT_TRUE(IsControlChecked(page, 1200));
-        Click(page, 831);
-        EXPECT_EQ(Block().efficiencyMethodVariant, 0);
-        Click(page, 1);
-    });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
-    CommitSystemSettings(state, false);
-    EXPECT_EQ(state.liveSettings.efficiencyMethod, 0);
 }
 
 TEST_F(EfficiencyPageTest, AdvancedPageSwitchesTheBasisAndRelabelsThePercentYield)
@@ -117,105 +81,6 @@ TEST_F(EfficiencyPageTest, AdvancedPageSwitchesTheBasisAndRelabelsThePercentYiel
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.yieldType, 1);
     EXPECT_EQ(state.liveSettings.efficiencyMethod, 0);
-}
-
-TEST_F(EfficiencyPageTest, FastSetupButtonsAndTheirCancel)
-{
-    Block().yieldType = 1;
-    Block().fgByMass = 1;
-    Block().hardSucroseValue = 45.0f;
-    ExpectModal([&](QWidget* page) {
-        Click(page, 3);
-        EXPECT_EQ(ControlText(page, 834), "As % Yield - Fine Grind As Is");  // cancelled
-        Click(page, 1);
-    });
-    ExpectModal([&](QWidget* advanced) {
-        EXPECT_TRUE(IsControlChecked(advanced, 1577));
-        EXPECT_EQ(ControlText(advanced, 1085), "N/A");
-        EXPECT_FALSE(IsControlEnabled(advanced, 1085));
-
-        Click(advanced, 1584);  // "Do Not Use Potential"
-        EXPECT_EQ(Block().efficiencyMethodSetting, 1);
-        EXPECT_EQ(Block().fgByMass, 0);
-        EXPECT_EQ(Block().yieldType, 1);
-        EXPECT_EQ(Block().hardSucroseValue, 46.21f);
-        EXPECT_TRUE(IsControlChecked(advanced, 1201));
-        EXPECT_TRUE(IsControlChecked(advanced, 1578));
-        EXPECT_TRUE(IsControlChecked(advanced, 1580));
-        EXPECT_FALSE(IsControlEnabled(advanced, 1580));
-        EXPECT_TRUE(IsControlEnabled(advanced, 1085));
-        EXPECT_EQ(ControlText(advanced, 1085), "46.2100");
-
-        Click(advanced, 1583);  // "Typical Probrewer"
-        EXPECT_EQ(Block().efficiencyMethodSetting, 0);
-        EXPECT_EQ(Block().yieldType, 3);
-        EXPECT_TRUE(IsControlChecked(advanced, 1586));
-        EXPECT_TRUE(IsControlEnabled(advanced, 1580));
-
-        Click(advanced, 1582);  // "Typical Homebrewer"
-        EXPECT_EQ(Block().yieldType, 0);
-        EXPECT_TRUE(IsControlChecked(advanced, 1579));
-        EXPECT_FALSE(IsControlChecked(advanced, 1586));
-        Click(advanced, 2);
-    });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(Block().yieldType, 1);
-    EXPECT_EQ(Block().fgByMass, 1);
-    EXPECT_EQ(Block().efficiencyMethodSetting, 0);
-    EXPECT_EQ(Block().hardSucroseValue, 45.0f);
-}
-
-TEST_F(EfficiencyPageTest, HardSucroseValueStaysWithinOneToFifty)
-{
-    Block().hardSucroseValue = 1.0f;
-    ExpectModal([&](QWidget* page) { Click(page, 3), Click(page, 1); });
-    ExpectModal([&](QWidget* advanced) {
-        EXPECT_EQ(ControlText(advanced, 1085), "1.0000");
-        SpinDown(advanced, 1085);
-        EXPECT_EQ(Block().hardSucroseValue, 1.0f);
-        SetControlText(advanced, 1085, "60");
-        EXPECT_EQ(Block().hardSucroseValue, 1.0f);
-        SetControlText(advanced, 1085, "0.5");
-        EXPECT_EQ(Block().hardSucroseValue, 1.0f);
-        ReplaceText(advanced, 1085, "46.213");
-        EXPECT_EQ(Block().hardSucroseValue, 46.213f);
-        SpinUp(advanced, 1085);
-        EXPECT_EQ(ControlText(advanced, 1085), "46.3130");
-        Click(advanced, 1);
-    });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
-    CommitSystemSettings(state, false);
-    EXPECT_FLOAT_EQ(state.liveSettings.hardSucroseValue, 46.313f);
-}
-
-TEST_F(EfficiencyPageTest, ALockedSucroseFieldIgnoresTyping)
-{
-    Block().sucroseFieldLocked = 1;
-    ExpectModal([&](QWidget* page) { Click(page, 3), Click(page, 2); });
-    ExpectModal([&](QWidget* advanced) {
-        ReplaceText(advanced, 1085, "40");
-        EXPECT_EQ(Block().hardSucroseValue, 46.21f);
-        EXPECT_EQ(ControlText(advanced, 1085), "40");
-        Click(advanced, 1);
-    });
-    EXPECT_FALSE(RunEfficiencyPage(state, prompts, nullptr, hooks));
-}
-
-TEST_F(EfficiencyPageTest, OpeningTheAdvancedPageStoresNothing)
-{
-    Block().fgByMass = 2;  // outside the list
-    Block().efficiencyMethodSetting = 5;
-    const SettingsBlock before = Block();
-    ExpectModal([&](QWidget* page) { Click(page, 3), Click(page, 1); });
-    ExpectModal([&](QWidget* advanced) {
-        for (const int id : {1577, 1578, 1200, 1201})
-            EXPECT_FALSE(IsControlChecked(advanced, id)) << id;
-        EXPECT_TRUE(IsControlEnabled(advanced, 1085));
-        EXPECT_FALSE(IsControlEnabled(advanced, 1579));  // not method #1
-        Click(advanced, 1);
-    });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
-    EXPECT_EQ(EncodeSettingsBlock(Block()), EncodeSettingsBlock(before));
 }
 
 TEST_F(EfficiencyPageTest, CancelPutsBackWhatThePageAndItsAdvancedPageChanged)

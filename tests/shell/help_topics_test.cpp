@@ -96,6 +96,7 @@ const std::set<std::string> kPagesOfWindowsToCome = {
     "session_water_profile.html", "session_water_totals.html", "session_window.html", "strike_temperature.html",
     "time_line.html", "units.html", "water_needed.html", "water_profile_calculator.html", "water_totals.html",
     "yeast_and_water.html",
+    "grain_line_edit.html", "hop_line_edit.html", "extra_line_edit.html",
 };
 
 // Links stay inside the help folder and lead to pages that are there; every

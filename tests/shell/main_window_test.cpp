@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ namespace {
 // closes, unless `mayClose` keeps it open.
 class StandInWindow : public QWidget {
 public:
-    StandInWindow(MainWindow& main, uint16_t notice, std::function<bool()> mayClose = {})
-        : main_(main), notice_(notice), mayClose_(std::move(mayClose))
+    StandInWindow(WindowRegistry::CommandSender send, uint16_t notice, std::function<bool()> mayClose = {})
+        : send_(std::move(send)), notice_(notice), mayClose_(std::move(mayClose))
     {
     }
 
@@ -51,12 +52,12 @@ protected:
             event->ignore();
             return;
         }
-        main_.SendCommand(notice_);
+        send_(notice_);
         event->accept();
     }
 
 private:
-    MainWindow& main_;
+    WindowRegistry::CommandSender send_;
     uint16_t notice_;
     std::function<bool()> mayClose_;
 };
@@ -114,7 +115,9 @@ protected:
     static void GiveEveryCommandAWindow(MainWindow& window)
     {
         for (const MainToolInfo& info : MainTools())
-            window.SetToolWindowFactory(info.tool, [](const WindowContext&) { return static_cast<QWidget*>(nullptr); });
+            window.SetToolWindowFactory(info.tool, [](const WindowContext&, WindowRegistry::CommandSender) {
+                return static_cast<QWidget*>(nullptr);
+            });
         for (std::size_t i = 0; i < kMainModalCount; ++i)
             window.SetModalDialogRunner(static_cast<MainModal>(i), [](const WindowContext&) {});
     }
@@ -167,7 +170,8 @@ TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
     // A factory makes its commands available.
-    window->SetToolWindowFactory(MainTool::Units, [](const WindowContext&) { return new QWidget; });
+    window->SetToolWindowFactory(MainTool::Units,
+                                 [](const WindowContext&, WindowRegistry::CommandSender) { return new QWidget; });
     EXPECT_TRUE(window->CommandActions(kCmdUnits)[0]->isEnabled());
 }
 
@@ -180,12 +184,13 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     RegisterProgramWindows(*window);
 
     const std::set<uint16_t> enabled = {
-        kCmdExit,          kCmdHelpContents, kCmdTutorials,   kCmdRefractometerOverview, kCmdSystemSettings, kCmdAbout,
-        kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,         kCmdWaterDatabase,  kCmdExtraDatabase};
+        kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
+        kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
+        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
-                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenSession, kCmdUnits,
-                             kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu}) {
+                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdOpenSession,
+                             kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
@@ -202,6 +207,31 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     EXPECT_EQ(owner, window.get());
     EXPECT_EQ(colours, &window->Brushes());
     EXPECT_EQ(contextHelp, &help);
+}
+
+TEST_F(MainWindowTest, TheRegisteredRecipeWindowTellsTheMainWindowItClosed)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdNewRecipe);
+    QPointer<QWidget> recipe = window->WindowList().At(ModelessSlot::RecipeDialog);
+    ASSERT_FALSE(recipe.isNull());
+    EXPECT_TRUE(recipe->isVisible());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Recipe));
+
+    // An unchanged recipe closes without a question; its closed notice
+    // clears the flag, so New Recipe makes a new window.
+    recipe->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(recipe.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Recipe));
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::RecipeDialog), nullptr);
+    EXPECT_TRUE(prompts.messages.empty());
+    Trigger(*window, kCmdNewRecipe);
+    EXPECT_NE(window->WindowList().At(ModelessSlot::RecipeDialog), nullptr);
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Recipe));
 }
 
 TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothingSaved)
@@ -295,7 +325,8 @@ TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
     EXPECT_EQ(databaseRuns, 1);
 
     // A command that gets its window gets its colours.
-    window->SetToolWindowFactory(MainTool::Units, [](const WindowContext&) { return new QWidget; });
+    window->SetToolWindowFactory(MainTool::Units,
+                                 [](const WindowContext&, WindowRegistry::CommandSender) { return new QWidget; });
     image = Painted(*window);
     EXPECT_EQ(shown(units), ButtonArtColour(units, 1));
 }
@@ -332,9 +363,9 @@ TEST_F(MainWindowTest, TheWindowKeepsItsSizeAndMaximisedCentresTheLaunchPadWhere
     PutReadyFolder(0);
     auto window = Make();
     int units = 0;
-    window->SetToolWindowFactory(MainTool::Units, [&](const WindowContext&) {
+    window->SetToolWindowFactory(MainTool::Units, [&](const WindowContext&, WindowRegistry::CommandSender send) {
         ++units;
-        return new StandInWindow(*window, 6004);
+        return new StandInWindow(std::move(send), 6004);
     });
     window->show();
     EXPECT_EQ(window->minimumSize(), QSize(640, 480));
@@ -396,8 +427,8 @@ TEST_F(MainWindowTest, ShutdownWritesThePositionsAndACancelledRecipeStopsIt)
     PutReadyFolder();
     auto window = Make();
     state.defaultFolders.trackFolders = 1;
-    window->SetToolWindowFactory(MainTool::Recipe, [&](const WindowContext&) {
-        return new StandInWindow(*window, 6000, [&] {
+    window->SetToolWindowFactory(MainTool::Recipe, [&](const WindowContext&, WindowRegistry::CommandSender send) {
+        return new StandInWindow(std::move(send), 6000, [&] {
             const MessageAnswer answer =
                 prompts.Message("Save changes?", "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Question);
             if (answer == MessageAnswer::Cancel)

@@ -1,3 +1,7 @@
+// The system settings dialog as a window: the template fits its form, the names typed through
+// real edits, the pages opened over it with their help and placement, and the brushes kept with
+// the live colours. The dialog's rules are its form's tests.
+
 #include "shell/system_settings_dialog.h"
 
 #include <QDialog>
@@ -22,14 +26,6 @@ constexpr int kCompetitionPage = 6;
 constexpr int kColoursPage = 4;
 constexpr int kPrinterPage = 1072;
 
-SettingsBlock BlockOfFile(const std::vector<uint8_t>& bytes)
-{
-    EXPECT_EQ(bytes.size(), kSettingsBlockSize);
-    SettingsBlock block;
-    OverlaySettingsBlock(block, bytes);
-    return block;
-}
-
 class SystemSettingsDialogTest : public SettingsWindowTest {
 protected:
     SystemSettingsDialogTest()
@@ -46,33 +42,6 @@ protected:
         EXPECT_EQ(PendingModals(), 0);
     }
 };
-
-TEST_F(SystemSettingsDialogTest, OpensWithTheBlocksNamesAndChoices)
-{
-    state.settingsBlock.sessionDateTomorrow = 1;
-    state.settingsBlock.styleSetIsBjcp = 0;
-    SetText(state.settingsBlock.assistantBrewerName, "Bo");
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
-    dialog.show();
-    EXPECT_EQ(dialog.windowTitle(), "Kettrel System Default Settings");
-    EXPECT_EQ(ControlText(&dialog, 1074), "Ann");
-    EXPECT_EQ(ControlText(&dialog, 1075), "Bo");
-    EXPECT_FALSE(IsControlChecked(&dialog, 816));
-    EXPECT_TRUE(IsControlChecked(&dialog, 817));
-    EXPECT_TRUE(IsControlChecked(&dialog, 832));
-    EXPECT_FALSE(IsControlChecked(&dialog, 833));
-
-    Click(&dialog, 816);
-    Click(&dialog, 833);
-    EXPECT_EQ(state.settingsBlock.sessionDateTomorrow, 0);
-    EXPECT_EQ(state.settingsBlock.styleSetIsBjcp, 1);
-    EXPECT_FALSE(IsControlChecked(&dialog, 817));
-    EXPECT_FALSE(IsControlChecked(&dialog, 832));
-
-    Click(&dialog, 1336);
-    EXPECT_EQ(help.topics, std::vector<int32_t>{60000});
-    dialog.reject();
-}
 
 TEST_F(SystemSettingsDialogTest, OkCommitsTheNamesAndChoicesForThisRun)
 {
@@ -147,7 +116,7 @@ TEST_F(SystemSettingsDialogTest, EachPageButtonOpensItsPage)
     SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
     dialog.show();
     for (const auto& [button, caption] : pages) {
-        OnPage(dialog, button, [&](QWidget* page) {
+        OnPage(dialog, button, [&, &caption = caption](QWidget* page) {
             EXPECT_EQ(page->windowTitle().toStdString(), caption);
             EXPECT_EQ(page->parentWidget(), &dialog);
             static_cast<QDialog*>(page)->reject();
@@ -282,48 +251,6 @@ TEST_F(SystemSettingsDialogTest, WindowPositionsResetDuringTheVisitStayReset)
     EXPECT_EQ(prompts.messages[0].text, "Really Reset All Window Positions?");
 }
 
-TEST_F(SystemSettingsDialogTest, SaveAsDefaultThenCancelKeepsTheFileButNotTheChanges)
-{
-    const LiveSettings liveBefore = state.liveSettings;
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
-    dialog.show();
-    ReplaceText(&dialog, 1074, QStringLiteral("Cy"));
-    OnPage(dialog, kPrinterPage, [](QWidget* page) {
-        ReplaceText(page, 1651, QStringLiteral("55"));
-        Click(page, 1);
-    });
-    state.settingsBlock.grainIncrement = 0.0f;  // as a page may leave it: repaired only by an apply
-
-    prompts.messageAnswers = {MessageAnswer::Yes};
-    Click(&dialog, 3);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Really Overwrite the Default Misc. System Settings?");
-    EXPECT_TRUE(dialog.isVisible());
-
-    Click(&dialog, 2);
-    const SettingsBlock saved = BlockOfFile(FileBytes("KetMSys.DAT"));
-    EXPECT_EQ(TextOf(saved.brewerName), "Cy");
-    EXPECT_EQ(saved.jpgQuality, 55);
-    EXPECT_EQ(saved.grainIncrement, 0.0f);
-    EXPECT_EQ(FileBytes("KetDir.dir").size(), kDefaultFoldersSize);
-    EXPECT_EQ(state.liveSettings.jpgQuality, liveBefore.jpgQuality);
-    EXPECT_EQ(state.liveSettings.grainIncrement, liveBefore.grainIncrement);
-    EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
-}
-
-TEST_F(SystemSettingsDialogTest, SaveToFileHoldsTheNameLastCommittedNotTheOneTyped)
-{
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
-    dialog.show();
-    ReplaceText(&dialog, 1074, QStringLiteral("Typed"));
-    prompts.pathAnswers = {folder.File("mine.kss")};
-    prompts.messageAnswers = {MessageAnswer::No};
-    Click(&dialog, 7);
-    EXPECT_EQ(TextOf(BlockOfFile(FileBytes("mine.kss")).brewerName), "Ann");
-    EXPECT_EQ(ControlText(&dialog, 1074), "Typed");
-    dialog.reject();
-}
-
 TEST_F(SystemSettingsDialogTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNamesShown)
 {
     SettingsBlock other = state.settingsBlock;
@@ -357,19 +284,6 @@ TEST_F(SystemSettingsDialogTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNames
     Click(&dialog, 1);
     EXPECT_EQ(state.liveSettings.fahrenheit, 0);
     EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
-}
-
-TEST_F(SystemSettingsDialogTest, LoadOfAnUnreadableFileReportsItAndChangesNothing)
-{
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
-    dialog.show();
-    const std::vector<uint8_t> blockBefore = EncodeSettingsBlock(state.settingsBlock);
-    prompts.pathAnswers = {folder.File("missing.kss")};
-    Click(&dialog, 5);
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text, "Could not read settings file!\n\n" + folder.File("missing.kss"));
-    EXPECT_EQ(EncodeSettingsBlock(state.settingsBlock), blockBefore);
-    dialog.reject();
 }
 
 TEST_F(SystemSettingsDialogTest, EveryPageIsReachedChangedConfirmedAndSeenAfterOk)

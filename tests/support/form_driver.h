@@ -56,6 +56,12 @@ public:
     void SpinUp(int ctrl) { Apply(router_.Spun(ctrl, 0)); }
     void SpinDown(int ctrl) { Apply(router_.Spun(ctrl, 1)); }
     void Click(int ctrl) { Apply(router_.Clicked(ctrl)); }
+    // The user selects a row of a list box.
+    void SelectRow(int list, int row)
+    {
+        rows_[list] = row;
+        Apply(router_.Selected(list, row));
+    }
     // The frame's buttons; the result the form ended with (-1: still open).
     int Ok() { return Press(form_.Buttons().ok); }
     int Cancel() { return Press(form_.Buttons().cancel); }
@@ -74,6 +80,23 @@ public:
     bool Enabled(int ctrl) const { return Flag(enables_, ctrl, true); }
     bool Shown(int ctrl) const { return Flag(shows_, ctrl, true); }
     const std::string& Title() const { return title_; }
+    // A list box's lines and its selected row (-1 none).
+    std::vector<std::string> Lines(int list) const
+    {
+        const auto it = lists_.find(list);
+        return it != lists_.end() ? it->second : std::vector<std::string>();
+    }
+    int SelectedRow(int list) const
+    {
+        const auto it = rows_.find(list);
+        return it != rows_.end() ? it->second : -1;
+    }
+    // A swatch's colour word; none before the form painted it.
+    std::optional<uint32_t> SwatchColour(int ctrl) const
+    {
+        const auto it = swatches_.find(ctrl);
+        return it != swatches_.end() ? std::optional<uint32_t>(it->second) : std::nullopt;
+    }
     std::optional<int> End() const { return end_; }
     const std::vector<int32_t>& HelpTopics() const { return helpTopics_; }
     int PrintRequests() const { return prints_; }
@@ -121,6 +144,14 @@ private:
             enables_[f.ctrl] = f.on;
         for (const FormUpdate::Flag& f : update.shows)
             shows_[f.ctrl] = f.on;
+        for (const FormUpdate::List& l : update.lists) {
+            lists_[l.ctrl] = l.lines;
+            rows_[l.ctrl] = -1;
+        }
+        for (const FormUpdate::Row& r : update.rows)
+            rows_[r.ctrl] = r.row < static_cast<int>(Lines(r.ctrl).size()) ? r.row : -1;
+        for (const FormUpdate::Swatch& w : update.swatches)
+            swatches_[w.ctrl] = w.colour;
         if (update.title)
             title_ = *update.title;
         if (update.helpTopic)
@@ -138,6 +169,9 @@ private:
     std::map<int, bool> checks_;
     std::map<int, bool> enables_;
     std::map<int, bool> shows_;
+    std::map<int, std::vector<std::string>> lists_;
+    std::map<int, int> rows_;
+    std::map<int, uint32_t> swatches_;
     std::string title_;
     std::optional<int> end_;
     std::vector<int32_t> helpTopics_;

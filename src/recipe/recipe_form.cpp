@@ -1,0 +1,847 @@
+#include "recipe/recipe_form.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "databases/pick_state.h"
+#include "mash/simple_mash.h"
+#include "mash/step_mash.h"
+#include "model/bitterness.h"
+#include "model/colour_table.h"
+#include "model/current_recipe.h"
+#include "model/document_files.h"
+#include "base/file_names.h"
+#include "model/gravity.h"
+#include "model/grain_bill.h"
+#include "model/settings.h"
+#include "model/swatch_colour.h"
+#include "model/units.h"
+#include "recipe/efficiency_warning.h"
+#include "recipe/ingredient_lines.h"
+#include "recipe/recipe_colour.h"
+#include "recipe/recipe_files.h"
+#include "recipe/recipe_recompute.h"
+#include "recipe/recipe_snapshot.h"
+#include "recipe/style_guideline.h"
+#include "model/numeric_fields.h"
+#include "base/prompts.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = RecipeForm::Ctrl;
+
+constexpr std::size_t kNameCharacters = 79;
+
+constexpr RadioChoice kRecipeTypes[] = {
+    {C::AllGrain, kRecipeAllGrain}, {C::Partial, kRecipePartialMash}, {C::Extract, kRecipeExtract}};
+
+// The commands whose windows or operations come later. Each is enabled by
+// taking it out of this list.
+constexpr int kUnavailable[] = {
+    // Grain bill and hop schedule commands
+    C::GrainNew, C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent,
+    C::HopNew, C::HopDelete, C::HopEdit, C::HopLoss, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil,
+    // Pages and tools
+    C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton,
+    // The printout and exports
+    C::Print,
+};
+
+// The controls that only the initialisation enables and disables by
+// availability; the others follow the recipe as well.
+constexpr int kAlwaysByAvailability[] = {C::GrainNew,      C::HopNew,  C::YeastAndWater, C::ExtrasAndNotes,
+                                         C::PreBoil,       C::SwatchButton, C::Print};
+
+constexpr RecipeForm::ControlColours kOtherColours[] = {
+    {C::OriginalGravity, kNonEditableNumericsColours}, {C::Plato, kNonEditableNumericsColours},
+    {C::TotalIbu, kNonEditableNumericsColours},        {C::Colour, kNonEditableNumericsColours},
+    {C::GrainWeight, kNonEditableNumericsColours},     {C::HopWeight, kNonEditableNumericsColours},
+    {kStyleGuideSetId, kStyleGuidelinesColours},       {kStyleCategoryId, kStyleGuidelinesColours},
+    {kStyleNameId, kStyleGuidelinesColours},           {kStyleOgMinId, kStyleGuidelinesColours},
+    {kStyleOgMaxId, kStyleGuidelinesColours},          {kStyleIbuMinId, kStyleGuidelinesColours},
+    {kStyleIbuMaxId, kStyleGuidelinesColours},         {kStyleColourMinId, kStyleGuidelinesColours},
+    {kStyleColourMaxId, kStyleGuidelinesColours},      {C::GrainList, kIngredientListBoxColours},
+    {C::HopList, kIngredientListBoxColours},
+};
+
+std::string FloatText(const char* format, float value)
+{
+    return FloatFieldText(format, value);
+}
+
+FormField SizeField(int ctrl, const LiveSettings& live)
+{
+    return NumberField(ctrl, 1.0f, 100000.0f, 0.5f, "%0.1f")
+        .ReadLength(8)
+        .Floor(1.0f)
+        .Converted([&live](float gallons) { return GallonsToDisplay(gallons, live); },
+                   [&live](float shown) { return DisplayToGallons(shown, live); })
+        .Colours(kEditableEntryColours);
+}
+
+struct GrainColumn {
+    int ctrl;
+    GrainSortKey key;
+};
+constexpr GrainColumn kGrainColumns[] = {
+    {C::WeightColumn, GrainSortKey::Weight}, {C::PercentColumn, GrainSortKey::Weight},
+    {C::ColourColumn, GrainSortKey::Colour}, {C::MaltNameColumn, GrainSortKey::Name},
+    {C::OriginColumn, GrainSortKey::Origin}, {C::GravityColumn, GrainSortKey::Gravity},
+};
+struct HopColumn {
+    int ctrl;
+    HopSortKey key;
+};
+constexpr HopColumn kHopColumns[] = {
+    {C::BoilColumn, HopSortKey::Boil},       {C::AmountColumn, HopSortKey::Amount},
+    {C::IbuColumn, HopSortKey::Ibu},         {C::AlphaColumn, HopSortKey::Alpha},
+    {C::HopNameColumn, HopSortKey::Name},    {C::FormColumn, HopSortKey::Form},
+};
+
+}  // namespace
+
+bool RecipeCommandAvailable(int ctrl)
+{
+    return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
+}
+
+std::span<const RecipeForm::ControlColours> RecipeForm::OtherControlColours()
+{
+    return kOtherColours;
+}
+
+RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports)
+    : Form(parts.live, Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
+      parts_(parts),
+      recipe_(parts.recipe),
+      prompts_(prompts),
+      ports_(ports)
+{
+    const LiveSettings& live = parts.live;
+    AddText(TextField(C::Name, kNameCharacters).Colours(kEditableEntryColours));
+    AddField(SizeField(C::BatchSize, live), recipe_.batchSize);
+    AddField(SizeField(C::WortSize, live), recipe_.wortSize);
+    // The arrows step down from any time above 0, and a time they take
+    // below 0 becomes 0: 5 minutes step down to 0, where they stay.
+    AddField(IntegerField(C::BoilTime, 5, 500, 5, "%d")
+                 .SpinWithin(-4, 500)
+                 .Floor(0)
+                 .ReadLength(4)
+                 .Colours(kEditableEntryColours),
+             recipe_.boilMinutes);
+    AddField(NumberField(C::Efficiency, 5.0f, 100.0f, 1.0f, "%0.0f")
+                 .ReadLength(6)
+                 .Floor(5.0f)
+                 .Converted([](float fraction) { return fraction * 100.0f; },
+                            [](float percent) { return percent / 100.0f; })
+                 .Colours(kEditableEntryColours),
+             recipe_.efficiency);
+}
+
+// ---------------------------------------------------------------- opening
+
+FormUpdate RecipeForm::Open()
+{
+    FormUpdate u;
+    const LiveSettings& live = parts_.live;
+    const bool fromFile = recipe_.documentOpenedFromFile == 1;
+    state_.recipeColourSrm = 0.0f;
+    state_.gravityLock = 0;
+
+    PickDialogState& pick = parts_.pickDialogs;
+    pick.maltPickTypeFilter = kPickFilterAll;
+    pick.maltPickInStockOnly = 0;
+    pick.hopPickFormFilter = kPickFilterAll;
+    pick.hopPickInStockOnly = 0;
+    pick.extraPickTypeFilter = kPickFilterAll;
+    pick.extraPickInStockOnly = 0;
+    pick.yeastPickTypeFilter = kPickFilterAll;
+    pick.yeastPickInStockOnly = 0;
+
+    state_.styleSetAtOpen = live.styleSetIsBjcp;
+    parts_.currentStyleSetIsBjcp = state_.styleSetAtOpen;
+    state_.grainSort = {};
+    state_.hopSort = {};
+    ports_.ReloadWaterUsage();
+    recipe_.simpleMash.doughIn = {};
+    state_.grainSelectedRow = -1;
+    state_.hopSelectedRow = -1;
+
+    ShowUnitLabels(u);
+    // Method #2 has no potential to show.
+    parts_.shared.grainListView = live.efficiencyMethod < 2 && live.grainListView == 0 ? kGrainListPotentialView
+                                                                                         : kGrainListExtractView;
+    u.Enable(C::PotentialView, live.efficiencyMethod < 2);
+    ShowGrainView(u);
+
+    u.Check(C::LockToBatchSize, false);
+    state_.lockIngredientsToBatchSize = 0;
+    state_.scalingBaseBatchSize = 0.0f;
+    u.Check(C::GravityLock, false);
+
+    if (fromFile)
+        ShowStyle(u);
+    PutText(C::Name, std::string(TextOf(recipe_.name)), u);
+    if (live.wortSizeEqualsBatchSize != 0 && !fromFile)
+        recipe_.wortSize = recipe_.batchSize;
+    ShowField(C::WortSize, u);
+    ShowField(C::BatchSize, u);
+    ShowField(C::BoilTime, u);
+    if (!fromFile) {
+        recipe_.efficiency = parts_.block.defaultEfficiency;
+        state_.gravityLockEfficiency = recipe_.efficiency;
+    }
+
+    TotalGrainWeight(recipe_);
+    if (recipe_.grainCount > 0)
+        FillGrains(u, false);
+    RecomputeIbu(u);
+    ShowRecipeType(u);
+    const bool wortFollows = live.wortSizeEqualsBatchSize != 0;
+    u.Enable(C::WortSize, !wortFollows);
+    u.Enable(C::WortSizeLabel, !wortFollows);
+
+    if (fromFile) {
+        UpdateRecipeOriginalGravity(recipe_, parts_.grainBill, live, recipe_.grainCount);
+        if (recipe_.grainCount > 0)
+            RefillGrains(u);
+        if (recipe_.hopCount > 0)
+            FillHops(u);
+        ShowOriginalGravity(u);
+        state_.recipeColourSrm = RecipeColour(recipe_, live, recipe_.grainCount);
+        PutText(C::Colour, FloatText("%0.1f", ColorToDisplay(state_.recipeColourSrm, live)), u);
+        if (recipe_.useStepMash != 0) {
+            TotalMashGrainWeight(recipe_);
+            LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+            RecalcRecipeMash(recipe_, parts_.mash, live);
+        }
+    }
+
+    if (recipe_.grainCount > 0) {
+        state_.grainSelectedRow = 0;
+        u.SelectRow(C::GrainList, 0);
+    }
+    if (recipe_.hopCount > 0) {
+        state_.hopSelectedRow = 0;
+        u.SelectRow(C::HopList, 0);
+    }
+    EnableIngredientButtons(u);
+    ShowGrainWeight(u);
+    ShowHopWeight(u);
+
+    const bool hbu = live.showHbu != 0;
+    u.Show(C::IbuView, hbu);
+    u.Show(C::HbuView, hbu);
+    u.Enable(C::IbuView, hbu);
+    u.Enable(C::HbuView, hbu);
+    if (hbu) {
+        u.Check(C::IbuView, parts_.shared.hopBitternessView == kHopBitternessIbuView);
+        u.Check(C::HbuView, parts_.shared.hopBitternessView != kHopBitternessIbuView);
+        u.PutText(C::IbuColumn, HopBitternessHeading(parts_.shared.hopBitternessView, live));
+        u.PutText(C::HbuView, live.hbuNotMbu != 0 ? "HBU" : "MBU");
+    }
+
+    TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live);
+    PaintSwatch(u);
+    for (const int ctrl : kAlwaysByAvailability)
+        u.Enable(ctrl, RecipeCommandAvailable(ctrl));
+    EnableMashSchedule(u);
+    LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+    RederiveMash();
+    batchGallons_ = recipe_.batchSize;
+    return u;
+}
+
+void RecipeForm::ShowUnitLabels(FormUpdate& u)
+{
+    const LiveSettings& live = parts_.live;
+    const bool us = live.usFluidUnits != 0;
+    const bool pro = live.professionalMode != 0;
+    const char* unit = us ? (pro ? "(bbl)" : "(GAL)") : (pro ? "(hL)" : "(L)");
+    u.PutText(C::BatchSizeLabel, std::string("Batch Size ") + unit);
+    u.PutText(C::WortSizeLabel, std::string("Wort Size ") + unit);
+
+    const bool pounds = live.grainUnits != 0;
+    u.PutText(C::WeightColumn, pounds ? "Lbs." : "kg");
+    u.PutText(C::GrainWeightLabel, pounds ? "LBS" : "kg");
+    u.PutText(C::GrainMore, pounds ? "+Lbs" : "+kg");
+    u.PutText(C::GrainLess, pounds ? "-Lbs" : "-kg");
+
+    struct HopUnits {
+        const char* column;
+        const char* total;
+        const char* more;
+        const char* less;
+    };
+    static constexpr HopUnits kOunces{"Oz.", "Oz", "+Oz", "-Oz"};
+    static constexpr HopUnits kPounds{"Lbs.", "Lbs", "+Lbs", "-Lbs"};
+    static constexpr HopUnits kGrams{"g", "g", "+g", "-g"};
+    static constexpr HopUnits kKilograms{"kg", "kg", "+kg", "-kg"};
+    const HopUnits& hop = live.hopUnits != 0 ? (pro ? kPounds : kOunces) : (pro ? kKilograms : kGrams);
+    u.PutText(C::AmountColumn, hop.column);
+    u.PutText(C::HopWeightLabel, hop.total);
+    u.PutText(C::HopMore, hop.more);
+    u.PutText(C::HopLess, hop.less);
+
+    const bool srm = live.colourUnit == 0;
+    u.PutText(C::ColourColumn, srm ? "Color L~" : "Color EBC");
+    u.PutText(C::ColourLabel, srm ? "Est. SRM" : "Est. EBC");
+    u.PutText(C::ColourUnitLabel, srm ? "(SRM)" : "(EBC)");
+}
+
+void RecipeForm::ShowRecipeType(FormUpdate& u)
+{
+    CheckChoice(u, kRecipeTypes, recipe_.recipeType);
+    const bool mashed = recipe_.recipeType != kRecipeExtract;
+    if (recipe_.recipeType > kRecipeExtract)
+        return;
+    u.Enable(C::Efficiency, mashed);
+    u.Enable(C::GravityLock, mashed);
+    u.Enable(C::EfficiencyLabel, mashed);
+    if (mashed)
+        ShowField(C::Efficiency, u);
+    else
+        PutText(C::Efficiency, "", u);
+    EnableMashSchedule(u);
+}
+
+// ---------------------------------------------------------------- commands
+
+FormUpdate RecipeForm::Clicked(int ctrl)
+{
+    FormUpdate u;
+    if (!RecipeCommandAvailable(ctrl))
+        return u;
+    if (const RadioChoice* type = ChoiceOf(kRecipeTypes, ctrl)) {
+        ChangeRecipeType(type->value, u);
+        return u;
+    }
+    if (std::find(kStyleTypeRadioIds.begin(), kStyleTypeRadioIds.end(), ctrl) != kStyleTypeRadioIds.end()) {
+        // The type buttons only show the style's type.
+        const StyleGuidelineTexts texts = StyleShow(recipe_.style, parts_.live);
+        for (const int radio : kStyleTypeRadioIds)
+            u.Check(radio, radio == texts.checkedRadio);
+        return u;
+    }
+    if (SortColumn(ctrl, u))
+        return u;
+    switch (ctrl) {
+    case C::GravityLock:
+        state_.gravityLock = state_.gravityLock == 0 ? 1 : 0;
+        u.Check(C::GravityLock, state_.gravityLock != 0);
+        state_.gravityLockEfficiency = recipe_.efficiency;
+        break;
+    case C::LockToBatchSize:
+        state_.lockIngredientsToBatchSize = state_.lockIngredientsToBatchSize == 0 ? 1 : 0;
+        u.Check(C::LockToBatchSize, state_.lockIngredientsToBatchSize != 0);
+        break;
+    case C::PickStyle:
+        PickStyle(u);
+        break;
+    case C::PotentialView:
+        ChooseGrainView(kGrainListPotentialView, u);
+        break;
+    case C::ExtractView:
+        ChooseGrainView(kGrainListExtractView, u);
+        break;
+    case C::IbuView:
+        ChooseHopView(kHopBitternessIbuView, u);
+        break;
+    case C::HbuView:
+        ChooseHopView(kHopBitternessHbuView, u);
+        break;
+    case C::Save:
+        SaveCommand(false);
+        break;
+    case C::SaveAs:
+        SaveCommand(true);
+        break;
+    case C::New:
+        return NewCommand();
+    case C::Open:
+        return OpenCommand();
+    default:
+        break;
+    }
+    return u;
+}
+
+FormUpdate RecipeForm::RowSelected(int list, int row)
+{
+    if (list == C::GrainList)
+        state_.grainSelectedRow = row;
+    else if (list == C::HopList)
+        state_.hopSelectedRow = row;
+    return {};
+}
+
+FormUpdate RecipeForm::Spun(int ctrl, int direction)
+{
+    if (ctrl == C::BatchSize)
+        state_.scalingBaseBatchSize = recipe_.batchSize;
+    return Form::Spun(ctrl, direction);
+}
+
+void RecipeForm::Changed(int ctrl, Cause, float, FormUpdate& u)
+{
+    switch (ctrl) {
+    case C::Efficiency:
+        EfficiencyChanged(u);
+        break;
+    case C::WortSize:
+        WortSizeChanged(u);
+        break;
+    case C::BatchSize:
+        BatchSizeChanged(batchGallons_, u);
+        batchGallons_ = recipe_.batchSize;
+        break;
+    default:
+        // The boil time changes nothing else until the next hop change.
+        break;
+    }
+}
+
+void RecipeForm::TakeName()
+{
+    const std::string& name = Text(C::Name);
+    SetText(recipe_.name, std::string_view(name).substr(0, kNameCharacters));
+}
+
+void RecipeForm::ChangeRecipeType(uint8_t type, FormUpdate& u)
+{
+    recipe_.recipeType = type;
+    ShowRecipeType(u);
+    RederiveMash();
+}
+
+void RecipeForm::EfficiencyChanged(FormUpdate& u)
+{
+    const float clamped = std::clamp(recipe_.efficiency, 0.05f, 1.0f);
+    if (clamped != recipe_.efficiency) {
+        recipe_.efficiency = clamped;
+        ShowField(C::Efficiency, u);
+    }
+    if (recipe_.grainCount > 0) {
+        if (state_.gravityLock == 0) {
+            FillGrains(u, true);
+        } else {
+            FillGrainsWithGravityLock(u);
+            ShowGrainWeight(u);
+            RederiveMash();
+        }
+    }
+    if (recipe_.hopCount > 0) {
+        RecomputeIbu(u);
+        FillHops(u);
+    }
+}
+
+void RecipeForm::WortSizeChanged(FormUpdate& u)
+{
+    if (recipe_.grainCount > 0)
+        FillGrains(u, true);
+    if (recipe_.hopCount > 0)
+        RecomputeIbu(u);
+    UpdateColour(u);
+    if (recipe_.hopCount > 0)
+        FillHops(u);
+    RederiveMash();
+}
+
+void RecipeForm::BatchSizeChanged(float gallonsBefore, FormUpdate& u)
+{
+    if (state_.scalingBaseBatchSize == 0.0f)
+        state_.scalingBaseBatchSize = gallonsBefore;
+    if (parts_.live.wortSizeEqualsBatchSize != 0) {
+        recipe_.wortSize = recipe_.batchSize;
+        ShowField(C::WortSize, u);
+    }
+    if (recipe_.grainCount > 0)
+        FillGrains(u, true);
+    if (recipe_.hopCount > 0)
+        RecomputeIbu(u);
+    if (state_.lockIngredientsToBatchSize != 0) {
+        ScaleToBatchSize(state_.scalingBaseBatchSize, recipe_.batchSize, u);
+        u.SelectRow(C::GrainList, state_.grainSelectedRow);
+        u.SelectRow(C::HopList, state_.hopSelectedRow);
+        state_.scalingBaseBatchSize = 0.0f;
+    } else if (recipe_.hopCount > 0) {
+        FillHops(u);
+    }
+    UpdateColour(u);
+    RederiveMash();
+}
+
+void RecipeForm::ScaleToBatchSize(float oldGallons, float newGallons, FormUpdate& u)
+{
+    const LiveSettings& live = parts_.live;
+    if (!kettrel::ScaleRecipeToBatchSize(recipe_, oldGallons, newGallons, live))
+        return;
+    if (live.wortSizeEqualsBatchSize == 0)
+        ShowField(C::WortSize, u);
+    if (recipe_.grainCount > 0)
+        FillGrains(u, false);
+    if (recipe_.hopCount > 0)
+        RecomputeIbu(u);
+    if (recipe_.grainCount > 0)
+        RefillGrains(u);
+    if (recipe_.hopCount > 0)
+        FillHops(u);
+    PutText(C::Colour, FloatText("%0.1f", ColorToDisplay(RecipeColour(recipe_, live, recipe_.grainCount), live)),
+            u);
+    TotalGrainWeight(recipe_);
+    TotalMashGrainWeight(recipe_);
+    ShowGrainWeight(u);
+    ShowHopWeight(u);
+}
+
+void RecipeForm::PickStyle(FormUpdate& u)
+{
+    if (!ports_.PickStyle())
+        return;
+    recipe_.style = parts_.pickedStyle;
+    // The set the style was picked from: the pick dialog may have switched
+    // away from the set in use when the window opened.
+    SetStyleSetFlag(recipe_.style, parts_.currentStyleSetIsBjcp != 0 ? 1 : 0);
+    ShowStyle(u);
+    const StyleRecord& style = recipe_.style;
+    recipe_.targetIbu = WholeOf(style.ibuMin + (style.ibuMax - style.ibuMin) / 2.0f);
+}
+
+void RecipeForm::ShowStyle(FormUpdate& u)
+{
+    const StyleGuidelineTexts texts = StyleShow(recipe_.style, parts_.live);
+    for (const int ctrl : kStyleGuidelineEditIds)
+        u.PutText(ctrl, texts.TextOf(ctrl));
+    for (const int radio : kStyleTypeRadioIds)
+        u.Check(radio, radio == texts.checkedRadio);
+}
+
+void RecipeForm::ClearStyle(FormUpdate& u)
+{
+    const StyleGuidelineTexts texts = StyleClear(parts_.live);
+    for (const int ctrl : kStyleGuidelineEditIds)
+        u.PutText(ctrl, texts.TextOf(ctrl));
+    for (const int radio : kStyleTypeRadioIds)
+        u.Check(radio, false);
+}
+
+// ---------------------------------------------------------------- recomputation
+
+float RecipeForm::RecipeSg() const
+{
+    return 1.0f + recipe_.ogPoints / 1000.0f;
+}
+
+void RecipeForm::FillGrains(FormUpdate& u, bool select)
+{
+    GrainListFill fill = FillGrainList(recipe_, parts_.grainBill, parts_.shared.grainListView, parts_.live);
+    u.FillList(C::GrainList, std::move(fill.lines));
+    u.PutText(C::OriginalGravity, std::move(fill.sgText));
+    u.PutText(C::Plato, std::move(fill.platoText));
+    if (select && state_.grainSelectedRow > -1)
+        u.SelectRow(C::GrainList, state_.grainSelectedRow);
+}
+
+void RecipeForm::FillGrainsWithGravityLock(FormUpdate& u)
+{
+    GrainListFill fill = FillGrainListWithGravityLock(recipe_, parts_.grainBill, state_.gravityLockEfficiency,
+                                                      parts_.shared.grainListView, parts_.live);
+    u.FillList(C::GrainList, std::move(fill.lines));
+    u.PutText(C::OriginalGravity, std::move(fill.sgText));
+    u.PutText(C::Plato, std::move(fill.platoText));
+    if (state_.grainSelectedRow > -1)
+        u.SelectRow(C::GrainList, state_.grainSelectedRow);
+}
+
+void RecipeForm::RefillGrains(FormUpdate& u)
+{
+    u.FillList(C::GrainList, RefillGrainList(recipe_, parts_.grainBill, parts_.shared.grainListView, parts_.live));
+}
+
+void RecipeForm::FillHops(FormUpdate& u)
+{
+    u.FillList(C::HopList, HopLines(recipe_, parts_.shared.hopBitternessView, parts_.live));
+}
+
+void RecipeForm::RecomputeIbu(FormUpdate& u)
+{
+    const IbuRecipeContext context{parts_.live, parts_.grainBill, parts_.ibuCalculator, parts_.ibuFactors};
+    IbuRecipeTotal(recipe_, 0, RecipeSg(), context);
+    u.PutText(C::TotalIbu, FloatText("%4.1f", recipe_.totalIbu));
+}
+
+void RecipeForm::UpdateColour(FormUpdate& u)
+{
+    state_.recipeColourSrm = RecipeColour(recipe_, parts_.live, recipe_.grainCount);
+    PutText(C::Colour, FloatText("%0.1f", ColorToDisplay(state_.recipeColourSrm, parts_.live)), u);
+    PaintSwatch(u);
+}
+
+void RecipeForm::PaintSwatch(FormUpdate& u) const
+{
+    u.PaintSwatch(C::Swatch,
+                  SwatchColourOfSrm(parts_.colorTable, state_.recipeColourSrm, LiveSwatchLook(parts_.live)));
+}
+
+void RecipeForm::ShowOriginalGravity(FormUpdate& u)
+{
+    EditField field;
+    SetFieldSg(field, RecipeSg(), 4, parts_.live);
+    u.PutText(C::OriginalGravity, field.text);
+    SetFieldPlato(field, SgToPlato(RecipeSg()), 4, parts_.live);
+    u.PutText(C::Plato, field.text);
+}
+
+void RecipeForm::ShowGrainWeight(FormUpdate& u)
+{
+    const float pounds = recipe_.totalGrainWeight;
+    const float shown = parts_.live.grainUnits != 0 ? pounds : pounds * 453.6f / 1000.0f;
+    u.PutText(C::GrainWeight, FloatText("%0.2f", shown));
+}
+
+void RecipeForm::ShowHopWeight(FormUpdate& u)
+{
+    u.PutText(C::HopWeight, FloatText("%0.3f", OuncesToDisplay(recipe_.totalHopWeight, parts_.live)));
+}
+
+void RecipeForm::RederiveMash()
+{
+    RederiveMashWater(recipe_, parts_.mash, parts_.spikes, parts_.live);
+    if (state_.mashPageOpen)
+        ports_.MashRecalculated();
+}
+
+void RecipeForm::EnableMashSchedule(FormUpdate& u)
+{
+    u.Enable(C::MashSchedule,
+             RecipeCommandAvailable(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
+}
+
+void RecipeForm::EnableIngredientButtons(FormUpdate& u)
+{
+    for (const int ctrl : GrainButtonIds())
+        u.Enable(ctrl, recipe_.grainCount > 0 && RecipeCommandAvailable(ctrl));
+    for (const int ctrl : HopButtonIds())
+        u.Enable(ctrl, recipe_.hopCount > 0 && RecipeCommandAvailable(ctrl));
+}
+
+// ---------------------------------------------------------------- views and sorts
+
+void RecipeForm::ShowGrainView(FormUpdate& u)
+{
+    const uint8_t view = parts_.shared.grainListView;
+    u.Check(C::PotentialView, view == kGrainListPotentialView);
+    u.Check(C::ExtractView, view != kGrainListPotentialView);
+    u.PutText(C::GravityColumn, GrainValueHeading(view, parts_.live));
+}
+
+void RecipeForm::ChooseGrainView(uint8_t view, FormUpdate& u)
+{
+    parts_.shared.grainListView = view;
+    ShowGrainView(u);
+    RefillGrains(u);
+    u.SelectRow(C::GrainList, state_.grainSelectedRow);
+}
+
+void RecipeForm::ChooseHopView(uint8_t view, FormUpdate& u)
+{
+    uint8_t& shown = parts_.shared.hopBitternessView;
+    if (shown == view) {
+        // The button stays as the view is.
+        u.Check(C::IbuView, shown == kHopBitternessIbuView);
+        u.Check(C::HbuView, shown != kHopBitternessIbuView);
+        return;
+    }
+    shown = view;
+    state_.hopSelectedRow = -1;
+    FillHops(u);
+    if (recipe_.hopCount > 0) {
+        state_.hopSelectedRow = 0;
+        u.SelectRow(C::HopList, 0);
+    }
+    u.Check(C::IbuView, view == kHopBitternessIbuView);
+    u.Check(C::HbuView, view != kHopBitternessIbuView);
+    u.PutText(C::IbuColumn, HopBitternessHeading(view, parts_.live));
+}
+
+bool RecipeForm::SortColumn(int ctrl, FormUpdate& u)
+{
+    for (const GrainColumn& column : kGrainColumns) {
+        if (column.ctrl != ctrl)
+            continue;
+        const GrainSortContext context{parts_.live, parts_.shared.grainListView, recipe_.ogPoints, &parts_.grainBill};
+        if (GrainColumnSort(state_.grainSort, column.key, ListInUse(recipe_.grains, recipe_.grainCount), context)) {
+            RefillGrains(u);
+            u.SelectRow(C::GrainList, state_.grainSelectedRow);
+        }
+        return true;
+    }
+    for (const HopColumn& column : kHopColumns) {
+        if (column.ctrl != ctrl)
+            continue;
+        if (HopColumnSort(state_.hopSort, column.key, ListInUse(recipe_.hops, recipe_.hopCount),
+                          parts_.shared.hopBitternessView)) {
+            FillHops(u);
+            u.SelectRow(C::HopList, state_.hopSelectedRow);
+        }
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- files and closing
+
+bool RecipeForm::RecipeChanged() const
+{
+    return !RecipeUnchanged(recipe_, parts_.snapshot, parts_.live);
+}
+
+bool RecipeForm::SaveChangesFirst(bool askMethod)
+{
+    if (!RecipeChanged())
+        return true;
+    switch (prompts_.Message(kRecipeModifiedQuestion, "Kettrel", MessageButtons::YesNoCancel,
+                             MessageIcon::Question)) {
+    case MessageAnswer::Cancel:
+        return false;
+    case MessageAnswer::Yes:
+        if (askMethod)
+            WarnRecipeEfficiencyMethodOnSave(recipe_, parts_.live, prompts_);
+        return SaveRecipeCommand();
+    default:
+        return true;
+    }
+}
+
+bool RecipeForm::SaveRecipeCommand()
+{
+    TakeName();
+    bool known = true;
+    bool provisional = false;
+    const bool named = recipe_.name[0] != '\0';
+    if (recipe_.documentOpenedFromFile == 0 && named) {
+        if (recipe_.filePath.empty()) {
+            known = false;
+            recipe_.filePath = std::string(TextOf(recipe_.name));
+        }
+        provisional = true;
+    } else if (!named) {
+        known = false;
+    }
+    bool write = false;
+    if (parts_.shared.recipeSaveAs == 0 && known) {
+        write = !recipe_.filePath.empty();
+    } else if (const std::optional<std::string> path = ports_.ChooseRecipeToSave(recipe_.filePath)) {
+        write = true;
+        recipe_.filePath = *path;
+    } else if (provisional) {
+        recipe_.filePath.clear();
+        recipe_.documentOpenedFromFile = 0;
+    }
+    // A write that failed leaves the recipe changed, so that it is not
+    // lost to a close that follows.
+    if (!write || !WriteRecipeFile(recipe_.filePath, recipe_, prompts_))
+        return false;
+    TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, parts_.live);
+    return true;
+}
+
+void RecipeForm::SaveCommand(bool saveAs)
+{
+    WarnRecipeEfficiencyMethodOnSave(recipe_, parts_.live, prompts_);
+    TakeName();
+    if (HasBadFileNameChars(TextOf(recipe_.name))) {
+        prompts_.Message(kRecipeNameInvalidText, "Kettrel Warning", MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    parts_.shared.recipeSaveAs = saveAs ? 1 : 0;
+    SaveRecipeCommand();
+}
+
+FormUpdate RecipeForm::Reopen()
+{
+    // The lists are rebuilt from the new recipe; what was selected is gone.
+    FormUpdate u;
+    u.FillList(C::GrainList, {});
+    u.FillList(C::HopList, {});
+    u.Append(Open());
+    return u;
+}
+
+FormUpdate RecipeForm::NewCommand()
+{
+    if (!SaveChangesFirst(true))
+        return {};
+    const LiveSettings& live = parts_.live;
+    NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+    recipe_.documentOpenedFromFile = 0;
+    recipe_.filePath.clear();
+    FormUpdate u;
+    ClearStyle(u);
+    // A new recipe shows no gravity or colour until its first grain.
+    for (const int ctrl : {C::OriginalGravity, C::Plato, C::Colour})
+        PutText(ctrl, "", u);
+    u.Append(Reopen());
+    recipe_.mashWaterRatio = live.mashWaterPerGrain;
+    recipe_.efficiencyMethod = live.efficiencyMethod;
+    return u;
+}
+
+FormUpdate RecipeForm::OpenCommand()
+{
+    if (!SaveChangesFirst(true))
+        return {};
+    const std::optional<std::string> path = ports_.ChooseRecipeToOpen();
+    if (!path || path->empty())
+        return {};
+    // A file that cannot be read leaves the recipe in the window as it is:
+    // an empty recipe in its place would overwrite the file at the next Save.
+    const auto probe = std::make_unique<CurrentRecipe>();
+    if (const DocumentRead read = ReadRecipeFile(*path, *probe); read != DocumentRead::Read) {
+        prompts_.Message(DocumentOpenFailureText(read, *path, "recipe"), "Kettrel", MessageButtons::Ok,
+                         MessageIcon::Warning);
+        return {};
+    }
+    const LiveSettings& live = parts_.live;
+    NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+    if (ReadRecipeFile(*path, recipe_) != DocumentRead::Read) {
+        prompts_.Message(DocumentOpenFailureText(DocumentRead::Unreadable, *path, "recipe"), "Kettrel",
+                         MessageButtons::Ok, MessageIcon::Warning);
+    }
+    recipe_.filePath = *path;
+    recipe_.documentOpenedFromFile = 1;
+    WarnRecipeEfficiencyMethodOnLoad(recipe_, live, prompts_);
+    FormUpdate u = Reopen();
+    recipe_.mashWaterRatio = 0.0f;
+    return u;
+}
+
+FormUpdate RecipeForm::Close(int result)
+{
+    if (!SaveChangesFirst(false)) {
+        parts_.shutdownAllowed = false;
+        return {};
+    }
+    state_.mashPageOpen = false;
+    FormUpdate u;
+    u.end = result;
+    return u;
+}
+
+FormUpdate RecipeForm::Ok()
+{
+    TakeName();
+    return Close(1);
+}
+
+FormUpdate RecipeForm::Cancel()
+{
+    return Close(0);
+}
+
+}  // namespace kettrel

@@ -1,0 +1,294 @@
+#pragma once
+// The recipe window without its window: the recipe's own fields (name, type,
+// batch and wort size, boil time, efficiency with its gravity lock, the lock
+// of the ingredients to the batch size, the style), the results shown after
+// every change (original gravity, Plato, bitterness, colour and its swatch,
+// total weights), the grain and hop lists with their views and column sorts,
+// the style guidelines, and the file commands New, Open, Save and Save As
+// with the save question that guards closing.
+//
+// Every edit changes the current recipe at once; the file is written only
+// by the save commands. After each kind of change the form recomputes in a
+// fixed order: gravity with the grain list, bitterness with the hop list,
+// colour, then the mash water that follows the mashed grain.
+//
+// Commands whose windows come later (the ingredient commands, the pages, the
+// pre-boil calculator, the colour swatch window, the printout) are disabled:
+// RecipeCommandAvailable holds that rule in one place.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "model/form.h"
+#include "recipe/ingredient_sort.h"
+#include "recipe/recipe_views.h"
+
+namespace kettrel {
+
+struct ColorTable;
+struct CurrentRecipe;
+struct GrainBillValues;
+struct IbuCalculatorState;
+struct IbuWorkFactors;
+struct MashState;
+struct PickDialogState;
+struct RecipeSnapshot;
+struct SettingsBlock;
+struct SimpleMashInfusionSpikes;
+struct StyleRecord;
+class Prompts;
+
+// The parts of the program state the recipe window works on.
+struct RecipeDocumentParts {
+    CurrentRecipe& recipe;
+    RecipeSnapshot& snapshot;
+    GrainBillValues& grainBill;
+    MashState& mash;
+    // The infusion spikes the simple mash recalculation writes.
+    SimpleMashInfusionSpikes& spikes;
+    const SettingsBlock& block;
+    const LiveSettings& live;
+    const ColorTable& colorTable;
+    // Their filters are reset each time the window opens.
+    PickDialogState& pickDialogs;
+    // The bitterness calculator's options count in the Garetz formula.
+    const IbuCalculatorState& ibuCalculator;
+    IbuWorkFactors& ibuFactors;
+    // The style the style pick chose, and the style set it chose it from
+    // (1 BJCP), which the pick starts with.
+    const StyleRecord& pickedStyle;
+    int32_t& currentStyleSetIsBjcp;
+    RecipeWindowShared& shared;
+    // Cleared when the user cancels the save question while the program
+    // is shutting down: the shutdown stops.
+    bool& shutdownAllowed;
+};
+
+// What the form asks of the window and the rest of the program.
+class RecipeWindowPorts {
+public:
+    // The style pick dialog over the recipe window; true when a style was
+    // picked (RecipeDocumentParts::pickedStyle holds it).
+    virtual bool PickStyle() = 0;
+    // The recipe file dialogs; nothing when cancelled.
+    virtual std::optional<std::string> ChooseRecipeToOpen() = 0;
+    virtual std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) = 0;
+    // The water-needed settings are read again when the window opens.
+    virtual void ReloadWaterUsage() = 0;
+    // The recipe's mash page, when open, shows the recalculated mash.
+    virtual void MashRecalculated() = 0;
+
+protected:
+    ~RecipeWindowPorts() = default;
+};
+
+// Whether a command of the window works in this build. Every other control
+// is enabled by its own rules; these stay disabled, whatever those say.
+bool RecipeCommandAvailable(int ctrl);
+
+// The window's own state, from one opening (or New, or Open) to the next.
+struct RecipeWindowState {
+    int32_t grainSelectedRow = -1;
+    int32_t hopSelectedRow = -1;
+    uint8_t gravityLock = 0;
+    // The efficiency the grain weights were last fitted to under the lock.
+    float gravityLockEfficiency = 0.0f;
+    uint8_t lockIngredientsToBatchSize = 0;
+    // Gallons the next scaling starts from; 0 until a batch change takes it.
+    float scalingBaseBatchSize = 0.0f;
+    // The estimated colour (SRM) the colour field and the swatch show.
+    float recipeColourSrm = 0.0f;
+    GrainSortDirections grainSort;
+    HopSortDirections hopSort;
+    // The style set in use when the window opened (1 BJCP).
+    int32_t styleSetAtOpen = 0;
+    // The recipe's mash page is open (it has no window yet).
+    bool mashPageOpen = false;
+};
+
+class RecipeForm final : public Form {
+public:
+    struct Ctrl {
+        // Menu
+        static constexpr int New = 40027;
+        static constexpr int Open = 40004;
+        static constexpr int Save = 8004;  // the Save button too
+        static constexpr int SaveAs = 40037;
+        static constexpr int Print = 414;  // "&Print / Export" and the Print button
+        static constexpr int Help = 415;
+        static constexpr int Exit = 10060;  // the OK button too
+        // The recipe's fields
+        static constexpr int Name = 8048;
+        static constexpr int AllGrain = 9050;
+        static constexpr int Extract = 9051;
+        static constexpr int Partial = 9052;
+        static constexpr int BatchSize = 8028;
+        static constexpr int BatchSizeLabel = 1240;
+        static constexpr int WortSize = 8000;
+        static constexpr int WortSizeLabel = 1241;
+        static constexpr int BoilTime = 8045;
+        static constexpr int Efficiency = 8019;
+        static constexpr int EfficiencyLabel = 1441;
+        static constexpr int GravityLock = 1202;
+        static constexpr int LockToBatchSize = 1198;
+        static constexpr int PickStyle = 8037;
+        // Results
+        static constexpr int OriginalGravity = 8017;
+        static constexpr int Plato = 8052;
+        static constexpr int TotalIbu = 8007;
+        static constexpr int Colour = 8016;
+        static constexpr int ColourLabel = 1446;
+        static constexpr int ColourUnitLabel = 1448;
+        static constexpr int GrainWeight = 8049;
+        static constexpr int GrainWeightLabel = 1243;
+        static constexpr int HopWeight = 8050;
+        static constexpr int HopWeightLabel = 1245;
+        static constexpr int Swatch = 1665;
+        static constexpr int SwatchButton = 1666;  // "CLR"
+        // Grain bill
+        static constexpr int GrainList = 8026;
+        static constexpr int GrainNew = 8024;
+        static constexpr int GrainDelete = 8023;
+        static constexpr int GrainEdit = 8020;
+        static constexpr int GrainMore = 8022;
+        static constexpr int GrainLess = 8021;
+        static constexpr int GrainPercent = 8042;
+        static constexpr int PotentialView = 1200;
+        static constexpr int ExtractView = 1201;
+        static constexpr int MaltNameColumn = 1594;
+        static constexpr int OriginColumn = 1595;
+        static constexpr int GravityColumn = 1596;
+        static constexpr int ColourColumn = 1593;
+        static constexpr int WeightColumn = 1592;
+        static constexpr int PercentColumn = 1603;
+        // Hop schedule
+        static constexpr int HopList = 8025;
+        static constexpr int HopNew = 8015;
+        static constexpr int HopDelete = 8014;
+        static constexpr int HopEdit = 8011;
+        static constexpr int HopLoss = 8010;
+        static constexpr int HopMore = 8013;
+        static constexpr int HopLess = 8012;
+        static constexpr int HopMoreBoil = 8046;
+        static constexpr int HopLessBoil = 8047;
+        static constexpr int IbuView = 1490;
+        static constexpr int HbuView = 1199;
+        static constexpr int HopNameColumn = 1600;
+        static constexpr int FormColumn = 1602;
+        static constexpr int AlphaColumn = 1601;
+        static constexpr int IbuColumn = 1599;
+        static constexpr int AmountColumn = 1598;
+        static constexpr int BoilColumn = 1597;
+        // Pages and tools
+        static constexpr int YeastAndWater = 8100;
+        static constexpr int ExtrasAndNotes = 8058;
+        static constexpr int MashSchedule = 8059;
+        static constexpr int PreBoil = 1352;
+    };
+    static constexpr int32_t kHelpTopic = 9000;
+    // Tab stops of the lists, in dialog units.
+    static constexpr std::array<int, 5> kGrainTabStops = {95, 140, 175, 200, 233};
+    static constexpr std::array<int, 5> kHopTabStops = {95, 140, 180, 205, 240};
+    // The window's menu: "&File" with these items, in order.
+    struct MenuItem {
+        const char* text;
+        int ctrl;
+    };
+    static constexpr std::array<MenuItem, 6> kFileMenu = {{{"&New", Ctrl::New},
+                                                           {"&Open", Ctrl::Open},
+                                                           {"&Save", Ctrl::Save},
+                                                           {"Save &As", Ctrl::SaveAs},
+                                                           {"&Print / Export", Ctrl::Print},
+                                                           {"E&xit", Ctrl::Exit}}};
+
+    // The screen colours of the controls that are not fields of the form
+    // (the fields carry their own).
+    struct ControlColours {
+        int ctrl;
+        ScreenColourKind kind;
+    };
+    static std::span<const ControlColours> OtherControlColours();
+
+    RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports);
+
+    const RecipeWindowState& WindowState() const { return state_; }
+
+    // Everything the window shows when it opens: runs the initialisation.
+    FormUpdate Open() override;
+    FormUpdate Clicked(int ctrl) override;
+    FormUpdate RowSelected(int list, int row) override;
+    // The batch size's arrows take the size each step starts from as the
+    // base of the next scaling.
+    FormUpdate Spun(int ctrl, int direction) override;
+    // OK and Exit: the name is taken, then the window closes as Cancel does.
+    FormUpdate Ok() override;
+    // Escape and the close box, and the program's shutdown: a changed recipe
+    // asks the save question first; Cancel keeps the window open.
+    FormUpdate Cancel() override;
+
+protected:
+    void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
+
+private:
+    // The recipe's fields
+    void TakeName();
+    void ShowUnitLabels(FormUpdate& update);
+    void ShowRecipeType(FormUpdate& update);
+    void ChangeRecipeType(uint8_t type, FormUpdate& update);
+    void EfficiencyChanged(FormUpdate& update);
+    void WortSizeChanged(FormUpdate& update);
+    void BatchSizeChanged(float gallonsBefore, FormUpdate& update);
+    void PickStyle(FormUpdate& update);
+    void ShowStyle(FormUpdate& update);
+    void ClearStyle(FormUpdate& update);
+
+    // Recomputation and what it shows
+    float RecipeSg() const;
+    void FillGrains(FormUpdate& update, bool select);
+    void FillGrainsWithGravityLock(FormUpdate& update);
+    void RefillGrains(FormUpdate& update);
+    void FillHops(FormUpdate& update);
+    void RecomputeIbu(FormUpdate& update);
+    void UpdateColour(FormUpdate& update);
+    void PaintSwatch(FormUpdate& update) const;
+    void ShowOriginalGravity(FormUpdate& update);
+    void ShowGrainWeight(FormUpdate& update);
+    void ShowHopWeight(FormUpdate& update);
+    void RederiveMash();
+    void EnableMashSchedule(FormUpdate& update);
+    void EnableIngredientButtons(FormUpdate& update);
+    void ScaleToBatchSize(float oldGallons, float newGallons, FormUpdate& update);
+
+    // Views and sorts
+    void ShowGrainView(FormUpdate& update);
+    void ChooseGrainView(uint8_t view, FormUpdate& update);
+    void ChooseHopView(uint8_t view, FormUpdate& update);
+    bool SortColumn(int ctrl, FormUpdate& update);
+
+    // Files and closing
+    bool RecipeChanged() const;
+    // The save question when the recipe changed; before New and Open a Yes
+    // also asks about the efficiency method. False when the command must
+    // stop: Cancel, or a Yes whose save did not happen.
+    bool SaveChangesFirst(bool askMethod);
+    // True when the recipe was written.
+    bool SaveRecipeCommand();
+    void SaveCommand(bool saveAs);
+    FormUpdate NewCommand();
+    FormUpdate OpenCommand();
+    FormUpdate Close(int result);
+    FormUpdate Reopen();
+
+    RecipeDocumentParts parts_;
+    CurrentRecipe& recipe_;
+    Prompts& prompts_;
+    RecipeWindowPorts& ports_;
+    RecipeWindowState state_;
+    // The batch size (gallons) as the last change left it.
+    float batchGallons_ = 0.0f;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,188 @@
+// The window of the recipe: its template and menu over RecipeForm.
+
+#include "recipe/recipe_window.h"
+
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShowEvent>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "databases/pick_dialogs.h"
+#include "model/file_dialogs.h"
+#include "model/water_usage.h"
+#include "model/window_placement.h"
+#include "platform/controls.h"
+#include "platform/form_dialog.h"
+#include "platform/list_headings.h"
+#include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
+#include "platform/window_context.h"
+#include "platform/window_geometry.h"
+#include "platform/window_registry.h"
+#include "recipe/recipe_form.h"
+#include "shell/program_state.h"
+#include "ui_recipedialog.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = RecipeForm::Ctrl;
+
+constexpr int kGrainHeadings[] = {C::MaltNameColumn, C::OriginColumn, C::GravityColumn,
+                                  C::ColourColumn,   C::WeightColumn, C::PercentColumn};
+constexpr int kHopHeadings[] = {C::HopNameColumn, C::FormColumn,   C::AlphaColumn,
+                                C::IbuColumn,     C::AmountColumn, C::BoilColumn};
+
+WindowContext WithoutOwner(WindowContext context)
+{
+    context.owner = nullptr;
+    return context;
+}
+
+RecipeDocumentParts PartsOf(ProgramState& s)
+{
+    return RecipeDocumentParts{s.recipe,
+                               s.recipeSnapshot,
+                               s.grainBillValues,
+                               s.mash,
+                               s.session.spikes,
+                               s.settingsBlock,
+                               s.liveSettings,
+                               s.colorTable,
+                               s.pickDialogs,
+                               s.ibuCalculatorState,
+                               s.ibuWorkFactors,
+                               s.pickedStyleRecord,
+                               s.currentStyleSetIsBjcp,
+                               s.recipeWindow,
+                               s.shutdownAllowed};
+}
+
+class RecipeWindow final : public FormDialog, private RecipeWindowPorts {
+public:
+    RecipeWindow(const WindowContext& context, std::function<void()> closed)
+        : FormDialog(WithoutOwner(context)),
+          state_(context.state),
+          closed_(std::move(closed)),
+          form_(PartsOf(context.state), context.prompts, *this)
+    {
+        Ui::RecipeDialog().setupUi(this);
+        setWindowFlag(Qt::WindowMinMaxButtonsHint);
+        BuildMenu();
+        auto* grains = FindControl<TabListBox>(this, C::GrainList);
+        auto* hops = FindControl<TabListBox>(this, C::HopList);
+        grains->SetTabStops({RecipeForm::kGrainTabStops.begin(), RecipeForm::kGrainTabStops.end()});
+        hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
+        grainHeadings_.emplace(this, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
+        hopHeadings_.emplace(this, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
+        PaintOtherControls();
+        SetPrinterIconButton(this, C::Print, state_.liveSettings);
+        connect(this, &QDialog::finished, this, [this] {
+            if (closed_)
+                std::exchange(closed_, {})();
+            deleteLater();
+        });
+        PlaceOverPlacementOwner();
+        Bind(form_, kSlotRecipeDialog);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FormDialog::showEvent(event);
+        LayOutHeadings();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        FormDialog::resizeEvent(event);
+        LayOutHeadings();
+    }
+
+private:
+    void BuildMenu()
+    {
+        auto* bar = new QMenuBar(this);
+        QMenu* file = bar->addMenu(QStringLiteral("&File"));
+        for (const RecipeForm::MenuItem& item : RecipeForm::kFileMenu) {
+            QAction* action = file->addAction(QString::fromLatin1(item.text));
+            action->setData(item.ctrl);
+            action->setEnabled(RecipeCommandAvailable(item.ctrl));
+            const int ctrl = item.ctrl;
+            connect(action, &QAction::triggered, this, [this, ctrl] { Command(ctrl); });
+        }
+        layout()->setMenuBar(bar);
+    }
+
+    void PaintOtherControls()
+    {
+        const LiveSettings& live = state_.liveSettings;
+        const ScreenColourBrushes* shared = Context().colours;
+        const bool useShared = shared != nullptr && shared->Created();
+        if (!useShared)
+            ownBrushes_.Create(live);
+        for (const RecipeForm::ControlColours& c : RecipeForm::OtherControlColours()) {
+            if (QWidget* control = FindControl(this, c.ctrl))
+                UseScreenColours(control, c.kind, useShared ? *shared : ownBrushes_, live);
+        }
+    }
+
+    void LayOutHeadings()
+    {
+        if (grainHeadings_)
+            grainHeadings_->LayOutHeadings();
+        if (hopHeadings_)
+            hopHeadings_->LayOutHeadings();
+    }
+
+    // RecipeWindowPorts
+    bool PickStyle() override
+    {
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        static const ScreenColourBrushes kNone;
+        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
+        return StylePickDialogProc(state_, c.prompts, c.help, brushes, PickOpener::Recipe, this) != -1;
+    }
+    std::optional<std::string> ChooseRecipeToOpen() override
+    {
+        return OpenRecipeFileDialog(state_, Context().prompts);
+    }
+    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override
+    {
+        return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
+    }
+    void ReloadWaterUsage() override { LoadWaterUsage(state_.programFolder, state_.defaultWaterUsage); }
+    // The mash page comes with its own window; until then nothing is open.
+    void MashRecalculated() override {}
+
+    ProgramState& state_;
+    std::function<void()> closed_;
+    RecipeForm form_;
+    std::optional<ListWithHeadings> grainHeadings_;
+    std::optional<ListWithHeadings> hopHeadings_;
+    ScreenColourBrushes ownBrushes_;
+};
+
+}  // namespace
+
+QWidget* CreateRecipeWindow(const WindowContext& context, std::function<void()> closed)
+{
+    return new RecipeWindow(context, std::move(closed));
+}
+
+void RegisterRecipeWindow(WindowRegistry& registry)
+{
+    registry.SetToolWindowFactory(MainTool::Recipe,
+                                  [](const WindowContext& context, WindowRegistry::CommandSender send) {
+                                      const uint16_t closed = MainToolInfoOf(MainTool::Recipe).closedNotices[0];
+                                      return CreateRecipeWindow(context, [send, closed] { send(closed); });
+                                  });
+}
+
+}  // namespace kettrel

@@ -1,0 +1,703 @@
+#include "recipe/recipe_form.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mash/step_mash.h"
+#include "base/byte_codec.h"
+#include "model/colour_table.h"
+#include "model/swatch_colour.h"
+#include "model/current_recipe.h"
+#include "model/document_files.h"
+#include "base/file_io.h"
+#include "model/grain_bill.h"
+#include "model/gravity.h"
+#include "shell/program_state.h"
+#include "model/settings.h"
+#include "model/units.h"
+#include "recipe/ingredient_lines.h"
+#include "recipe/recipe_colour.h"
+#include "recipe/recipe_files.h"
+#include "recipe/recipe_recompute.h"
+#include "recipe/style_guideline.h"
+#include "model/numeric_fields.h"
+#include "shell/system_settings.h"
+#include "support/form_driver.h"
+#include "support/recipe_builders.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::FormDriver;
+using testing::MakeExtra;
+using testing::MakeGrain;
+using testing::MakeHop;
+using testing::ScriptedPrompts;
+using testing::TempFolder;
+using C = RecipeForm::Ctrl;
+
+class FakeRecipePorts : public RecipeWindowPorts {
+public:
+    explicit FakeRecipePorts(ProgramState& state) : state_(state) {}
+
+    // The style the next pick chooses, from the set given; none: cancelled.
+    std::optional<StyleRecord> style;
+    int32_t styleSetIsBjcp = 0;
+    std::deque<std::optional<std::string>> openPaths;
+    std::deque<std::optional<std::string>> savePaths;
+    std::vector<std::string> saveSuggestions;
+    int waterUsageLoads = 0;
+
+    bool PickStyle() override
+    {
+        if (!style)
+            return false;
+        state_.pickedStyleRecord = *style;
+        state_.currentStyleSetIsBjcp = styleSetIsBjcp;
+        return true;
+    }
+    std::optional<std::string> ChooseRecipeToOpen() override { return Next(openPaths); }
+    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override
+    {
+        saveSuggestions.push_back(suggestedName);
+        return Next(savePaths);
+    }
+    void ReloadWaterUsage() override { ++waterUsageLoads; }
+    void MashRecalculated() override {}
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
+    {
+        EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    ProgramState& state_;
+};
+
+class RecipeFormTest : public ::testing::Test {
+protected:
+    RecipeFormTest()
+    {
+        DefaultSystemSettings(s.settingsBlock);
+        ApplySystemSettings(s, true);
+        s.liveSettings.usFluidUnits = 1;
+        s.liveSettings.grainUnits = 1;
+        s.liveSettings.hopUnits = 1;
+        s.liveSettings.wortSizeEqualsBatchSize = 0;
+        s.settingsBlock.defaultEfficiency = 0.75f;
+        s.settingsBlock.defaultBatchSize = 5.0f;
+        s.settingsBlock.defaultWortSize = 6.0f;
+    }
+
+    // As the main window's New Recipe prepares it.
+    void NewDocument()
+    {
+        NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+        s.recipe.documentOpenedFromFile = 0;
+        s.recipe.filePath.clear();
+        s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;
+        s.recipe.efficiencyMethod = s.liveSettings.efficiencyMethod;
+    }
+
+    // A recipe with grains of every kind, hops and an extra, as if read from
+    // a file.
+    void FileDocument()
+    {
+        NewDocument();
+        CurrentRecipe& r = s.recipe;
+        SetText(r.name, "Amber");
+        r.efficiency = 0.75f;
+        RecipeGrainEntry crystal = MakeGrain("Crystal 60", "US", 1.0f, 1.034f, 60.0f);
+        RecipeGrainEntry extract = MakeGrain("Light DME", "US", 2.0f, 1.044f, 4.0f);
+        extract.malt.type = kMaltTypeExtract;
+        InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 8.0f, 1.037f, 3.0f));
+        InsertGrainEntry(r, 1, crystal);
+        InsertGrainEntry(r, 2, extract);
+        InsertHopEntry(r, 0, MakeHop("Cascade", 1.0f, 60, 6.0f));
+        InsertHopEntry(r, 1, MakeHop("Saaz", 0.5f, 5, 3.5f));
+        InsertExtraEntry(r, 0, MakeExtra("Irish Moss", 4, 15, 1, 3, 1.0f));
+        r.documentOpenedFromFile = 1;
+        r.filePath = folder.File("amber.rec");
+    }
+
+    RecipeForm& Form()
+    {
+        form = std::make_unique<RecipeForm>(
+            RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
+                                s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs,
+                                s.ibuCalculatorState, s.ibuWorkFactors, s.pickedStyleRecord,
+                                s.currentStyleSetIsBjcp, s.recipeWindow, s.shutdownAllowed},
+            prompts, ports);
+        return *form;
+    }
+
+    std::string SgText(float sg)
+    {
+        EditField field;
+        SetFieldSg(field, sg, 4, s.liveSettings);
+        return field.text;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
+    ProgramState& s = *owned;
+    ScriptedPrompts prompts;
+    FakeRecipePorts ports{s};
+    std::unique_ptr<RecipeForm> form;
+};
+
+TEST_F(RecipeFormTest, NewRecipeShowsNoGravityOrColourAndZeroTotals)
+{
+    NewDocument();
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::OriginalGravity), "");
+    EXPECT_EQ(d.Text(C::Plato), "");
+    EXPECT_EQ(d.Text(C::Colour), "");
+    EXPECT_EQ(d.Text(C::GrainWeight), "0.00");
+    EXPECT_EQ(d.Text(C::HopWeight), "0.000");
+    EXPECT_EQ(d.Text(C::BatchSize), "5.0");
+    EXPECT_EQ(d.Text(C::WortSize), "6.0");
+    EXPECT_EQ(d.Text(C::BoilTime), "60");
+    EXPECT_EQ(d.Text(C::Efficiency), "75");
+    EXPECT_EQ(s.recipe.efficiency, 0.75f);
+    EXPECT_TRUE(d.Checked(C::AllGrain));
+    EXPECT_TRUE(d.Lines(C::GrainList).empty());
+    EXPECT_EQ(ports.waterUsageLoads, 1);
+    // The new recipe counts as unchanged: closing asks nothing.
+    EXPECT_EQ(d.Escape(), 0);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
+{
+    FileDocument();
+    FormDriver d(Form());
+    for (const int ctrl : {C::GrainNew, C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent,
+                           C::HopNew, C::HopDelete, C::HopEdit, C::HopLoss, C::HopMore, C::HopLess, C::HopMoreBoil,
+                           C::HopLessBoil, C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil,
+                           C::SwatchButton, C::Print}) {
+        EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
+        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
+    }
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle})
+        EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
+}
+
+TEST_F(RecipeFormTest, OpenedRecipeShowsItsListsAndResults)
+{
+    FileDocument();
+    ASSERT_TRUE(WriteRecipeFile(s.recipe.filePath, s.recipe, prompts));
+    // Read back as the main window does.
+    NewDocument();
+    ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), s.recipe), DocumentRead::Read);
+    s.recipe.documentOpenedFromFile = 1;
+    FormDriver d(Form());
+
+    // The same figures, computed on a copy of the file's recipe.
+    auto expected = std::make_unique<ProgramState>();
+    expected->liveSettings = s.liveSettings;
+    ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), expected->recipe), DocumentRead::Read);
+    CurrentRecipe& e = expected->recipe;
+    UpdateRecipeOriginalGravity(e, expected->grainBillValues, s.liveSettings, e.grainCount);
+    const float sg = 1.0f + e.ogPoints / 1000.0f;
+    const IbuRecipeContext context{s.liveSettings, expected->grainBillValues, expected->ibuCalculatorState,
+                                   expected->ibuWorkFactors};
+    IbuRecipeTotal(e, 0, sg, context);
+
+    EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);
+    EXPECT_EQ(d.Lines(C::HopList).size(), 2u);
+    EXPECT_EQ(d.Lines(C::GrainList)[0].rfind("Pale Malt\tUK\t", 0), 0u);
+    EXPECT_EQ(d.Lines(C::HopList)[1].rfind("Saaz\t", 0), 0u);
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 0);
+    EXPECT_EQ(d.SelectedRow(C::HopList), 0);
+    EXPECT_GT(e.ogPoints, 40.0f);
+    EXPECT_EQ(d.Text(C::OriginalGravity), SgText(sg));
+    EditField plato;
+    SetFieldPlato(plato, SgToPlato(sg), 4, s.liveSettings);
+    EXPECT_EQ(d.Text(C::Plato), plato.text);
+    EXPECT_GT(e.totalIbu, 10.0f);
+    EXPECT_EQ(d.Text(C::TotalIbu), FloatFieldText("%4.1f", e.totalIbu));
+    EXPECT_EQ(d.Text(C::Colour),
+              FloatFieldText("%0.1f", ColorToDisplay(RecipeColour(e, s.liveSettings, e.grainCount), s.liveSettings)));
+    EXPECT_EQ(d.Text(C::GrainWeight), "11.00");
+    EXPECT_EQ(d.Text(C::HopWeight), "1.500");
+    EXPECT_EQ(d.Text(C::Name), "Amber");
+    // Nothing changed yet.
+    EXPECT_EQ(d.Escape(), 0);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecipeFormTest, EfficiencyIsTakenWithinFiveToHundredPercent)
+{
+    FileDocument();
+    FormDriver d(Form());
+    const std::string og = d.Text(C::OriginalGravity);
+    d.Replace(C::Efficiency, "8");
+    EXPECT_EQ(s.recipe.efficiency, 0.08f);
+    d.Type(C::Efficiency, "5");
+    EXPECT_EQ(s.recipe.efficiency, 0.85f);
+    EXPECT_GT(d.Text(C::OriginalGravity), og);
+    d.Leave(C::Efficiency);
+
+    d.Replace(C::Efficiency, "3");
+    EXPECT_EQ(s.recipe.efficiency, 0.85f);
+    d.Leave(C::Efficiency);
+    EXPECT_EQ(s.recipe.efficiency, 0.85f);
+    EXPECT_EQ(d.Text(C::Efficiency), "85");
+
+    s.recipe.efficiency = 0.05f;
+    FormDriver again(Form());
+    again.SpinDown(C::Efficiency);
+    EXPECT_EQ(s.recipe.efficiency, 0.05f);
+    EXPECT_EQ(again.Text(C::Efficiency), "5");
+    again.SpinUp(C::Efficiency);
+    EXPECT_EQ(s.recipe.efficiency, 0.06f);
+}
+
+TEST_F(RecipeFormTest, LitresShowAndStepTheSizeInLitres)
+{
+    s.liveSettings.usFluidUnits = 0;
+    NewDocument();
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::BatchSizeLabel), "Batch Size (L)");
+    EXPECT_EQ(d.Text(C::BatchSize), "18.9");
+    d.SpinUp(C::BatchSize);
+    EXPECT_EQ(d.Text(C::BatchSize), "19.4");
+    EXPECT_EQ(s.recipe.batchSize, DisplayToGallons(19.4f, s.liveSettings));
+    EXPECT_FLOAT_EQ(s.recipe.batchSize, 19.4f * 0.264178125f);
+}
+
+TEST_F(RecipeFormTest, BatchSizeStepsStopAtOneDisplayUnit)
+{
+    NewDocument();
+    s.recipe.batchSize = 1.2f;
+    FormDriver d(Form());
+    d.SpinDown(C::BatchSize);
+    EXPECT_EQ(s.recipe.batchSize, 1.0f);
+    EXPECT_EQ(d.Text(C::BatchSize), "1.0");
+}
+
+TEST_F(RecipeFormTest, BoilTimeStepsDownToZeroAndStaysThere)
+{
+    NewDocument();
+    s.recipe.boilMinutes = 5;
+    FormDriver d(Form());
+    d.SpinDown(C::BoilTime);
+    EXPECT_EQ(s.recipe.boilMinutes, 0);
+    EXPECT_EQ(d.Text(C::BoilTime), "0");
+    d.SpinDown(C::BoilTime);
+    EXPECT_EQ(s.recipe.boilMinutes, 0);
+    d.Replace(C::BoilTime, "3");
+    d.Leave(C::BoilTime);
+    EXPECT_EQ(s.recipe.boilMinutes, 0);
+    d.Replace(C::BoilTime, "90");
+    EXPECT_EQ(s.recipe.boilMinutes, 90);
+}
+
+TEST_F(RecipeFormTest, ExtractEmptiesTheEfficiencyAndAllGrainShowsItAgain)
+{
+    FileDocument();
+    FormDriver d(Form());
+    EXPECT_TRUE(HasMashableGrain(s.recipe, s.recipe.grainCount));
+    d.Click(C::Extract);
+    EXPECT_EQ(s.recipe.recipeType, kRecipeExtract);
+    EXPECT_EQ(d.Text(C::Efficiency), "");
+    EXPECT_FALSE(d.Enabled(C::Efficiency));
+    EXPECT_FALSE(d.Enabled(C::GravityLock));
+    EXPECT_FALSE(d.Enabled(C::MashSchedule));
+    EXPECT_FALSE(HasMashableGrain(s.recipe, s.recipe.grainCount));
+    EXPECT_TRUE(d.Checked(C::Extract));
+    EXPECT_FALSE(d.Checked(C::AllGrain));
+    EXPECT_EQ(s.recipe.efficiency, 0.75f);
+
+    d.Click(C::AllGrain);
+    EXPECT_EQ(d.Text(C::Efficiency), "75");
+    EXPECT_TRUE(d.Enabled(C::Efficiency));
+    EXPECT_TRUE(d.Checked(C::AllGrain));
+    EXPECT_FALSE(d.Checked(C::Extract));
+}
+
+TEST_F(RecipeFormTest, MashableGrainNeedsAGrainWithWeight)
+{
+    NewDocument();
+    CurrentRecipe& r = s.recipe;
+    InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 0.0f));
+    EXPECT_FALSE(HasMashableGrain(r, r.grainCount));
+    r.grains[0].weight = 1.0f;
+    EXPECT_TRUE(HasMashableGrain(r, r.grainCount));
+    r.grains[0].malt.type = kMaltTypeOther;
+    r.grains[0].malt.mustMash = 1;
+    EXPECT_FALSE(HasMashableGrain(r, r.grainCount));
+}
+
+TEST_F(RecipeFormTest, PickedStyleShowsItsGuidelinesAndSetsTheTargetBitterness)
+{
+    NewDocument();
+    FormDriver d(Form());
+    StyleRecord style;
+    SetText(style.styleName, "American Pale Ale");
+    style.type = 0;
+    style.ibuMin = 20.0f;
+    style.ibuMax = 35.0f;
+    style.ogMin = 1.045f;
+    ports.style = style;
+    ports.styleSetIsBjcp = 1;
+    d.Click(C::PickStyle);
+    EXPECT_EQ(s.recipe.targetIbu, 27);
+    EXPECT_EQ(d.Text(kStyleNameId), "American Pale Ale");
+    EXPECT_EQ(d.Text(kStyleIbuMinId), "20");
+    EXPECT_EQ(d.Text(kStyleGuideSetId), "BJCP");
+    EXPECT_EQ(StyleSetFlag(s.recipe.style), 1);
+    EXPECT_TRUE(d.Checked(kStyleAleRadioId));
+    // The type buttons only show the style.
+    d.Click(kStyleLagerRadioId);
+    EXPECT_TRUE(d.Checked(kStyleAleRadioId));
+    EXPECT_FALSE(d.Checked(kStyleLagerRadioId));
+
+    ports.style.reset();
+    d.Click(C::PickStyle);
+    EXPECT_EQ(s.recipe.targetIbu, 27);
+}
+
+TEST_F(RecipeFormTest, GravityLockKeepsTheGravityAndRefitsTheMashedGrains)
+{
+    FileDocument();
+    FormDriver d(Form());
+    const CurrentRecipe before = s.recipe;
+    const std::string og = d.Text(C::OriginalGravity);
+    const std::string colour = d.Text(C::Colour);
+    d.Click(C::GravityLock);
+    EXPECT_TRUE(d.Checked(C::GravityLock));
+    d.Paste(C::Efficiency, "70");
+    EXPECT_EQ(s.recipe.efficiency, 0.70f);
+    EXPECT_GT(s.recipe.grains[0].weight, before.grains[0].weight);
+    EXPECT_GT(s.recipe.grains[1].weight, before.grains[1].weight);
+    EXPECT_EQ(s.recipe.grains[2].weight, before.grains[2].weight);  // the extract is not mashed
+    EXPECT_EQ(d.Text(C::OriginalGravity), og);
+    EXPECT_EQ(d.Text(C::Colour), colour);
+    EXPECT_NE(d.Text(C::GrainWeight), "11.00");
+
+    // Without the lock the weights stay and the gravity falls.
+    d.Click(C::GravityLock);
+    const float pale = s.recipe.grains[0].weight;
+    d.Paste(C::Efficiency, "60");
+    EXPECT_EQ(s.recipe.grains[0].weight, pale);
+    EXPECT_LT(d.Text(C::OriginalGravity), og);
+}
+
+TEST_F(RecipeFormTest, LockToBatchSizeScalesEveryAmount)
+{
+    FileDocument();
+    FormDriver d(Form());
+    const CurrentRecipe before = s.recipe;
+    const std::string og = d.Text(C::OriginalGravity);
+    d.Click(C::LockToBatchSize);
+    EXPECT_TRUE(d.Checked(C::LockToBatchSize));
+    d.Paste(C::BatchSize, "10");
+    EXPECT_EQ(s.recipe.batchSize, 10.0f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s.recipe.grains[i].weight, before.grains[i].weight * 2.0f) << i;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(s.recipe.hops[i].amount, before.hops[i].amount * 2.0f) << i;
+    EXPECT_EQ(s.recipe.extras[0].amount, 2.0f);
+    EXPECT_EQ(s.recipe.wortSize, 12.0f);
+    EXPECT_EQ(d.Text(C::WortSize), "12.0");
+    EXPECT_EQ(d.Text(C::OriginalGravity), og);
+    EXPECT_EQ(d.Text(C::GrainWeight), "22.00");
+    EXPECT_EQ(d.Text(C::HopWeight), "3.000");
+
+    // Without the lock a new size changes no amount.
+    d.Click(C::LockToBatchSize);
+    d.Paste(C::BatchSize, "5");
+    EXPECT_EQ(s.recipe.grains[0].weight, 16.0f);
+    EXPECT_GT(d.Text(C::OriginalGravity), og);
+}
+
+TEST_F(RecipeFormTest, ScalingWithWortTiedToBatchLeavesTheWortAlone)
+{
+    s.liveSettings.wortSizeEqualsBatchSize = 1;
+    FileDocument();
+    CurrentRecipe& r = s.recipe;
+    r.wortSize = 10.0f;
+    ASSERT_TRUE(ScaleRecipeToBatchSize(r, 5.0f, 10.0f, s.liveSettings));
+    EXPECT_EQ(r.wortSize, 10.0f);
+    EXPECT_EQ(r.grains[0].weight, 16.0f);
+    EXPECT_FALSE(ScaleRecipeToBatchSize(r, 0.0f, 10.0f, s.liveSettings));
+    EXPECT_EQ(r.grains[0].weight, 16.0f);
+}
+
+TEST_F(RecipeFormTest, ColumnButtonsSortTheListsAndKeepTheSelectedRow)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.SelectRow(C::GrainList, 1);
+    d.Click(C::MaltNameColumn);
+    EXPECT_EQ(d.Lines(C::GrainList)[0].rfind("Crystal 60\t", 0), 0u);
+    EXPECT_EQ(d.Lines(C::GrainList)[2].rfind("Pale Malt\t", 0), 0u);
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 1);
+    d.Click(C::MaltNameColumn);
+    EXPECT_EQ(d.Lines(C::GrainList)[0].rfind("Pale Malt\t", 0), 0u);
+    d.Click(C::AmountColumn);
+    EXPECT_EQ(d.Lines(C::HopList)[0].rfind("Cascade\t", 0), 0u);
+    d.Click(C::AmountColumn);
+    EXPECT_EQ(d.Lines(C::HopList)[0].rfind("Saaz\t", 0), 0u);
+}
+
+TEST_F(RecipeFormTest, ListViewsSwitchTheHeadingsAndLines)
+{
+    s.liveSettings.showHbu = 1;
+    s.liveSettings.hbuNotMbu = 1;
+    FileDocument();
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Shown(C::HbuView));
+    EXPECT_EQ(d.Text(C::HbuView), "HBU");
+    EXPECT_EQ(d.Text(C::IbuColumn), "IBU");
+    d.Click(C::HbuView);
+    EXPECT_EQ(s.recipeWindow.hopBitternessView, kHopBitternessHbuView);
+    EXPECT_EQ(d.Text(C::IbuColumn), "HBU");
+    EXPECT_NE(d.Lines(C::HopList)[0].find("\t 6.0\t"), std::string::npos);
+    d.Click(C::IbuView);
+    EXPECT_EQ(d.Text(C::IbuColumn), "IBU");
+
+    const std::vector<std::string> potential = d.Lines(C::GrainList);
+    d.Click(C::ExtractView);
+    EXPECT_EQ(s.recipeWindow.grainListView, kGrainListExtractView);
+    EXPECT_TRUE(d.Checked(C::ExtractView));
+    EXPECT_NE(d.Lines(C::GrainList), potential);
+    EXPECT_EQ(d.Text(C::GravityColumn), GrainValueHeading(kGrainListExtractView, s.liveSettings));
+
+    s.liveSettings.showHbu = 0;
+    FormDriver hidden(Form());
+    EXPECT_FALSE(hidden.Shown(C::HbuView));
+    EXPECT_FALSE(hidden.Enabled(C::IbuView));
+}
+
+TEST_F(RecipeFormTest, UnitLabelsFollowTheSettings)
+{
+    s.liveSettings.usFluidUnits = 0;
+    s.liveSettings.professionalMode = 1;
+    s.liveSettings.grainUnits = 0;
+    s.liveSettings.hopUnits = 0;
+    s.liveSettings.colourUnit = 1;
+    NewDocument();
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::WortSizeLabel), "Wort Size (hL)");
+    EXPECT_EQ(d.Text(C::WeightColumn), "kg");
+    EXPECT_EQ(d.Text(C::GrainWeightLabel), "kg");
+    EXPECT_EQ(d.Text(C::HopMore), "+kg");
+    EXPECT_EQ(d.Text(C::ColourColumn), "Color EBC");
+    EXPECT_EQ(d.Text(C::ColourUnitLabel), "(EBC)");
+}
+
+TEST_F(RecipeFormTest, ClosingAChangedRecipeAsksAndCancelStopsTheShutdown)
+{
+    FileDocument();
+    s.shutdownAllowed = true;
+    FormDriver d(Form());
+    d.Replace(C::BoilTime, "75");
+    prompts.messageAnswers = {MessageAnswer::Cancel};
+    EXPECT_EQ(d.Escape(), -1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kRecipeModifiedQuestion);
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_FALSE(s.shutdownAllowed);
+
+    prompts.messageAnswers = {MessageAnswer::No};
+    EXPECT_EQ(d.Escape(), 0);
+}
+
+TEST_F(RecipeFormTest, ATypedNameAloneAsksOnlyWhenLeftWithOk)
+{
+    FileDocument();
+    {
+        FormDriver d(Form());
+        d.Replace(C::Name, "Amber Two");
+        EXPECT_EQ(d.Escape(), 0);
+        EXPECT_TRUE(prompts.messages.empty());
+        EXPECT_EQ(TextOf(s.recipe.name), "Amber");
+    }
+    FormDriver d(Form());
+    d.Replace(C::Name, "Amber Two");
+    prompts.messageAnswers = {MessageAnswer::No};
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(TextOf(s.recipe.name), "Amber Two");
+}
+
+TEST_F(RecipeFormTest, SaveAsksForTheFileOfANewRecipeOnceAndSaveAsAlways)
+{
+    NewDocument();
+    FormDriver d(Form());
+    d.Replace(C::Name, "Pale Ale");
+    const std::string path = folder.File("Pale Ale.rec");
+    ports.savePaths = {path};
+    d.Click(C::Save);
+    EXPECT_EQ(ports.saveSuggestions, (std::vector<std::string>{"Pale Ale"}));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(s.recipe.filePath, path);
+    EXPECT_EQ(s.recipe.documentOpenedFromFile, 0);
+
+    d.Replace(C::BoilTime, "90");
+    d.Click(C::Save);
+    EXPECT_EQ(ports.saveSuggestions.size(), 1u);
+    CurrentRecipe read;
+    ASSERT_EQ(ReadRecipeFile(path, read), DocumentRead::Read);
+    EXPECT_EQ(read.boilMinutes, 90);
+
+    ports.savePaths = {std::nullopt};
+    d.Click(C::SaveAs);
+    EXPECT_EQ(ports.saveSuggestions.back(), path);
+    // Cancelling the Save As of a new recipe forgets its file.
+    EXPECT_TRUE(s.recipe.filePath.empty());
+    EXPECT_EQ(s.recipeWindow.recipeSaveAs, 1);
+    EXPECT_EQ(d.Escape(), 0);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecipeFormTest, ARecipeNameThatCannotBeAFileNameIsNotSaved)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.Replace(C::Name, "A/B");
+    d.Click(C::Save);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kRecipeNameInvalidText);
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel Warning");
+    EXPECT_FALSE(std::filesystem::exists(s.recipe.filePath));
+}
+
+TEST_F(RecipeFormTest, ARecipeReadFromAFileIsSavedInPlace)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.Replace(C::BoilTime, "45");
+    d.Click(C::Save);
+    EXPECT_TRUE(ports.saveSuggestions.empty());
+    CurrentRecipe read;
+    ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), read), DocumentRead::Read);
+    EXPECT_EQ(read.boilMinutes, 45);
+    EXPECT_EQ(d.Escape(), 0);
+}
+
+TEST_F(RecipeFormTest, CancellingTheFileDialogAfterYesKeepsTheWindowOpen)
+{
+    NewDocument();
+    s.shutdownAllowed = true;
+    FormDriver d(Form());
+    d.Replace(C::BoilTime, "90");
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    ports.savePaths = {std::nullopt};
+    EXPECT_EQ(d.Escape(), -1);
+    EXPECT_FALSE(s.shutdownAllowed);
+    EXPECT_EQ(s.recipe.boilMinutes, 90);
+}
+
+TEST_F(RecipeFormTest, NewInTheWindowStartsAnEmptyRecipe)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.Replace(C::BoilTime, "75");
+    prompts.messageAnswers = {MessageAnswer::No};
+    d.Click(C::New);
+    EXPECT_EQ(s.recipe.grainCount, 0);
+    EXPECT_EQ(s.recipe.documentOpenedFromFile, 0);
+    EXPECT_TRUE(s.recipe.filePath.empty());
+    EXPECT_TRUE(d.Lines(C::GrainList).empty());
+    EXPECT_TRUE(d.Lines(C::HopList).empty());
+    EXPECT_EQ(d.Text(C::OriginalGravity), "");
+    EXPECT_EQ(d.Text(C::Name), "");
+    EXPECT_EQ(d.Text(C::GrainWeight), "0.00");
+    EXPECT_EQ(d.Text(kStyleNameId), "");
+    EXPECT_EQ(s.recipe.mashWaterRatio, s.liveSettings.mashWaterPerGrain);
+    EXPECT_EQ(d.Escape(), 0);
+}
+
+TEST_F(RecipeFormTest, OpenInTheWindowReadsTheFileOrKeepsTheRecipe)
+{
+    FileDocument();
+    ASSERT_TRUE(WriteRecipeFile(s.recipe.filePath, s.recipe, prompts));
+    const std::string damaged = folder.File("damaged.rec");
+    ASSERT_TRUE(WriteFileSafely(damaged, std::vector<uint8_t>(100, 7)));
+    NewDocument();
+    FormDriver d(Form());
+
+    ports.openPaths = {damaged};
+    d.Click(C::Open);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find("damaged"), std::string::npos);
+    EXPECT_EQ(s.recipe.grainCount, 0);
+    EXPECT_TRUE(s.recipe.filePath.empty());
+    EXPECT_EQ(std::filesystem::file_size(damaged), 100u);
+
+    ports.openPaths = {folder.File("amber.rec")};
+    d.Click(C::Open);
+    EXPECT_EQ(s.recipe.grainCount, 3);
+    EXPECT_EQ(s.recipe.documentOpenedFromFile, 1);
+    EXPECT_EQ(s.recipe.filePath, folder.File("amber.rec"));
+    EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);
+    EXPECT_EQ(d.Text(C::Name), "Amber");
+    EXPECT_FALSE(d.Text(C::OriginalGravity).empty());
+    EXPECT_EQ(s.recipe.mashWaterRatio, 0.0f);
+    EXPECT_EQ(d.Escape(), 0);
+}
+
+TEST_F(RecipeFormTest, MashWaterFollowsTheGrainByItsRatio)
+{
+    NewDocument();
+    CurrentRecipe& r = s.recipe;
+    InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 10.0f));
+    r.mashWaterRatio = 1.5f;
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    EXPECT_EQ(r.mash.doughInWater, 15.0f);
+    EXPECT_EQ(r.mash.doughInGallons, 3.75f);
+    r.grains[0].weight = 20.0f;
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    EXPECT_EQ(r.mash.doughInWater, 30.0f);
+
+    // Without a ratio the water stays and gives the ratio.
+    r.mashWaterRatio = 0.0f;
+    r.grains[0].weight = 10.0f;
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    EXPECT_EQ(r.mash.doughInWater, 30.0f);
+    EXPECT_EQ(r.mashWaterRatio, 3.0f);
+
+    // The step mash keeps its gallons with the water.
+    r.useStepMash = 1;
+    r.grains[0].weight = 5.0f;
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    EXPECT_EQ(r.mash.doughInWater, 15.0f);
+    EXPECT_EQ(r.mash.doughInGallons, 3.75f);
+
+    // No grain, no ratio.
+    r.mashWaterRatio = 0.0f;
+    r.grains[0].weight = 0.0f;
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    EXPECT_EQ(r.mashWaterRatio, 0.0f);
+}
+
+TEST_F(RecipeFormTest, TheSwatchShowsTheColourOfTheEstimate)
+{
+    FileDocument();
+    InitBuiltinColorTable(s.colorTable.entries);
+    FormDriver d(Form());
+    const float srm = RecipeColour(s.recipe, s.liveSettings, s.recipe.grainCount);
+    ASSERT_TRUE(d.SwatchColour(C::Swatch));
+    EXPECT_EQ(*d.SwatchColour(C::Swatch), SwatchColourOfSrm(s.colorTable, srm, LiveSwatchLook(s.liveSettings)));
+    EXPECT_EQ(form->WindowState().recipeColourSrm, srm);
+}
+
+}  // namespace
+}  // namespace kettrel

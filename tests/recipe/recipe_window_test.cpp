@@ -1,0 +1,154 @@
+// The recipe window over its form: the template holds every control the
+// form names, the menu routes to the form, typing and spinning reach the
+// recipe, the lists and the swatch show what the form sends, and closing
+// asks the save question. The recipe's rules are the form's tests.
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include "base/byte_codec.h"
+#include "model/current_recipe.h"
+#include "model/settings.h"
+#include "platform/colour_swatch.h"
+#include "platform/controls.h"
+#include "platform/tab_list_box.h"
+#include "platform/window_context.h"
+#include "recipe/recipe_files.h"
+#include "recipe/recipe_form.h"
+#include "recipe/recipe_window.h"
+#include "recipe/style_guideline.h"
+#include "shell/system_settings.h"
+#include "support/recipe_builders.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+using C = RecipeForm::Ctrl;
+
+class RecipeWindowTest : public WindowTest {
+protected:
+    RecipeWindowTest()
+    {
+        DefaultSystemSettings(state.settingsBlock);
+        ApplySystemSettings(state, true);
+        state.liveSettings.usFluidUnits = 1;
+        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
+                  state.pickDialogs.pickedExtra);
+        state.recipe.efficiencyMethod = state.liveSettings.efficiencyMethod;
+    }
+
+    QWidget* Open()
+    {
+        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+        QWidget* window = CreateRecipeWindow(context, [this] { ++closedNotices; });
+        window->show();
+        return window;
+    }
+
+    int closedNotices = 0;
+};
+
+TEST_F(RecipeWindowTest, TheTemplateHoldsEveryControlAndTheMenu)
+{
+    QPointer<QWidget> window = Open();
+    EXPECT_EQ(window->windowTitle(), "Kettrel Recipe Formulation");
+    for (const int ctrl :
+         {C::Name, C::AllGrain, C::Extract, C::Partial, C::BatchSize, C::BatchSizeLabel, C::WortSize,
+          C::WortSizeLabel, C::BoilTime, C::Efficiency, C::EfficiencyLabel, C::GravityLock, C::LockToBatchSize,
+          C::PickStyle, C::OriginalGravity, C::Plato, C::TotalIbu, C::Colour, C::ColourLabel, C::ColourUnitLabel,
+          C::GrainWeight, C::GrainWeightLabel, C::HopWeight, C::HopWeightLabel, C::Swatch, C::SwatchButton,
+          C::GrainList, C::GrainNew, C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent,
+          C::PotentialView, C::ExtractView, C::MaltNameColumn, C::OriginColumn, C::GravityColumn, C::ColourColumn,
+          C::WeightColumn, C::PercentColumn, C::HopList, C::HopNew, C::HopDelete, C::HopEdit, C::HopLoss,
+          C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::IbuView, C::HbuView, C::HopNameColumn,
+          C::FormColumn, C::AlphaColumn, C::IbuColumn, C::AmountColumn, C::BoilColumn, C::YeastAndWater,
+          C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::Save, C::Print, C::Help, C::Exit, kStyleGuideSetId,
+          kStyleCategoryId, kStyleNameId, kStyleOgMinId, kStyleOgMaxId, kStyleIbuMinId, kStyleIbuMaxId,
+          kStyleColourMinId, kStyleColourMaxId, kStyleAleRadioId, kStyleLagerRadioId, kStyleCiderRadioId,
+          kStyleMeadRadioId, kStyleMixedRadioId}) {
+        EXPECT_NE(FindControlIfAny(window, ctrl), nullptr) << ctrl;
+    }
+    EXPECT_EQ(ControlText(window, C::ExtrasAndNotes), "Extras && Notes");
+    EXPECT_FALSE(IsControlEnabled(window, C::GrainNew));
+    EXPECT_FALSE(IsControlEnabled(window, C::Print));
+    EXPECT_TRUE(IsControlEnabled(window, C::Save));
+
+    const auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QList<QAction*> items = bar->actions().at(0)->menu()->actions();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[0]->text(), "&New");
+    EXPECT_EQ(items[4]->text(), "&Print / Export");
+    EXPECT_FALSE(items[4]->isEnabled());
+    EXPECT_TRUE(items[5]->isEnabled());
+    // Exit leaves an unchanged recipe without a question.
+    items[5]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(closedNotices, 1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(RecipeWindowTest, TypingAndSpinningReachTheRecipe)
+{
+    QPointer<QWidget> window = Open();
+    EXPECT_EQ(ControlText(window, C::OriginalGravity), "");
+    EXPECT_EQ(ControlText(window, C::GrainWeight), "0.00");
+    EXPECT_EQ(ControlText(window, C::HopWeight), "0.000");
+    ReplaceText(window, C::Efficiency, "80");
+    EXPECT_EQ(state.recipe.efficiency, 0.80f);
+    SpinUp(window, C::BatchSize);
+    EXPECT_EQ(state.recipe.batchSize, state.settingsBlock.defaultBatchSize + 0.5f);
+    Click(window, C::Extract);
+    EXPECT_EQ(state.recipe.recipeType, kRecipeExtract);
+    EXPECT_EQ(ControlText(window, C::Efficiency), "");
+    EXPECT_FALSE(IsControlEnabled(window, C::Efficiency));
+
+    // The close box asks about the changes; Cancel keeps the window.
+    prompts.messageAnswers = {MessageAnswer::Cancel};
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kRecipeModifiedQuestion);
+    EXPECT_EQ(closedNotices, 0);
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(closedNotices, 1);
+}
+
+TEST_F(RecipeWindowTest, ListsShowTheRecipeAndColumnsSortThem)
+{
+    CurrentRecipe& r = state.recipe;
+    InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 8.0f, 1.037f, 3.0f));
+    InsertGrainEntry(r, 1, MakeGrain("Crystal 60", "US", 1.0f, 1.034f, 60.0f));
+    InsertHopEntry(r, 0, MakeHop("Cascade", 1.0f, 60, 6.0f));
+    r.documentOpenedFromFile = 1;
+    QPointer<QWidget> window = Open();
+    auto* grains = FindControl<TabListBox>(window, C::GrainList);
+    ASSERT_EQ(grains->LineCount(), 2);
+    EXPECT_EQ(grains->Selected(), 0);
+    EXPECT_EQ(grains->Line(0).rfind("Pale Malt\t", 0), 0u);
+    EXPECT_EQ(FindControl<TabListBox>(window, C::HopList)->LineCount(), 1);
+    EXPECT_FALSE(ControlText(window, C::OriginalGravity).empty());
+    EXPECT_NE(FindControl<ColourSwatch>(window, C::Swatch)->Colour(), 0xFFFFFFu);
+
+    Click(window, C::MaltNameColumn);
+    EXPECT_EQ(grains->Line(0).rfind("Crystal 60\t", 0), 0u);
+    EXPECT_EQ(grains->Selected(), 0);
+
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace kettrel::testing
