@@ -82,10 +82,11 @@ public:
         hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
         grainHeadings_.emplace(this, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
         hopHeadings_.emplace(this, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
-        // A double click (or Enter) on a line edits it: the click before it
-        // selected the line already.
-        connect(grains, &TabListBox::lineActivated, this, [this] { Command(C::GrainEdit); });
-        connect(hops, &TabListBox::lineActivated, this, [this] { Command(C::HopEdit); });
+        // A double click on a line edits it: the click before it selected
+        // the line already. (Not "activated", which some styles raise on a
+        // single click.)
+        connect(grains, &QListWidget::itemDoubleClicked, this, [this] { Command(C::GrainEdit); });
+        connect(hops, &QListWidget::itemDoubleClicked, this, [this] { Command(C::HopEdit); });
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         connect(this, &QDialog::finished, this, [this] {
