@@ -4,16 +4,19 @@
 // of the ingredients to the batch size, the style), the results shown after
 // every change (original gravity, Plato, bitterness, colour and its swatch,
 // total weights), the grain and hop lists with their views and column sorts,
-// the style guidelines, and the file commands New, Open, Save and Save As
-// with the save question that guards closing.
+// the style guidelines, the grain and hop commands (add from the pick
+// dialogs, delete, edit a line, weight, amount and boil steps), and the file
+// commands New, Open, Save and Save As with the save question that guards
+// closing.
 //
 // Every edit changes the current recipe at once; the file is written only
 // by the save commands. After each kind of change the form recomputes in a
 // fixed order: gravity with the grain list, bitterness with the hop list,
 // colour, then the mash water that follows the mashed grain.
 //
-// Commands whose windows come later (the ingredient commands, the pages, the
-// pre-boil calculator, the colour swatch window, the printout) are disabled:
+// Commands whose windows come later (the pages, the grain detail, the hop
+// ageing, the pre-boil calculator, the colour swatch window, the printout)
+// are disabled:
 // RecipeCommandAvailable holds that rule in one place.
 
 #include <array>
@@ -23,6 +26,7 @@
 #include <string>
 
 #include "model/form.h"
+#include "model/recipe_entries.h"
 #include "recipe/ingredient_sort.h"
 #include "recipe/recipe_views.h"
 
@@ -54,8 +58,9 @@ struct RecipeDocumentParts {
     const ColorTable& colorTable;
     // Their filters are reset each time the window opens.
     PickDialogState& pickDialogs;
-    // The bitterness calculator's options count in the Garetz formula.
-    const IbuCalculatorState& ibuCalculator;
+    // The bitterness calculator's options count in the Garetz formula; a
+    // hop added to the recipe clears them.
+    IbuCalculatorState& ibuCalculator;
     IbuWorkFactors& ibuFactors;
     // The style the style pick chose, and the style set it chose it from
     // (1 BJCP), which the pick starts with.
@@ -80,6 +85,16 @@ public:
     virtual void ReloadWaterUsage() = 0;
     // The recipe's mash page, when open, shows the recalculated mash.
     virtual void MashRecalculated() = 0;
+    // The malt pick and the hop pick for a recipe, over the recipe window;
+    // nothing when cancelled.
+    virtual std::optional<MaltRecord> PickMalt() = 0;
+    virtual std::optional<HopRecord> PickHop() = 0;
+    // The short edit dialog of one grain or hop line, over the recipe window,
+    // on a copy of the line; true (OK) when the copy holds the edits. The
+    // hop dialog shows the bitterness of its edits on line `index` of the
+    // recipe while it is open and leaves the line as it was.
+    virtual bool EditGrainLine(RecipeGrainEntry& entry) = 0;
+    virtual bool EditHopLine(int32_t index, RecipeHopEntry& entry) = 0;
 
 protected:
     ~RecipeWindowPorts() = default;
@@ -267,6 +282,27 @@ private:
     void ChooseGrainView(uint8_t view, FormUpdate& update);
     void ChooseHopView(uint8_t view, FormUpdate& update);
     bool SortColumn(int ctrl, FormUpdate& update);
+
+    // Grain bill and hop schedule commands; false for other controls.
+    bool GrainCommand(int ctrl, FormUpdate& update);
+    bool HopCommand(int ctrl, FormUpdate& update);
+    void NewGrain(FormUpdate& update);
+    void DeleteGrain(FormUpdate& update);
+    void EditGrain(FormUpdate& update);
+    void StepGrainWeight(int direction, FormUpdate& update);
+    // After a grain change: gravity and list, weights, bitterness, colour,
+    // buttons, mash water. `totalFirst` sums the grain weight first.
+    void RecomputeGrains(bool totalFirst, FormUpdate& update);
+    void NewHop(FormUpdate& update);
+    void DeleteHop(FormUpdate& update);
+    void EditHop(FormUpdate& update);
+    void StepHopAmount(int direction, FormUpdate& update);
+    void StepHopBoil(int direction, FormUpdate& update);
+    // A change of one hop keeps the totals by difference: its bitterness
+    // (and amount) come out before the change and go back in after it.
+    void TakeHopOut(int32_t row, bool withAmount);
+    void PutHopBack(int32_t row, bool withAmount, FormUpdate& update);
+    void ShowTotalIbu(FormUpdate& update);
 
     // Files and closing
     bool RecipeChanged() const;

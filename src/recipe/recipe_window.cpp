@@ -21,6 +21,8 @@
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
+#include "recipe/line_edit_dialogs.h"
+#include "recipe/line_edits.h"
 #include "recipe/recipe_form.h"
 #include "shell/file_dialogs.h"
 #include "shell/window_placement.h"
@@ -80,6 +82,11 @@ public:
         hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
         grainHeadings_.emplace(this, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
         hopHeadings_.emplace(this, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
+        // A double click on a line edits it: the click before it selected
+        // the line already. (Not "activated", which some styles raise on a
+        // single click.)
+        connect(grains, &QListWidget::itemDoubleClicked, this, [this] { Command(C::GrainEdit); });
+        connect(hops, &QListWidget::itemDoubleClicked, this, [this] { Command(C::HopEdit); });
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         connect(this, &QDialog::finished, this, [this] {
@@ -140,13 +147,54 @@ private:
     }
 
     // RecipeWindowPorts
+    const ScreenColourBrushes& Brushes() const
+    {
+        static const ScreenColourBrushes kNone;
+        return Context().colours != nullptr ? *Context().colours : kNone;
+    }
     bool PickStyle() override
     {
         state_.placementOwner = 1;
         const WindowContext& c = Context();
-        static const ScreenColourBrushes kNone;
-        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
-        return StylePickDialogProc(state_, c.prompts, c.help, brushes, PickOpener::Recipe, this) != -1;
+        return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) != -1;
+    }
+    std::optional<MaltRecord> PickMalt() override
+    {
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) == -1)
+            return std::nullopt;
+        return state_.pickedMaltRecord;
+    }
+    std::optional<HopRecord> PickHop() override
+    {
+        state_.pickDialogs.hopPickMode = kHopPickToDocument;
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) == -1)
+            return std::nullopt;
+        return state_.pickedHopRecord;
+    }
+    bool EditGrainLine(RecipeGrainEntry& entry) override
+    {
+        state_.placementOwner = 1;
+        IngredientLineEdits& edits = state_.lineEdits;
+        edits.grainEditEntry = entry;
+        if (RunGrainEditDialog(Context().Over(this), edits) != 1)
+            return false;
+        entry = edits.grainEditEntry;
+        return true;
+    }
+    bool EditHopLine(int32_t index, RecipeHopEntry& entry) override
+    {
+        state_.placementOwner = 1;
+        IngredientLineEdits& edits = state_.lineEdits;
+        edits.hopEditEntry = entry;
+        edits.editedHopIndex = index;
+        if (RunHopEditDialog(Context().Over(this), edits) != 1)
+            return false;
+        entry = edits.hopEditEntry;
+        return true;
     }
     std::optional<std::string> ChooseRecipeToOpen() override
     {
