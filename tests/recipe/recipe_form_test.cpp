@@ -72,7 +72,27 @@ public:
     void ReloadWaterUsage() override { ++waterUsageLoads; }
     void MashRecalculated() override {}
 
+    // What was asked of the page and tool windows, in order.
+    std::vector<std::string> windowCalls;
+    std::vector<std::pair<float, bool>> swatchColours;
+    void OpenPage(RecipePage page) override { windowCalls.push_back("open " + PageName(page)); }
+    void ShowPage(RecipePage page) override { windowCalls.push_back("show " + PageName(page)); }
+    void ClosePages(bool swatchToo) override { windowCalls.push_back(swatchToo ? "close all" : "close pages"); }
+    void OpenColourSwatch(float srm) override
+    {
+        swatchColours.emplace_back(srm, false);
+        windowCalls.push_back("open swatch");
+    }
+    void ShowColourSwatch() override { windowCalls.push_back("show swatch"); }
+    void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
+    void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
+    void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
+
 private:
+    static std::string PageName(RecipePage page)
+    {
+        return page == RecipePage::YeastAndWater ? "yeast and water" : "extras";
+    }
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
     {
         EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
@@ -185,13 +205,81 @@ TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
     FormDriver d(Form());
     for (const int ctrl : {C::GrainNew, C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent,
                            C::HopNew, C::HopDelete, C::HopEdit, C::HopLoss, C::HopMore, C::HopLess, C::HopMoreBoil,
-                           C::HopLessBoil, C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil,
-                           C::SwatchButton, C::Print}) {
+                           C::HopLessBoil, C::MashSchedule, C::Print}) {
         EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
     }
-    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle})
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle, C::YeastAndWater,
+                           C::ExtrasAndNotes, C::PreBoil, C::SwatchButton}) {
         EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
+        EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
+    }
+}
+
+TEST_F(RecipeFormTest, PagesOpenOnceAndCloseBeforeTheSaveQuestion)
+{
+    FileDocument();
+    RecipeForm& f = Form();
+    FormDriver d(f);
+    d.Replace(C::Name, "Amber Two");
+    d.Click(C::ExtrasAndNotes);
+    // The page shows the name: it is taken first.
+    EXPECT_EQ(TextOf(s.recipe.name), "Amber Two");
+    d.Click(C::ExtrasAndNotes);
+    d.Click(C::YeastAndWater);
+    f.PageNotice(kExtrasPageOkNotice);
+    f.PageNotice(kExtrasPageClosedNotice);
+    d.Click(C::ExtrasAndNotes);
+    d.Click(C::PreBoil);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open extras", "show extras", "open yeast and water",
+                                                           "open extras", "pre-boil"}));
+    EXPECT_TRUE(f.WindowState().extrasPageOpen);
+    EXPECT_TRUE(f.WindowState().yeastWaterPageOpen);
+
+    // Closing closes the pages and the swatch first, then asks; Cancel keeps
+    // the window.
+    ports.windowCalls.clear();
+    prompts.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_EQ(d.Escape(), -1);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close all"});
+    ASSERT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(RecipeFormTest, TheSwatchWindowFollowsTheRecipeColour)
+{
+    FileDocument();
+    RecipeForm& f = Form();
+    FormDriver d(f);
+    const float colour = f.WindowState().recipeColourSrm;
+    ASSERT_GT(colour, 0.0f);
+    d.Click(C::SwatchButton);
+    d.Click(C::SwatchButton);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open swatch", "show swatch"}));
+    ASSERT_EQ(ports.swatchColours.size(), 1u);
+    EXPECT_EQ(ports.swatchColours[0].first, colour);
+
+    // A batch size change repaints the swatch window with the new colour.
+    d.Replace(C::BatchSize, "10");
+    d.Leave(C::BatchSize);
+    ASSERT_GE(ports.swatchColours.size(), 2u);
+    EXPECT_EQ(ports.swatchColours.back().first, f.WindowState().recipeColourSrm);
+    EXPECT_LT(ports.swatchColours.back().first, colour);
+    EXPECT_FALSE(ports.swatchColours.back().second);
+
+    // New keeps the swatch open and refreshes it from the settings.
+    ports.swatchColours.clear();
+    ports.windowCalls.clear();
+    prompts.messageAnswers.push_back(MessageAnswer::No);
+    d.Click(C::New);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close pages"});
+    ASSERT_FALSE(ports.swatchColours.empty());
+    EXPECT_TRUE(ports.swatchColours.front().second);
+
+    // Once closed it is made anew.
+    f.ColourSwatchClosed();
+    ports.windowCalls.clear();
+    d.Click(C::SwatchButton);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"open swatch"});
 }
 
 TEST_F(RecipeFormTest, OpenedRecipeShowsItsListsAndResults)
