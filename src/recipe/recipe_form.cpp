@@ -41,10 +41,10 @@ constexpr RadioChoice kRecipeTypes[] = {
 // The commands whose windows or operations come later. Each is enabled by
 // taking it out of this list.
 constexpr int kUnavailable[] = {
-    // The grain detail and the hop ageing tool
-    C::GrainPercent, C::HopLoss,
+    // The hop ageing tool
+    C::HopLoss,
     // Pages and tools
-    C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton,
+    C::MashSchedule,
     // The printout and exports
     C::Print,
 };
@@ -260,6 +260,9 @@ FormUpdate RecipeForm::Open()
     }
 
     TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live);
+    // An open swatch window takes its alpha from the settings again.
+    if (state_.colourSwatchOpen)
+        ports_.ColourSwatchChanged(state_.recipeColourSrm, true);
     PaintSwatch(u);
     for (const int ctrl : kAlwaysByAvailability)
         u.Enable(ctrl, RecipeCommandAvailable(ctrl));
@@ -374,6 +377,19 @@ FormUpdate RecipeForm::Clicked(int ctrl)
     case C::SaveAs:
         SaveCommand(true);
         break;
+    case C::YeastAndWater:
+        OpenPage(RecipePage::YeastAndWater);
+        break;
+    case C::ExtrasAndNotes:
+        OpenPage(RecipePage::ExtrasAndNotes);
+        break;
+    case C::PreBoil:
+        ports_.RunPreBoil();
+        break;
+    case C::Swatch:
+    case C::SwatchButton:
+        OpenColourSwatch();
+        break;
     case C::New:
         return NewCommand();
     case C::Open:
@@ -417,6 +433,45 @@ void RecipeForm::Changed(int ctrl, Cause, float, FormUpdate& u)
         // The boil time changes nothing else until the next hop change.
         break;
     }
+}
+
+void RecipeForm::OpenPage(RecipePage page)
+{
+    // The pages show the name, and the change test then counts it.
+    TakeName();
+    bool& open = page == RecipePage::YeastAndWater ? state_.yeastWaterPageOpen : state_.extrasPageOpen;
+    if (open) {
+        ports_.ShowPage(page);
+        return;
+    }
+    open = true;
+    ports_.OpenPage(page);
+}
+
+void RecipeForm::PageNotice(int notice)
+{
+    switch (notice) {
+    case kYeastWaterPageOkNotice:
+    case kYeastWaterPageClosedNotice:
+        state_.yeastWaterPageOpen = false;
+        break;
+    case kExtrasPageOkNotice:
+    case kExtrasPageClosedNotice:
+        state_.extrasPageOpen = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void RecipeForm::OpenColourSwatch()
+{
+    if (state_.colourSwatchOpen) {
+        ports_.ShowColourSwatch();
+        return;
+    }
+    state_.colourSwatchOpen = true;
+    ports_.OpenColourSwatch(state_.recipeColourSrm);
 }
 
 void RecipeForm::TakeName()
@@ -598,6 +653,8 @@ void RecipeForm::UpdateColour(FormUpdate& u)
 
 void RecipeForm::PaintSwatch(FormUpdate& u) const
 {
+    if (state_.colourSwatchOpen)
+        ports_.ColourSwatchChanged(state_.recipeColourSrm, false);
     u.PaintSwatch(C::Swatch,
                   SwatchColourOfSrm(parts_.colorTable, state_.recipeColourSrm, LiveSwatchLook(parts_.live)));
 }
@@ -730,6 +787,11 @@ bool RecipeForm::GrainCommand(int ctrl, FormUpdate& u)
         return true;
     case C::GrainLess:
         StepGrainWeight(-1, u);
+        return true;
+    case C::GrainPercent:
+        // The selected line's contribution; nothing is recomputed.
+        if (const std::optional<int32_t> row = SelectedEntry(state_.grainSelectedRow, recipe_.grainCount))
+            ports_.ShowGrainDetail(*row);
         return true;
     default:
         return false;
@@ -1057,6 +1119,7 @@ FormUpdate RecipeForm::NewCommand()
 {
     if (!SaveChangesFirst(true))
         return {};
+    ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
     NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
     recipe_.documentOpenedFromFile = 0;
@@ -1087,6 +1150,7 @@ FormUpdate RecipeForm::OpenCommand()
                          MessageIcon::Warning);
         return {};
     }
+    ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
     NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
     if (ReadRecipeFile(*path, recipe_) == DocumentRead::Read) {
@@ -1109,6 +1173,7 @@ FormUpdate RecipeForm::OpenCommand()
 
 FormUpdate RecipeForm::Close(int result)
 {
+    ports_.ClosePages(true);
     if (!SaveChangesFirst(false)) {
         parts_.shutdownAllowed = false;
         return {};

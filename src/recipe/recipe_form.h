@@ -14,9 +14,11 @@
 // fixed order: gravity with the grain list, bitterness with the hop list,
 // colour, then the mash water that follows the mashed grain.
 //
-// Commands whose windows come later (the pages, the grain detail, the hop
-// ageing, the pre-boil calculator, the colour swatch window, the printout)
-// are disabled:
+// The pages (yeast and water, extras and notes) and the colour swatch window
+// are modeless windows of their own: the form keeps whether each is open,
+// has the window make it or bring it forward, and hears from the window when
+// it closes. Commands whose windows come later (the hop ageing, the mash page, the
+// printout) are disabled:
 // RecipeCommandAvailable holds that rule in one place.
 
 #include <array>
@@ -72,6 +74,15 @@ struct RecipeDocumentParts {
     bool& shutdownAllowed;
 };
 
+// The modeless pages of the recipe window.
+enum class RecipePage : uint8_t { YeastAndWater, ExtrasAndNotes };
+
+// What the pages tell the recipe window: OK, and closed (by any means).
+inline constexpr int kYeastWaterPageOkNotice = 9002;
+inline constexpr int kYeastWaterPageClosedNotice = 9003;
+inline constexpr int kExtrasPageOkNotice = 9004;
+inline constexpr int kExtrasPageClosedNotice = 9005;
+
 // What the form asks of the window and the rest of the program.
 class RecipeWindowPorts {
 public:
@@ -95,6 +106,24 @@ public:
     // recipe while it is open and leaves the line as it was.
     virtual bool EditGrainLine(RecipeGrainEntry& entry) = 0;
     virtual bool EditHopLine(int32_t index, RecipeHopEntry& entry) = 0;
+    // Makes the page (which is not open) and shows it, or brings the open
+    // page forward.
+    virtual void OpenPage(RecipePage page) = 0;
+    virtual void ShowPage(RecipePage page) = 0;
+    // Closes the open pages, and with `swatchToo` the colour swatch window;
+    // each tells the form as it closes (PageNotice, ColourSwatchClosed).
+    virtual void ClosePages(bool swatchToo) = 0;
+    // The colour swatch window: made showing the colour (SRM), brought
+    // forward, or told of a new colour (after reading its alpha from the
+    // settings again with `fromSettings`).
+    virtual void OpenColourSwatch(float srm) = 0;
+    virtual void ShowColourSwatch() = 0;
+    virtual void ColourSwatchChanged(float srm, bool fromSettings) = 0;
+    // The pre-boil calculator, modal over the window.
+    virtual void RunPreBoil() = 0;
+    // The contribution of grain line `index` of the computed grain bill,
+    // modal over the window.
+    virtual void ShowGrainDetail(int32_t index) = 0;
 
 protected:
     ~RecipeWindowPorts() = default;
@@ -122,6 +151,9 @@ struct RecipeWindowState {
     int32_t styleSetAtOpen = 0;
     // The recipe's mash page is open (it has no window yet).
     bool mashPageOpen = false;
+    bool yeastWaterPageOpen = false;
+    bool extrasPageOpen = false;
+    bool colourSwatchOpen = false;
 };
 
 class RecipeForm final : public Form {
@@ -244,6 +276,12 @@ public:
     // asks the save question first; Cancel keeps the window open.
     FormUpdate Cancel() override;
 
+    // A page's notice (kYeastWaterPageOkNotice and the others): the page is
+    // no longer open.
+    void PageNotice(int notice);
+    // The colour swatch window closed.
+    void ColourSwatchClosed() { state_.colourSwatchOpen = false; }
+
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
 
@@ -317,6 +355,8 @@ private:
     FormUpdate OpenCommand();
     FormUpdate Close(int result);
     FormUpdate Reopen();
+    void OpenPage(RecipePage page);
+    void OpenColourSwatch();
 
     RecipeDocumentParts parts_;
     CurrentRecipe& recipe_;

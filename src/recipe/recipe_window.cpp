@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShowEvent>
 
 #include <memory>
@@ -23,7 +24,12 @@
 #include "platform/window_geometry.h"
 #include "recipe/line_edit_dialogs.h"
 #include "recipe/line_edits.h"
+#include "recipe/colour_swatch_window.h"
+#include "recipe/extras_page_window.h"
+#include "recipe/grain_detail_dialog.h"
+#include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
+#include "recipe/yeast_water_page_window.h"
 #include "shell/file_dialogs.h"
 #include "shell/window_placement.h"
 #include "ui_recipedialog.h"
@@ -96,6 +102,13 @@ public:
         });
         PlaceOverPlacementOwner();
         Bind(form_, kSlotRecipeDialog);
+    }
+    ~RecipeWindow() override
+    {
+        // Windows the form no longer hears from.
+        delete yeastWaterPage_.data();
+        delete extrasPage_.data();
+        delete colourSwatch_.data();
     }
 
 protected:
@@ -208,12 +221,76 @@ private:
     // The mash page comes with its own window; until then nothing is open.
     void MashRecalculated() override {}
 
+    QPointer<QWidget>& PageWindow(RecipePage page)
+    {
+        return page == RecipePage::YeastAndWater ? yeastWaterPage_ : extrasPage_;
+    }
+    void OpenPage(RecipePage page) override
+    {
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        QWidget* window = nullptr;
+        if (page == RecipePage::YeastAndWater) {
+            window = CreateYeastWaterPage(c, this, [this](bool ok) {
+                if (ok)
+                    form_.PageNotice(kYeastWaterPageOkNotice);
+                form_.PageNotice(kYeastWaterPageClosedNotice);
+            });
+        } else {
+            window = CreateExtrasPage(c, this, [this](bool ok) {
+                if (ok)
+                    form_.PageNotice(kExtrasPageOkNotice);
+                form_.PageNotice(kExtrasPageClosedNotice);
+            });
+        }
+        PageWindow(page) = window;
+        window->show();
+    }
+    static void BringForward(QWidget* window)
+    {
+        if (window == nullptr)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
+    void ClosePages(bool swatchToo) override
+    {
+        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
+            if (*window != nullptr)
+                (*window)->close();
+        if (swatchToo && colourSwatch_ != nullptr)
+            colourSwatch_->close();
+    }
+    void OpenColourSwatch(float srm) override
+    {
+        state_.placementOwner = 1;
+        colourSwatch_ = new ColourSwatchWindow(Context(), this, srm, [this] { form_.ColourSwatchClosed(); });
+        colourSwatch_->show();
+    }
+    void ShowColourSwatch() override { BringForward(colourSwatch_); }
+    void ColourSwatchChanged(float srm, bool fromSettings) override
+    {
+        if (colourSwatch_ != nullptr)
+            colourSwatch_->ShowColour(srm, fromSettings);
+    }
+    void RunPreBoil() override
+    {
+        state_.placementOwner = 1;
+        RunPreBoilDialog(Context().Over(this));
+    }
+    void ShowGrainDetail(int32_t index) override { RunGrainDetailDialog(Context().Over(this), index); }
+
     ProgramState& state_;
     std::function<void()> closed_;
     RecipeForm form_;
     std::optional<ListWithHeadings> grainHeadings_;
     std::optional<ListWithHeadings> hopHeadings_;
     ScreenColourBrushes ownBrushes_;
+    QPointer<QWidget> yeastWaterPage_;
+    QPointer<QWidget> extrasPage_;
+    QPointer<ColourSwatchWindow> colourSwatch_;
 };
 
 }  // namespace

@@ -106,7 +106,27 @@ public:
         return true;
     }
 
+    // What was asked of the page and tool windows, in order.
+    std::vector<std::string> windowCalls;
+    std::vector<std::pair<float, bool>> swatchColours;
+    void OpenPage(RecipePage page) override { windowCalls.push_back("open " + PageName(page)); }
+    void ShowPage(RecipePage page) override { windowCalls.push_back("show " + PageName(page)); }
+    void ClosePages(bool swatchToo) override { windowCalls.push_back(swatchToo ? "close all" : "close pages"); }
+    void OpenColourSwatch(float srm) override
+    {
+        swatchColours.emplace_back(srm, false);
+        windowCalls.push_back("open swatch");
+    }
+    void ShowColourSwatch() override { windowCalls.push_back("show swatch"); }
+    void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
+    void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
+    void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
+
 private:
+    static std::string PageName(RecipePage page)
+    {
+        return page == RecipePage::YeastAndWater ? "yeast and water" : "extras";
+    }
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
     {
         EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
@@ -217,20 +237,95 @@ TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
 {
     FileDocument();
     FormDriver d(Form());
-    for (const int ctrl : {C::GrainPercent, C::HopLoss, C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule,
-                           C::PreBoil, C::SwatchButton, C::Print}) {
+    for (const int ctrl : {C::HopLoss, C::MashSchedule, C::Print}) {
         EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
     }
     for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle, C::GrainNew, C::GrainDelete,
-                           C::GrainEdit, C::GrainMore, C::GrainLess, C::HopNew, C::HopDelete, C::HopEdit,
-                           C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil}) {
+                           C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent, C::HopNew, C::HopDelete,
+                           C::HopEdit, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::YeastAndWater,
+                           C::ExtrasAndNotes, C::PreBoil, C::SwatchButton}) {
         EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
     }
     // A disabled command does nothing even when it arrives.
     d.Click(C::HopLoss);
     EXPECT_EQ(ports.picks, 0);
+}
+
+TEST_F(RecipeFormTest, PercentShowsTheSelectedGrainsContribution)
+{
+    FileDocument();
+    ASSERT_GT(s.recipe.grainCount, 1);
+    FormDriver d(Form());
+    d.Click(C::GrainPercent);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"grain detail 0"});
+}
+
+TEST_F(RecipeFormTest, PagesOpenOnceAndCloseBeforeTheSaveQuestion)
+{
+    FileDocument();
+    RecipeForm& f = Form();
+    FormDriver d(f);
+    d.Replace(C::Name, "Amber Two");
+    d.Click(C::ExtrasAndNotes);
+    // The page shows the name: it is taken first.
+    EXPECT_EQ(TextOf(s.recipe.name), "Amber Two");
+    d.Click(C::ExtrasAndNotes);
+    d.Click(C::YeastAndWater);
+    f.PageNotice(kExtrasPageOkNotice);
+    f.PageNotice(kExtrasPageClosedNotice);
+    d.Click(C::ExtrasAndNotes);
+    d.Click(C::PreBoil);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open extras", "show extras", "open yeast and water",
+                                                           "open extras", "pre-boil"}));
+    EXPECT_TRUE(f.WindowState().extrasPageOpen);
+    EXPECT_TRUE(f.WindowState().yeastWaterPageOpen);
+
+    // Closing closes the pages and the swatch first, then asks; Cancel keeps
+    // the window.
+    ports.windowCalls.clear();
+    prompts.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_EQ(d.Escape(), -1);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close all"});
+    ASSERT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(RecipeFormTest, TheSwatchWindowFollowsTheRecipeColour)
+{
+    FileDocument();
+    RecipeForm& f = Form();
+    FormDriver d(f);
+    const float colour = f.WindowState().recipeColourSrm;
+    ASSERT_GT(colour, 0.0f);
+    d.Click(C::SwatchButton);
+    d.Click(C::SwatchButton);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open swatch", "show swatch"}));
+    ASSERT_EQ(ports.swatchColours.size(), 1u);
+    EXPECT_EQ(ports.swatchColours[0].first, colour);
+
+    // A batch size change repaints the swatch window with the new colour.
+    d.Replace(C::BatchSize, "10");
+    d.Leave(C::BatchSize);
+    ASSERT_GE(ports.swatchColours.size(), 2u);
+    EXPECT_EQ(ports.swatchColours.back().first, f.WindowState().recipeColourSrm);
+    EXPECT_LT(ports.swatchColours.back().first, colour);
+    EXPECT_FALSE(ports.swatchColours.back().second);
+
+    // New keeps the swatch open and refreshes it from the settings.
+    ports.swatchColours.clear();
+    ports.windowCalls.clear();
+    prompts.messageAnswers.push_back(MessageAnswer::No);
+    d.Click(C::New);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close pages"});
+    ASSERT_FALSE(ports.swatchColours.empty());
+    EXPECT_TRUE(ports.swatchColours.front().second);
+
+    // Once closed it is made anew.
+    f.ColourSwatchClosed();
+    ports.windowCalls.clear();
+    d.Click(C::SwatchButton);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"open swatch"});
 }
 
 TEST_F(RecipeFormTest, OpenedRecipeShowsItsListsAndResults)
@@ -823,9 +918,8 @@ TEST_F(RecipeFormTest, TheFirstGrainOfANewRecipeEnablesItsButtons)
     EXPECT_EQ(s.recipe.grains[0].weight, 0.5f);
     EXPECT_EQ(d.Text(C::GrainWeight), "0.23");
     EXPECT_EQ(d.SelectedRow(C::GrainList), 0);
-    for (const int ctrl : {C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess})
+    for (const int ctrl : {C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent})
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
-    EXPECT_FALSE(d.Enabled(C::GrainPercent));
     EXPECT_FALSE(d.Text(C::OriginalGravity).empty());
     EXPECT_FALSE(d.Text(C::Colour).empty());
 }
