@@ -110,6 +110,10 @@ struct FormUpdate {
     void Append(FormUpdate later);
 };
 
+// The close box of a window whose close box does not mean Cancel (a page
+// that keeps its edits), routed to its form as a click on this id.
+inline constexpr int kCloseBoxCommand = 0xF060;
+
 // A radio button of a group that stands for one byte of a record.
 struct RadioChoice {
     int ctrl;

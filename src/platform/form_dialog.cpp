@@ -21,7 +21,9 @@ void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool 
         SetPrinterIconButton(this, form.Buttons().print, live);
     if (form.Buttons().help != 0)
         SetHelpIconButton(this, form.Buttons().help, live);
-    if (slot_ && overPlacementOwner_)
+    if (slot_ && opener_ != nullptr)
+        PlaceWindow(this, opener_.data(), *slot_, context_.state);
+    else if (slot_ && overPlacementOwner_)
         PlaceWindow(this, *slot_, context_.state);
     else if (slot_)
         PlaceWindowOverParent(this, *slot_, context_.state);
@@ -55,6 +57,21 @@ void FormDialog::PaintFields(const Form& form)
         if (QWidget* control = FindControl(this, field.ctrl))
             UseScreenColours(control, *field.colours, shared ? *context_.colours : own, live);
     }
+}
+
+void FormDialog::PaintControl(int ctrl, ScreenColourKind kind)
+{
+    const LiveSettings& live = context_.state.liveSettings;
+    QWidget* control = FindControl(this, ctrl);
+    if (control == nullptr)
+        return;
+    if (context_.colours != nullptr && context_.colours->Created()) {
+        UseScreenColours(control, kind, *context_.colours, live);
+        return;
+    }
+    ScreenColourBrushes own;
+    own.Rebuild(kind, live);
+    UseScreenColours(control, kind, own, live);
 }
 
 void FormDialog::End(int result)

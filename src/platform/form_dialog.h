@@ -14,11 +14,13 @@
 // slot; Escape and the close box are the form's Cancel.
 
 #include <QDialog>
+#include <QPointer>
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 
+#include "model/settings.h"
 #include "platform/form_binder.h"
 #include "platform/window_context.h"
 
@@ -41,6 +43,12 @@ public:
     // Settings pages are placed over the window the placement owner names
     // (the main window), not over the page or dialog that opened them.
     void PlaceOverPlacementOwner() { overPlacementOwner_ = true; }
+    // A window without an owner placed over the window that opened it (the
+    // recipe window's pages): remembered position, else centred over it.
+    void PlaceOver(QWidget* opener) { opener_ = opener; }
+    // Paints a control that is no field of the form (a list box, say) in
+    // screen colours.
+    void PaintControl(int ctrl, ScreenColourKind kind);
 
     void reject() override;
 
@@ -52,6 +60,7 @@ private:
     std::unique_ptr<FormBinder> binder_;
     std::optional<std::size_t> slot_;
     bool overPlacementOwner_ = false;
+    QPointer<QWidget> opener_;
 };
 
 // Runs a form that edits a copy of a record: on OK the form's record goes

@@ -42,19 +42,18 @@ constexpr RadioChoice kRecipeTypes[] = {
 // The commands whose windows or operations come later. Each is enabled by
 // taking it out of this list.
 constexpr int kUnavailable[] = {
-    // Grain bill and hop schedule commands
-    C::GrainNew, C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent,
-    C::HopNew, C::HopDelete, C::HopEdit, C::HopLoss, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil,
+    // The hop ageing tool
+    C::HopLoss,
     // Pages and tools
-    C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton,
+    C::MashSchedule,
     // The printout and exports
     C::Print,
 };
 
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.
-constexpr int kAlwaysByAvailability[] = {C::GrainNew,      C::HopNew,  C::YeastAndWater, C::ExtrasAndNotes,
-                                         C::PreBoil,       C::SwatchButton, C::Print};
+constexpr int kAlwaysByAvailability[] = {C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil, C::SwatchButton,
+                                         C::Print};
 
 constexpr RecipeForm::ControlColours kOtherColours[] = {
     {C::OriginalGravity, kNonEditableNumericsColours}, {C::Plato, kNonEditableNumericsColours},
@@ -101,6 +100,22 @@ constexpr HopColumn kHopColumns[] = {
     {C::IbuColumn, HopSortKey::Ibu},         {C::AlphaColumn, HopSortKey::Alpha},
     {C::HopNameColumn, HopSortKey::Name},    {C::FormColumn, HopSortKey::Form},
 };
+
+// The entry a command on the selection acts on: the selected row when it
+// holds one.
+std::optional<int32_t> SelectedEntry(int32_t selectedRow, int32_t count)
+{
+    if (selectedRow < 0 || selectedRow >= count)
+        return std::nullopt;
+    return selectedRow;
+}
+
+// Where a picked item goes: at the selected row, the rows from there moving
+// down one place; after the last row when that row or none is selected.
+int32_t InsertionRow(int32_t selectedRow, int32_t count)
+{
+    return selectedRow >= 0 && selectedRow < count - 1 ? selectedRow : count;
+}
 
 }  // namespace
 
@@ -246,6 +261,9 @@ FormUpdate RecipeForm::Open()
     }
 
     TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live);
+    // An open swatch window takes its alpha from the settings again.
+    if (state_.colourSwatchOpen)
+        ports_.ColourSwatchChanged(state_.recipeColourSrm, true);
     PaintSwatch(u);
     for (const int ctrl : kAlwaysByAvailability)
         u.Enable(ctrl, RecipeCommandAvailable(ctrl));
@@ -327,7 +345,7 @@ FormUpdate RecipeForm::Clicked(int ctrl)
             u.Check(radio, radio == texts.checkedRadio);
         return u;
     }
-    if (SortColumn(ctrl, u))
+    if (SortColumn(ctrl, u) || GrainCommand(ctrl, u) || HopCommand(ctrl, u))
         return u;
     switch (ctrl) {
     case C::GravityLock:
@@ -359,6 +377,19 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         break;
     case C::SaveAs:
         SaveCommand(true);
+        break;
+    case C::YeastAndWater:
+        OpenPage(RecipePage::YeastAndWater);
+        break;
+    case C::ExtrasAndNotes:
+        OpenPage(RecipePage::ExtrasAndNotes);
+        break;
+    case C::PreBoil:
+        ports_.RunPreBoil();
+        break;
+    case C::Swatch:
+    case C::SwatchButton:
+        OpenColourSwatch();
         break;
     case C::New:
         return NewCommand();
@@ -403,6 +434,45 @@ void RecipeForm::Changed(int ctrl, Cause, float, FormUpdate& u)
         // The boil time changes nothing else until the next hop change.
         break;
     }
+}
+
+void RecipeForm::OpenPage(RecipePage page)
+{
+    // The pages show the name, and the change test then counts it.
+    TakeName();
+    bool& open = page == RecipePage::YeastAndWater ? state_.yeastWaterPageOpen : state_.extrasPageOpen;
+    if (open) {
+        ports_.ShowPage(page);
+        return;
+    }
+    open = true;
+    ports_.OpenPage(page);
+}
+
+void RecipeForm::PageNotice(int notice)
+{
+    switch (notice) {
+    case kYeastWaterPageOkNotice:
+    case kYeastWaterPageClosedNotice:
+        state_.yeastWaterPageOpen = false;
+        break;
+    case kExtrasPageOkNotice:
+    case kExtrasPageClosedNotice:
+        state_.extrasPageOpen = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void RecipeForm::OpenColourSwatch()
+{
+    if (state_.colourSwatchOpen) {
+        ports_.ShowColourSwatch();
+        return;
+    }
+    state_.colourSwatchOpen = true;
+    ports_.OpenColourSwatch(state_.recipeColourSrm);
 }
 
 void RecipeForm::TakeName()
@@ -584,6 +654,8 @@ void RecipeForm::UpdateColour(FormUpdate& u)
 
 void RecipeForm::PaintSwatch(FormUpdate& u) const
 {
+    if (state_.colourSwatchOpen)
+        ports_.ColourSwatchChanged(state_.recipeColourSrm, false);
     u.PaintSwatch(C::Swatch,
                   SwatchColourOfSrm(parts_.colorTable, state_.recipeColourSrm, LiveSwatchLook(parts_.live)));
 }
@@ -624,6 +696,9 @@ void RecipeForm::EnableMashSchedule(FormUpdate& u)
 
 void RecipeForm::EnableIngredientButtons(FormUpdate& u)
 {
+    // A full list takes no more: New is greyed rather than refused silently.
+    u.Enable(C::GrainNew, RecipeCommandAvailable(C::GrainNew) && recipe_.grainCount < kRecipeListCapacity);
+    u.Enable(C::HopNew, RecipeCommandAvailable(C::HopNew) && recipe_.hopCount < kRecipeListCapacity);
     for (const int ctrl : GrainButtonIds())
         u.Enable(ctrl, recipe_.grainCount > 0 && RecipeCommandAvailable(ctrl));
     for (const int ctrl : HopButtonIds())
@@ -692,6 +767,274 @@ bool RecipeForm::SortColumn(int ctrl, FormUpdate& u)
         return true;
     }
     return false;
+}
+
+// ---------------------------------------------------------------- grain bill
+
+bool RecipeForm::GrainCommand(int ctrl, FormUpdate& u)
+{
+    switch (ctrl) {
+    case C::GrainNew:
+        NewGrain(u);
+        return true;
+    case C::GrainDelete:
+        DeleteGrain(u);
+        return true;
+    case C::GrainEdit:
+        EditGrain(u);
+        return true;
+    case C::GrainMore:
+        StepGrainWeight(1, u);
+        return true;
+    case C::GrainLess:
+        StepGrainWeight(-1, u);
+        return true;
+    case C::GrainPercent:
+        // The selected line's contribution; nothing is recomputed.
+        if (const std::optional<int32_t> row = SelectedEntry(state_.grainSelectedRow, recipe_.grainCount))
+            ports_.ShowGrainDetail(*row);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RecipeForm::NewGrain(FormUpdate& u)
+{
+    if (recipe_.grainCount >= kRecipeListCapacity)
+        return;
+    const std::optional<MaltRecord> malt = ports_.PickMalt();
+    if (!malt)
+        return;
+    RecipeGrainEntry entry;
+    entry.malt = *malt;
+    // The increment is in pounds whatever unit the weights are shown in.
+    entry.weight = parts_.live.grainIncrement;
+    entry.pointsContribution = 0.0f;
+    const int32_t row = InsertionRow(state_.grainSelectedRow, recipe_.grainCount);
+    if (!InsertGrainEntry(recipe_, row, entry))
+        return;
+    state_.grainSelectedRow = row;
+    RecomputeGrains(false, u);
+}
+
+void RecipeForm::DeleteGrain(FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.grainSelectedRow, recipe_.grainCount);
+    if (!row || !RemoveGrainEntry(recipe_, *row))
+        return;
+    state_.grainSelectedRow = std::max(*row - 1, 0);
+    RecomputeGrains(false, u);
+}
+
+void RecipeForm::EditGrain(FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.grainSelectedRow, recipe_.grainCount);
+    if (!row)
+        return;
+    RecipeGrainEntry copy = recipe_.grains[static_cast<std::size_t>(*row)];
+    if (!ports_.EditGrainLine(copy))
+        return;
+    recipe_.grains[static_cast<std::size_t>(*row)] = copy;
+    RecomputeGrains(true, u);
+}
+
+void RecipeForm::StepGrainWeight(int direction, FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.grainSelectedRow, recipe_.grainCount);
+    if (!row)
+        return;
+    RecipeGrainEntry& grain = recipe_.grains[static_cast<std::size_t>(*row)];
+    const float increment = parts_.live.grainIncrement;
+    // The step down never takes a weight to 0: Del removes an item.
+    if (direction < 0 && !(grain.weight > increment))
+        return;
+    grain.weight = direction > 0 ? grain.weight + increment : grain.weight - increment;
+    grain.pointsContribution = 0.0f;
+    RecomputeGrains(true, u);
+}
+
+void RecipeForm::RecomputeGrains(bool totalFirst, FormUpdate& u)
+{
+    if (totalFirst)
+        TotalGrainWeight(recipe_);
+    FillGrains(u, true);
+    ShowGrainWeight(u);
+    RecomputeIbu(u);
+    // The new gravity changed every hop's bitterness, so its lines too.
+    if (recipe_.hopCount > 0) {
+        FillHops(u);
+        u.SelectRow(C::HopList, state_.hopSelectedRow);
+    }
+    UpdateColour(u);
+    // A weight step or an edit can make the bill mashable or not, so the
+    // mash button follows every change, not only New and Del.
+    EnableIngredientButtons(u);
+    EnableMashSchedule(u);
+    RederiveMash();
+}
+
+// ---------------------------------------------------------------- hop schedule
+
+bool RecipeForm::HopCommand(int ctrl, FormUpdate& u)
+{
+    switch (ctrl) {
+    case C::HopNew:
+        NewHop(u);
+        return true;
+    case C::HopDelete:
+        DeleteHop(u);
+        return true;
+    case C::HopEdit:
+        EditHop(u);
+        return true;
+    case C::HopMore:
+        StepHopAmount(1, u);
+        return true;
+    case C::HopLess:
+        StepHopAmount(-1, u);
+        return true;
+    case C::HopMoreBoil:
+        StepHopBoil(1, u);
+        return true;
+    case C::HopLessBoil:
+        StepHopBoil(-1, u);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RecipeForm::NewHop(FormUpdate& u)
+{
+    if (recipe_.hopCount >= kRecipeListCapacity)
+        return;
+    const std::optional<HopRecord> hop = ports_.PickHop();
+    if (!hop)
+        return;
+    RecipeHopEntry entry;
+    entry.hop = *hop;
+    entry.amount = parts_.live.hopIncrement;
+    entry.alphaUsed = hop->alpha;
+    entry.storageTemp = 20.0f;
+    entry.ageMonths = 1;
+    entry.storedIn = kHopStoredBarrier;
+    // A full-length boil addition.
+    entry.boilMinutes = static_cast<int16_t>(std::clamp(recipe_.boilMinutes, int32_t{-32768}, int32_t{32767}));
+    const int32_t row = InsertionRow(state_.hopSelectedRow, recipe_.hopCount);
+    if (!InsertHopEntry(recipe_, row, entry))
+        return;
+    state_.hopSelectedRow = row;
+    // The calculator's hop bag and filter would also lessen the recipe's
+    // bitterness by the Garetz formula.
+    parts_.ibuCalculator.hopBag = 0;
+    parts_.ibuCalculator.filtered = 0;
+    PutHopBack(row, true, u);
+    EnableIngredientButtons(u);
+}
+
+void RecipeForm::DeleteHop(FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.hopSelectedRow, recipe_.hopCount);
+    if (!row || !RemoveHopEntry(recipe_, *row))
+        return;
+    state_.hopSelectedRow = std::max(*row - 1, 0);
+    // Both totals are summed anew.
+    RecomputeIbu(u);
+    FillHops(u);
+    u.SelectRow(C::HopList, state_.hopSelectedRow);
+    ShowHopWeight(u);
+    EnableIngredientButtons(u);
+}
+
+void RecipeForm::EditHop(FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.hopSelectedRow, recipe_.hopCount);
+    if (!row)
+        return;
+    const auto i = static_cast<std::size_t>(*row);
+    RecipeHopEntry copy = recipe_.hops[i];
+    if (!ports_.EditHopLine(*row, copy))
+        return;
+    TakeHopOut(*row, true);
+    recipe_.hops[i] = copy;
+    PutHopBack(*row, true, u);
+}
+
+void RecipeForm::StepHopAmount(int direction, FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.hopSelectedRow, recipe_.hopCount);
+    if (!row)
+        return;
+    RecipeHopEntry& hop = recipe_.hops[static_cast<std::size_t>(*row)];
+    const float increment = parts_.live.hopIncrement;
+    // The step down never takes an amount to 0: Del removes a hop.
+    if (direction < 0 && !(hop.amount > increment))
+        return;
+    const float step = direction > 0 ? increment : -increment;
+    TakeHopOut(*row, false);
+    hop.amount += step;
+    recipe_.totalHopWeight += step;
+    PutHopBack(*row, false, u);
+    ShowHopWeight(u);
+}
+
+void RecipeForm::StepHopBoil(int direction, FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.hopSelectedRow, recipe_.hopCount);
+    if (!row)
+        return;
+    RecipeHopEntry& hop = recipe_.hops[static_cast<std::size_t>(*row)];
+    // Times run in 5-minute steps from -5 (dry hop) to the boil time R,
+    // then R + 1 (first wort) and R + 2 (mash hop).
+    const int32_t boil = recipe_.boilMinutes;
+    const int32_t minutes = hop.boilMinutes;
+    int32_t next = 0;
+    if (direction > 0) {
+        if (minutes + 5 > boil + 6)
+            return;
+        next = minutes + 5;
+        if (next > boil)
+            next = next == boil + 6 ? boil + 2 : boil + 1;
+    } else {
+        if (minutes < 0)
+            return;
+        if (minutes > boil)
+            next = minutes == boil + 2 ? boil + 1 : boil;
+        else
+            next = minutes - 5;
+    }
+    TakeHopOut(*row, false);
+    hop.boilMinutes = static_cast<int16_t>(std::clamp(next, int32_t{-32768}, int32_t{32767}));
+    PutHopBack(*row, false, u);
+}
+
+void RecipeForm::TakeHopOut(int32_t row, bool withAmount)
+{
+    const RecipeHopEntry& hop = recipe_.hops[static_cast<std::size_t>(row)];
+    recipe_.totalIbu -= hop.ibu;
+    if (withAmount)
+        recipe_.totalHopWeight -= hop.amount;
+}
+
+void RecipeForm::PutHopBack(int32_t row, bool withAmount, FormUpdate& u)
+{
+    const IbuRecipeContext context{parts_.live, parts_.grainBill, parts_.ibuCalculator, parts_.ibuFactors};
+    IbuRecipeHop(recipe_, row, 0, RecipeSg(), context);
+    const RecipeHopEntry& hop = recipe_.hops[static_cast<std::size_t>(row)];
+    recipe_.totalIbu += hop.ibu;
+    if (withAmount)
+        recipe_.totalHopWeight += hop.amount;
+    FillHops(u);
+    u.SelectRow(C::HopList, row);
+    ShowTotalIbu(u);
+    if (withAmount)
+        ShowHopWeight(u);
+}
+
+void RecipeForm::ShowTotalIbu(FormUpdate& u)
+{
+    u.PutText(C::TotalIbu, FloatText("%0.1f", recipe_.totalIbu));
 }
 
 // ---------------------------------------------------------------- files and closing
@@ -777,6 +1120,7 @@ FormUpdate RecipeForm::NewCommand()
 {
     if (!SaveChangesFirst(true))
         return {};
+    ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
     NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
     recipe_.documentOpenedFromFile = 0;
@@ -807,14 +1151,21 @@ FormUpdate RecipeForm::OpenCommand()
                          MessageIcon::Warning);
         return {};
     }
+    ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
     NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
-    if (ReadRecipeFile(*path, recipe_) != DocumentRead::Read) {
+    if (ReadRecipeFile(*path, recipe_) == DocumentRead::Read) {
+        recipe_.filePath = *path;
+        recipe_.documentOpenedFromFile = 1;
+    } else {
+        // The file changed under us: an empty recipe with no file, so that
+        // a Save asks where to write instead of overwriting it.
         prompts_.Message(DocumentOpenFailureText(DocumentRead::Unreadable, *path, "recipe"), "Kettrel",
                          MessageButtons::Ok, MessageIcon::Warning);
+        NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+        recipe_.filePath.clear();
+        recipe_.documentOpenedFromFile = 0;
     }
-    recipe_.filePath = *path;
-    recipe_.documentOpenedFromFile = 1;
     WarnRecipeEfficiencyMethodOnLoad(recipe_, live, prompts_);
     FormUpdate u = Reopen();
     recipe_.mashWaterRatio = 0.0f;
@@ -823,6 +1174,7 @@ FormUpdate RecipeForm::OpenCommand()
 
 FormUpdate RecipeForm::Close(int result)
 {
+    ports_.ClosePages(true);
     if (!SaveChangesFirst(false)) {
         parts_.shutdownAllowed = false;
         return {};

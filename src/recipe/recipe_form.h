@@ -4,16 +4,21 @@
 // of the ingredients to the batch size, the style), the results shown after
 // every change (original gravity, Plato, bitterness, colour and its swatch,
 // total weights), the grain and hop lists with their views and column sorts,
-// the style guidelines, and the file commands New, Open, Save and Save As
-// with the save question that guards closing.
+// the style guidelines, the grain and hop commands (add from the pick
+// dialogs, delete, edit a line, weight, amount and boil steps), and the file
+// commands New, Open, Save and Save As with the save question that guards
+// closing.
 //
 // Every edit changes the current recipe at once; the file is written only
 // by the save commands. After each kind of change the form recomputes in a
 // fixed order: gravity with the grain list, bitterness with the hop list,
 // colour, then the mash water that follows the mashed grain.
 //
-// Commands whose windows come later (the ingredient commands, the pages, the
-// pre-boil calculator, the colour swatch window, the printout) are disabled:
+// The pages (yeast and water, extras and notes) and the colour swatch window
+// are modeless windows of their own: the form keeps whether each is open,
+// has the window make it or bring it forward, and hears from the window when
+// it closes. Commands whose windows come later (the hop ageing, the mash page, the
+// printout) are disabled:
 // RecipeCommandAvailable holds that rule in one place.
 
 #include <array>
@@ -23,6 +28,7 @@
 #include <string>
 
 #include "model/form.h"
+#include "model/recipe_entries.h"
 #include "recipe/ingredient_sort.h"
 #include "recipe/recipe_views.h"
 
@@ -54,8 +60,9 @@ struct RecipeDocumentParts {
     const ColorTable& colorTable;
     // Their filters are reset each time the window opens.
     PickDialogState& pickDialogs;
-    // The bitterness calculator's options count in the Garetz formula.
-    const IbuCalculatorState& ibuCalculator;
+    // The bitterness calculator's options count in the Garetz formula; a
+    // hop added to the recipe clears them.
+    IbuCalculatorState& ibuCalculator;
     IbuWorkFactors& ibuFactors;
     // The style the style pick chose, and the style set it chose it from
     // (1 BJCP), which the pick starts with.
@@ -66,6 +73,15 @@ struct RecipeDocumentParts {
     // is shutting down: the shutdown stops.
     bool& shutdownAllowed;
 };
+
+// The modeless pages of the recipe window.
+enum class RecipePage : uint8_t { YeastAndWater, ExtrasAndNotes };
+
+// What the pages tell the recipe window: OK, and closed (by any means).
+inline constexpr int kYeastWaterPageOkNotice = 9002;
+inline constexpr int kYeastWaterPageClosedNotice = 9003;
+inline constexpr int kExtrasPageOkNotice = 9004;
+inline constexpr int kExtrasPageClosedNotice = 9005;
 
 // What the form asks of the window and the rest of the program.
 class RecipeWindowPorts {
@@ -80,6 +96,34 @@ public:
     virtual void ReloadWaterUsage() = 0;
     // The recipe's mash page, when open, shows the recalculated mash.
     virtual void MashRecalculated() = 0;
+    // The malt pick and the hop pick for a recipe, over the recipe window;
+    // nothing when cancelled.
+    virtual std::optional<MaltRecord> PickMalt() = 0;
+    virtual std::optional<HopRecord> PickHop() = 0;
+    // The short edit dialog of one grain or hop line, over the recipe window,
+    // on a copy of the line; true (OK) when the copy holds the edits. The
+    // hop dialog shows the bitterness of its edits on line `index` of the
+    // recipe while it is open and leaves the line as it was.
+    virtual bool EditGrainLine(RecipeGrainEntry& entry) = 0;
+    virtual bool EditHopLine(int32_t index, RecipeHopEntry& entry) = 0;
+    // Makes the page (which is not open) and shows it, or brings the open
+    // page forward.
+    virtual void OpenPage(RecipePage page) = 0;
+    virtual void ShowPage(RecipePage page) = 0;
+    // Closes the open pages, and with `swatchToo` the colour swatch window;
+    // each tells the form as it closes (PageNotice, ColourSwatchClosed).
+    virtual void ClosePages(bool swatchToo) = 0;
+    // The colour swatch window: made showing the colour (SRM), brought
+    // forward, or told of a new colour (after reading its alpha from the
+    // settings again with `fromSettings`).
+    virtual void OpenColourSwatch(float srm) = 0;
+    virtual void ShowColourSwatch() = 0;
+    virtual void ColourSwatchChanged(float srm, bool fromSettings) = 0;
+    // The pre-boil calculator, modal over the window.
+    virtual void RunPreBoil() = 0;
+    // The contribution of grain line `index` of the computed grain bill,
+    // modal over the window.
+    virtual void ShowGrainDetail(int32_t index) = 0;
 
 protected:
     ~RecipeWindowPorts() = default;
@@ -107,6 +151,9 @@ struct RecipeWindowState {
     int32_t styleSetAtOpen = 0;
     // The recipe's mash page is open (it has no window yet).
     bool mashPageOpen = false;
+    bool yeastWaterPageOpen = false;
+    bool extrasPageOpen = false;
+    bool colourSwatchOpen = false;
 };
 
 class RecipeForm final : public Form {
@@ -229,6 +276,12 @@ public:
     // asks the save question first; Cancel keeps the window open.
     FormUpdate Cancel() override;
 
+    // A page's notice (kYeastWaterPageOkNotice and the others): the page is
+    // no longer open.
+    void PageNotice(int notice);
+    // The colour swatch window closed.
+    void ColourSwatchClosed() { state_.colourSwatchOpen = false; }
+
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
 
@@ -268,6 +321,27 @@ private:
     void ChooseHopView(uint8_t view, FormUpdate& update);
     bool SortColumn(int ctrl, FormUpdate& update);
 
+    // Grain bill and hop schedule commands; false for other controls.
+    bool GrainCommand(int ctrl, FormUpdate& update);
+    bool HopCommand(int ctrl, FormUpdate& update);
+    void NewGrain(FormUpdate& update);
+    void DeleteGrain(FormUpdate& update);
+    void EditGrain(FormUpdate& update);
+    void StepGrainWeight(int direction, FormUpdate& update);
+    // After a grain change: gravity and list, weights, bitterness, colour,
+    // buttons, mash water. `totalFirst` sums the grain weight first.
+    void RecomputeGrains(bool totalFirst, FormUpdate& update);
+    void NewHop(FormUpdate& update);
+    void DeleteHop(FormUpdate& update);
+    void EditHop(FormUpdate& update);
+    void StepHopAmount(int direction, FormUpdate& update);
+    void StepHopBoil(int direction, FormUpdate& update);
+    // A change of one hop keeps the totals by difference: its bitterness
+    // (and amount) come out before the change and go back in after it.
+    void TakeHopOut(int32_t row, bool withAmount);
+    void PutHopBack(int32_t row, bool withAmount, FormUpdate& update);
+    void ShowTotalIbu(FormUpdate& update);
+
     // Files and closing
     bool RecipeChanged() const;
     // The save question when the recipe changed; before New and Open a Yes
@@ -281,6 +355,8 @@ private:
     FormUpdate OpenCommand();
     FormUpdate Close(int result);
     FormUpdate Reopen();
+    void OpenPage(RecipePage page);
+    void OpenColourSwatch();
 
     RecipeDocumentParts parts_;
     CurrentRecipe& recipe_;

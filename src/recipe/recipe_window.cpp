@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShowEvent>
 
 #include <memory>
@@ -24,7 +25,14 @@
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "platform/window_registry.h"
+#include "recipe/colour_swatch_window.h"
+#include "recipe/extras_page_window.h"
+#include "recipe/grain_detail_dialog.h"
+#include "recipe/line_edit_dialogs.h"
+#include "recipe/line_edits.h"
+#include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
+#include "recipe/yeast_water_page_window.h"
 #include "shell/program_state.h"
 #include "ui_recipedialog.h"
 
@@ -81,6 +89,11 @@ public:
         hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
         grainHeadings_.emplace(this, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
         hopHeadings_.emplace(this, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
+        // A double click on a line edits it: the click before it selected
+        // the line already. (Not "activated", which some styles raise on a
+        // single click.)
+        connect(grains, &QListWidget::itemDoubleClicked, this, [this] { Command(C::GrainEdit); });
+        connect(hops, &QListWidget::itemDoubleClicked, this, [this] { Command(C::HopEdit); });
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         connect(this, &QDialog::finished, this, [this] {
@@ -90,6 +103,13 @@ public:
         });
         PlaceOverPlacementOwner();
         Bind(form_, kSlotRecipeDialog);
+    }
+    ~RecipeWindow() override
+    {
+        // Windows the form no longer hears from.
+        delete yeastWaterPage_.data();
+        delete extrasPage_.data();
+        delete colourSwatch_.data();
     }
 
 protected:
@@ -141,13 +161,54 @@ private:
     }
 
     // RecipeWindowPorts
+    const ScreenColourBrushes& Brushes() const
+    {
+        static const ScreenColourBrushes kNone;
+        return Context().colours != nullptr ? *Context().colours : kNone;
+    }
     bool PickStyle() override
     {
         state_.placementOwner = 1;
         const WindowContext& c = Context();
-        static const ScreenColourBrushes kNone;
-        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
-        return StylePickDialogProc(state_, c.prompts, c.help, brushes, PickOpener::Recipe, this) != -1;
+        return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) != -1;
+    }
+    std::optional<MaltRecord> PickMalt() override
+    {
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) == -1)
+            return std::nullopt;
+        return state_.pickedMaltRecord;
+    }
+    std::optional<HopRecord> PickHop() override
+    {
+        state_.pickDialogs.hopPickMode = kHopPickToDocument;
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) == -1)
+            return std::nullopt;
+        return state_.pickedHopRecord;
+    }
+    bool EditGrainLine(RecipeGrainEntry& entry) override
+    {
+        state_.placementOwner = 1;
+        IngredientLineEdits& edits = state_.lineEdits;
+        edits.grainEditEntry = entry;
+        if (RunGrainEditDialog(Context().Over(this), edits) != 1)
+            return false;
+        entry = edits.grainEditEntry;
+        return true;
+    }
+    bool EditHopLine(int32_t index, RecipeHopEntry& entry) override
+    {
+        state_.placementOwner = 1;
+        IngredientLineEdits& edits = state_.lineEdits;
+        edits.hopEditEntry = entry;
+        edits.editedHopIndex = index;
+        if (RunHopEditDialog(Context().Over(this), edits) != 1)
+            return false;
+        entry = edits.hopEditEntry;
+        return true;
     }
     std::optional<std::string> ChooseRecipeToOpen() override
     {
@@ -161,12 +222,76 @@ private:
     // The mash page comes with its own window; until then nothing is open.
     void MashRecalculated() override {}
 
+    QPointer<QWidget>& PageWindow(RecipePage page)
+    {
+        return page == RecipePage::YeastAndWater ? yeastWaterPage_ : extrasPage_;
+    }
+    void OpenPage(RecipePage page) override
+    {
+        state_.placementOwner = 1;
+        const WindowContext& c = Context();
+        QWidget* window = nullptr;
+        if (page == RecipePage::YeastAndWater) {
+            window = CreateYeastWaterPage(c, this, [this](bool ok) {
+                if (ok)
+                    form_.PageNotice(kYeastWaterPageOkNotice);
+                form_.PageNotice(kYeastWaterPageClosedNotice);
+            });
+        } else {
+            window = CreateExtrasPage(c, this, [this](bool ok) {
+                if (ok)
+                    form_.PageNotice(kExtrasPageOkNotice);
+                form_.PageNotice(kExtrasPageClosedNotice);
+            });
+        }
+        PageWindow(page) = window;
+        window->show();
+    }
+    static void BringForward(QWidget* window)
+    {
+        if (window == nullptr)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
+    void ClosePages(bool swatchToo) override
+    {
+        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
+            if (*window != nullptr)
+                (*window)->close();
+        if (swatchToo && colourSwatch_ != nullptr)
+            colourSwatch_->close();
+    }
+    void OpenColourSwatch(float srm) override
+    {
+        state_.placementOwner = 1;
+        colourSwatch_ = new ColourSwatchWindow(Context(), this, srm, [this] { form_.ColourSwatchClosed(); });
+        colourSwatch_->show();
+    }
+    void ShowColourSwatch() override { BringForward(colourSwatch_); }
+    void ColourSwatchChanged(float srm, bool fromSettings) override
+    {
+        if (colourSwatch_ != nullptr)
+            colourSwatch_->ShowColour(srm, fromSettings);
+    }
+    void RunPreBoil() override
+    {
+        state_.placementOwner = 1;
+        RunPreBoilDialog(Context().Over(this));
+    }
+    void ShowGrainDetail(int32_t index) override { RunGrainDetailDialog(Context().Over(this), index); }
+
     ProgramState& state_;
     std::function<void()> closed_;
     RecipeForm form_;
     std::optional<ListWithHeadings> grainHeadings_;
     std::optional<ListWithHeadings> hopHeadings_;
     ScreenColourBrushes ownBrushes_;
+    QPointer<QWidget> yeastWaterPage_;
+    QPointer<QWidget> extrasPage_;
+    QPointer<ColourSwatchWindow> colourSwatch_;
 };
 
 }  // namespace

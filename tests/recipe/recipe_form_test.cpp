@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,14 @@ public:
     std::deque<std::optional<std::string>> savePaths;
     std::vector<std::string> saveSuggestions;
     int waterUsageLoads = 0;
+    // What the next picks choose; none: cancelled.
+    std::optional<MaltRecord> malt;
+    std::optional<HopRecord> hop;
+    int picks = 0;
+    // The edits the next line edit makes; none: cancelled.
+    std::function<void(RecipeGrainEntry&)> grainEdit;
+    std::function<void(RecipeHopEntry&)> hopEdit;
+    std::vector<int32_t> editedHopIndexes;
 
     bool PickStyle() override
     {
@@ -72,8 +81,53 @@ public:
     }
     void ReloadWaterUsage() override { ++waterUsageLoads; }
     void MashRecalculated() override {}
+    std::optional<MaltRecord> PickMalt() override
+    {
+        ++picks;
+        return malt;
+    }
+    std::optional<HopRecord> PickHop() override
+    {
+        ++picks;
+        return hop;
+    }
+    bool EditGrainLine(RecipeGrainEntry& entry) override
+    {
+        if (!grainEdit)
+            return false;
+        grainEdit(entry);
+        return true;
+    }
+    bool EditHopLine(int32_t index, RecipeHopEntry& entry) override
+    {
+        editedHopIndexes.push_back(index);
+        if (!hopEdit)
+            return false;
+        hopEdit(entry);
+        return true;
+    }
+
+    // What was asked of the page and tool windows, in order.
+    std::vector<std::string> windowCalls;
+    std::vector<std::pair<float, bool>> swatchColours;
+    void OpenPage(RecipePage page) override { windowCalls.push_back("open " + PageName(page)); }
+    void ShowPage(RecipePage page) override { windowCalls.push_back("show " + PageName(page)); }
+    void ClosePages(bool swatchToo) override { windowCalls.push_back(swatchToo ? "close all" : "close pages"); }
+    void OpenColourSwatch(float srm) override
+    {
+        swatchColours.emplace_back(srm, false);
+        windowCalls.push_back("open swatch");
+    }
+    void ShowColourSwatch() override { windowCalls.push_back("show swatch"); }
+    void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
+    void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
+    void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
 
 private:
+    static std::string PageName(RecipePage page)
+    {
+        return page == RecipePage::YeastAndWater ? "yeast and water" : "extras";
+    }
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
     {
         EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
@@ -184,15 +238,95 @@ TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
 {
     FileDocument();
     FormDriver d(Form());
-    for (const int ctrl : {C::GrainNew, C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent,
-                           C::HopNew, C::HopDelete, C::HopEdit, C::HopLoss, C::HopMore, C::HopLess, C::HopMoreBoil,
-                           C::HopLessBoil, C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil,
-                           C::SwatchButton, C::Print}) {
+    for (const int ctrl : {C::HopLoss, C::MashSchedule, C::Print}) {
         EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
     }
-    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle})
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle, C::GrainNew, C::GrainDelete,
+                           C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent, C::HopNew, C::HopDelete,
+                           C::HopEdit, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::YeastAndWater,
+                           C::ExtrasAndNotes, C::PreBoil, C::SwatchButton}) {
         EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
+        EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
+    }
+    // A disabled command does nothing even when it arrives.
+    d.Click(C::HopLoss);
+    EXPECT_EQ(ports.picks, 0);
+}
+
+TEST_F(RecipeFormTest, PercentShowsTheSelectedGrainsContribution)
+{
+    FileDocument();
+    ASSERT_GT(s.recipe.grainCount, 1);
+    FormDriver d(Form());
+    d.Click(C::GrainPercent);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"grain detail 0"});
+}
+
+TEST_F(RecipeFormTest, PagesOpenOnceAndCloseBeforeTheSaveQuestion)
+{
+    FileDocument();
+    RecipeForm& f = Form();
+    FormDriver d(f);
+    d.Replace(C::Name, "Amber Two");
+    d.Click(C::ExtrasAndNotes);
+    // The page shows the name: it is taken first.
+    EXPECT_EQ(TextOf(s.recipe.name), "Amber Two");
+    d.Click(C::ExtrasAndNotes);
+    d.Click(C::YeastAndWater);
+    f.PageNotice(kExtrasPageOkNotice);
+    f.PageNotice(kExtrasPageClosedNotice);
+    d.Click(C::ExtrasAndNotes);
+    d.Click(C::PreBoil);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open extras", "show extras", "open yeast and water",
+                                                           "open extras", "pre-boil"}));
+    EXPECT_TRUE(f.WindowState().extrasPageOpen);
+    EXPECT_TRUE(f.WindowState().yeastWaterPageOpen);
+
+    // Closing closes the pages and the swatch first, then asks; Cancel keeps
+    // the window.
+    ports.windowCalls.clear();
+    prompts.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_EQ(d.Escape(), -1);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close all"});
+    ASSERT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(RecipeFormTest, TheSwatchWindowFollowsTheRecipeColour)
+{
+    FileDocument();
+    RecipeForm& f = Form();
+    FormDriver d(f);
+    const float colour = f.WindowState().recipeColourSrm;
+    ASSERT_GT(colour, 0.0f);
+    d.Click(C::SwatchButton);
+    d.Click(C::SwatchButton);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open swatch", "show swatch"}));
+    ASSERT_EQ(ports.swatchColours.size(), 1u);
+    EXPECT_EQ(ports.swatchColours[0].first, colour);
+
+    // A batch size change repaints the swatch window with the new colour.
+    d.Replace(C::BatchSize, "10");
+    d.Leave(C::BatchSize);
+    ASSERT_GE(ports.swatchColours.size(), 2u);
+    EXPECT_EQ(ports.swatchColours.back().first, f.WindowState().recipeColourSrm);
+    EXPECT_LT(ports.swatchColours.back().first, colour);
+    EXPECT_FALSE(ports.swatchColours.back().second);
+
+    // New keeps the swatch open and refreshes it from the settings.
+    ports.swatchColours.clear();
+    ports.windowCalls.clear();
+    prompts.messageAnswers.push_back(MessageAnswer::No);
+    d.Click(C::New);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close pages"});
+    ASSERT_FALSE(ports.swatchColours.empty());
+    EXPECT_TRUE(ports.swatchColours.front().second);
+
+    // Once closed it is made anew.
+    f.ColourSwatchClosed();
+    ports.windowCalls.clear();
+    d.Click(C::SwatchButton);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"open swatch"});
 }
 
 TEST_F(RecipeFormTest, OpenedRecipeShowsItsListsAndResults)
@@ -697,6 +831,410 @@ TEST_F(RecipeFormTest, TheSwatchShowsTheColourOfTheEstimate)
     ASSERT_TRUE(d.SwatchColour(C::Swatch));
     EXPECT_EQ(*d.SwatchColour(C::Swatch), SwatchColourOfSrm(s.colorTable, srm, LiveSwatchLook(s.liveSettings)));
     EXPECT_EQ(form->WindowState().recipeColourSrm, srm);
+}
+
+// ---------------------------------------------------------------- grain bill
+
+MaltRecord Malt(const char* name, float potential = 1.035f, float colour = 10.0f)
+{
+    return MakeGrain(name, "DE", 0.0f, potential, colour).malt;
+}
+
+std::vector<uint8_t> GrainBytes(const RecipeGrainEntry& entry)
+{
+    std::vector<uint8_t> bytes;
+    ByteWriter out(bytes);
+    EncodeRecipeGrainEntry(entry, out);
+    return bytes;
+}
+
+std::vector<uint8_t> HopBytes(const RecipeHopEntry& entry)
+{
+    std::vector<uint8_t> bytes;
+    ByteWriter out(bytes);
+    EncodeRecipeHopEntry(entry, out);
+    return bytes;
+}
+
+std::string NameOfLine(const std::string& line)
+{
+    return line.substr(0, line.find('\t'));
+}
+
+TEST_F(RecipeFormTest, ANewGrainGoesToTheSelectedRowOrAfterTheLast)
+{
+    FileDocument();
+    InsertGrainEntry(s.recipe, 3, MakeGrain("Wheat Malt", "DE", 1.0f));
+    FormDriver d(Form());
+    const std::string og = d.Text(C::OriginalGravity);
+    const std::string hopLine = d.Lines(C::HopList)[0];
+    d.SelectRow(C::GrainList, 1);
+    ports.malt = Malt("Munich");
+    d.Click(C::GrainNew);
+    ASSERT_EQ(s.recipe.grainCount, 5);
+    const std::vector<std::string> lines = d.Lines(C::GrainList);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(NameOfLine(lines[0]), "Pale Malt");
+    EXPECT_EQ(NameOfLine(lines[1]), "Munich");
+    EXPECT_EQ(NameOfLine(lines[2]), "Crystal 60");
+    EXPECT_EQ(NameOfLine(lines[4]), "Wheat Malt");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 1);
+    EXPECT_EQ(form->WindowState().grainSelectedRow, 1);
+    EXPECT_EQ(s.recipe.grains[1].weight, 0.5f);
+    EXPECT_EQ(d.Text(C::GrainWeight), "12.50");
+    // The gravity, and with it every hop's bitterness, follow.
+    EXPECT_GT(d.Text(C::OriginalGravity), og);
+    EXPECT_NE(d.Lines(C::HopList)[0], hopLine);
+    EXPECT_EQ(d.Text(C::TotalIbu), FloatFieldText("%4.1f", s.recipe.totalIbu));
+
+    // The last row selected: appended and selected.
+    d.SelectRow(C::GrainList, 4);
+    ports.malt = Malt("Vienna");
+    d.Click(C::GrainNew);
+    EXPECT_EQ(NameOfLine(d.Lines(C::GrainList)[5]), "Vienna");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 5);
+    // No row selected: appended too.
+    d.SelectRow(C::GrainList, -1);
+    ports.malt = Malt("Carafa");
+    d.Click(C::GrainNew);
+    EXPECT_EQ(NameOfLine(d.Lines(C::GrainList)[6]), "Carafa");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 6);
+
+    // A cancelled pick changes nothing.
+    ports.malt.reset();
+    d.Click(C::GrainNew);
+    EXPECT_EQ(s.recipe.grainCount, 7);
+}
+
+TEST_F(RecipeFormTest, TheFirstGrainOfANewRecipeEnablesItsButtons)
+{
+    s.liveSettings.grainUnits = 0;
+    NewDocument();
+    FormDriver d(Form());
+    EXPECT_FALSE(d.Enabled(C::GrainDelete));
+    EXPECT_TRUE(d.Enabled(C::GrainNew));
+    ports.malt = Malt("Pilsner", 1.037f, 2.0f);
+    d.Click(C::GrainNew);
+    // The increment is in pounds also when kilograms are shown.
+    EXPECT_EQ(s.recipe.grains[0].weight, 0.5f);
+    EXPECT_EQ(d.Text(C::GrainWeight), "0.23");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 0);
+    for (const int ctrl : {C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent})
+        EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
+    EXPECT_FALSE(d.Text(C::OriginalGravity).empty());
+    EXPECT_FALSE(d.Text(C::Colour).empty());
+}
+
+TEST_F(RecipeFormTest, FullListsRefuseThePick)
+{
+    NewDocument();
+    for (int i = 0; i < kRecipeListCapacity; ++i) {
+        InsertGrainEntry(s.recipe, i, MakeGrain("Pale Malt", "UK", 1.0f));
+        InsertHopEntry(s.recipe, i, MakeHop("Saaz", 0.5f, 60));
+    }
+    s.recipe.documentOpenedFromFile = 1;
+    FormDriver d(Form());
+    EXPECT_FALSE(d.Enabled(C::GrainNew));
+    EXPECT_FALSE(d.Enabled(C::HopNew));
+    ports.malt = Malt("Munich");
+    ports.hop = MakeHop("Magnum", 0.0f, 0).hop;
+    d.Click(C::GrainNew);
+    d.Click(C::HopNew);
+    EXPECT_EQ(ports.picks, 0);
+    EXPECT_EQ(s.recipe.grainCount, 25);
+    EXPECT_EQ(s.recipe.hopCount, 25);
+    EXPECT_EQ(d.Lines(C::GrainList).size(), 25u);
+
+    d.Click(C::GrainDelete);
+    EXPECT_TRUE(d.Enabled(C::GrainNew));
+    d.Click(C::GrainNew);
+    EXPECT_EQ(s.recipe.grainCount, 25);
+    EXPECT_FALSE(d.Enabled(C::GrainNew));
+}
+
+TEST_F(RecipeFormTest, WeightStepsNeverTakeAGrainToNothing)
+{
+    FileDocument();
+    s.recipe.grains[1].weight = 0.7f;
+    FormDriver d(Form());
+    d.SelectRow(C::GrainList, 1);
+    const std::string og = d.Text(C::OriginalGravity);
+    d.Click(C::GrainLess);
+    EXPECT_FLOAT_EQ(s.recipe.grains[1].weight, 0.2f);
+    EXPECT_EQ(d.Text(C::GrainWeight), "10.20");
+    EXPECT_LT(d.Text(C::OriginalGravity), og);
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 1);
+    const float low = s.recipe.grains[1].weight;
+    d.Click(C::GrainLess);
+    EXPECT_EQ(s.recipe.grains[1].weight, low);
+    EXPECT_EQ(s.recipe.grainCount, 3);
+
+    d.Click(C::GrainMore);
+    d.Click(C::GrainMore);
+    EXPECT_FLOAT_EQ(s.recipe.grains[1].weight, 1.2f);
+    EXPECT_EQ(d.Text(C::GrainWeight), "11.20");
+    EXPECT_GT(d.Text(C::OriginalGravity), og);
+}
+
+TEST_F(RecipeFormTest, DeletingAGrainSelectsTheRowAbove)
+{
+    FileDocument();
+    InsertGrainEntry(s.recipe, 3, MakeGrain("Wheat Malt", "DE", 1.0f));
+    FormDriver d(Form());
+    d.SelectRow(C::GrainList, 2);
+    d.Click(C::GrainDelete);
+    ASSERT_EQ(d.Lines(C::GrainList).size(), 3u);
+    EXPECT_EQ(NameOfLine(d.Lines(C::GrainList)[2]), "Wheat Malt");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 1);
+    EXPECT_EQ(s.recipe.grains[3].weight, 0.0f);  // the freed slot is cleared
+    EXPECT_EQ(d.Text(C::GrainWeight), "10.00");
+
+    d.SelectRow(C::GrainList, 0);
+    d.Click(C::GrainDelete);
+    d.Click(C::GrainDelete);
+    d.Click(C::GrainDelete);
+    EXPECT_EQ(s.recipe.grainCount, 0);
+    EXPECT_TRUE(d.Lines(C::GrainList).empty());
+    EXPECT_EQ(d.Text(C::GrainWeight), "0.00");
+    EXPECT_EQ(s.recipe.ogPoints, 0.0f);
+    EXPECT_EQ(d.Text(C::OriginalGravity), SgText(1.0f));
+    for (const int ctrl : {C::GrainDelete, C::GrainEdit, C::GrainMore, C::GrainLess})
+        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
+    // Nothing left to act on.
+    d.Click(C::GrainDelete);
+    d.Click(C::GrainMore);
+    EXPECT_EQ(s.recipe.grainCount, 0);
+}
+
+TEST_F(RecipeFormTest, EditingAGrainTakesTheDialogsCopyOnOkOnly)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.SelectRow(C::GrainList, 1);
+    const std::vector<uint8_t> before = GrainBytes(s.recipe.grains[1]);
+    const std::vector<std::string> lines = d.Lines(C::GrainList);
+    d.Click(C::GrainEdit);
+    EXPECT_EQ(GrainBytes(s.recipe.grains[1]), before);
+    EXPECT_EQ(d.Lines(C::GrainList), lines);
+
+    ports.grainEdit = [](RecipeGrainEntry& e) { e.weight = 3.0f; };
+    d.Click(C::GrainEdit);
+    EXPECT_EQ(s.recipe.grains[1].weight, 3.0f);
+    EXPECT_EQ(d.Text(C::GrainWeight), "13.00");
+    EXPECT_NE(d.Lines(C::GrainList)[1], lines[1]);
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 1);
+}
+
+// ---------------------------------------------------------------- hop schedule
+
+float SumOfHopIbu(const CurrentRecipe& r)
+{
+    float sum = 0.0f;
+    for (int i = 0; i < r.hopCount; ++i)
+        sum += r.hops[static_cast<std::size_t>(i)].ibu;
+    return sum;
+}
+
+TEST_F(RecipeFormTest, ANewHopBoilsFullLengthAndAddsExactlyItsBitterness)
+{
+    FileDocument();
+    InsertHopEntry(s.recipe, 2, MakeHop("Hallertau", 0.5f, 30, 4.0f));
+    InsertHopEntry(s.recipe, 3, MakeHop("Fuggle", 0.5f, 15, 4.5f));
+    s.ibuCalculatorState.hopBag = 1;
+    s.ibuCalculatorState.filtered = 1;
+    FormDriver d(Form());
+    const float ibuBefore = s.recipe.totalIbu;
+    const float weightBefore = s.recipe.totalHopWeight;
+    d.SelectRow(C::HopList, 1);
+    RecipeHopEntry picked = MakeHop("Magnum", 0.0f, 0, 13.5f);
+    picked.alphaUsed = 0.0f;
+    ports.hop = picked.hop;
+    d.Click(C::HopNew);
+
+    ASSERT_EQ(s.recipe.hopCount, 5);
+    const RecipeHopEntry& hop = s.recipe.hops[1];
+    EXPECT_EQ(TextOf(hop.hop.name), "Magnum");
+    EXPECT_EQ(hop.amount, 0.25f);
+    EXPECT_EQ(hop.alphaUsed, 13.5f);
+    EXPECT_EQ(hop.boilMinutes, 60);
+    EXPECT_EQ(hop.storageTemp, 20.0f);
+    EXPECT_EQ(hop.ageMonths, 1);
+    EXPECT_EQ(hop.storedIn, kHopStoredBarrier);
+    EXPECT_GT(hop.ibu, 0.0f);
+    EXPECT_EQ(s.recipe.totalIbu, ibuBefore + hop.ibu);
+    EXPECT_EQ(s.recipe.totalHopWeight, weightBefore + 0.25f);
+    EXPECT_EQ(d.Text(C::TotalIbu), FloatFieldText("%0.1f", s.recipe.totalIbu));
+    EXPECT_EQ(d.Text(C::HopWeight), FloatFieldText("%0.3f", s.recipe.totalHopWeight));
+    EXPECT_EQ(s.ibuCalculatorState.hopBag, 0);
+    EXPECT_EQ(s.ibuCalculatorState.filtered, 0);
+    EXPECT_EQ(NameOfLine(d.Lines(C::HopList)[1]), "Magnum");
+    EXPECT_EQ(NameOfLine(d.Lines(C::HopList)[2]), "Saaz");
+    EXPECT_EQ(d.SelectedRow(C::HopList), 1);
+
+    // The last row selected: appended.
+    d.SelectRow(C::HopList, 4);
+    ports.hop = MakeHop("Citra", 0.0f, 0, 12.0f).hop;
+    d.Click(C::HopNew);
+    EXPECT_EQ(NameOfLine(d.Lines(C::HopList)[5]), "Citra");
+    EXPECT_EQ(d.SelectedRow(C::HopList), 5);
+    ports.hop.reset();
+    d.Click(C::HopNew);
+    EXPECT_EQ(s.recipe.hopCount, 6);
+}
+
+TEST_F(RecipeFormTest, BoilStepsClimbToFirstWortAndMashHopAndFallToDryHop)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.SelectRow(C::HopList, 1);
+    struct Step {
+        int16_t from;
+        int button;
+        int16_t to;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {55, C::HopMoreBoil, 60, " 60"},  {60, C::HopMoreBoil, 61, "FW"}, {61, C::HopMoreBoil, 62, "MH"},
+        {62, C::HopMoreBoil, 62, "MH"},   {58, C::HopMoreBoil, 61, "FW"}, {62, C::HopLessBoil, 61, "FW"},
+        {61, C::HopLessBoil, 60, " 60"},  {5, C::HopLessBoil, 0, "  0"},  {0, C::HopLessBoil, -5, "Dry"},
+        {-5, C::HopLessBoil, -5, "Dry"}, {90, C::HopLessBoil, 60, " 60"},
+    };
+    for (const Step& step : steps) {
+        s.recipe.hops[1].boilMinutes = step.from;
+        d.Click(step.button);
+        EXPECT_EQ(s.recipe.hops[1].boilMinutes, step.to) << step.from << " " << step.button;
+        const std::string line = d.Lines(C::HopList)[1];
+        EXPECT_EQ(line.substr(line.rfind('\t') + 1), step.shown) << step.from << " " << step.button;
+        EXPECT_EQ(d.SelectedRow(C::HopList), 1);
+    }
+    // The total follows by difference.
+    EXPECT_NEAR(s.recipe.totalIbu, SumOfHopIbu(s.recipe), 1e-4f);
+    EXPECT_EQ(d.Text(C::TotalIbu), FloatFieldText("%0.1f", s.recipe.totalIbu));
+}
+
+TEST_F(RecipeFormTest, AmountStepsNeverTakeAHopToNothing)
+{
+    FileDocument();
+    s.recipe.hops[1].amount = 0.3f;
+    FormDriver d(Form());
+    d.SelectRow(C::HopList, 1);
+    const float ibu = s.recipe.hops[1].ibu;
+    d.Click(C::HopLess);
+    EXPECT_FLOAT_EQ(s.recipe.hops[1].amount, 0.05f);
+    EXPECT_LT(s.recipe.hops[1].ibu, ibu);
+    EXPECT_EQ(d.Text(C::HopWeight), "1.050");
+    const float low = s.recipe.hops[1].amount;
+    d.Click(C::HopLess);
+    EXPECT_EQ(s.recipe.hops[1].amount, low);
+    d.Click(C::HopMore);
+    EXPECT_FLOAT_EQ(s.recipe.hops[1].amount, 0.3f);
+    EXPECT_EQ(d.Text(C::HopWeight), "1.300");
+    EXPECT_NEAR(s.recipe.totalIbu, SumOfHopIbu(s.recipe), 1e-4f);
+}
+
+TEST_F(RecipeFormTest, DeletingAHopSumsBothTotalsAnew)
+{
+    FileDocument();
+    InsertHopEntry(s.recipe, 2, MakeHop("Hallertau", 0.5f, 30, 4.0f));
+    FormDriver d(Form());
+    // A total that drifted is put right by the deletion.
+    s.recipe.totalIbu = 999.0f;
+    s.recipe.totalHopWeight = 99.0f;
+    d.SelectRow(C::HopList, 2);
+    d.Click(C::HopDelete);
+    EXPECT_EQ(s.recipe.hopCount, 2);
+    EXPECT_EQ(d.SelectedRow(C::HopList), 1);
+    EXPECT_EQ(s.recipe.totalHopWeight, 1.5f);
+    EXPECT_NEAR(s.recipe.totalIbu, SumOfHopIbu(s.recipe), 1e-4f);
+    EXPECT_EQ(d.Text(C::HopWeight), "1.500");
+
+    d.SelectRow(C::HopList, 0);
+    d.Click(C::HopDelete);
+    d.Click(C::HopDelete);
+    EXPECT_EQ(s.recipe.hopCount, 0);
+    EXPECT_EQ(s.recipe.totalIbu, 0.0f);
+    EXPECT_EQ(d.Text(C::HopWeight), "0.000");
+    EXPECT_FALSE(d.Enabled(C::HopMoreBoil));
+    EXPECT_TRUE(d.Enabled(C::HopNew));
+}
+
+TEST_F(RecipeFormTest, EditingAHopKeepsTheTotalsByDifference)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.SelectRow(C::HopList, 1);
+    const std::vector<uint8_t> before = HopBytes(s.recipe.hops[1]);
+    const float total = s.recipe.totalIbu;
+    d.Click(C::HopEdit);
+    EXPECT_EQ(ports.editedHopIndexes, std::vector<int32_t>{1});
+    EXPECT_EQ(HopBytes(s.recipe.hops[1]), before);
+    EXPECT_EQ(s.recipe.totalIbu, total);
+
+    ports.hopEdit = [](RecipeHopEntry& e) {
+        e.amount = 1.0f;
+        e.boilMinutes = 61;
+    };
+    d.Click(C::HopEdit);
+    EXPECT_EQ(s.recipe.hops[1].amount, 1.0f);
+    EXPECT_EQ(s.recipe.hops[1].boilMinutes, 61);
+    EXPECT_GT(s.recipe.totalIbu, total);
+    EXPECT_NEAR(s.recipe.totalIbu, SumOfHopIbu(s.recipe), 1e-4f);
+    EXPECT_EQ(s.recipe.totalHopWeight, 2.0f);
+    EXPECT_EQ(d.Text(C::HopWeight), "2.000");
+    const std::string line = d.Lines(C::HopList)[1];
+    EXPECT_EQ(line.substr(line.rfind('\t') + 1), "FW");
+}
+
+// ---------------------------------------------------------------- failed saves
+
+TEST_F(RecipeFormTest, AFailedWriteKeepsTheRecipeChangedAndTheOldFileWhole)
+{
+    FileDocument();
+    ASSERT_TRUE(WriteRecipeFile(s.recipe.filePath, s.recipe, prompts));
+    const std::optional<std::vector<uint8_t>> old = ReadWholeFile(s.recipe.filePath);
+    ASSERT_TRUE(old);
+    // A file without write permission is refused for every user, root too;
+    // the folder is made read-only as well.
+    std::filesystem::permissions(s.recipe.filePath, std::filesystem::perms::owner_read);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    s.shutdownAllowed = true;
+    FormDriver d(Form());
+    d.Replace(C::BoilTime, "45");
+    d.Click(C::Save);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
+
+    // Closing still asks; a Yes whose save fails keeps the window open.
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    EXPECT_EQ(d.Escape(), -1);
+    EXPECT_EQ(prompts.messages.size(), 3u);
+    EXPECT_EQ(prompts.messages[1].text, kRecipeModifiedQuestion);
+    EXPECT_FALSE(s.shutdownAllowed);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(s.recipe.filePath, std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadWholeFile(s.recipe.filePath), old);
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    prompts.messageAnswers = {MessageAnswer::No};
+    EXPECT_EQ(d.Escape(), 0);
+}
+
+TEST_F(RecipeFormTest, YesThenACancelledFileDialogStopsNewAndOpen)
+{
+    NewDocument();
+    FormDriver d(Form());
+    d.Replace(C::BoilTime, "90");
+    prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    ports.savePaths = {std::nullopt, std::nullopt};
+    d.Click(C::New);
+    EXPECT_EQ(s.recipe.boilMinutes, 90);
+    d.Click(C::Open);
+    EXPECT_EQ(s.recipe.boilMinutes, 90);
+    EXPECT_TRUE(ports.openPaths.empty());
+    EXPECT_EQ(d.Text(C::BoilTime), "90");
 }
 
 }  // namespace

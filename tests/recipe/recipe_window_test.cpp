@@ -8,16 +8,23 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "databases/database_tables.h"
+#include "databases/pick_fixture.h"
+#include "databases/pick_logic.h"
+#include "databases/pick_state.h"
 #include "model/current_recipe.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
+#include "recipe/grain_edit_form.h"
 #include "recipe/recipe_files.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
@@ -75,7 +82,8 @@ TEST_F(RecipeWindowTest, TheTemplateHoldsEveryControlAndTheMenu)
         EXPECT_NE(FindControlIfAny(window, ctrl), nullptr) << ctrl;
     }
     EXPECT_EQ(ControlText(window, C::ExtrasAndNotes), "Extras && Notes");
-    EXPECT_FALSE(IsControlEnabled(window, C::GrainNew));
+    EXPECT_TRUE(IsControlEnabled(window, C::GrainNew));
+    EXPECT_FALSE(IsControlEnabled(window, C::GrainPercent));
     EXPECT_FALSE(IsControlEnabled(window, C::Print));
     EXPECT_TRUE(IsControlEnabled(window, C::Save));
 
@@ -143,6 +151,64 @@ TEST_F(RecipeWindowTest, ListsShowTheRecipeAndColumnsSortThem)
     Click(window, C::MaltNameColumn);
     EXPECT_EQ(grains->Line(0).rfind("Crystal 60\t", 0), 0u);
     EXPECT_EQ(grains->Selected(), 0);
+
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+void DoubleClickLine(QWidget* window, int listId, int line)
+{
+    auto* list = FindControl<TabListBox>(window, listId);
+    const QPoint at = list->visualItemRect(list->item(line)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
+{
+    TempFolder folder;
+    state.programFolder = folder.Path() + "/";
+    WriteTable(folder.File(kHopDatabaseFileName),
+               std::vector<HopRecord>{PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1)});
+    CurrentRecipe& r = state.recipe;
+    InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 8.0f, 1.037f, 3.0f));
+    InsertGrainEntry(r, 1, MakeGrain("Crystal 60", "US", 1.0f, 1.034f, 60.0f));
+    r.documentOpenedFromFile = 1;
+    QPointer<QWidget> window = Open();
+    auto* grains = FindControl<TabListBox>(window, C::GrainList);
+    EXPECT_TRUE(IsControlEnabled(window, C::GrainEdit));
+    EXPECT_FALSE(IsControlEnabled(window, C::HopEdit));
+
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Edit Grain/Extract Amounts");
+        EXPECT_EQ(ControlText(dialog, GrainEditForm::Ctrl::Name), "Crystal 60");
+        ReplaceText(dialog, GrainEditForm::Ctrl::Weight, "3");
+        Click(dialog, GrainEditForm::Ctrl::Ok);
+    });
+    DoubleClickLine(window, C::GrainList, 1);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(r.grains[1].weight, 3.0f);
+    EXPECT_EQ(state.placementOwner, 1);
+    EXPECT_NE(grains->Line(1).find("\t  3.00\t"), std::string::npos) << grains->Line(1);
+    EXPECT_EQ(grains->Selected(), 1);
+    EXPECT_EQ(ControlText(window, C::GrainWeight), "11.00");
+
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Hop Pick - All Hops");
+        Click(dialog, kPickButtonId);
+    });
+    Click(window, C::HopNew);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(state.pickDialogs.hopPickMode, kHopPickToDocument);
+    ASSERT_EQ(r.hopCount, 1);
+    EXPECT_EQ(TextOf(r.hops[0].hop.name), "Magnum");
+    auto* hops = FindControl<TabListBox>(window, C::HopList);
+    ASSERT_EQ(hops->LineCount(), 1);
+    EXPECT_EQ(hops->Selected(), 0);
+    EXPECT_TRUE(IsControlEnabled(window, C::HopEdit));
+    EXPECT_EQ(ControlText(window, C::TotalIbu), FloatFieldText("%0.1f", r.totalIbu));
 
     prompts.messageAnswers = {MessageAnswer::No};
     window->close();

@@ -1,0 +1,39 @@
+#include "platform/modeless_form_dialog.h"
+
+#include <QCloseEvent>
+
+#include <utility>
+
+#include "model/form.h"
+
+namespace kettrel {
+
+namespace {
+
+WindowContext WithoutOwner(WindowContext context)
+{
+    context.owner = nullptr;
+    return context;
+}
+
+}  // namespace
+
+ModelessFormDialog::ModelessFormDialog(const WindowContext& context, QWidget* opener,
+                                       std::function<void(bool ok)> closed)
+    : FormDialog(WithoutOwner(context)), closed_(std::move(closed))
+{
+    PlaceOver(opener);
+    connect(this, &QDialog::finished, this, [this](int result) {
+        if (closed_)
+            std::exchange(closed_, {})(result == QDialog::Accepted);
+        deleteLater();
+    });
+}
+
+void ModelessFormDialog::closeEvent(QCloseEvent* event)
+{
+    Command(kCloseBoxCommand);
+    event->accept();
+}
+
+}  // namespace kettrel

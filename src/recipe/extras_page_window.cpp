@@ -1,0 +1,96 @@
+// The window of the recipe's extras and notes page: its template over
+// ExtrasPageForm.
+
+#include "recipe/extras_page_window.h"
+
+#include <optional>
+#include <utility>
+
+#include "databases/pick_dialogs.h"
+#include "shell/program_state.h"
+#include "platform/controls.h"
+#include "platform/modeless_form_dialog.h"
+#include "platform/list_headings.h"
+#include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
+#include "recipe/extras_page_form.h"
+#include "recipe/line_edit_dialogs.h"
+#include "model/window_placement.h"
+#include "ui_recipeextradialog.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = ExtrasPageForm::Ctrl;
+
+constexpr int kHeadings[] = {C::NameColumn, C::TypeColumn, C::TimeColumn, C::AmountColumn};
+constexpr int kBlankHeadings[] = {1630};
+// The dialogs the page opens are centred over it.
+constexpr int32_t kOverExtrasPage = 9;
+
+class ExtrasPage final : public ModelessFormDialog, private ExtrasPagePorts {
+public:
+    ExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
+        : ModelessFormDialog(context, opener, std::move(closed)),
+          state_(context.state),
+          form_(context.state.recipe, context.state.liveSettings, *this)
+    {
+        Ui::RecipeExtraDialog().setupUi(this);
+        auto* list = FindControl<TabListBox>(this, C::List);
+        list->SetTabStops({ExtrasPageForm::kTabStops.begin(), ExtrasPageForm::kTabStops.end()});
+        headings_.emplace(this, list, kHeadings, kBlankHeadings);
+        PaintControl(C::List, kIngredientListBoxColours);
+        connect(list, &TabListBox::lineActivated, this, [this] { Command(C::Edit); });
+        Bind(form_, kSlotRecipeExtraDialog);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        ModelessFormDialog::showEvent(event);
+        if (headings_)
+            headings_->LayOutHeadings();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ModelessFormDialog::resizeEvent(event);
+        if (headings_)
+            headings_->LayOutHeadings();
+    }
+
+private:
+    bool PickExtra(ExtraRecord& picked) override
+    {
+        state_.placementOwner = kOverExtrasPage;
+        const WindowContext& c = Context();
+        static const ScreenColourBrushes kNone;
+        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
+        if (ExtraPickDialogProc(state_, c.prompts, c.help, brushes, PickOpener::Recipe, this) == -1)
+            return false;
+        picked = state_.pickDialogs.pickedExtra;
+        return true;
+    }
+    bool EditExtra(RecipeExtraEntry& entry) override
+    {
+        state_.placementOwner = kOverExtrasPage;
+        state_.lineEdits.extraEditEntry = entry;
+        if (RunExtraEditDialog(Context().Over(this), state_.lineEdits) != 1)
+            return false;
+        entry = state_.lineEdits.extraEditEntry;
+        return true;
+    }
+
+    ProgramState& state_;
+    ExtrasPageForm form_;
+    std::optional<ListWithHeadings> headings_;
+};
+
+}  // namespace
+
+QWidget* CreateExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool ok)> closed)
+{
+    return new ExtrasPage(context, opener, std::move(closed));
+}
+
+}  // namespace kettrel

@@ -1,0 +1,18 @@
+#pragma once
+// The recipe's extras and notes page: a modeless top-level window (no owner)
+// over ExtrasPageForm, made by the recipe window, which keeps it and brings
+// it forward on a second request. It closes itself on OK, Cancel, Escape and
+// the close box, then calls `closed` once (true after OK).
+
+#include <functional>
+
+class QWidget;
+
+namespace kettrel {
+
+struct WindowContext;
+
+// The page, placed over `opener` and shown by the caller.
+QWidget* CreateExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool ok)> closed);
+
+}  // namespace kettrel
