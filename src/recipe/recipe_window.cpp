@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ RecipeDocumentParts PartsOf(ProgramState& s)
                                s.shutdownAllowed};
 }
 
+// Fits a screen of 768 lines with its panel and the title bar.
+constexpr int kOpeningHeight = 680;
+
 class RecipeWindow final : public FormDialog, private RecipeWindowPorts {
 public:
     RecipeWindow(const WindowContext& context, std::function<void()> closed)
@@ -95,6 +99,9 @@ public:
         connect(hops, &QListWidget::itemDoubleClicked, this, [this] { Command(C::HopEdit); });
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
+        // Lists of their natural height make the window taller than a
+        // laptop screen; they scroll, so they give up the height.
+        resize(sizeHint().width(), std::min(sizeHint().height(), kOpeningHeight));
         connect(this, &QDialog::finished, this, [this] {
             if (closed_)
                 std::exchange(closed_, {})();
