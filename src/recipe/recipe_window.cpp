@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,9 +71,6 @@ RecipeDocumentParts PartsOf(ProgramState& s)
                                s.shutdownAllowed};
 }
 
-// Fits a screen of 768 lines with its panel and the title bar.
-constexpr int kOpeningHeight = 680;
-
 class RecipeWindow final : public FormDialog, private RecipeWindowPorts {
 public:
     RecipeWindow(const WindowContext& context, std::function<void()> closed)
@@ -100,8 +96,9 @@ public:
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         // Lists of their natural height make the window taller than a
-        // laptop screen; they scroll, so they give up the height.
-        resize(sizeHint().width(), std::min(sizeHint().height(), kOpeningHeight));
+        // laptop screen; they scroll, so the window opens at its least
+        // height and the user may make it taller.
+        resize(sizeHint().width(), minimumSizeHint().height());
         connect(this, &QDialog::finished, this, [this] {
             if (closed_)
                 std::exchange(closed_, {})();
