@@ -96,6 +96,10 @@ public:
         connect(hops, &QListWidget::itemDoubleClicked, this, [this] { Command(C::HopEdit); });
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
+        // Lists of their natural height make the window taller than a
+        // laptop screen; they scroll, so the window opens at its least
+        // height and the user may make it taller.
+        resize(sizeHint().width(), minimumSizeHint().height());
         connect(this, &QDialog::finished, this, [this] {
             if (closed_)
                 std::exchange(closed_, {})();
