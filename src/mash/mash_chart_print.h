@@ -1,0 +1,33 @@
+#pragma once
+// The mash charts on paper, through the printing framework: each chart as a
+// print job of its own (the chart windows' Print button), and the simple and
+// the recipe's step chart as one section of a printout already running (the
+// recipe and session reports call these with their page header).
+//
+// The plot is sized from the sheet so that portrait and landscape of one
+// paper give the same chart. The page is drawn with a state and style of its
+// own: the family's screen layout, fonts and colours stay as they were, so an
+// open chart window keeps drawing its screen picture; only the family's scale
+// is recomputed, from its own layout, as a printout may have changed the
+// schedule it reads.
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/print_device.h"
+#include "output/print_state.h"
+
+namespace kettrel {
+
+struct SimpleMashChart;
+
+// Own job: asks for the printer; false, with nothing printed or changed,
+// when the printer dialog was cancelled.
+bool PrintSimpleMashChart(PrintState& print, PrinterChooser& printers, const SimpleMashChart& chart);
+// Inside a running printout, below its current line, which it then advances
+// past the chart. A chart that does not fit starts a new page; a chart at the
+// top of a page prints the page's header line ("\t" + header and the page
+// number) first. Nothing happens while no printout is running.
+void PrintSimpleMashChart(PrintState& print, const SimpleMashChart& chart, std::string_view header);
+
+}  // namespace kettrel
