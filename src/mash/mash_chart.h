@@ -81,6 +81,7 @@ struct MashChartStyle {
     float printTitleY = 0.0f;
     int32_t pageTop = 113;
     uint8_t chartOwnPage = 1;
+    bool operator==(const MashChartStyle&) const = default;
 };
 
 inline MashChartStyle ScreenMashChartStyle() { return {}; }
