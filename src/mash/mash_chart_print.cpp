@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "mash/mash_chart.h"
 #include "mash/simple_mash_chart.h"
+#include "mash/step_mash_chart.h"
 #include "output/printing.h"
 
 namespace kettrel {
@@ -177,6 +178,24 @@ double SimpleChartHeight(const PrintState& p)
     return 0.75 * p.page.printableHeight * static_cast<double>(p.printScale);
 }
 
+ChartOnPaper StepOnPaper(const StepMashChart& chart)
+{
+    auto with = [chart](const MashChartView& view) {
+        StepMashChart c = chart;
+        c.view = view;
+        return c;
+    };
+    return {
+        [with](const MashChartView& v) { ComputeStepMashChartScale(with(v)); },
+        [with](Canvas& canvas, const MashChartView& v, float xs, float ys) {
+            DrawStepMashCurve(canvas, with(v), xs, ys, true);
+        },
+        [with](Canvas& canvas, const MashChartView& v, float xs, float ys) {
+            DrawStepMashLegendForPrint(canvas, with(v), xs, ys);
+        },
+    };
+}
+
 }  // namespace
 
 bool PrintSimpleMashChart(PrintState& print, PrinterChooser& printers, const SimpleMashChart& chart)
@@ -187,6 +206,24 @@ bool PrintSimpleMashChart(PrintState& print, PrinterChooser& printers, const Sim
 void PrintSimpleMashChart(PrintState& print, const SimpleMashChart& chart, std::string_view header)
 {
     PrintInReport(print, chart.view, header, SimpleChartHeight(print), SimpleOnPaper(chart));
+}
+
+bool PrintRecipeMashChart(PrintState& print, PrinterChooser& printers, const StepMashChart& chart)
+{
+    return PrintOwnJob(print, printers, chart.view, false, StepOnPaper(chart));
+}
+
+void PrintRecipeMashChart(PrintState& print, const StepMashChart& chart, std::string_view header,
+                          int32_t legendRows)
+{
+    const double needed = 0.6 * print.page.printableHeight * static_cast<double>(print.printScale) +
+                          static_cast<double>(legendRows) * print.lineHeight;
+    PrintInReport(print, chart.view, header, needed, StepOnPaper(chart));
+}
+
+bool PrintDesignerMashChart(PrintState& print, PrinterChooser& printers, const StepMashChart& chart)
+{
+    return PrintOwnJob(print, printers, chart.view, true, StepOnPaper(chart));
 }
 
 }  // namespace kettrel

@@ -20,6 +20,7 @@
 namespace kettrel {
 
 struct SimpleMashChart;
+struct StepMashChart;
 
 // Own job: asks for the printer; false, with nothing printed or changed,
 // when the printer dialog was cancelled.
@@ -29,5 +30,13 @@ bool PrintSimpleMashChart(PrintState& print, PrinterChooser& printers, const Sim
 // top of a page prints the page's header line ("\t" + header and the page
 // number) first. Nothing happens while no printout is running.
 void PrintSimpleMashChart(PrintState& print, const SimpleMashChart& chart, std::string_view header);
+
+// The step charts; legendRows is the number of line heights the legend
+// needs below the chart (the step count + 4 by the callers).
+bool PrintRecipeMashChart(PrintState& print, PrinterChooser& printers, const StepMashChart& chart);
+void PrintRecipeMashChart(PrintState& print, const StepMashChart& chart, std::string_view header,
+                          int32_t legendRows);
+// The designer's chart prints only as its own job, always from the page top.
+bool PrintDesignerMashChart(PrintState& print, PrinterChooser& printers, const StepMashChart& chart);
 
 }  // namespace kettrel
