@@ -176,6 +176,16 @@ void DrawMashTimeAxis(Canvas& canvas, const MashChartView& view, bool printer)
         label(x, t);
 }
 
+void DrawMashInfusionLegendItem(Canvas& canvas, const MashChartView& view, int32_t x, int32_t y)
+{
+    canvas.SetPen(MashSpikePen(view));
+    canvas.Line(x, y, x, y - 6);
+    canvas.SetPen(MashMarkerPen(view));
+    canvas.SetBrush(kMashRedBrush);
+    canvas.Ellipse(x - 1, y - 8, x + 2, y - 4);
+    canvas.Text(x + 10, y - 8, "Infusion Spike");
+}
+
 bool SaveMashChartAsJpeg(SurfaceWindow& window, ProgramFolders& folders, Prompts& prompts, int32_t quality,
                          std::string& fileName, const std::function<void(Canvas&, CanvasSize)>& draw)
 {

@@ -162,6 +162,10 @@ void DrawMashTempAxis(Canvas& canvas, const MashChartView& view, float xs, float
 // Leaves the label font selected.
 void DrawMashTimeAxis(Canvas& canvas, const MashChartView& view, bool printer);
 
+// The screen legend's "Infusion Spike" item at (x, y): a spike line, its
+// marker and the text.
+void DrawMashInfusionLegendItem(Canvas& canvas, const MashChartView& view, int32_t x, int32_t y);
+
 // Asks for a JPEG file name (suggesting `fileName`, which then holds the
 // choice) and writes the chart at the window's client size: `draw` paints the
 // surface, given its size. Nothing is written when the dialog is cancelled.

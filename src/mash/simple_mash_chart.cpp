@@ -317,12 +317,7 @@ void DrawSimpleMashLegend(Canvas& canvas, const SimpleMashChart& chart)
     if (ShowsSpikes(chart) && SimpleMashHasInfusionSpike(*chart.spikes)) {
         x = ChartCoord(s.plotLeft);
         y = ChartCoord(MashChartBottom(s) + 110.0f);
-        canvas.SetPen(MashSpikePen(chart.view));
-        canvas.Line(x, y, x, y - 6);
-        canvas.SetPen(MashMarkerPen(chart.view));
-        canvas.SetBrush(kMashRedBrush);
-        canvas.Ellipse(x - 1, y - 8, x + 2, y - 4);
-        canvas.Text(x + 10, y - 8, "Infusion Spike");
+        DrawMashInfusionLegendItem(canvas, chart.view, x, y);
     }
 }
 

@@ -292,12 +292,7 @@ void DrawStepMashLegend(Canvas& canvas, const StepMashChart& chart)
         x += 125;
     }
     if (o.showInfusionSpikes && chart.hasInfusionStep) {
-        canvas.SetPen(MashSpikePen(chart.view));
-        canvas.Line(x, y, x, y - 6);
-        canvas.SetPen(MashMarkerPen(chart.view));
-        canvas.SetBrush(kMashRedBrush);
-        canvas.Ellipse(x - 1, y - 8, x + 2, y - 4);
-        canvas.Text(x + 10, y - 8, "Infusion Spike");
+        DrawMashInfusionLegendItem(canvas, chart.view, x, y);
     }
 }
 
