@@ -39,7 +39,8 @@ constexpr RadioChoice kHeatTypes[] = {
 constexpr int kThicknessButtons[] = {C::Thick, C::Medium, C::Thin, C::Current};
 // Commands whose windows come later: the schedule's chart and printout, and
 // the session's hydrometer and refractometer corrections.
-constexpr int kUnavailable[] = {C::Graph, C::Print, C::HydroCalc, C::Refractometer};
+constexpr int kUnavailable[] = {C::Graph, C::Print};
+constexpr int kSessionUnavailable[] = {C::HydroCalc, C::Refractometer};
 
 // Whole degrees Fahrenheit shown in the unit of the settings; a Celsius
 // value below 0 shows as 0.
@@ -138,10 +139,9 @@ FormUpdate StepMashForm::Open()
     ShowSchedule(u);
     for (const int ctrl : kUnavailable)
         u.Enable(ctrl, false);
-    if (!session_) {
-        for (const int ctrl : {C::RunningsSg, C::RunningsPlato, C::WortPh, C::HydroCalc, C::Refractometer})
-            u.Show(ctrl, false);
-    } else {
+    if (session_) {
+        for (const int ctrl : kSessionUnavailable)
+            u.Enable(ctrl, false);
         runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
         ShowRunnings(u, true, true);
         ShowField(C::WortPh, u);

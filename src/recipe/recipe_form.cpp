@@ -331,7 +331,9 @@ void RecipeForm::ShowRecipeType(FormUpdate& u)
 FormUpdate RecipeForm::Clicked(int ctrl)
 {
     FormUpdate u;
-    if (!RecipeCommandAvailable(ctrl))
+    // The step mash editor is here already; the simple mash window is not.
+    const bool stepMashEditor = ctrl == C::MashSchedule && recipe_.useStepMash != 0;
+    if (!RecipeCommandAvailable(ctrl) && !stepMashEditor)
         return u;
     if (const RadioChoice* type = ChoiceOf(kRecipeTypes, ctrl)) {
         ChangeRecipeType(type->value, u);
@@ -382,6 +384,14 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         break;
     case C::ExtrasAndNotes:
         OpenPage(RecipePage::ExtrasAndNotes);
+        break;
+    case C::MashSchedule:
+        // The simple mash window comes later; a step mash opens its editor.
+        if (recipe_.useStepMash != 0) {
+            TakeName();
+            state_.mashPageOpen = true;
+            ports_.OpenStepMashPage();
+        }
         break;
     case C::PreBoil:
         ports_.RunPreBoil();
@@ -458,6 +468,11 @@ void RecipeForm::PageNotice(int notice)
     case kExtrasPageOkNotice:
     case kExtrasPageClosedNotice:
         state_.extrasPageOpen = false;
+        break;
+    case kMashPageClosedNotice:
+        state_.mashPageOpen = false;
+        // The dough-in water of the editor is the recipe's from now on.
+        CommitSimpleMashWorkingCopy(parts_.mash, recipe_.mash, recipe_.simpleMash);
         break;
     default:
         break;
@@ -689,8 +704,8 @@ void RecipeForm::RederiveMash()
 
 void RecipeForm::EnableMashSchedule(FormUpdate& u)
 {
-    u.Enable(C::MashSchedule,
-             RecipeCommandAvailable(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
+    const bool available = RecipeCommandAvailable(C::MashSchedule) || recipe_.useStepMash != 0;
+    u.Enable(C::MashSchedule, available && HasMashableGrain(recipe_, recipe_.grainCount));
 }
 
 void RecipeForm::EnableIngredientButtons(FormUpdate& u)

@@ -82,6 +82,8 @@ inline constexpr int kYeastWaterPageOkNotice = 9002;
 inline constexpr int kYeastWaterPageClosedNotice = 9003;
 inline constexpr int kExtrasPageOkNotice = 9004;
 inline constexpr int kExtrasPageClosedNotice = 9005;
+// The mash page closed (however it ended).
+inline constexpr int kMashPageClosedNotice = 9001;
 
 // What the form asks of the window and the rest of the program.
 class RecipeWindowPorts {
@@ -119,6 +121,9 @@ public:
     virtual void OpenColourSwatch(float srm) = 0;
     virtual void ShowColourSwatch() = 0;
     virtual void ColourSwatchChanged(float srm, bool fromSettings) = 0;
+    // The step mash editor of the recipe: made and shown, or brought
+    // forward when open. It tells the form as it closes (PageNotice).
+    virtual void OpenStepMashPage() = 0;
     // The pre-boil calculator, modal over the window.
     virtual void RunPreBoil() = 0;
     // The contribution of grain line `index` of the computed grain bill,
@@ -149,7 +154,7 @@ struct RecipeWindowState {
     HopSortDirections hopSort;
     // The style set in use when the window opened (1 BJCP).
     int32_t styleSetAtOpen = 0;
-    // The recipe's mash page is open (it has no window yet).
+    // The recipe's mash page is open.
     bool mashPageOpen = false;
     bool yeastWaterPageOpen = false;
     bool extrasPageOpen = false;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "databases/pick_dialogs.h"
+#include "mash/step_mash_window.h"
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
@@ -113,6 +114,7 @@ public:
         delete yeastWaterPage_.data();
         delete extrasPage_.data();
         delete colourSwatch_.data();
+        delete stepMashPage_.data();
     }
 
 protected:
@@ -222,8 +224,21 @@ private:
         return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
     }
     void ReloadWaterUsage() override { LoadWaterUsage(state_); }
-    // The mash page comes with its own window; until then nothing is open.
-    void MashRecalculated() override {}
+    void MashRecalculated() override
+    {
+        if (stepMashPage_ != nullptr)
+            stepMashPage_->GrainChanged();
+    }
+    void OpenStepMashPage() override
+    {
+        if (stepMashPage_ != nullptr) {
+            BringForward(stepMashPage_);
+            return;
+        }
+        state_.placementOwner = 1;
+        stepMashPage_ = OpenRecipeStepMashPage(Context(), this, [this] { form_.PageNotice(kMashPageClosedNotice); });
+        stepMashPage_->show();
+    }
 
     QPointer<QWidget>& PageWindow(RecipePage page)
     {
@@ -264,6 +279,8 @@ private:
         for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
             if (*window != nullptr)
                 (*window)->close();
+        if (stepMashPage_ != nullptr)
+            stepMashPage_->close();
         if (swatchToo && colourSwatch_ != nullptr)
             colourSwatch_->close();
     }
@@ -295,6 +312,7 @@ private:
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;
     QPointer<ColourSwatchWindow> colourSwatch_;
+    QPointer<StepMashPage> stepMashPage_;
 };
 
 }  // namespace

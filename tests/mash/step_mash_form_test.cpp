@@ -163,7 +163,6 @@ TEST_F(StepMashFormTest, OpensWithTheScheduleWorkedOut)
     // Their windows come later.
     for (const int ctrl : {C::Graph, C::Print})
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
-    EXPECT_FALSE(d.Shown(C::RunningsSg));
 
     d.SelectRow(C::Steps, 2);
     EXPECT_TRUE(d.Checked(C::Decoction));
@@ -480,7 +479,6 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     FormDriver d(form);
     EXPECT_EQ(d.Title(), StepMashForm::kSessionTitle);
     EXPECT_EQ(state->mash.mashOwnerIsRecipe, 0);
-    EXPECT_TRUE(d.Shown(C::RunningsSg));
     EXPECT_EQ(d.Text(C::WortPh), "5.50");
     EXPECT_EQ(d.Text(C::Ratio), Format("%2.2f", static_cast<double>(r.mashWaterRatio)));
     EXPECT_FALSE(d.Enabled(C::HydroCalc));

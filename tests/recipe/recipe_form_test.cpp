@@ -119,6 +119,7 @@ public:
     }
     void ShowColourSwatch() override { windowCalls.push_back("show swatch"); }
     void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
+    void OpenStepMashPage() override { windowCalls.push_back("step mash"); }
     void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
     void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
 
@@ -251,6 +252,24 @@ TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
     // A disabled command does nothing even when it arrives.
     d.Click(C::HopLoss);
     EXPECT_EQ(ports.picks, 0);
+}
+
+TEST_F(RecipeFormTest, MashScheduleOpensTheStepMashEditorOfAStepMashRecipe)
+{
+    FileDocument();
+    s.recipe.useStepMash = 1;
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Enabled(C::MashSchedule));
+    d.Click(C::MashSchedule);
+    EXPECT_TRUE(form->WindowState().mashPageOpen);
+    // A second request goes to the same window, which brings itself forward.
+    d.Click(C::MashSchedule);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"step mash", "step mash"}));
+    s.recipe.mash.doughInWater = 14.0f;
+    form->PageNotice(kMashPageClosedNotice);
+    EXPECT_FALSE(form->WindowState().mashPageOpen);
+    // The editor's dough-in water is the recipe's.
+    EXPECT_FLOAT_EQ(s.recipe.simpleMash.doughInWater, 14.0f);
 }
 
 TEST_F(RecipeFormTest, PercentShowsTheSelectedGrainsContribution)
