@@ -45,14 +45,7 @@ protected:
         state.recipe.mashWaterRatio = 1.25f;
     }
 
-    static std::vector<QWidget*> Windows(const QString& title)
-    {
-        std::vector<QWidget*> found;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == title)
-                found.push_back(w);
-        return found;
-    }
+    static std::vector<QWidget*> Windows(const QString& title) { return VisibleWindowsTitled(title); }
 
     QString EditText(QWidget* window, int ctrl)
     {
