@@ -43,8 +43,6 @@ constexpr RadioChoice kRecipeTypes[] = {
 constexpr int kUnavailable[] = {
     // The hop ageing tool
     C::HopLoss,
-    // Pages and tools
-    C::MashSchedule,
     // The printout and exports
     C::Print,
 };
@@ -121,6 +119,11 @@ int32_t InsertionRow(int32_t selectedRow, int32_t count)
 bool RecipeCommandAvailable(int ctrl)
 {
     return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
+}
+
+bool StepMashPageAvailable()
+{
+    return false;
 }
 
 std::span<const RecipeForm::ControlColours> RecipeForm::OtherControlColours()
@@ -383,6 +386,9 @@ FormUpdate RecipeForm::Clicked(int ctrl)
     case C::ExtrasAndNotes:
         OpenPage(RecipePage::ExtrasAndNotes);
         break;
+    case C::MashSchedule:
+        OpenMashPage();
+        break;
     case C::PreBoil:
         ports_.RunPreBoil();
         break;
@@ -461,6 +467,38 @@ void RecipeForm::PageNotice(int notice)
         break;
     default:
         break;
+    }
+}
+
+void RecipeForm::OpenMashPage()
+{
+    if (state_.mashPageOpen) {
+        ports_.ShowMashPage();
+        return;
+    }
+    state_.mashPageOpen = true;
+    TotalMashGrainWeight(recipe_);
+    LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+    parts_.mash.mashOwnerIsRecipe = 1;
+    state_.mashPageStep = recipe_.useStepMash != 0;
+    if (state_.mashPageStep)
+        ports_.OpenStepMashPage();
+    else
+        ports_.OpenSimpleMashPage();
+}
+
+void RecipeForm::MashPageNotice(int notice, bool fromStepPage)
+{
+    if (!state_.mashPageOpen || fromStepPage != state_.mashPageStep)
+        return;
+    if (notice == kMashPageOkNotice)
+        CommitSimpleMashWorkingCopy(parts_.mash, recipe_.mash, recipe_.simpleMash);
+    state_.mashPageOpen = false;
+    // The page switched the recipe to the other kind of mash: that kind's
+    // page takes its place.
+    if (state_.mashPageStep != (recipe_.useStepMash != 0)) {
+        recipe_.mashWaterRatio = 0.0f;
+        OpenMashPage();
     }
 }
 
@@ -689,8 +727,9 @@ void RecipeForm::RederiveMash()
 
 void RecipeForm::EnableMashSchedule(FormUpdate& u)
 {
-    u.Enable(C::MashSchedule,
-             RecipeCommandAvailable(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
+    u.Enable(C::MashSchedule, RecipeCommandAvailable(C::MashSchedule) &&
+                                  HasMashableGrain(recipe_, recipe_.grainCount) &&
+                                  (recipe_.useStepMash == 0 || StepMashPageAvailable()));
 }
 
 void RecipeForm::EnableIngredientButtons(FormUpdate& u)

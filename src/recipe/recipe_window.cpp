@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "databases/pick_dialogs.h"
+#include "mash/simple_mash_window.h"
 #include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
@@ -112,6 +113,7 @@ public:
         // Windows the form no longer hears from.
         delete yeastWaterPage_.data();
         delete extrasPage_.data();
+        delete mashPage_.data();
         delete colourSwatch_.data();
     }
 
@@ -222,8 +224,26 @@ private:
         return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
     }
     void ReloadWaterUsage() override { LoadWaterUsage(state_); }
-    // The mash page comes with its own window; until then nothing is open.
-    void MashRecalculated() override {}
+    void MashRecalculated() override
+    {
+        if (mashPage_ != nullptr && !mashPageStep_)
+            ShowSimpleMashRecalculated(mashPage_);
+    }
+    void OpenSimpleMashPage() override
+    {
+        state_.placementOwner = 1;
+        mashPageStep_ = false;
+        mashPage_ = CreateSimpleMashWindow(Context(), this, StepMashPageAvailable(), [this](bool ok) {
+            if (ok)
+                form_.MashPageNotice(kMashPageOkNotice, false);
+            form_.MashPageNotice(kMashPageClosedNotice, false);
+        });
+        mashPage_->show();
+    }
+    // Not reached while StepMashPageAvailable() is false: neither "Mash
+    // Schedule" of a step-mash recipe nor "Revert To Complex Schedule" works.
+    void OpenStepMashPage() override {}
+    void ShowMashPage() override { BringForward(mashPage_); }
 
     QPointer<QWidget>& PageWindow(RecipePage page)
     {
@@ -261,7 +281,7 @@ private:
     void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
     void ClosePages(bool swatchToo) override
     {
-        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
+        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_, &mashPage_})
             if (*window != nullptr)
                 (*window)->close();
         if (swatchToo && colourSwatch_ != nullptr)
@@ -294,6 +314,9 @@ private:
     ScreenColourBrushes ownBrushes_;
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;
+    // The open mash page, and whether it is the step mash window.
+    QPointer<QWidget> mashPage_;
+    bool mashPageStep_ = false;
     QPointer<ColourSwatchWindow> colourSwatch_;
 };
 
