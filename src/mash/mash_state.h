@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "mash/mash_records.h"
+#include "model/mash_records.h"
 
 namespace kettrel {
 

@@ -11,9 +11,9 @@
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -16,9 +16,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "mash/mash_records.h"
 #include "mash/mash_state.h"
 #include "model/form.h"
+#include "model/mash_records.h"
 
 namespace kettrel {
 

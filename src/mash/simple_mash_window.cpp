@@ -7,9 +7,9 @@
 
 #include "mash/simple_mash_form.h"
 #include "mash/strike_water_dialog.h"
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_mashentrydialog.h"
 #include "ui_mashentrydialog1.h"
 

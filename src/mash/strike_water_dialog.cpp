@@ -3,8 +3,8 @@
 #include "mash/strike_water_dialog.h"
 
 #include "mash/strike_water_form.h"
-#include "model/program_state.h"
 #include "platform/form_dialog.h"
+#include "shell/program_state.h"
 #include "ui_watercalcdialog.h"
 
 namespace kettrel {

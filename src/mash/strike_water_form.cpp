@@ -4,16 +4,16 @@
 #include <array>
 #include <string>
 
+#include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_fields.h"
-#include "mash/mash_records.h"
 #include "mash/simple_mash.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
+#include "model/mash_records.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
-#include "shell/numeric_fields.h"
-#include "shell/printing.h"
+#include "output/printing.h"
 
 namespace kettrel {
 

@@ -12,7 +12,7 @@
 #include "model/colour_table.h"
 #include "model/current_recipe.h"
 #include "model/document_files.h"
-#include "model/file_names.h"
+#include "base/file_names.h"
 #include "model/gravity.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
@@ -23,9 +23,10 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_files.h"
 #include "recipe/recipe_recompute.h"
+#include "recipe/recipe_snapshot.h"
 #include "recipe/style_guideline.h"
-#include "shell/numeric_fields.h"
-#include "shell/prompts.h"
+#include "model/numeric_fields.h"
+#include "base/prompts.h"
 
 namespace kettrel {
 

@@ -15,7 +15,10 @@
 
 #include "databases/pick_dialogs.h"
 #include "mash/simple_mash_window.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
+#include "model/file_dialogs.h"
+#include "model/water_usage.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/list_headings.h"
@@ -23,18 +26,17 @@
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
-#include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
+#include "platform/window_registry.h"
 #include "recipe/colour_swatch_window.h"
 #include "recipe/extras_page_window.h"
 #include "recipe/grain_detail_dialog.h"
+#include "recipe/line_edit_dialogs.h"
+#include "recipe/line_edits.h"
 #include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
-#include "shell/file_dialogs.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_recipedialog.h"
-#include "water/water_needed.h"
 
 namespace kettrel {
 
@@ -223,7 +225,7 @@ private:
     {
         return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
     }
-    void ReloadWaterUsage() override { LoadWaterUsage(state_); }
+    void ReloadWaterUsage() override { LoadWaterUsage(state_.programFolder, state_.defaultWaterUsage); }
     void MashRecalculated() override
     {
         if (mashPage_ != nullptr && !mashPageStep_)
@@ -325,6 +327,15 @@ private:
 QWidget* CreateRecipeWindow(const WindowContext& context, std::function<void()> closed)
 {
     return new RecipeWindow(context, std::move(closed));
+}
+
+void RegisterRecipeWindow(WindowRegistry& registry)
+{
+    registry.SetToolWindowFactory(MainTool::Recipe,
+                                  [](const WindowContext& context, WindowRegistry::CommandSender send) {
+                                      const uint16_t closed = MainToolInfoOf(MainTool::Recipe).closedNotices[0];
+                                      return CreateRecipeWindow(context, [send, closed] { send(closed); });
+                                  });
 }
 
 }  // namespace kettrel
