@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/database_sort.h"
 #include "databases/list_lines.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 
 namespace {

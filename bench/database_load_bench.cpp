@@ -6,8 +6,8 @@
 #include <string>
 
 #include "bench_folder.h"
+#include "base/file_io.h"
 #include "databases/database_tables.h"
-#include "model/file_io.h"
 
 namespace {
 

@@ -11,16 +11,17 @@
 #include <memory>
 #include <new>
 
+#include "base/byte_codec.h"
 #include "mash/mash_state.h"
 #include "mash/simple_mash.h"
 #include "mash/step_mash.h"
 #include "model/bitterness.h"
-#include "model/byte_codec.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
-#include "model/program_state.h"
 #include "model/settings.h"
 #include "recipe/recipe_colour.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 namespace {
 

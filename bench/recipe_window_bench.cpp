@@ -12,14 +12,15 @@
 
 #include <memory>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "base/prompts.h"
 #include "model/current_recipe.h"
-#include "model/program_state.h"
 #include "model/settings.h"
 #include "platform/application.h"
 #include "platform/window_context.h"
 #include "recipe/recipe_window.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 namespace kettrel {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bench_folder.h"
+#include "base/prompts.h"
 #include "databases/database_tables.h"
-#include "model/program_state.h"
 #include "session/session_save.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fuzz_scratch.h"
+#include "output/bmp_file.h"
 #include "shell/art_catalog.h"
-#include "shell/bmp_file.h"
 #include "shell/button_art.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz_scratch.h"
-#include "shell/bmp_file.h"
+#include "output/bmp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

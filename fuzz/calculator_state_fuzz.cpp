@@ -11,7 +11,7 @@
 
 #include "calculators/calculator_state.h"
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 namespace {
 

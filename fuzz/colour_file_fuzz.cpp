@@ -9,7 +9,7 @@
 
 #include "fuzz_scratch.h"
 #include "model/colour_table.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProgramState state;
     state.programFolder = scratch.Path();
     fuzz::SilentPrompts prompts;
-    LoadColorTable(state, prompts);
+    LoadColorTable(state.programFolder, state.colorTable, prompts);
     if (!TextsEndInTheirFields(state.colorTable.texts))
         std::abort();
     for (const ColorRecord& r : state.colorTable.entries) {

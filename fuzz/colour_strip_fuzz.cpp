@@ -6,6 +6,7 @@
 
 #include "fuzz_scratch.h"
 #include "model/colour_table.h"
+#include "output/colour_strip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

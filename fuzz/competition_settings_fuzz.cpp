@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_codec.h"
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
-#include "model/byte_codec.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/document_files.h"
 
 namespace kettrel::fuzz {

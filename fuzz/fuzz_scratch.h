@@ -14,8 +14,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "model/file_io.h"
-#include "shell/prompts.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
 
 namespace kettrel::fuzz {
 

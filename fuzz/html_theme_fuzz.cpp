@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "fuzz_scratch.h"
-#include "shell/html_theme.h"
-#include "shell/html_writer.h"
+#include "output/html_theme.h"
+#include "output/html_writer.h"
 
 namespace {
 

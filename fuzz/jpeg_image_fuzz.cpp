@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz_scratch.h"
-#include "shell/jpeg_file.h"
+#include "output/jpeg_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

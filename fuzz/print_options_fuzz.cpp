@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadSessionPrintOptions(state);
-    LoadRecipePrintOptions(state);
+    LoadSessionPrintOptions(state.programFolder, state.sessionPrintOptions, state.liveSettings.printScale);
+    LoadRecipePrintOptions(state.programFolder, state.recipePrintOptions, state.liveSettings.printScale);
     const auto& s = state.sessionPrintOptions.options;
     const auto& r = state.recipePrintOptions.options;
     if ((s[kSessionExportToHtmlFile] && s[kSessionCopyToClipboard]) ||

@@ -11,6 +11,7 @@
 #include "document_fuzz.h"
 #include "model/document_files.h"
 #include "model/settings.h"
+#include "recipe/recipe_snapshot.h"
 
 namespace {
 

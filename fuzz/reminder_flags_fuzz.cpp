@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadReminderFlags(state);
+    LoadReminderFlags(state.programFolder, state.reminderFlags);
     return 0;
 }

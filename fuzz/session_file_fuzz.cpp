@@ -11,7 +11,9 @@
 #include "document_fuzz.h"
 #include "fuzz_scratch.h"
 #include "model/document_files.h"
-#include "model/program_state.h"
+#include "recipe/recipe_snapshot.h"
+#include "session/session_figures.h"
+#include "shell/program_state.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)TextOf(state.settingsBlock.brewerName);
     (void)TextOf(state.settingsBlock.assistantBrewerName);
 
-    ImportSystemSettings(state, JoinPath(scratch.Path(), kMainSettingsFileName));
+    ImportSystemSettings(state.settingsBlock, JoinPath(scratch.Path(), kMainSettingsFileName));
     ApplySystemSettings(state, false);
     CommitSystemSettings(state, false);
     return 0;

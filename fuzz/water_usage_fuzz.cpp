@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "water/water_needed.h"
 
 namespace {
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
 
     // The record holds exactly the file's leading bytes, the rest zero.
     const std::vector<uint8_t> image = EncodeWaterUsage(state.defaultWaterUsage);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "fuzz_scratch.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadMainWindowPos(state);
-    LoadGlobalWindowPositions(state);
+    LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
+    LoadGlobalWindowPositions(state.programFolder, state.windowPositions);
     return 0;
 }

@@ -21,19 +21,14 @@
 #include <string>
 #include <system_error>
 
-#include "databases/maintenance_dialogs.h"
-#include "model/program_state.h"
 #include "platform/application.h"
 #include "platform/bmp_drawing.h"
 #include "platform/help_window.h"
 #include "platform/qt_prompts.h"
-#include "platform/window_context.h"
-#include "recipe/recipe_window.h"
 #include "shell/help_topics.h"
-#include "shell/about_dialog.h"
 #include "shell/main_window.h"
 #include "shell/program_folder_lock.h"
-#include "shell/system_settings_dialog.h"
+#include "shell/program_state.h"
 
 namespace {
 
@@ -94,16 +89,7 @@ int main(int argc, char* argv[])
     kettrel::QtContextHelp help(kettrel::HelpFilePath(folder));
     auto state = std::make_unique<kettrel::ProgramState>();
     kettrel::MainWindow window(*state, prompts, help, folder);
-    window.SetModalDialogRunner(kettrel::MainModal::SystemSettings, [&] {
-        kettrel::RunSystemSettingsDialog(*state, prompts, &help, window.Brushes(), &window);
-    });
-    window.SetModalDialogRunner(kettrel::MainModal::About,
-                                [&] { kettrel::AboutDialogProc(*state, prompts, &window); });
-    kettrel::SetMaintenanceDialogRunners(window, *state, prompts, &help);
-    window.SetToolWindowFactory(kettrel::MainTool::Recipe, [&] {
-        const kettrel::WindowContext context{*state, prompts, &help, nullptr, &window.Brushes(), {}, nullptr};
-        return kettrel::CreateRecipeWindow(context, [&window] { window.SendCommand(kettrel::MainToolInfoOf(kettrel::MainTool::Recipe).closedNotices[0]); });
-    });
+    kettrel::RegisterProgramWindows(window);
 
     // The program's icon is read once the launch pad is up: reading it wakes
     // Qt's image plugins, which the first paint does not need.

@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
+#include "output/bmp_file.h"
 #include "shell/art_catalog.h"
-#include "shell/bmp_file.h"
 #include "shell/button_art.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/byte_codec.h"
-#include "model/field_codec.h"
-#include "model/program_state.h"
+#include "base/byte_codec.h"
+#include "base/field_codec.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -77,7 +77,7 @@ void OverlayWholeFields(Record& record, std::size_t size, std::span<const uint8_
 template <class Record, class FieldList>
 void LoadStateFile(const ProgramState& state, const char* name, std::size_t size, Record& record, FieldList fields)
 {
-    if (const auto bytes = ReadProgramFile(state, name, size))
+    if (const auto bytes = ReadProgramFile(state.programFolder, name, size))
         OverlayWholeFields(record, size, *bytes, fields);
 }
 
@@ -115,12 +115,12 @@ void LoadBoilOffState(ProgramState& state)
 
 bool SaveDilutionState(const ProgramState& state)
 {
-    return WriteProgramFile(state, kDilutionStateFileName, EncodeDilutionState(state.dilution));
+    return WriteProgramFile(state.programFolder, kDilutionStateFileName, EncodeDilutionState(state.dilution));
 }
 
 bool SaveBoilOffState(const ProgramState& state)
 {
-    return WriteProgramFile(state, kBoilOffStateFileName, EncodeBoilOffState(state.boilOff));
+    return WriteProgramFile(state.programFolder, kBoilOffStateFileName, EncodeBoilOffState(state.boilOff));
 }
 
 }  // namespace kettrel

@@ -17,7 +17,7 @@
 #include "databases/database_tables.h"
 #include "databases/list_lines.h"
 #include "databases/sort_state_files.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "base/numeric.h"
 #include "databases/list_lines.h"
 #include "model/extract_yield.h"
-#include "model/numeric.h"
-#include "model/print_state.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
-#include "shell/printing.h"
+#include "output/print_state.h"
+#include "output/printing.h"
 
 namespace kettrel {
 

@@ -2,7 +2,7 @@
 // The printouts of the six databases: one record in full (the detail
 // printout, printed from the record's entry dialog) and the list of a table
 // (printed from the maintenance dialog with its filters). Each runs a whole
-// print job through the line printer of shell/printing.h: it asks for a
+// print job through the line printer of output/printing.h: it asks for a
 // printer, prints, and ends the job; it does nothing at all when the printer
 // dialog is cancelled. None of them changes the record, the table or the
 // settings.
@@ -15,7 +15,7 @@
 #include <cstdint>
 
 #include "databases/database_tables.h"
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/text_encoding.h"
 #include "databases/list_lines.h"
-#include "model/text_encoding.h"
 
 namespace kettrel {
 

@@ -6,14 +6,13 @@
 #include <optional>
 #include <type_traits>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "base/file_io.h"
+#include "base/numeric.h"
+#include "base/prompts.h"
 #include "model/extract_yield.h"
-#include "model/file_io.h"
-#include "model/finite_float.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
 #include "model/units.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 
@@ -306,25 +305,6 @@ bool WriteDatabaseFile(const std::string& path, const DatabaseTable<Record>& tab
 {
     const std::vector<uint8_t> bytes = EncodeDatabaseFile(table);
     return WriteFileSafely(path, bytes);
-}
-
-void RecomputeMaltYields(MaltRecord& malt)
-{
-    if (malt.coarseGrindYield == 0.0f) {
-        malt.moisture = 4.0f;
-        // Deliberately not capped at 100: a malt without yields gets the
-        // plain share of sucrose's points.
-        const double fine = (static_cast<double>(malt.potential) - 1.0) * 1000.0 /
-                            static_cast<double>(SucrosePointsPerLbGal) * 100.0;
-        // A potential from a damaged file can be anything: no infinities.
-        malt.fineGrindYield = F32OrZero(fine);
-        malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - 1.5);
-        return;
-    }
-    const double difference =
-        std::fabs(static_cast<double>(malt.fineGrindYield) - static_cast<double>(malt.coarseGrindYield));
-    malt.fineGrindYield = ExtractYieldPercent(malt.potential);
-    malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - difference);
 }
 
 void RecomputeMaltYields(MaltTable& table)

@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 
@@ -153,14 +153,7 @@ DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Recor
 template <typename Record>
 bool WriteDatabaseFile(const std::string& path, const DatabaseTable<Record>& table);
 
-// The yields of a malt loaded from a file follow its potential: with no coarse
-// yield yet (exactly 0) the moisture becomes 4 percent, the fine yield the
-// potential's points as a percentage of sucrose's (without the 100 percent
-// cap) and the coarse yield 1.5 below it; otherwise the fine yield is
-// ExtractYieldPercent of the potential and the coarse yield keeps its
-// distance below it.
-void RecomputeMaltYields(MaltRecord& malt);
-// The same for the records in use.
+// RecomputeMaltYields (model/extract_yield.h) for the records in use.
 void RecomputeMaltYields(MaltTable& table);
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,8 @@
 #include <optional>
 #include <utility>
 
-#include "model/file_io.h"
-#include "model/text_encoding.h"
+#include "base/file_io.h"
+#include "base/text_encoding.h"
 
 namespace kettrel {
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "databases/ingredient_records.h"
 #include "model/form.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

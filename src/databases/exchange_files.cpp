@@ -7,12 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "model/byte_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "model/text_encoding.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
+#include "base/byte_codec.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
+#include "base/text_encoding.h"
+#include "model/file_dialogs.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "databases/ingredient_records.h"
-#include "model/finite_float.h"
+#include "base/finite_float.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -8,7 +8,7 @@
 
 #include "databases/entry_field_rules.h"
 #include "databases/hop_entry.h"
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

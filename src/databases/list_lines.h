@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "databases/database_tables.h"
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -1,14 +1,14 @@
 #include "databases/maintenance_dialog.h"
 
 #include "databases/entry_dialogs.h"
-#include "databases/entry_form_dialog.h"
 #include "databases/maintenance_dialogs.h"
-#include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/text_convert.h"
+#include "platform/window_buttons.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
-#include "shell/main_window.h"
+#include "platform/window_registry.h"
+#include "shell/program_state.h"
 #include "ui_extratypedialog.h"
 #include "ui_hoptypedialog.h"
 #include "ui_maltstypedialog.h"
@@ -234,7 +234,7 @@ int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* 
     return RunMaintenance(MaintenanceKind::Style, state, prompts, help, brushes, owner);
 }
 
-void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help)
+void RegisterDatabaseWindows(WindowRegistry& registry)
 {
     using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
     struct Runner {
@@ -247,8 +247,8 @@ void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompt
         {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
     };
     for (const Runner& runner : kRunners) {
-        window.SetModalDialogRunner(runner.dialog, [&window, &state, &prompts, help, proc = runner.proc] {
-            proc(state, prompts, help, window.Brushes(), &window);
+        registry.SetModalDialogRunner(runner.dialog, [proc = runner.proc](const WindowContext& context) {
+            proc(context.state, context.prompts, context.help, *context.colours, context.owner);
         });
     }
 }

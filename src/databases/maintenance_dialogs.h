@@ -12,10 +12,14 @@ class QWidget;
 namespace kettrel {
 
 class ContextHelp;
-class MainWindow;
 class Prompts;
 class ScreenColourBrushes;
+class WindowRegistry;
 struct ProgramState;
+
+// The six Databases commands of the main window (menu items and launch-pad
+// pictures) open these dialogs over it, in its list colours.
+void RegisterDatabaseWindows(WindowRegistry& registry);
 
 int32_t MaltsTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                             const ScreenColourBrushes& brushes, QWidget* owner);
@@ -29,9 +33,5 @@ int32_t ExtraTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* 
                             const ScreenColourBrushes& brushes, QWidget* owner);
 int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                             const ScreenColourBrushes& brushes, QWidget* owner);
-
-// Makes the main window's six Databases commands (menu items and launch-pad
-// pictures) open these dialogs over it, in the main window's list colours.
-void SetMaintenanceDialogRunners(MainWindow& window, ProgramState& state, Prompts& prompts, ContextHelp* help);
 
 }  // namespace kettrel

@@ -4,15 +4,15 @@
 #include <array>
 #include <type_traits>
 
+#include "base/file_io.h"
+#include "base/prompts.h"
+#include "base/text_encoding.h"
 #include "databases/database_list_ops.h"
 #include "databases/database_printouts.h"
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "model/text_encoding.h"
-#include "shell/prompts.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -1,7 +1,7 @@
 #include "databases/malt_entry.h"
 
+#include "base/finite_float.h"
 #include "model/extract_yield.h"
-#include "model/finite_float.h"
 
 namespace kettrel {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "databases/ingredient_records.h"
 #include "model/form_field.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "base/finite_float.h"
 #include "databases/database_printouts.h"
 #include "model/extract_yield.h"
-#include "model/finite_float.h"
 #include "model/units.h"
 
 namespace kettrel {

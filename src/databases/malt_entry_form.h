@@ -10,8 +10,8 @@
 #include <string>
 
 #include "databases/entry_field_rules.h"
-#include "databases/ingredient_records.h"
 #include "databases/malt_entry.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "model/program_state.h"
+#include "base/help.h"
 #include "platform/controls.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
-#include "shell/help.h"
+#include "shell/program_state.h"
 #include "ui_extrapickdialog.h"
 #include "ui_hopchoosedialog.h"
 #include "ui_maltchoosedialog.h"

@@ -4,8 +4,8 @@
 
 #include "databases/database_list_ops.h"
 #include "databases/list_lines.h"
-#include "model/program_state.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

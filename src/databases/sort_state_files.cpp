@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 namespace kettrel {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "databases/entry_dialogs.h"
-#include "databases/ingredient_records.h"
 #include "databases/stock_form.h"
-#include "model/program_state.h"
+#include "model/ingredient_records.h"
 #include "platform/form_dialog.h"
+#include "shell/program_state.h"
 #include "ui_extrainventory.h"
 #include "ui_hopinventory.h"
 #include "ui_maltinventory.h"

@@ -1,8 +1,8 @@
 #include "databases/stock_form.h"
 
+#include "base/prompts.h"
 #include "databases/entry_field_rules.h"
-#include "shell/numeric_fields.h"
-#include "shell/prompts.h"
+#include "model/numeric_fields.h"
 
 namespace kettrel {
 

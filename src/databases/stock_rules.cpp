@@ -1,9 +1,8 @@
 #include "databases/stock_rules.h"
 
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/brewing_settings_rules.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -2,9 +2,9 @@
 
 #include "databases/entry_dialogs.h"
 #include "databases/style_entry_form.h"
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_styleentrydialog.h"
 
 namespace kettrel {

@@ -3,11 +3,11 @@
 
 #include "databases/entry_dialogs.h"
 #include "databases/water_entry_form.h"
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_watertypeentrydialog.h"
-#include "water/water_calculator_dialog.h"
+#include "databases/water_calculator_dialog.h"
 
 namespace kettrel {
 

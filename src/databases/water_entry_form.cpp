@@ -1,7 +1,7 @@
 #include "databases/water_entry_form.h"
 
 #include "databases/database_printouts.h"
-#include "water/water_ions.h"
+#include "model/water_ions.h"
 
 namespace kettrel {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/settings.h"
 
 namespace kettrel {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mash/mash_records.h"
+#include "model/mash_records.h"
 
 namespace kettrel {
 

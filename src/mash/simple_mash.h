@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "mash/mash_records.h"
 #include "mash/mash_state.h"
+#include "model/mash_records.h"
 
 namespace kettrel {
 

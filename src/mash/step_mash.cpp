@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "model/units.h"
 
@@ -235,8 +235,8 @@ bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b)
     constexpr uint32_t kRgb = 0x00FFFFFFu;
     return a.heatType == b.heatType && a.startTemp == b.startTemp && a.stopTemp == b.stopTemp &&
            a.heatTemp == b.heatTemp && a.restMinutes == b.restMinutes && a.stepMinutes == b.stepMinutes &&
-           a.ratio == b.ratio && a.amount == b.amount && (a.rampColor & kRgb) == (b.rampColor & kRgb) &&
-           (a.restColor & kRgb) == (b.restColor & kRgb);
+           a.ratio == b.ratio && a.amount == b.amount && (a.rampColour & kRgb) == (b.rampColour & kRgb) &&
+           (a.restColour & kRgb) == (b.restColour & kRgb);
 }
 
 // ---- Recalculation ------------------------------------------------------------

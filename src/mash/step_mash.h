@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "mash/mash_records.h"
 #include "mash/mash_state.h"
 #include "model/current_recipe.h"
+#include "model/mash_records.h"
 
 namespace kettrel {
 

@@ -9,14 +9,14 @@
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_state.h"
 #include "mash/step_mash.h"
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/current_recipe.h"
 #include "model/gravity.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 namespace kettrel {
 
@@ -497,8 +497,8 @@ void StepMashForm::NewStep(FormUpdate& u)
     if (count >= kMaxMashSteps)
         return;
     MashStepDialogValues values;
-    values.rampColor = Step().rampColor;
-    values.restColor = Step().restColor;
+    values.rampColour = Step().rampColour;
+    values.restColour = Step().restColour;
     values.position = count == 0 ? 0 : selected_ + 1;
     values.heatType = kMashHeatInfusion;
     u.Enable(C::DirectHeat, count > 0);
@@ -528,8 +528,8 @@ void StepMashForm::NewStep(FormUpdate& u)
         step.heatTemp = step.heatType == kMashHeatDecoction ? 212 : 210;
     }
     SetText(step.name, values.name);
-    step.rampColor = values.rampColor;
-    step.restColor = values.restColor;
+    step.rampColour = values.rampColour;
+    step.restColour = values.restColour;
     mash.stepCount = count + 1;
     if (mash.stepCount == 1)
         EnableStepFields(u, true);
@@ -568,8 +568,8 @@ void StepMashForm::EditStep(FormUpdate& u)
     MashStepRecord& step = Step();
     MashStepDialogValues values;
     values.name = std::string(TextOf(step.name));
-    values.rampColor = step.rampColor;
-    values.restColor = step.restColor;
+    values.rampColour = step.rampColour;
+    values.restColour = step.restColour;
     values.heatType = step.heatType;
     values.position = selected_;
     if (!ports_.EditStep(values) || values.name.empty())
@@ -583,8 +583,8 @@ void StepMashForm::EditStep(FormUpdate& u)
         }
     }
     SetText(step.name, values.name);
-    step.rampColor = values.rampColor;
-    step.restColor = values.restColor;
+    step.rampColour = values.rampColour;
+    step.restColour = values.restColour;
     Recalculate(u);
     ShowStep(u);
 }
@@ -700,8 +700,8 @@ FormUpdate StepNameForm::Open()
 {
     FormUpdate u;
     PutText(N::Name, values_.name, u);
-    u.PaintSwatch(N::RampColour, values_.rampColor);
-    u.PaintSwatch(N::RestColour, values_.restColor);
+    u.PaintSwatch(N::RampColour, values_.rampColour);
+    u.PaintSwatch(N::RestColour, values_.restColour);
     const bool later = values_.position != 0;
     u.Enable(N::DirectHeat, later);
     u.Enable(N::Decoction, later);
@@ -717,7 +717,7 @@ FormUpdate StepNameForm::Clicked(int ctrl)
     if (Choose(kStepHeatTypes, ctrl, values_.heatType, u))
         return u;
     if (ctrl == N::RampColourButton || ctrl == N::RestColourButton) {
-        uint32_t& colour = ctrl == N::RampColourButton ? values_.rampColor : values_.restColor;
+        uint32_t& colour = ctrl == N::RampColourButton ? values_.rampColour : values_.restColour;
         if (const std::optional<uint32_t> chosen = prompts_.ChooseColour(colour)) {
             colour = *chosen;
             u.PaintSwatch(ctrl == N::RampColourButton ? N::RampColour : N::RestColour, colour);

@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "mash/mash_records.h"
 #include "model/form.h"
+#include "model/mash_records.h"
 
 namespace kettrel {
 
@@ -34,8 +34,8 @@ class Prompts;
 // and its place in the schedule, it hands back the edits on OK.
 struct MashStepDialogValues {
     std::string name;
-    uint32_t rampColor = kDefaultMashRampColor;
-    uint32_t restColor = kDefaultMashRestColor;
+    uint32_t rampColour = kDefaultMashRampColour;
+    uint32_t restColour = kDefaultMashRestColour;
     // The first step (0) is always the dough-in infusion.
     int32_t position = 0;
     uint8_t heatType = kMashHeatInfusion;

@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/finite_float.h"
 #include "model/current_recipe.h"
-#include "model/finite_float.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
 

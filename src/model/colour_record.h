@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/field_codec.h"
+#include "base/field_codec.h"
 
 namespace kettrel {
 

@@ -10,12 +10,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "model/field_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "shell/jpeg_file.h"
-#include "shell/prompts.h"
-#include "shell/text_line.h"
+#include "base/field_codec.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
+#include "base/text_line.h"
 
 namespace kettrel {
 
@@ -268,12 +266,6 @@ void ParseColourLine(std::string_view text, ColorRecord& line)
     }
 }
 
-// --- colour strip -------------------------------------------------------------
-
-// Generous for a strip of 1120 by 5 pixels, small enough that a file which
-// claims a huge image is refused before its pixels are allocated.
-constexpr std::size_t kMaxStripImageBytes = std::size_t{16} << 20;
-
 }  // namespace
 
 void InitBuiltinColorTable(ColorEntries& entries)
@@ -308,13 +300,13 @@ float ColorEntrySrm(int32_t index)
     return static_cast<float>((static_cast<double>(index) + 1.0) / 400.0 * 40.0);
 }
 
-void LoadColorTable(ProgramState& state, Prompts& prompts)
+void LoadColorTable(const std::string& programFolder, ColorTable& table, Prompts& prompts)
 {
-    const std::string path = JoinPath(state.programFolder, kDefaultColorFileName);
-    if (ReadColorFile(path, state.colorTable.texts, state.colorTable.entries))
+    const std::string path = JoinPath(programFolder, kDefaultColorFileName);
+    if (ReadColorFile(path, table.texts, table.entries))
         return;
     ShowError(prompts, "Could not read kt_lovrgb.ldt file!");
-    InitBuiltinColorTable(state.colorTable.entries);
+    InitBuiltinColorTable(table.entries);
 }
 
 std::vector<uint8_t> EncodeColorFile(std::string_view author, std::string_view version, std::string_view spare,
@@ -403,28 +395,6 @@ bool ReadColorText(const std::string& path, ColorEntries& entries, Prompts& prom
     if (!ReadColorTextLines(in, entries)) {
         ShowError(prompts, "There was an error reading the file!");
         return false;
-    }
-    return true;
-}
-
-bool ReadColorJpg(const std::string& path, ColorEntries& entries, Prompts& prompts)
-{
-    const auto image = LoadJpegImageWithSize(path, kMaxStripImageBytes);
-    // A narrower image has no pixel for the darkest entries.
-    if (!image || image->width < kColorStripWidth || image->height < 1) {
-        ShowError(prompts, "Could not read JPG file!");
-        return false;
-    }
-    for (int32_t i = 0; i < kColorEntryCount; ++i) {
-        const auto x = static_cast<std::size_t>(static_cast<double>(i) / 400.0 * kColorStripWidth);
-        const uint8_t* pixel = image->pixels.data() + x * 3;
-        ColorRecord r{};
-        r.blue = pixel[0];
-        r.green = pixel[1];
-        r.red = pixel[2];
-        r.alpha = 255;
-        r.srm = static_cast<float>(static_cast<double>(i) / 400.0 * 40.0 + 0.1);
-        entries[static_cast<std::size_t>(i)] = r;
     }
     return true;
 }

@@ -17,12 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/colour_record.h"
 
 namespace kettrel {
 
-struct ProgramState;
 class Prompts;
 
 inline constexpr int32_t kColorEntryCount = 400;
@@ -71,10 +70,10 @@ int32_t ColorTableIndex(float value);
 // The colour the entry stands for, (index + 1) / 400 x 40 SRM.
 float ColorEntrySrm(int32_t index);
 
-// Fills state.colorTable from "kt_lovrgb.ldt" in the program folder. When
-// that file cannot be read, says so ("Could not read kt_lovrgb.ldt file!")
-// and takes the built-in values; the texts then keep what they held.
-void LoadColorTable(ProgramState& state, Prompts& prompts);
+// Fills the table from "kt_lovrgb.ldt" in the program folder. When that file
+// cannot be read, says so ("Could not read kt_lovrgb.ldt file!") and takes
+// the built-in values; the texts then keep what they held.
+void LoadColorTable(const std::string& programFolder, ColorTable& table, Prompts& prompts);
 
 // The bytes of a colour file. Texts longer than 254 bytes are cut to 254.
 // The fillers of every record are set in `entries` and written with them:
@@ -107,12 +106,5 @@ bool ReadColorTextLines(std::istream& in, ColorEntries& entries);
 // the defaults stay), says "There was an error reading the file!" and gives
 // false.
 bool ReadColorText(const std::string& path, ColorEntries& entries, Prompts& prompts);
-
-// Builds the table from the first row of a JPEG colour strip: entry i takes
-// the pixel at x = trunc(i / 400 x 1120), alpha 255 and srm i / 400 x 40 +
-// 0.1; the fillers are cleared. An image that cannot be read, or is narrower
-// than 1120 pixels, leaves the table unchanged with "Could not read JPG
-// file!". Wider images are cut to their first 1120 columns.
-bool ReadColorJpg(const std::string& path, ColorEntries& entries, Prompts& prompts);
 
 }  // namespace kettrel

@@ -1,6 +1,7 @@
 #pragma once
 // The one recipe being edited or brewed, the reference copy that tells whether
-// it changed since it was last loaded or saved, and the change test.
+// it changed since it was last loaded or saved (recipe/recipe_snapshot.h takes
+// and compares it), and the record comparators of the change test.
 //
 // The three ingredient lists are fixed blocks of 25 slots inside the records,
 // so a new document never allocates; the first count slots are in use, in the
@@ -12,9 +13,9 @@
 #include <span>
 #include <string>
 
-#include "databases/ingredient_records.h"
-#include "mash/mash_records.h"
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "model/ingredient_records.h"
+#include "model/mash_records.h"
 #include "model/recipe_entries.h"
 
 namespace kettrel {
@@ -150,33 +151,6 @@ bool RemoveExtraEntry(CurrentRecipe& recipe, int32_t position);
 // the new document.
 void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBlock& block,
                const LiveSettings& live, ExtraRecord& pickedExtra);
-
-// Makes the snapshot equal to the recipe and its step mash, after summing the
-// grain weight and recalculating the step mash and the simple mash's spikes
-// (for the simple mash's type and dough-in water and the total grain).
-// Called after a recipe or session is read or saved.
-void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
-                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
-
-// The same without the step mash and the step-mash flag, which keep the values
-// of the last TakeRecipeSnapshot. Called when the session's ingredient page opens.
-void CopyRecipeToSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot);
-
-// Copies the recipe back from the snapshot (not the simple mash, the step mash
-// or the step-mash flag), sums the grain weight again and recalculates the
-// mash as TakeRecipeSnapshot does. Called when the session's ingredient page
-// is cancelled.
-void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot, MashState& mashState,
-                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
-
-// True when the recipe equals the snapshot; the order of the entries within a
-// list does not count. Derived figures (OG, IBU), the efficiency method and the
-// working fields are not compared. The snapshot's lists are left in their
-// canonical order (the recipe window's "Lbs.", "Hop Name" and "Ingredient Name"
-// sorts); the recipe itself is not touched, nor are the grain bill's per-grain
-// values. `live` gives the units of the grain list's potential, a tie key of
-// that order.
-bool RecipeUnchanged(const CurrentRecipe& recipe, RecipeSnapshot& snapshot, const LiveSettings& live);
 
 // The record comparators of the change test: each compares only the fields
 // that matter to the user, strings exactly up to their NUL, floats exactly.

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "databases/database_tables.h"
-#include "model/byte_codec.h"
-#include "model/field_codec.h"
-#include "model/file_io.h"
+#include "base/byte_codec.h"
+#include "base/field_codec.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
+#include "model/extract_yield.h"
 #include "model/gravity.h"
 #include "model/settings.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

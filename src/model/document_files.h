@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/current_recipe.h"
-#include "session/current_session.h"
+#include "model/current_session.h"
 
 namespace kettrel {
 

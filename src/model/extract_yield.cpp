@@ -1,7 +1,10 @@
 #include "model/extract_yield.h"
 
+#include <cmath>
+
+#include "base/finite_float.h"
 #include "model/grain_bill.h"
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 
@@ -51,6 +54,25 @@ float DryBasisToAsIs(float yieldPercent, float moisturePercent)
 {
     const double yield = static_cast<double>(yieldPercent) / 100.0 * (100.0 - static_cast<double>(moisturePercent));
     return yield > 100.0 ? 100.0f : static_cast<float>(yield);
+}
+
+void RecomputeMaltYields(MaltRecord& malt)
+{
+    if (malt.coarseGrindYield == 0.0f) {
+        malt.moisture = 4.0f;
+        // Deliberately not capped at 100: a malt without yields gets the
+        // plain share of sucrose's points.
+        const double fine = (static_cast<double>(malt.potential) - 1.0) * 1000.0 /
+                            static_cast<double>(SucrosePointsPerLbGal) * 100.0;
+        // A potential from a damaged file can be anything: no infinities.
+        malt.fineGrindYield = F32OrZero(fine);
+        malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - 1.5);
+        return;
+    }
+    const double difference =
+        std::fabs(static_cast<double>(malt.fineGrindYield) - static_cast<double>(malt.coarseGrindYield));
+    malt.fineGrindYield = ExtractYieldPercent(malt.potential);
+    malt.coarseGrindYield = F32OrZero(static_cast<double>(malt.fineGrindYield) - difference);
 }
 
 }  // namespace kettrel

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 
+
 namespace kettrel {
+
+struct MaltRecord;
 
 // An entry is subject to the brewhouse efficiency and the yield type when it
 // is a grain, or an "other" ingredient that must be mashed.
@@ -29,5 +32,13 @@ float AsIsToDryBasis(float yieldPercent, float moisturePercent);
 
 // yield / 100 x (100 - moisture), at most 100.
 float DryBasisToAsIs(float yieldPercent, float moisturePercent);
+
+// The yields of a malt loaded from a file follow its potential: with no coarse
+// yield yet (exactly 0) the moisture becomes 4 percent, the fine yield the
+// potential's points as a percentage of sucrose's (without the 100 percent
+// cap) and the coarse yield 1.5 below it; otherwise the fine yield is
+// ExtractYieldPercent of the potential and the coarse yield keeps its
+// distance below it.
+void RecomputeMaltYields(MaltRecord& malt);
 
 }  // namespace kettrel

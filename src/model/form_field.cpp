@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "shell/numeric_fields.h"
+#include "model/numeric_fields.h"
 
 namespace kettrel {
 

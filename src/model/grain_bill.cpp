@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/finite_float.h"
 #include "model/extract_yield.h"
-#include "model/finite_float.h"
 #include "model/gravity.h"
 #include "model/settings.h"
 

@@ -1,6 +1,6 @@
 #include "model/gravity.h"
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "model/recipe_entries.h"
 
-#include "model/field_codec.h"
+#include "base/field_codec.h"
 
 namespace kettrel {
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "databases/ingredient_records.h"
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

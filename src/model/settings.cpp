@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "model/field_codec.h"
+#include "base/field_codec.h"
+#include "model/current_recipe.h"
 #include "model/grain_bill.h"
-#include "model/program_state.h"
-#include "model/system_files.h"
 
 namespace kettrel {
 
@@ -381,11 +380,8 @@ std::vector<uint8_t> DefaultMainSettingsBytes()
     return EncodeSettingsBlock(block);
 }
 
-void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
+void ApplySettingsBlock(SettingsBlock& b, LiveSettings& l, CurrentRecipe& recipe, bool copyScreenColours)
 {
-    SettingsBlock& b = state.settingsBlock;
-    LiveSettings& l = state.liveSettings;
-
     l.artworkTheme = b.artworkTheme;
     l.artworkThemeInEffect = b.artworkTheme;
     if (copyScreenColours)
@@ -406,7 +402,6 @@ void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
     CopyRepairingNotPositive(b.concentrationFactor, l.concentrationFactor, 1.0f);
 
     l.hopStorageTemp = b.hopStorageTemp;
-    state.pickedHopEntry.storageTemp = b.hopStorageTemp;
     CopyRepairingNotPositive(b.grainAbsorption, l.grainAbsorption, 0.2f);
 
     CopyMeasurementFloats(b, l);
@@ -415,26 +410,12 @@ void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
     l.dmeScalar = b.dmeScalar;
     CopyMashVolumeFactor(b, l);
 
-    CopyByteFields(b, l, state.recipe);
-
-    state.mashUnitSwitches.designerUsFluid = b.usFluidUnits;
-    state.mashUnitSwitches.designerFahrenheit = b.fahrenheit;
-    state.mashUnitSwitches.stepMashChartFahrenheit = b.fahrenheit;
-    state.mashUnitSwitches.simpleMashChartFahrenheit = b.fahrenheit;
-    state.waterUnitSwitches.waterNeededUsFluid = b.usFluidUnits;
-    state.waterUnitSwitches.waterChemistryMetric = b.usFluidUnits == 0 ? 1 : 0;
+    CopyByteFields(b, l, recipe);
 }
 
-bool CommitSystemSettings(ProgramState& state, bool save)
+void CommitSettingsBlock(SettingsBlock& b, LiveSettings& l, CurrentRecipe& recipe)
 {
-    SettingsBlock& b = state.settingsBlock;
-    LiveSettings& l = state.liveSettings;
-
-    b.screenColours = l.screenColours;
-    // The files receive the block as the pages left it, before the repairs below.
-    const bool saved = !save || SaveSystemFiles(state);
-
-    CopyByteFields(b, l, state.recipe);
+    CopyByteFields(b, l, recipe);
     CopyChoiceFields(b, l);
     CopyIntegerFields(b, l, "File - kt_lovrgb.ldt");
 
@@ -448,7 +429,6 @@ bool CommitSystemSettings(ProgramState& state, bool save)
     l.defaultBatchSize = b.defaultBatchSize;
     l.defaultWortSize = b.defaultWortSize;
     l.hopStorageTemp = b.hopStorageTemp;
-    state.pickedHopEntry.storageTemp = b.hopStorageTemp;
     l.grainAbsorption = b.grainAbsorption;
     CopyMeasurementFloats(b, l);
     l.defaultGrainTemp = b.defaultGrainTemp;
@@ -458,24 +438,11 @@ bool CommitSystemSettings(ProgramState& state, bool save)
     // The artwork in effect changes only at the next start.
     l.artworkTheme = b.artworkTheme;
     l.printScale = b.printScale;
-    PrintSetScale(state.printState, l.printScale);
     l.concentrationFactor = b.concentrationFactor;
-    return saved;
 }
 
-void RunStartupSettings(ProgramState& state, Prompts& prompts)
+void RepairStartupSettings(SettingsBlock& b)
 {
-    state.settingsBlock = SettingsBlock{};
-    LoadSystemFiles(state, prompts);
-    if (!ReloadMainSettings(state)) {
-        DefaultSystemSettings(state.settingsBlock);
-        SaveSystemFiles(state);
-    }
-    LoadRecipePrintOptions(state);
-    LoadSessionPrintOptions(state);
-    LoadReminderFlags(state);
-
-    SettingsBlock& b = state.settingsBlock;
     if (b.coolingShrinkage == 0.0f || std::isnan(b.coolingShrinkage))
         b.coolingShrinkage = 0.04f;
     if (NotPositive(b.hardSucroseValue))
@@ -488,9 +455,6 @@ void RunStartupSettings(ProgramState& state, Prompts& prompts)
         b.dmeScalar = 2.0f;
     if (NotPositive(b.mashWaterPerGrain))
         b.mashWaterPerGrain = 1.0f;
-
-    ApplySystemSettings(state, true);
-    PrintSetScale(state.printState, state.liveSettings.printScale);
 }
 
 }  // namespace kettrel

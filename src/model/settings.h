@@ -15,13 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/colour_record.h"
 
 namespace kettrel {
 
-struct ProgramState;
-class Prompts;
+struct CurrentRecipe;
 
 inline constexpr std::size_t kSettingsBlockSize = 1580;
 
@@ -279,28 +278,17 @@ void DefaultSystemSettings(SettingsBlock& block);
 std::vector<uint8_t> DefaultMainSettingsBytes();
 
 // Fills the live settings from the block with their repairs (some written back
-// into the block), and resets the tools' working copies: the unit switches, the
-// hop ageing storage temperature and the recipe's step-mash flag. With
+// into the block) and resets the recipe's step-mash flag. With
 // copyScreenColours the 14 screen colours are first copied from the block.
-void ApplySystemSettings(ProgramState& state, bool copyScreenColours);
+void ApplySettingsBlock(SettingsBlock& block, LiveSettings& live, CurrentRecipe& recipe, bool copyScreenColours);
 
-// Copies the live screen colours into the block, writes the system files when
-// `save` is set (the block as it stands, before the repairs below), then fills
-// the live settings like ApplySystemSettings, except that the float repairs of
-// sizes and increments wait for the next apply, only the theme chosen changes,
-// the print scale goes to the print job state, and the unit switches stay as
-// the tools left them. False when a save was asked for and a file could not
-// be written (the settings are committed in memory all the same).
-bool CommitSystemSettings(ProgramState& state, bool save);
+// Fills the live settings like ApplySettingsBlock, except that the float
+// repairs of sizes and increments wait for the next apply, only the theme
+// chosen changes and the screen colours are left alone.
+void CommitSettingsBlock(SettingsBlock& block, LiveSettings& live, CurrentRecipe& recipe);
 
-// The settings part of start-up, run while the main window is created, after
-// the default folders and window positions are read: clears the block, reads
-// the main and competition settings (with "Bad Or Missing System File!" and a
-// quit request when the main file is missing or short), falls back to the
-// built-in settings when the main file cannot be opened, reads the print
-// options and reminder flags, repairs six floats of the block, applies the
-// settings with their screen colours and hands the print scale to the print
-// job state.
-void RunStartupSettings(ProgramState& state, Prompts& prompts);
+// The block's repairs at start-up: six floats that are not usable (the cooling
+// shrinkage 0 or not a number, the others not positive) get their defaults.
+void RepairStartupSettings(SettingsBlock& block);
 
 }  // namespace kettrel

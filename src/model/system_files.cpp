@@ -5,11 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "model/field_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/field_codec.h"
+#include "base/file_io.h"
 #include "model/settings.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 
@@ -84,10 +82,10 @@ std::optional<std::vector<uint8_t>> ReadUpTo(const std::string& path, std::size_
 // A record file of the program folder read over the record; false, with the
 // record untouched, when the file cannot be read.
 template <class Record, class FieldList>
-bool ReadRecordFile(const ProgramState& state, const char* name, std::size_t size, Record& record,
+bool ReadRecordFile(const std::string& programFolder, const char* name, std::size_t size, Record& record,
                     FieldList fields)
 {
-    const auto bytes = ReadProgramFile(state, name, size);
+    const auto bytes = ReadProgramFile(programFolder, name, size);
     if (bytes)
         OverlayFields(record, size, *bytes, fields);
     return bytes.has_value();
@@ -107,14 +105,15 @@ void DropConflictingExports(std::array<uint8_t, kPrintOptionFlagCount>& options,
 
 // --- files of the program folder -------------------------------------------
 
-std::optional<std::vector<uint8_t>> ReadProgramFile(const ProgramState& state, const char* name, std::size_t size)
+std::optional<std::vector<uint8_t>> ReadProgramFile(const std::string& programFolder, const char* name,
+                                                    std::size_t size)
 {
-    return ReadUpTo(JoinPath(state.programFolder, name), size);
+    return ReadUpTo(JoinPath(programFolder, name), size);
 }
 
-bool WriteProgramFile(const ProgramState& state, const char* name, std::span<const uint8_t> bytes)
+bool WriteProgramFile(const std::string& programFolder, const char* name, std::span<const uint8_t> bytes)
 {
-    return WriteFileSafely(JoinPath(state.programFolder, name), bytes);
+    return WriteFileSafely(JoinPath(programFolder, name), bytes);
 }
 
 // --- record codecs ---------------------------------------------------------
@@ -227,89 +226,31 @@ void OverlayRecipePrintOptions(RecipePrintOptions& record, std::span<const uint8
     OverlayFields(record, kPrintOptionsSize, bytes, kRecipePrintFields);
 }
 
-// --- main and competition settings -----------------------------------------
+// --- user settings files ---------------------------------------------------
 
-namespace {
-
-// The exit message for a main settings file that could not be read whole:
-// which file, what is wrong with it and how to get a good one back. `bytes`
-// is what could be read, nothing when the file could not be opened.
-std::string BadMainSettingsText(const ProgramState& state, const std::optional<std::vector<uint8_t>>& bytes)
+bool ExportSystemSettings(const SettingsBlock& block, const std::string& path)
 {
-    const std::string path = JoinPath(state.programFolder, kMainSettingsFileName);
-    const std::string folder = state.programFolder.empty() ? std::string(".") : state.programFolder;
-    const std::string prepare =
-        "prepare the program folder again (scripts/run --prepare-only " + folder + "), which writes the default "
-        "settings and keeps the files already there.";
-    std::string text = "Bad Or Missing System File!\n\n";
-    if (bytes) {
-        text += "The settings file " + path + " is damaged: it holds " + std::to_string(bytes->size()) + " of its " +
-                std::to_string(kSettingsBlockSize) + " bytes.\n\nRestore it from a backup, or delete it and " +
-                prepare;
-    } else if (FileExists(path)) {
-        text += "The settings file " + path + " cannot be read.\n\nCheck that you may read it, or delete it and " +
-                prepare;
-    } else {
-        text += "The settings file " + path + " is missing.\n\nTo make it again, " + prepare;
-    }
-    return text;
+    return WriteFileSafely(path, EncodeSettingsBlock(block));
 }
 
-}  // namespace
-
-void LoadSystemFiles(ProgramState& state, Prompts& prompts)
-{
-    const auto main = ReadProgramFile(state, kMainSettingsFileName, kSettingsBlockSize);
-    if (main)
-        OverlaySettingsBlock(state.settingsBlock, *main);
-    state.mainSettingsReadOk = main && main->size() == kSettingsBlockSize;
-    if (!state.mainSettingsReadOk) {
-        prompts.Message(BadMainSettingsText(state, main), "Exit Message", MessageButtons::Ok, MessageIcon::None);
-        prompts.RequestQuit();
-    }
-
-    ReadRecordFile(state, kCompetitionSettingsFileName, kCompetitionSettingsSize, state.competitionSettings,
-                   kCompetitionFields);
-}
-
-bool ReloadMainSettings(ProgramState& state)
-{
-    return ImportSystemSettings(state, JoinPath(state.programFolder, kMainSettingsFileName));
-}
-
-bool SaveSystemFiles(const ProgramState& state)
-{
-    bool ok = true;
-    if (state.mainSettingsReadOk)
-        ok = WriteProgramFile(state, kMainSettingsFileName, EncodeSettingsBlock(state.settingsBlock));
-    ok = WriteProgramFile(state, kCompetitionSettingsFileName, EncodeCompetitionSettings(state.competitionSettings)) &&
-         ok;
-    return ok;
-}
-
-bool ExportSystemSettings(const ProgramState& state, const std::string& path)
-{
-    return WriteFileSafely(path, EncodeSettingsBlock(state.settingsBlock));
-}
-
-bool ImportSystemSettings(ProgramState& state, const std::string& path)
+bool ImportSystemSettings(SettingsBlock& block, const std::string& path)
 {
     const auto bytes = ReadUpTo(path, kSettingsBlockSize);
     if (!bytes)
         return false;
-    OverlaySettingsBlock(state.settingsBlock, *bytes);
+    OverlaySettingsBlock(block, *bytes);
     return true;
 }
 
 // --- default folders -------------------------------------------------------
 
-void LoadDefaultFolders(ProgramState& state)
+void LoadDefaultFolders(ProgramFolders& folders)
 {
-    DefaultFolders& record = state.defaultFolders;
+    DefaultFolders& record = folders.defaultFolders;
     for (auto& folder : record.folders)
         folder[0] = '\0';
 
-    const auto bytes = ReadProgramFile(state, kDefaultFoldersFileName, kDefaultFoldersSize);
+    const auto bytes = ReadProgramFile(folders.programFolder, kDefaultFoldersFileName, kDefaultFoldersSize);
     if (!bytes)
         return;
 
@@ -320,105 +261,104 @@ void LoadDefaultFolders(ProgramState& state)
             // A file that ends early leaves the later folders at the program
             // folder; the first four only stay empty.
             if (i >= kHtmlExportFolder)
-                SetDefaultFolderPath(record, i, state.programFolder);
+                SetDefaultFolderPath(record, i, folders.programFolder);
             continue;
         }
         const std::size_t n = std::min(kDefaultFolderFieldSize, size - offset);
         std::memcpy(record.folders[i].data(), bytes->data() + offset, n);
     }
     if (TextOf(record.folders[kHtmlExportFolder]).size() < 2)
-        SetDefaultFolderPath(record, kHtmlExportFolder, state.programFolder);
+        SetDefaultFolderPath(record, kHtmlExportFolder, folders.programFolder);
 
     const uint8_t flag = static_cast<uint8_t>(record.folders[kRecipeFolder][kTrackFlagOffset]);
     record.trackFolders = flag > 1 ? 0 : flag;
 }
 
-bool SaveDefaultFolders(ProgramState& state)
+bool SaveDefaultFolders(ProgramFolders& folders)
 {
-    if (state.defaultFolders.trackFolders == 0)
+    if (folders.defaultFolders.trackFolders == 0)
         return true;
-    return SaveDefaultFoldersAlways(state);
+    return SaveDefaultFoldersAlways(folders);
 }
 
-bool SaveDefaultFoldersAlways(ProgramState& state)
+bool SaveDefaultFoldersAlways(ProgramFolders& folders)
 {
-    DefaultFolders& record = state.defaultFolders;
+    DefaultFolders& record = folders.defaultFolders;
     record.folders[kRecipeFolder][kTrackFlagOffset] = static_cast<char>(record.trackFolders);
-    return WriteProgramFile(state, kDefaultFoldersFileName, EncodeDefaultFolders(record));
+    return WriteProgramFile(folders.programFolder, kDefaultFoldersFileName, EncodeDefaultFolders(record));
 }
 
 // --- window positions ------------------------------------------------------
 
-void LoadMainWindowPos(ProgramState& state)
+void LoadMainWindowPos(const std::string& programFolder, MainWindowPlacement& placement)
 {
-    ReadRecordFile(state, kMainWindowPosFileName, kMainWindowPlacementSize, state.mainWindowPlacement,
-                   kMainWindowFields);
+    ReadRecordFile(programFolder, kMainWindowPosFileName, kMainWindowPlacementSize, placement, kMainWindowFields);
 }
 
-bool SaveMainWindowPos(ProgramState& state, const WindowRect& currentRect)
+bool SaveMainWindowPos(const std::string& programFolder, MainWindowPlacement& placement,
+                       const WindowRect& currentRect)
 {
-    MainWindowPlacement& placement = state.mainWindowPlacement;
     if (placement.minimised != 0)
         return true;
     placement.rect = currentRect;
-    return WriteProgramFile(state, kMainWindowPosFileName, EncodeMainWindowPlacement(placement));
+    return WriteProgramFile(programFolder, kMainWindowPosFileName, EncodeMainWindowPlacement(placement));
 }
 
-void LoadGlobalWindowPositions(ProgramState& state)
+void LoadGlobalWindowPositions(const std::string& programFolder, WindowPositionTable& positions)
 {
-    if (!ReadRecordFile(state, kWindowPositionsFileName, kWindowPositionTableSize, state.windowPositions,
+    if (!ReadRecordFile(programFolder, kWindowPositionsFileName, kWindowPositionTableSize, positions,
                         kWindowTableFields))
-        state.windowPositions = WindowPositionTable{};
+        positions = WindowPositionTable{};
 }
 
-bool SaveGlobalWindowPositions(const ProgramState& state)
+bool SaveGlobalWindowPositions(const std::string& programFolder, const WindowPositionTable& positions)
 {
-    return WriteProgramFile(state, kWindowPositionsFileName, EncodeWindowPositionTable(state.windowPositions));
+    return WriteProgramFile(programFolder, kWindowPositionsFileName, EncodeWindowPositionTable(positions));
 }
 
 // --- reminder flags --------------------------------------------------------
 
-void LoadReminderFlags(ProgramState& state)
+void LoadReminderFlags(const std::string& programFolder, ReminderFlags& flags)
 {
-    if (!ReadRecordFile(state, kReminderFlagsFileName, kReminderFlagsSize, state.reminderFlags, kReminderFields))
-        state.reminderFlags = ReminderFlags{};
+    if (!ReadRecordFile(programFolder, kReminderFlagsFileName, kReminderFlagsSize, flags, kReminderFields))
+        flags = ReminderFlags{};
 }
 
-bool SaveReminderFlags(const ProgramState& state)
+bool SaveReminderFlags(const std::string& programFolder, const ReminderFlags& flags)
 {
-    return WriteProgramFile(state, kReminderFlagsFileName, EncodeReminderFlags(state.reminderFlags));
+    return WriteProgramFile(programFolder, kReminderFlagsFileName, EncodeReminderFlags(flags));
 }
 
 // --- print options ---------------------------------------------------------
 
-void LoadSessionPrintOptions(ProgramState& state)
+void LoadSessionPrintOptions(const std::string& programFolder, SessionPrintOptions& options, float printScale)
 {
-    SessionPrintOptions& record = state.sessionPrintOptions;
-    if (!ReadRecordFile(state, kSessionPrintOptionsFileName, kPrintOptionsSize, record, kSessionPrintFields)) {
-        record.graphScale = state.liveSettings.printScale;
+    if (!ReadRecordFile(programFolder, kSessionPrintOptionsFileName, kPrintOptionsSize, options,
+                        kSessionPrintFields)) {
+        options.graphScale = printScale;
         return;
     }
-    DropConflictingExports(record.options, kSessionExportToHtmlFile, kSessionCopyToClipboard);
+    DropConflictingExports(options.options, kSessionExportToHtmlFile, kSessionCopyToClipboard);
 }
 
-bool SaveSessionPrintOptions(const ProgramState& state)
+bool SaveSessionPrintOptions(const std::string& programFolder, const SessionPrintOptions& options)
 {
-    return WriteProgramFile(state, kSessionPrintOptionsFileName, EncodeSessionPrintOptions(state.sessionPrintOptions));
+    return WriteProgramFile(programFolder, kSessionPrintOptionsFileName, EncodeSessionPrintOptions(options));
 }
 
-void LoadRecipePrintOptions(ProgramState& state)
+void LoadRecipePrintOptions(const std::string& programFolder, RecipePrintOptions& options, float printScale)
 {
-    RecipePrintOptions& record = state.recipePrintOptions;
-    if (!ReadRecordFile(state, kRecipePrintOptionsFileName, kPrintOptionsSize, record, kRecipePrintFields)) {
-        record.graphScale = state.liveSettings.printScale;
+    if (!ReadRecordFile(programFolder, kRecipePrintOptionsFileName, kPrintOptionsSize, options,
+                        kRecipePrintFields)) {
+        options.graphScale = printScale;
         return;
     }
-    DropConflictingExports(record.options, kRecipeExportToHtmlFile, kRecipeCopyToClipboard);
+    DropConflictingExports(options.options, kRecipeExportToHtmlFile, kRecipeCopyToClipboard);
 }
 
-bool SaveRecipePrintOptions(const ProgramState& state)
+bool SaveRecipePrintOptions(const std::string& programFolder, const RecipePrintOptions& options)
 {
-    return WriteProgramFile(state, kRecipePrintOptionsFileName, EncodeRecipePrintOptions(state.recipePrintOptions));
+    return WriteProgramFile(programFolder, kRecipePrintOptionsFileName, EncodeRecipePrintOptions(options));
 }
 
 }  // namespace kettrel

@@ -18,12 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 
 namespace kettrel {
 
-struct ProgramState;
-class Prompts;
+struct SettingsBlock;
 
 inline constexpr const char* kMainSettingsFileName = "KetMSys.DAT";
 inline constexpr const char* kCompetitionSettingsFileName = "KetCSys.DAT";
@@ -84,6 +83,18 @@ struct DefaultFolders {
     // 1 when the folders follow the last file dialog; stored into byte 1023 of
     // the recipes folder's field just before each write.
     uint8_t trackFolders = 0;
+};
+
+// The folders the program works in. File dialogs and exports take these
+// from the program state and nothing else.
+struct ProgramFolders {
+    // The folder the program started in, ending in '/'; every system file is
+    // read from and written to it. Empty means the current folder.
+    std::string programFolder;
+    // The folder the file dialogs last chose a file in, ending in '/'; exports
+    // by bare name go there. Empty until the first choice: the program folder.
+    std::string currentFolder;
+    DefaultFolders defaultFolders;
 };
 
 std::vector<uint8_t> EncodeDefaultFolders(const DefaultFolders& record);
@@ -249,53 +260,42 @@ std::vector<uint8_t> EncodeRecipePrintOptions(const RecipePrintOptions& record);
 void OverlayRecipePrintOptions(RecipePrintOptions& record, std::span<const uint8_t> bytes);
 
 // ---------------------------------------------------------------------------
-// Readers and writers. Files are taken from state.programFolder.
+// Readers and writers. Files are taken from the program folder.
 
 // Up to `size` bytes from the start of the program folder's file `name` (a
 // longer file gives its first `size` bytes), or nothing when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadProgramFile(const ProgramState& state, const char* name, std::size_t size);
+std::optional<std::vector<uint8_t>> ReadProgramFile(const std::string& programFolder, const char* name,
+                                                    std::size_t size);
 // Replaces the program folder's file `name` through a temporary file; false
 // when it could not be written (the old file is then untouched).
-bool WriteProgramFile(const ProgramState& state, const char* name, std::span<const uint8_t> bytes);
-
-// Reads the main settings into the block and the competition settings. A main
-// file that is missing or shorter than the block shows "Bad Or Missing System
-// File!" (caption "Exit Message"), followed by the file's path, what is wrong
-// with it and how to get a good one back, and asks the program to end; the
-// block keeps the bytes that came. Sets state.mainSettingsReadOk.
-void LoadSystemFiles(ProgramState& state, Prompts& prompts);
-// Reads up to a block's worth of the main settings file; false when it cannot
-// be opened.
-bool ReloadMainSettings(ProgramState& state);
-// Writes the main settings file (only when it was read whole at start-up, so a
-// run that failed to read it never creates or replaces it), then the
-// competition settings. True when every file due was written.
-bool SaveSystemFiles(const ProgramState& state);
+bool WriteProgramFile(const std::string& programFolder, const char* name, std::span<const uint8_t> bytes);
 
 // User settings files: the block byte for byte. The import takes whatever the
 // file holds, up to a block; a short file replaces only the bytes it holds.
-bool ExportSystemSettings(const ProgramState& state, const std::string& path);
-bool ImportSystemSettings(ProgramState& state, const std::string& path);
+bool ExportSystemSettings(const SettingsBlock& block, const std::string& path);
+bool ImportSystemSettings(SettingsBlock& block, const std::string& path);
 
-void LoadDefaultFolders(ProgramState& state);
+void LoadDefaultFolders(ProgramFolders& folders);
 // Writes the folders only while tracking is on.
-bool SaveDefaultFolders(ProgramState& state);
-bool SaveDefaultFoldersAlways(ProgramState& state);
+bool SaveDefaultFolders(ProgramFolders& folders);
+bool SaveDefaultFoldersAlways(ProgramFolders& folders);
 
-void LoadMainWindowPos(ProgramState& state);
+void LoadMainWindowPos(const std::string& programFolder, MainWindowPlacement& placement);
 // Stores the main window's current rectangle and writes it, unless the window
 // is minimised.
-bool SaveMainWindowPos(ProgramState& state, const WindowRect& currentRect);
+bool SaveMainWindowPos(const std::string& programFolder, MainWindowPlacement& placement,
+                       const WindowRect& currentRect);
 
-void LoadGlobalWindowPositions(ProgramState& state);
-bool SaveGlobalWindowPositions(const ProgramState& state);
+void LoadGlobalWindowPositions(const std::string& programFolder, WindowPositionTable& positions);
+bool SaveGlobalWindowPositions(const std::string& programFolder, const WindowPositionTable& positions);
 
-void LoadReminderFlags(ProgramState& state);
-bool SaveReminderFlags(const ProgramState& state);
+void LoadReminderFlags(const std::string& programFolder, ReminderFlags& flags);
+bool SaveReminderFlags(const std::string& programFolder, const ReminderFlags& flags);
 
-void LoadSessionPrintOptions(ProgramState& state);
-bool SaveSessionPrintOptions(const ProgramState& state);
-void LoadRecipePrintOptions(ProgramState& state);
-bool SaveRecipePrintOptions(const ProgramState& state);
+// A missing file leaves the options and sets their graph scale to the print scale.
+void LoadSessionPrintOptions(const std::string& programFolder, SessionPrintOptions& options, float printScale);
+bool SaveSessionPrintOptions(const std::string& programFolder, const SessionPrintOptions& options);
+void LoadRecipePrintOptions(const std::string& programFolder, RecipePrintOptions& options, float printScale);
+bool SaveRecipePrintOptions(const std::string& programFolder, const RecipePrintOptions& options);
 
 }  // namespace kettrel

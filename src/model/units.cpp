@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "base/numeric.h"
 #include "model/extract_yield.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 
 namespace kettrel {
@@ -24,6 +24,7 @@ constexpr double kGramsPerOunce = 28.35;
 constexpr double kOuncesPerPound = 16.0;
 constexpr double kGramsPerKilogram = 1000.0;
 constexpr double kGramsPerPound = 453.6;
+constexpr double kGramsPerOunceEntered = 28.3495;  // entry of kilograms of grain
 
 constexpr double kEbcNewFactor = 1.97;
 constexpr double kEbcTraditionalFactor = 2.65;
@@ -240,6 +241,18 @@ float OuncesToDisplayByFluid(float ounces, const LiveSettings& live)
 float DisplayToOuncesByFluid(float value, const LiveSettings& live)
 {
     return DisplayToOuncesAs(value, live.usFluidUnits, live.professionalMode);
+}
+
+// ---------------------------------------------------------------- grain weights
+
+float GrainWeightToShown(float pounds, uint8_t american)
+{
+    return american != 0 ? pounds : F32(double{pounds} * kGramsPerPound / kGramsPerKilogram);
+}
+
+float ShownToGrainWeight(float value, uint8_t american)
+{
+    return american != 0 ? value : F32(double{value} * kGramsPerKilogram / kGramsPerOunceEntered / kOuncesPerPound);
 }
 
 // ---------------------------------------------------------------- mash water

@@ -50,6 +50,13 @@ float DisplayToOuncesByFluid(float value, const LiveSettings& live);
 float OuncesToDisplayAs(float ounces, uint8_t american, uint8_t professional);
 float DisplayToOuncesAs(float value, uint8_t american, uint8_t professional);
 
+// ------------------------------------------------------------ grain weights
+// A grain weight in the grain unit: pounds, or kilograms as pounds x 453.6 /
+// 1000; kilograms go back as kg x 1000 / 28.3495 / 16 pounds (not the exact
+// inverse). The grain increment and the malt stock show this way.
+float GrainWeightToShown(float pounds, uint8_t american);
+float ShownToGrainWeight(float value, uint8_t american);
+
 // ------------------------------------------------------------ mash water
 // American: quarts, or gallons in professional mode. Metric: litres in either
 // mode.

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QString>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 namespace kettrel {
 

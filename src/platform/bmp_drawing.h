@@ -1,6 +1,6 @@
 #pragma once
 // Drawing BMP pictures with a painter, and finding the program's small
-// images. The pictures come from the BMP reader (shell/bmp_file.h); the
+// images. The pictures come from the BMP reader (output/bmp_file.h); the
 // small images are PNG files in the program folder's art folder, which the
 // Qt search path "icons" points at.
 //
@@ -22,9 +22,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "base/prompts.h"
+#include "output/bmp_file.h"
 #include "shell/art_catalog.h"
-#include "shell/bmp_file.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

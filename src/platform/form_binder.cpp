@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/program_state.h"
+#include "base/print_device.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/spin_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
-#include "shell/print_device.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

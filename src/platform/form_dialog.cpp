@@ -1,9 +1,9 @@
 #include "platform/form_dialog.h"
 
-#include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/window_geometry.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

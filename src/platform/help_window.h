@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/help.h"
+#include "base/help.h"
 
 class QPushButton;
 class QTextBrowser;

@@ -1,5 +1,5 @@
 #pragma once
-// The modeless windows in their slots (shell/tool_windows.h): whoever creates
+// The modeless windows in their slots (model/tool_windows.h): whoever creates
 // a modeless window stores it in its slot, so that a second request can
 // bring that window forward. A slot forgets its window when the window is
 // destroyed, so a closed window is never reached through its old slot.
@@ -13,7 +13,7 @@
 
 #include <array>
 
-#include "shell/tool_windows.h"
+#include "model/tool_windows.h"
 
 namespace kettrel {
 

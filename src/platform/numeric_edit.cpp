@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "model/numeric_fields.h"
 #include "platform/controls.h"
 #include "platform/text_convert.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The numeric edit fields on a window's real controls: each function takes
 // the window and the control id of a single-line edit (or spin edit), reads
-// its text and caret, applies the rule of shell/numeric_fields.h and puts a
+// its text and caret, applies the rule of model/numeric_fields.h and puts a
 // rewritten text (with its caret) back. Answers true when the caller's value
 // changed.
 //

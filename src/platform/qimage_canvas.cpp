@@ -10,7 +10,7 @@
 #include <QPolygon>
 #include <QString>
 
-#include "model/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace kettrel {
 

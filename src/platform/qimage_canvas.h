@@ -14,8 +14,8 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "shell/canvas.h"
-#include "shell/offscreen_surface.h"
+#include "base/canvas.h"
+#include "output/offscreen_surface.h"
 
 namespace kettrel {
 

@@ -2,7 +2,7 @@
 // The system clipboard through Qt. Texts arrive as the program holds them,
 // 8-bit Windows-1252, and go on the clipboard as Unicode.
 
-#include "shell/clipboard.h"
+#include "base/clipboard.h"
 
 namespace kettrel {
 

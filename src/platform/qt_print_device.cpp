@@ -12,9 +12,9 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "base/prompts.h"
+#include "model/file_dialogs.h"
 #include "platform/text_convert.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 
@@ -184,8 +184,8 @@ void QtPrintDevice::Bitmap(int32_t x, int32_t y, int32_t width, int32_t height, 
     painter_.drawImage(QRect(x, y, width, height), q);
 }
 
-QtPrinterChooser::QtPrinterChooser(QWidget* owner, ProgramState& state, Prompts& prompts)
-    : owner_(owner), state_(state), prompts_(prompts)
+QtPrinterChooser::QtPrinterChooser(QWidget* owner, ProgramFolders& folders, Prompts& prompts)
+    : owner_(owner), folders_(folders), prompts_(prompts)
 {
 }
 
@@ -193,7 +193,7 @@ std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const std::optional<std::string> path = SavePdfPrintoutDialog(state_, prompts_);
+        const std::optional<std::string> path = SavePdfPrintoutDialog(folders_, prompts_);
         if (!path)
             return nullptr;
         printer->setOutputFormat(QPrinter::PdfFormat);

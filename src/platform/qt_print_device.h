@@ -11,8 +11,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include "base/print_device.h"
 #include "platform/qimage_canvas.h"
-#include "shell/print_device.h"
 
 class QPrinter;
 class QWidget;
@@ -20,7 +20,7 @@ class QWidget;
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
+struct ProgramFolders;
 
 class QtPrintDevice : public PrintDevice {
 public:
@@ -74,12 +74,12 @@ private:
 // of SavePdfPrintoutDialog; cancelling it prints and writes nothing.
 class QtPrinterChooser : public PrinterChooser {
 public:
-    QtPrinterChooser(QWidget* owner, ProgramState& state, Prompts& prompts);
+    QtPrinterChooser(QWidget* owner, ProgramFolders& folders, Prompts& prompts);
     std::unique_ptr<PrintDevice> ChoosePrinter() override;
 
 private:
     QWidget* owner_;
-    ProgramState& state_;
+    ProgramFolders& folders_;
     Prompts& prompts_;
 };
 

@@ -8,7 +8,7 @@
 // question needs a real answer, and so does a question asked about each of
 // many items, whose Cancel stops them all. Their text is shown as plain text.
 
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 class QWidget;
 

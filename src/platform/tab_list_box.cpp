@@ -7,9 +7,9 @@
 
 #include <limits>
 
-#include "model/text_encoding.h"
+#include "base/tab_stops.h"
+#include "base/text_encoding.h"
 #include "platform/text_convert.h"
-#include "shell/tab_stops.h"
 
 namespace kettrel {
 

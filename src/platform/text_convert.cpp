@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace kettrel {
 

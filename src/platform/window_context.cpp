@@ -1,8 +1,8 @@
 #include "platform/window_context.h"
 
-#include "model/program_state.h"
+#include "base/help.h"
 #include "platform/qt_print_device.h"
-#include "shell/help.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -12,8 +12,9 @@
 
 #include <optional>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
+#include "shell/art_catalog.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -42,7 +43,7 @@ QWidget* ParentWindow(QWidget* window)
 
 PlacementEnvironment Environment(const QWidget* window, const ProgramState& state)
 {
-    return PlacementEnvironmentOf(state, UsableScreenOf(window));
+    return PlacementEnvironmentOf(state.mainWindowPlacement, state.liveSettings, UsableScreenOf(window));
 }
 
 void SetIconButton(QWidget* window, int ctrlId, const LiveSettings& live, ButtonIcon which)

@@ -1,6 +1,6 @@
 #pragma once
 // Placing real windows: the screen geometry that the placement rules of
-// shell/window_placement.h work on, and the moves they decide. Rectangles
+// model/window_placement.h work on, and the moves they decide. Rectangles
 // are screen pixels of the window's frame; a window is never resized.
 //
 // The owner a dialog is centred over is the window that
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/system_files.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
 
 class QWidget;
 

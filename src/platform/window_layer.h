@@ -33,7 +33,7 @@
 // - Every change of an edit's text, the user's or the program's, reaches the
 //   handler given to WatchEdits, through the window's ChangeGuard
 //   (change_guard.h), so the handler's own rewriting is not handled again.
-// - Numbers in fields: numeric_edit.h (rules in shell/numeric_fields.h).
+// - Numbers in fields: numeric_edit.h (rules in model/numeric_fields.h).
 // - Shared widgets for templates: SpinEdit, TabListBox, ColourSwatch,
 //   MonthCalendar.
 // - Enter clicks the default button (the template's "default" push button);

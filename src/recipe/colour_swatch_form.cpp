@@ -4,10 +4,10 @@
 #include <string>
 
 #include "model/colour_table.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "model/program_state.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_colorswatchdialog.h"
 
 namespace kettrel {

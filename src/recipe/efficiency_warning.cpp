@@ -1,8 +1,8 @@
 #include "recipe/efficiency_warning.h"
 
+#include "base/prompts.h"
 #include "model/current_recipe.h"
 #include "model/settings.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

@@ -1,12 +1,12 @@
 // The window of the extra-ingredient line edit dialog: its template over
 // ExtraEditForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "recipe/extra_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
 #include "recipe/line_edits.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_extrashorteditdialog.h"
 
 namespace kettrel {

@@ -6,12 +6,12 @@
 #include <string>
 #include <utility>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
 #include "recipe/ingredient_lines.h"
 #include "recipe/style_guideline.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "databases/pick_dialogs.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "platform/controls.h"
 #include "platform/modeless_form_dialog.h"
 #include "platform/list_headings.h"
@@ -15,7 +15,7 @@
 #include "platform/tab_list_box.h"
 #include "recipe/extras_page_form.h"
 #include "recipe/line_edit_dialogs.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
 #include "ui_recipeextradialog.h"
 
 namespace kettrel {

@@ -2,9 +2,9 @@
 
 #include "recipe/grain_detail_dialog.h"
 
-#include "model/program_state.h"
 #include "platform/form_dialog.h"
 #include "recipe/grain_detail_form.h"
+#include "shell/program_state.h"
 #include "ui_grainlistdetail.h"
 
 namespace kettrel {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
+#include "model/numeric_fields.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

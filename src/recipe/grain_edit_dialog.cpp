@@ -1,11 +1,11 @@
 // The window of the grain line edit dialog: its template over GrainEditForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "recipe/grain_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
 #include "recipe/line_edits.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_maltshorteditdialog.h"
 
 namespace kettrel {

@@ -1,12 +1,12 @@
 // The window of the hop line edit dialog: one of its two templates (with
 // the HBU and MBU fields when the settings show HBU) over HopEditForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "recipe/hop_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
 #include "recipe/line_edits.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_hopshorteditdialog.h"
 #include "ui_hopshorteditdialog1.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/prompts.h"
+#include "model/numeric_fields.h"
 #include "recipe/line_edits.h"
-#include "shell/numeric_fields.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

@@ -4,15 +4,14 @@
 
 #include "databases/list_lines.h"
 #include "model/current_recipe.h"
-#include "model/finite_float.h"
+#include "base/finite_float.h"
 #include "model/gravity.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/settings.h"
 #include "model/units.h"
 #include "recipe/ingredient_sort.h"
-#include "shell/brewing_settings_rules.h"
-#include "shell/numeric_fields.h"
+#include "model/numeric_fields.h"
 
 namespace kettrel {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "base/text_encoding.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
-#include "model/text_encoding.h"
 #include "model/units.h"
 
 namespace kettrel {

@@ -2,10 +2,10 @@
 
 #include "recipe/pre_boil_dialog.h"
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "recipe/pre_boil_form.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_preboildialog.h"
 
 namespace kettrel {

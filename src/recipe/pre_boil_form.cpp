@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "base/numeric.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
-#include "shell/printing.h"
+#include "output/printing.h"
 
 namespace kettrel {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "base/finite_float.h"
 #include "model/current_recipe.h"
-#include "model/finite_float.h"
 #include "model/settings.h"
 
 namespace kettrel {

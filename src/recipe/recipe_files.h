@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the recipe window's file commands: the save question that
 // guards unsaved changes and the message when the recipe name cannot be a
-// file name (model/file_names.h checks it).
+// file name (base/file_names.h checks it).
 
 namespace kettrel {
 

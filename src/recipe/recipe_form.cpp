@@ -12,7 +12,7 @@
 #include "model/colour_table.h"
 #include "model/current_recipe.h"
 #include "model/document_files.h"
-#include "model/file_names.h"
+#include "base/file_names.h"
 #include "model/gravity.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
@@ -23,9 +23,10 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_files.h"
 #include "recipe/recipe_recompute.h"
+#include "recipe/recipe_snapshot.h"
 #include "recipe/style_guideline.h"
-#include "shell/numeric_fields.h"
-#include "shell/prompts.h"
+#include "model/numeric_fields.h"
+#include "base/prompts.h"
 
 namespace kettrel {
 
@@ -43,8 +44,6 @@ constexpr RadioChoice kRecipeTypes[] = {
 constexpr int kUnavailable[] = {
     // The hop ageing tool
     C::HopLoss,
-    // Pages and tools
-    C::MashSchedule,
     // The printout and exports
     C::Print,
 };
@@ -331,9 +330,7 @@ void RecipeForm::ShowRecipeType(FormUpdate& u)
 FormUpdate RecipeForm::Clicked(int ctrl)
 {
     FormUpdate u;
-    // The step mash editor is here already; the simple mash window is not.
-    const bool stepMashEditor = ctrl == C::MashSchedule && recipe_.useStepMash != 0;
-    if (!RecipeCommandAvailable(ctrl) && !stepMashEditor)
+    if (!RecipeCommandAvailable(ctrl))
         return u;
     if (const RadioChoice* type = ChoiceOf(kRecipeTypes, ctrl)) {
         ChangeRecipeType(type->value, u);
@@ -386,12 +383,7 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         OpenPage(RecipePage::ExtrasAndNotes);
         break;
     case C::MashSchedule:
-        // The simple mash window comes later; a step mash opens its editor.
-        if (recipe_.useStepMash != 0) {
-            TakeName();
-            state_.mashPageOpen = true;
-            ports_.OpenStepMashPage();
-        }
+        OpenMashPage();
         break;
     case C::PreBoil:
         ports_.RunPreBoil();
@@ -469,13 +461,40 @@ void RecipeForm::PageNotice(int notice)
     case kExtrasPageClosedNotice:
         state_.extrasPageOpen = false;
         break;
-    case kMashPageClosedNotice:
-        state_.mashPageOpen = false;
-        // The dough-in water of the editor is the recipe's from now on.
-        CommitSimpleMashWorkingCopy(parts_.mash, recipe_.mash, recipe_.simpleMash);
-        break;
     default:
         break;
+    }
+}
+
+void RecipeForm::OpenMashPage()
+{
+    if (state_.mashPageOpen) {
+        ports_.ShowMashPage();
+        return;
+    }
+    state_.mashPageOpen = true;
+    TotalMashGrainWeight(recipe_);
+    LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+    parts_.mash.mashOwnerIsRecipe = 1;
+    state_.mashPageStep = recipe_.useStepMash != 0;
+    if (state_.mashPageStep)
+        ports_.OpenStepMashPage();
+    else
+        ports_.OpenSimpleMashPage();
+}
+
+void RecipeForm::MashPageNotice(int notice, bool fromStepPage)
+{
+    if (!state_.mashPageOpen || fromStepPage != state_.mashPageStep)
+        return;
+    if (notice == kMashPageOkNotice)
+        CommitSimpleMashWorkingCopy(parts_.mash, recipe_.mash, recipe_.simpleMash);
+    state_.mashPageOpen = false;
+    // The page switched the recipe to the other kind of mash: that kind's
+    // page takes its place.
+    if (state_.mashPageStep != (recipe_.useStepMash != 0)) {
+        recipe_.mashWaterRatio = 0.0f;
+        OpenMashPage();
     }
 }
 
@@ -704,8 +723,8 @@ void RecipeForm::RederiveMash()
 
 void RecipeForm::EnableMashSchedule(FormUpdate& u)
 {
-    const bool available = RecipeCommandAvailable(C::MashSchedule) || recipe_.useStepMash != 0;
-    u.Enable(C::MashSchedule, available && HasMashableGrain(recipe_, recipe_.grainCount));
+    u.Enable(C::MashSchedule,
+             RecipeCommandAvailable(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
 }
 
 void RecipeForm::EnableIngredientButtons(FormUpdate& u)

@@ -15,7 +15,11 @@
 
 #include "databases/pick_dialogs.h"
 #include "mash/step_mash_window.h"
-#include "model/program_state.h"
+#include "mash/simple_mash_window.h"
+#include "shell/program_state.h"
+#include "model/file_dialogs.h"
+#include "model/water_usage.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/list_headings.h"
@@ -23,18 +27,17 @@
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
-#include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
+#include "platform/window_registry.h"
 #include "recipe/colour_swatch_window.h"
 #include "recipe/extras_page_window.h"
 #include "recipe/grain_detail_dialog.h"
+#include "recipe/line_edit_dialogs.h"
+#include "recipe/line_edits.h"
 #include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
-#include "shell/file_dialogs.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_recipedialog.h"
-#include "water/water_needed.h"
 
 namespace kettrel {
 
@@ -113,6 +116,7 @@ public:
         // Windows the form no longer hears from.
         delete yeastWaterPage_.data();
         delete extrasPage_.data();
+        delete mashPage_.data();
         delete colourSwatch_.data();
         delete stepMashPage_.data();
     }
@@ -223,21 +227,43 @@ private:
     {
         return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
     }
-    void ReloadWaterUsage() override { LoadWaterUsage(state_); }
+    void ReloadWaterUsage() override { LoadWaterUsage(state_.programFolder, state_.defaultWaterUsage); }
     void MashRecalculated() override
     {
-        if (stepMashPage_ != nullptr)
-            stepMashPage_->GrainChanged();
+        if (mashPageStep_) {
+            if (stepMashPage_ != nullptr)
+                stepMashPage_->GrainChanged();
+        } else if (mashPage_ != nullptr) {
+            ShowSimpleMashRecalculated(mashPage_);
+        }
     }
+    void OpenSimpleMashPage() override
+    {
+        state_.placementOwner = 1;
+        mashPageStep_ = false;
+        mashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
+            if (ok)
+                form_.MashPageNotice(kMashPageOkNotice, false);
+            form_.MashPageNotice(kMashPageClosedNotice, false);
+        });
+        mashPage_->show();
+    }
+    // The step mash editor confirms on every close: its dough-in water is
+    // the recipe's from then on.
     void OpenStepMashPage() override
     {
-        if (stepMashPage_ != nullptr) {
-            BringForward(stepMashPage_);
-            return;
-        }
         state_.placementOwner = 1;
-        stepMashPage_ = OpenRecipeStepMashPage(Context(), this, [this] { form_.PageNotice(kMashPageClosedNotice); });
+        mashPageStep_ = true;
+        stepMashPage_ = OpenRecipeStepMashPage(Context(), this,
+                                               [this] { form_.MashPageNotice(kMashPageOkNotice, true); });
         stepMashPage_->show();
+    }
+    void ShowMashPage() override
+    {
+        if (mashPageStep_)
+            BringForward(stepMashPage_);
+        else
+            BringForward(mashPage_);
     }
 
     QPointer<QWidget>& PageWindow(RecipePage page)
@@ -276,7 +302,7 @@ private:
     void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
     void ClosePages(bool swatchToo) override
     {
-        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
+        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_, &mashPage_})
             if (*window != nullptr)
                 (*window)->close();
         if (stepMashPage_ != nullptr)
@@ -311,6 +337,9 @@ private:
     ScreenColourBrushes ownBrushes_;
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;
+    // The open mash page, and whether it is the step mash window.
+    QPointer<QWidget> mashPage_;
+    bool mashPageStep_ = false;
     QPointer<ColourSwatchWindow> colourSwatch_;
     QPointer<StepMashPage> stepMashPage_;
 };
@@ -320,6 +349,15 @@ private:
 QWidget* CreateRecipeWindow(const WindowContext& context, std::function<void()> closed)
 {
     return new RecipeWindow(context, std::move(closed));
+}
+
+void RegisterRecipeWindow(WindowRegistry& registry)
+{
+    registry.SetToolWindowFactory(MainTool::Recipe,
+                                  [](const WindowContext& context, WindowRegistry::CommandSender send) {
+                                      const uint16_t closed = MainToolInfoOf(MainTool::Recipe).closedNotices[0];
+                                      return CreateRecipeWindow(context, [send, closed] { send(closed); });
+                                  });
 }
 
 }  // namespace kettrel

@@ -11,10 +11,15 @@ class QWidget;
 
 namespace kettrel {
 
+class WindowRegistry;
 struct WindowContext;
 
 // The window, shown by the caller. `context.owner` is ignored: the window
 // has no owner.
 QWidget* CreateRecipeWindow(const WindowContext& context, std::function<void()> closed);
+
+// New Recipe and Open Recipe make the window; its closing sends the main
+// window the recipe's closed notice.
+void RegisterRecipeWindow(WindowRegistry& registry);
 
 }  // namespace kettrel

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
+#include "model/numeric_fields.h"
 #include "model/units.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/current_recipe.h"
+#include "model/numeric_fields.h"
 #include "recipe/style_guideline.h"
-#include "shell/numeric_fields.h"
 
 namespace kettrel {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "databases/ingredient_records.h"
 #include "model/form.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 

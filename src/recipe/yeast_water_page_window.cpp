@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "databases/pick_dialogs.h"
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
 #include "platform/screen_colours.h"
 #include "recipe/yeast_water_page_form.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_recipe4dialog.h"
 
 namespace kettrel {

@@ -4,18 +4,20 @@
 #include <span>
 #include <vector>
 
+#include "base/file_names.h"
+#include "base/numeric.h"
+#include "base/prompts.h"
 #include "databases/database_tables.h"
 #include "mash/step_mash.h"
 #include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/document_files.h"
-#include "model/file_names.h"
+#include "model/file_dialogs.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
 #include "model/settings.h"
-#include "session/current_session.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
+#include "recipe/recipe_snapshot.h"
+#include "session/session_figures.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

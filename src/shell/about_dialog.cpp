@@ -5,11 +5,13 @@
 
 #include <algorithm>
 
-#include "model/program_state.h"
 #include "platform/bmp_drawing.h"
 #include "platform/controls.h"
+#include "platform/window_context.h"
 #include "platform/window_geometry.h"
+#include "platform/window_registry.h"
 #include "shell/button_art.h"
+#include "shell/program_state.h"
 #include "ui_aboutdialog.h"
 
 namespace kettrel {
@@ -66,6 +68,13 @@ int AboutDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner)
 {
     AboutDialog dialog(state, prompts, owner);
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
+}
+
+void RegisterAboutDialog(WindowRegistry& registry)
+{
+    registry.SetModalDialogRunner(MainModal::About, [](const WindowContext& context) {
+        AboutDialogProc(context.state, context.prompts, context.owner);
+    });
 }
 
 }  // namespace kettrel

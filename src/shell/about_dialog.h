@@ -6,11 +6,12 @@
 
 #include <string>
 
-#include "shell/bmp_file.h"
+#include "output/bmp_file.h"
 
 namespace kettrel {
 
 class Prompts;
+class WindowRegistry;
 struct ProgramState;
 
 class AboutDialog : public QDialog {
@@ -33,5 +34,8 @@ private:
 
 // Runs the about box modal to its owner: 1 after OK, 0 after Escape.
 int AboutDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner);
+
+// The About command runs the about box.
+void RegisterAboutDialog(WindowRegistry& registry);
 
 }  // namespace kettrel

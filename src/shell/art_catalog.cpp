@@ -4,9 +4,10 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/file_io.h"
-#include "model/numeric.h"
-#include "shell/bmp_file.h"
+#include "base/file_io.h"
+#include "base/numeric.h"
+#include "model/settings.h"
+#include "output/bmp_file.h"
 #include "shell/button_art.h"
 
 namespace kettrel {
@@ -160,6 +161,13 @@ PrepareResult InstallArtFiles(const std::string& programFolder, const std::strin
         result.created.push_back(path.string());
     }
     return result;
+}
+
+std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button)
+{
+    if (live.printerHelpBitmaps == 0)
+        return std::nullopt;
+    return button == ButtonIcon::Printer ? kPrinterImage : kHelpImage;
 }
 
 }  // namespace kettrel

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/canvas.h"
+#include "base/canvas.h"
 #include "shell/program_folder.h"
 
 namespace kettrel {
+
+struct LiveSettings;
 
 // A small image shared by many windows, by its resource name.
 struct SharedImage {
@@ -65,5 +67,20 @@ std::vector<std::string> CheckArtFolder(const std::string& artFolder);
 // of the program folder (made when missing). A file that is there already is
 // never overwritten; a file missing from the source is an error.
 PrepareResult InstallArtFiles(const std::string& programFolder, const std::string& artSource);
+
+// ---------------------------------------------------------------------------
+// Print and help buttons: with LiveSettings.printerHelpBitmaps set they become
+// icon-only push buttons showing a 16 x 16 icon; with it clear they keep the
+// text of their template ("Print", "Help" and the like).
+
+enum class ButtonIcon { Printer, Help };
+
+// kPrinterImage or kHelpImage of the shared small images.
+using ButtonIconImage = SharedImage;
+
+// The icon the button shows, or nothing when it keeps its text. When the
+// image itself cannot be loaded the window layer keeps the text as well, so
+// the button is never left blank.
+std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button);
 
 }  // namespace kettrel

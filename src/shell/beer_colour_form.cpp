@@ -1,11 +1,11 @@
 #include "shell/beer_colour_form.h"
 
+#include "base/numeric.h"
 #include "model/colour_table.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
 #include "shell/brewing_settings_rules.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -165,7 +165,7 @@ FormUpdate ColourCalibrationForm::Ok()
 void ColourCalibrationForm::Restore(SettingsBlock& block, const SettingsBlock& snapshot)
 {
     RestoreCalibrationFields(block, snapshot);
-    LoadColorTable(state_, prompts_);
+    LoadColorTable(state_.programFolder, state_.colorTable, prompts_);
 }
 
 void ColourCalibrationForm::PaintSwatches()

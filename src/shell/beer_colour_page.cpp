@@ -1,11 +1,11 @@
 // The window of the beer and malt colour page: its template over
 // BeerColourForm; the calibration button opens the calibration page over it.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "shell/beer_colour_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systembeercolor.h"
 
 namespace kettrel {

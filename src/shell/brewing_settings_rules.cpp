@@ -2,17 +2,13 @@
 
 #include <cmath>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/settings.h"
 
 namespace kettrel {
 
 namespace {
 
-constexpr double kGramsPerPoundShown = 453.6;
-constexpr double kGramsPerOunceEntered = 28.3495;
-constexpr double kOuncesPerPound = 16.0;
-constexpr double kGramsPerKilogram = 1000.0;
 constexpr double kLitresPerKgPerQuartsPerLb = 2.0888;
 constexpr double kLitresPerKgPerGallonsPerLb = 8.41;
 constexpr double kLitresPerQuartOfMash = 0.94696;
@@ -52,16 +48,6 @@ const char* HopUnitLabel(uint8_t american, uint8_t professional)
     if (american != 0)
         return professional != 0 ? "Lbs" : "Ounces";
     return professional != 0 ? "kg" : "Grams";
-}
-
-float GrainWeightToShown(float pounds, uint8_t american)
-{
-    return american != 0 ? pounds : F32(double{pounds} * kGramsPerPoundShown / kGramsPerKilogram);
-}
-
-float ShownToGrainWeight(float value, uint8_t american)
-{
-    return american != 0 ? value : F32(double{value} * kGramsPerKilogram / kGramsPerOunceEntered / kOuncesPerPound);
 }
 
 MashUnitTexts MashUnitTextsOf(uint8_t american)

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+#include "model/units.h"
+
 namespace kettrel {
 
 struct SettingsBlock;
@@ -25,12 +27,7 @@ const char* GrainUnitLabel(uint8_t american);
 // Hop increment unit: "Ounces", "Lbs", "Grams" or "kg".
 const char* HopUnitLabel(uint8_t american, uint8_t professional);
 
-// A grain weight in the grain unit: pounds, or kilograms as pounds x 453.6 /
-// 1000; kilograms go back as kg x 1000 / 28.3495 / 16 pounds (not the exact
-// inverse). The grain increment and the malt stock show this way.
-float GrainWeightToShown(float pounds, uint8_t american);
-float ShownToGrainWeight(float value, uint8_t american);
-
+// The grain increment shows as a grain weight (model/units.h).
 inline float GrainIncrementToShown(float pounds, uint8_t american)
 {
     return GrainWeightToShown(pounds, american);

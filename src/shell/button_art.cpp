@@ -1,6 +1,6 @@
 #include "shell/button_art.h"
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 
 namespace kettrel {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/bmp_file.h"
-#include "shell/prompts.h"
+#include "base/prompts.h"
+#include "output/bmp_file.h"
 
 namespace kettrel {
 

@@ -1,13 +1,13 @@
 // The window of the colour calibration page: its template over
 // ColourCalibrationForm, with the sample swatches painted as the form says.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "shell/beer_colour_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemcolorcalibrate.h"
 
 namespace kettrel {

@@ -1,7 +1,7 @@
 #include "shell/colour_settings_form.h"
 
-#include "model/program_state.h"
-#include "shell/prompts.h"
+#include "base/prompts.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

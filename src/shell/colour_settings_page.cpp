@@ -3,12 +3,12 @@
 
 #include "shell/colour_settings_page.h"
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/screen_colours.h"
 #include "shell/colour_settings_form.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_systemcolordefaultdialog.h"
 
 namespace kettrel {

@@ -9,16 +9,16 @@
 #include <cstdlib>
 #include <limits>
 
-#include "model/numeric.h"
-#include "model/program_state.h"
+#include "base/canvas.h"
+#include "base/numeric.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
-#include "shell/canvas.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_colorutilitydialog.h"
 
 namespace kettrel {
@@ -132,7 +132,7 @@ void SetColours(QWidget* control, const ScreenColourPair& colours)
 
 }  // namespace
 
-ColorUtilityDialog::ColorUtilityDialog(ProgramState& state, Prompts& prompts, QWidget* owner,
+ColourUtilityDialog::ColourUtilityDialog(ProgramState& state, Prompts& prompts, QWidget* owner,
                                        std::function<void(int32_t topic)> showHelp)
     : QDialog(owner),
       ui_(std::make_unique<Ui::ColorUtilityDialog>()),
@@ -142,7 +142,7 @@ ColorUtilityDialog::ColorUtilityDialog(ProgramState& state, Prompts& prompts, QW
 {
     ui_->setupUi(this);
     layout()->setMenuBar(ui_->menuBar);
-    StartColorUtility(utility_, state_);
+    StartColourUtility(utility_, state_);
 
     {
         ChangeGuard::Hold quiet(guard_);
@@ -192,16 +192,16 @@ ColorUtilityDialog::ColorUtilityDialog(ProgramState& state, Prompts& prompts, QW
         ShowSelection();
     });
 
-    OnMenu(1718, [this] { AfterLoad(LoadColorUtilityFile(utility_, state_, prompts_)); });
-    OnMenu(1724, [this] { AfterLoad(LoadColorUtilityText(utility_, state_, prompts_)); });
-    OnMenu(1725, [this] { AfterLoad(LoadColorUtilityJpg(utility_, state_, prompts_)); });
-    OnMenu(1723, [this] { AfterLoad(ResetColorUtility(utility_, prompts_)); });
+    OnMenu(1718, [this] { AfterLoad(LoadColourUtilityFile(utility_, state_, prompts_)); });
+    OnMenu(1724, [this] { AfterLoad(LoadColourUtilityText(utility_, state_, prompts_)); });
+    OnMenu(1725, [this] { AfterLoad(LoadColourUtilityJpg(utility_, state_, prompts_)); });
+    OnMenu(1723, [this] { AfterLoad(ResetColourUtility(utility_, prompts_)); });
     OnMenu(1719, [this] {
-        SaveColorUtilityFile(utility_, ControlText(this, kAuthorField), ControlText(this, kVersionField), state_,
+        SaveColourUtilityFile(utility_, ControlText(this, kAuthorField), ControlText(this, kVersionField), state_,
                              prompts_);
     });
     OnMenu(1720, [this] {
-        SaveColorUtilityDefault(utility_, ControlText(this, kAuthorField), ControlText(this, kVersionField), state_,
+        SaveColourUtilityDefault(utility_, ControlText(this, kAuthorField), ControlText(this, kVersionField), state_,
                                 prompts_);
     });
 
@@ -217,9 +217,9 @@ ColorUtilityDialog::ColorUtilityDialog(ProgramState& state, Prompts& prompts, QW
     guard_.Open();
 }
 
-ColorUtilityDialog::~ColorUtilityDialog() = default;
+ColourUtilityDialog::~ColourUtilityDialog() = default;
 
-QAction* ColorUtilityDialog::MenuCommand(int ctrlId) const
+QAction* ColourUtilityDialog::MenuCommand(int ctrlId) const
 {
     for (QAction* action : findChildren<QAction*>()) {
         if (action->property(kCtrlIdProperty).toInt() == ctrlId)
@@ -228,7 +228,7 @@ QAction* ColorUtilityDialog::MenuCommand(int ctrlId) const
     return nullptr;
 }
 
-void ColorUtilityDialog::OnMenu(int ctrlId, std::function<void()> command)
+void ColourUtilityDialog::OnMenu(int ctrlId, std::function<void()> command)
 {
     QAction* action = MenuCommand(ctrlId);
     if (!action) {
@@ -238,28 +238,28 @@ void ColorUtilityDialog::OnMenu(int ctrlId, std::function<void()> command)
     connect(action, &QAction::triggered, this, [command = std::move(command)] { command(); });
 }
 
-void ColorUtilityDialog::reject()
+void ColourUtilityDialog::reject()
 {
-    if (CancelColorUtility(utility_, state_, prompts_))
+    if (CancelColourUtility(utility_, state_, prompts_))
         QDialog::reject();
 }
 
-void ColorUtilityDialog::Accept()
+void ColourUtilityDialog::Accept()
 {
-    if (!AcceptColorUtility(utility_, state_, prompts_))
+    if (!AcceptColourUtility(utility_, state_, prompts_))
         return;
     RememberWindowPos(this, kSlotColorUtilityDialog, state_);
     accept();
 }
 
-void ColorUtilityDialog::ShowTexts()
+void ColourUtilityDialog::ShowTexts()
 {
     ChangeGuard::Hold quiet(guard_);
     SetControlText(this, kAuthorField, TextOf(utility_.texts.author));
     SetControlText(this, kVersionField, TextOf(utility_.texts.version));
 }
 
-void ColorUtilityDialog::FillList()
+void ColourUtilityDialog::FillList()
 {
     TabListBox* list = ui_->colourList;
     list->setUpdatesEnabled(false);
@@ -269,7 +269,7 @@ void ColorUtilityDialog::FillList()
     list->setUpdatesEnabled(true);
 }
 
-void ColorUtilityDialog::UpdateListLine(int index)
+void ColourUtilityDialog::UpdateListLine(int index)
 {
     TabListBox* list = ui_->colourList;
     list->DeleteLine(index);
@@ -278,35 +278,35 @@ void ColorUtilityDialog::UpdateListLine(int index)
 }
 
 // The selected entry's colour, components and position in the fields.
-void ColorUtilityDialog::ShowEntry()
+void ColourUtilityDialog::ShowEntry()
 {
     ChangeGuard::Hold quiet(guard_);
     ColorRecord& entry = utility_.working[static_cast<std::size_t>(utility_.selected)];
     SetControlText(this, kColourField,
-                   Format("%3.2f", static_cast<double>(ColorInUnit(entry.srm, utility_.colourUnit))));
+                   Format("%3.2f", static_cast<double>(ColourInUnit(entry.srm, utility_.colourUnit))));
     for (const ValueField& f : kEntryFields)
         SetFieldInt(this, f.ctrlId, ComponentOf(entry, f.component), "%d");
     SetControlText(this, kIndexField, Format("%d", utility_.selected + 1));
 }
 
 // The selected entry shown, its swatches painted and its line selected.
-void ColorUtilityDialog::ShowSelection()
+void ColourUtilityDialog::ShowSelection()
 {
     ShowEntry();
     PaintSwatches();
     ui_->colourList->Select(utility_.selected);
 }
 
-void ColorUtilityDialog::PaintSwatches()
+void ColourUtilityDialog::PaintSwatches()
 {
     for (const Swatch& s : kSwatches) {
         if (auto* swatch = FindControl<ColourSwatch>(this, s.ctrlId))
             swatch->SetColour(
-                ColorUtilitySwatch(utility_, utility_.selected, s.useColourAdjust, s.useAlpha, s.useAlphaAdjust));
+                ColourUtilitySwatch(utility_, utility_.selected, s.useColourAdjust, s.useAlpha, s.useAlphaAdjust));
     }
 }
 
-void ColorUtilityDialog::SelectEntry(int index)
+void ColourUtilityDialog::SelectEntry(int index)
 {
     if (index < 0 || index >= kColorEntryCount)
         return;
@@ -316,19 +316,19 @@ void ColorUtilityDialog::SelectEntry(int index)
 }
 
 // An entry component changed: its swatches and its list line follow.
-void ColorUtilityDialog::EntryEdited()
+void ColourUtilityDialog::EntryEdited()
 {
     PaintSwatches();
     UpdateListLine(utility_.selected);
 }
 
-void ColorUtilityDialog::EditChanged(int ctrlId)
+void ColourUtilityDialog::EditChanged(int ctrlId)
 {
     ColorRecord& entry = utility_.working[static_cast<std::size_t>(utility_.selected)];
     for (const ValueField& f : kEntryFields) {
         if (f.ctrlId == ctrlId) {
-            if (ReadBoundedField(this, ctrlId, ComponentOf(entry, f.component), kColorComponentMin,
-                                 kColorComponentMax, "%d"))
+            if (ReadBoundedField(this, ctrlId, ComponentOf(entry, f.component), kColourComponentMin,
+                                 kColourComponentMax, "%d"))
                 EntryEdited();
             return;
         }
@@ -346,13 +346,13 @@ void ColorUtilityDialog::EditChanged(int ctrlId)
         ShowEntry();
 }
 
-void ColorUtilityDialog::Spin(int ctrlId, int direction)
+void ColourUtilityDialog::Spin(int ctrlId, int direction)
 {
     guard_.Run([&] {
         ColorRecord& entry = utility_.working[static_cast<std::size_t>(utility_.selected)];
         for (const ValueField& f : kEntryFields) {
-            if (f.ctrlId == ctrlId && SpinIntField(this, ctrlId, ComponentOf(entry, f.component), kColorComponentMin,
-                                                   kColorComponentMax, 1, kFieldLength, direction, "%3d"))
+            if (f.ctrlId == ctrlId && SpinIntField(this, ctrlId, ComponentOf(entry, f.component), kColourComponentMin,
+                                                   kColourComponentMax, 1, kFieldLength, direction, "%3d"))
                 EntryEdited();
         }
         for (const ValueField& f : kAdjustmentFields) {
@@ -365,7 +365,7 @@ void ColorUtilityDialog::Spin(int ctrlId, int direction)
 }
 
 // After a load or the reset the table is shown again from entry 0.
-void ColorUtilityDialog::AfterLoad(bool loaded)
+void ColourUtilityDialog::AfterLoad(bool loaded)
 {
     if (!loaded)
         return;
@@ -377,7 +377,7 @@ void ColorUtilityDialog::AfterLoad(bool loaded)
 int ColorUtilityDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner,
                            std::function<void(int32_t topic)> showHelp)
 {
-    ColorUtilityDialog dialog(state, prompts, owner, std::move(showHelp));
+    ColourUtilityDialog dialog(state, prompts, owner, std::move(showHelp));
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/colour_utility.h"
 #include "platform/change_guard.h"
+#include "shell/colour_utility.h"
 
 class QAction;
 
@@ -26,14 +26,14 @@ namespace kettrel {
 class Prompts;
 struct ProgramState;
 
-class ColorUtilityDialog : public QDialog {
+class ColourUtilityDialog : public QDialog {
 public:
     // showHelp opens the program's help at a topic (none: the Help button does nothing).
-    ColorUtilityDialog(ProgramState& state, Prompts& prompts, QWidget* owner,
+    ColourUtilityDialog(ProgramState& state, Prompts& prompts, QWidget* owner,
                        std::function<void(int32_t topic)> showHelp = {});
-    ~ColorUtilityDialog() override;
+    ~ColourUtilityDialog() override;
 
-    const ColorUtility& Utility() const { return utility_; }
+    const ColourUtility& Utility() const { return utility_; }
     // The menu command with the id (nullptr when there is none).
     QAction* MenuCommand(int ctrlId) const;
 
@@ -59,7 +59,7 @@ private:
     ProgramState& state_;
     Prompts& prompts_;
     std::function<void(int32_t)> showHelp_;
-    ColorUtility utility_;
+    ColourUtility utility_;
     ChangeGuard guard_;
 };
 

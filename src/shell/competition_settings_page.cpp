@@ -3,10 +3,10 @@
 
 #include "shell/competition_settings_page.h"
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "shell/competition_settings_form.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_systemcompdialog.h"
 
 namespace kettrel {

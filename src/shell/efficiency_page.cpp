@@ -1,13 +1,13 @@
 // The windows of the brewhouse efficiency page and of its advanced page:
 // their templates over EfficiencyForm and AdvancedEfficiencyForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "shell/brewing_settings_rules.h"
 #include "shell/efficiency_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemefficientdialog.h"
 #include "ui_systemefficientdialog_adv.h"
 

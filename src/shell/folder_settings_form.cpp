@@ -1,6 +1,6 @@
 #include "shell/folder_settings_form.h"
 
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "shell/settings_general_rules.h"
 
 namespace kettrel {

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/screen_colours.h"
 #include "shell/folder_settings_form.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_filedirnagdialog.h"
 #include "ui_systemfiledirs.h"
 

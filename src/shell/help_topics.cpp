@@ -6,9 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/numeric.h"
-#include "shell/html_writer.h"
+#include "base/file_io.h"
+#include "base/numeric.h"
+#include "output/html_writer.h"
 
 namespace kettrel {
 

@@ -1,11 +1,11 @@
 // The window of the hop page and of its Tinseth concentration factor page:
 // their templates over HopSettingsForm and TinsethForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "shell/hop_settings_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemhopdialog.h"
 #include "ui_systemtinsethdialog.h"
 

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
+#include "shell/program_state.h"
 #include "ui_htmldialog.h"
 
 namespace kettrel {

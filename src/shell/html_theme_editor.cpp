@@ -1,8 +1,8 @@
 #include "shell/html_theme_editor.h"
 
-#include "model/program_state.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
+#include "base/prompts.h"
+#include "model/file_dialogs.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

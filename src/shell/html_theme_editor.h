@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/html_theme.h"
+#include "output/html_theme.h"
 
 namespace kettrel {
 

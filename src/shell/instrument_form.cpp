@@ -1,7 +1,7 @@
 #include "shell/instrument_form.h"
 
+#include "base/prompts.h"
 #include "shell/brewing_settings_rules.h"
-#include "shell/prompts.h"
 
 namespace kettrel {
 

@@ -1,11 +1,11 @@
 // The window of the instrument calibration page: its template over
 // InstrumentForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "shell/instrument_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemgaugedialog.h"
 
 namespace kettrel {

@@ -1,7 +1,7 @@
 #include "shell/jpg_reminder.h"
 
-#include "model/program_state.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -31,7 +31,7 @@ void ConfirmJpgReminder(const ProgramState& state)
 {
     // A flags file that cannot be written only means the reminder shows again.
     if (state.reminderFlags.mashJpg == 0 || state.reminderFlags.waterJpg == 0)
-        SaveReminderFlags(state);
+        SaveReminderFlags(state.programFolder, state.reminderFlags);
 }
 
 }  // namespace kettrel

@@ -1,7 +1,7 @@
 #include "shell/jpg_reminder_dialog.h"
 
-#include "model/program_state.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "ui_mashandwaterjpg.h"
 #include "ui_mashjpgname.h"
 #include "ui_waterjpgname.h"

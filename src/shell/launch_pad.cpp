@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "shell/tool_windows.h"
+#include "base/file_io.h"
+#include "model/tool_windows.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/bmp_file.h"
+#include "base/canvas.h"
+#include "output/bmp_file.h"
 #include "shell/button_art.h"
-#include "shell/canvas.h"
 
 namespace kettrel {
 

@@ -3,15 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "base/help.h"
+#include "base/prompts.h"
 #include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/document_files.h"
-#include "model/program_state.h"
+#include "model/file_dialogs.h"
 #include "recipe/efficiency_warning.h"
-#include "session/current_session.h"
-#include "shell/file_dialogs.h"
-#include "shell/help.h"
 #include "shell/help_topics.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "model/system_files.h"
-#include "shell/tool_windows.h"
+#include "model/tool_windows.h"
 
 namespace kettrel {
 

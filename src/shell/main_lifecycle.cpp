@@ -1,16 +1,17 @@
 #include "shell/main_lifecycle.h"
 
+#include "base/prompts.h"
 #include "calculators/calculator_state.h"
 #include "databases/database_tables.h"
 #include "model/colour_table.h"
-#include "model/program_state.h"
 #include "model/system_files.h"
+#include "model/window_placement.h"
+#include "output/html_theme.h"
 #include "shell/button_art.h"
-#include "shell/html_theme.h"
 #include "shell/launch_pad.h"
 #include "shell/main_commands.h"
-#include "shell/prompts.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 namespace kettrel {
 
@@ -61,8 +62,8 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
     LoadDilutionState(state);
     LoadBoilOffState(state);
 
-    LoadMainWindowPos(state);
-    LoadGlobalWindowPositions(state);
+    LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
+    LoadGlobalWindowPositions(state.programFolder, state.windowPositions);
 
     // The system files, print options and reminder flags; the six repairs,
     // the apply with the screen colours and the print scale.
@@ -96,7 +97,7 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
     SetText(state.colorTable.texts.author, "Kettrel");
     SetText(state.colorTable.texts.version, "1.0");
-    LoadColorTable(state, prompts);
+    LoadColorTable(state.programFolder, state.colorTable, prompts);
 }
 
 void MainWindowSizeChanged(ProgramState& state, MainWindowShowState show)
@@ -118,8 +119,8 @@ bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost
     if (!state.shutdownAllowed)
         return false;
 
-    SaveMainWindowPos(state, host.MainWindowRect());
-    SaveGlobalWindowPositions(state);
+    SaveMainWindowPos(state.programFolder, state.mainWindowPlacement, host.MainWindowRect());
+    SaveGlobalWindowPositions(state.programFolder, state.windowPositions);
     SaveDefaultFolders(state);
 
     FreeButtonArtCb(pad.art);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/tool_windows.h"
+#include "model/tool_windows.h"
 
 namespace kettrel {
 

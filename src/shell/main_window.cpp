@@ -10,12 +10,16 @@
 
 #include <algorithm>
 
-#include "model/program_state.h"
+#include "base/help.h"
+#include "base/prompts.h"
+#include "databases/maintenance_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
-#include "shell/help.h"
+#include "recipe/recipe_window.h"
+#include "shell/about_dialog.h"
 #include "shell/main_lifecycle.h"
-#include "shell/prompts.h"
+#include "shell/program_state.h"
+#include "shell/system_settings_dialog.h"
 
 namespace kettrel {
 
@@ -151,6 +155,11 @@ void MainWindow::SetModalDialogRunner(MainModal dialog, ModalDialogRunner run)
 {
     modalRunners_[static_cast<std::size_t>(dialog)] = std::move(run);
     UpdateCommandStates();
+}
+
+WindowContext MainWindow::Context()
+{
+    return WindowContext{.state = state_, .prompts = prompts_, .help = &help_, .colours = &brushes_, .owner = this};
 }
 
 // --- painting and clicks -----------------------------------------------------
@@ -296,7 +305,7 @@ bool MainWindow::HasModalDialog(MainModal dialog) const
 void MainWindow::CreateToolWindow(MainTool tool)
 {
     const ToolWindowFactory& make = toolFactories_[static_cast<std::size_t>(tool)];
-    QWidget* window = make ? make() : nullptr;
+    QWidget* window = make ? make(Context(), [this](uint16_t command) { SendCommand(command); }) : nullptr;
     if (window == nullptr) {
         // Nothing to keep track of: the tool counts as closed again.
         state_.openTools.Set(tool, false);
@@ -329,7 +338,7 @@ void MainWindow::RunModalDialog(MainModal dialog)
     // A copy: the dialog may register runners itself.
     const ModalDialogRunner run = modalRunners_[static_cast<std::size_t>(dialog)];
     if (run)
-        run();
+        run(Context());
 }
 
 void MainWindow::InvalidateMainWindow()
@@ -356,6 +365,14 @@ WindowRect MainWindow::MainWindowRect()
 void MainWindow::DeleteScreenColourBrushes()
 {
     brushes_.Delete();
+}
+
+void RegisterProgramWindows(MainWindow& window)
+{
+    RegisterSystemSettingsDialog(window, window.Brushes());
+    RegisterAboutDialog(window);
+    RegisterDatabaseWindows(window);
+    RegisterRecipeWindow(window);
 }
 
 }  // namespace kettrel

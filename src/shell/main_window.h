@@ -7,11 +7,11 @@
 // launch-pad clicks and other windows (SendCommand), and open the tools.
 //
 // The tool windows and modal dialogs of the program are made by factories
-// registered with SetToolWindowFactory and SetModalDialogRunner; a command
-// whose window has none stays in the menu, disabled, and its launch-pad
-// picture is greyed. A modeless tool tells
+// the subsystems register with it (platform/window_registry.h,
+// RegisterProgramWindows); a command whose window has none stays in the
+// menu, disabled, and its launch-pad picture is greyed. A modeless tool tells
 // the main window that it closes by sending its closed notice (6000 to
-// 6024) with SendCommand before it is destroyed.
+// 6024) through the sender its factory is given before it is destroyed.
 
 #include <QMainWindow>
 
@@ -27,6 +27,8 @@
 #include "platform/bmp_drawing.h"
 #include "platform/modeless_window_list.h"
 #include "platform/screen_colours.h"
+#include "platform/window_context.h"
+#include "platform/window_registry.h"
 #include "shell/launch_pad.h"
 #include "shell/main_commands.h"
 #include "shell/main_menu.h"
@@ -41,7 +43,7 @@ class Prompts;
 class ContextHelp;
 class LaunchPadView;
 
-class MainWindow : public QMainWindow, private MainWindowHost {
+class MainWindow : public QMainWindow, public WindowRegistry, private MainWindowHost {
     Q_OBJECT
 public:
     // Runs the start-up with `currentDirectory` as the program folder (the
@@ -53,13 +55,12 @@ public:
     // A command, launch-pad click or closed notice, handled at once.
     void SendCommand(uint16_t command);
 
-    // Makes the tool's window (a top-level window without an owner; the main
-    // window stores and shows it). A tool without a factory is unavailable.
-    using ToolWindowFactory = std::function<QWidget*()>;
-    void SetToolWindowFactory(MainTool tool, ToolWindowFactory make);
-    // Runs the dialog modally over the main window.
-    using ModalDialogRunner = std::function<void()>;
-    void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run);
+    // WindowRegistry: a tool without a factory, or a dialog without a
+    // runner, is unavailable.
+    void SetToolWindowFactory(MainTool tool, ToolWindowFactory make) override;
+    void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) override;
+    // What a window opened from the main window opens with: over it.
+    WindowContext Context();
 
     ModelessWindowList& WindowList() { return windows_; }
     const ScreenColourBrushes& Brushes() const { return brushes_; }
@@ -132,5 +133,8 @@ private:
     bool backgroundLoadPending_ = false;
     bool ended_ = false;
 };
+
+// Has every subsystem register its windows with the main window.
+void RegisterProgramWindows(MainWindow& window);
 
 }  // namespace kettrel

@@ -1,10 +1,10 @@
 // The window of the mash page: its template over MashSettingsForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "shell/mash_settings_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemmashdialog.h"
 
 namespace kettrel {

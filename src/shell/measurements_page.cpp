@@ -1,10 +1,10 @@
 // The window of the measurements page: its template over MeasurementsForm.
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "shell/measurements_form.h"
+#include "shell/program_state.h"
 #include "shell/settings_base_page.h"
-#include "shell/window_placement.h"
 #include "ui_systemmeasuredialog.h"
 
 namespace kettrel {

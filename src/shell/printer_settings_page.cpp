@@ -3,11 +3,11 @@
 
 #include "shell/printer_settings_page.h"
 
-#include "model/program_state.h"
+#include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "platform/window_geometry.h"
 #include "shell/printer_settings_form.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_systempreprintdialog.h"
 
 namespace kettrel {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "databases/default_data.h"
 #include "model/colour_table.h"
-#include "model/file_io.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 

@@ -6,8 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "model/file_io.h"
-#include "shell/prompts.h"
+#include "base/file_io.h"
+#include "base/prompts.h"
 
 namespace kettrel {
 

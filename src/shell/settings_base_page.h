@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/help.h"
 #include "platform/form_dialog.h"
 #include "platform/window_context.h"
-#include "shell/help.h"
 #include "shell/settings_pages.h"
 
 namespace kettrel {

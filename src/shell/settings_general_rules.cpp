@@ -1,9 +1,9 @@
 #include "shell/settings_general_rules.h"
 
-#include "model/byte_codec.h"
-#include "model/program_state.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
+#include "base/byte_codec.h"
+#include "base/prompts.h"
+#include "model/file_dialogs.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -57,7 +57,7 @@ void TurnOffFolderTrackingNotice(ReminderFlags& flags)
 void ConfirmFolderTrackingNotice(const ProgramState& state)
 {
     if (state.reminderFlags.folderTracking == 0)
-        SaveReminderFlags(state);
+        SaveReminderFlags(state.programFolder, state.reminderFlags);
 }
 
 // --- competition form details -------------------------------------------------
@@ -139,7 +139,7 @@ bool ResetAllReminderMessages(ProgramState& state, Prompts& prompts)
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     state.reminderFlags = ReminderFlags{1, 1, 1};
-    SaveReminderFlags(state);
+    SaveReminderFlags(state.programFolder, state.reminderFlags);
     return true;
 }
 
@@ -149,7 +149,7 @@ bool ResetAllWindowPositions(ProgramState& state, Prompts& prompts)
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
     state.windowPositions = WindowPositionTable{};
-    SaveGlobalWindowPositions(state);
+    SaveGlobalWindowPositions(state.programFolder, state.windowPositions);
     return true;
 }
 

@@ -1,8 +1,9 @@
 #include "shell/settings_snapshot.h"
 
-#include "model/program_state.h"
-#include "shell/file_dialogs.h"
-#include "shell/prompts.h"
+#include "base/prompts.h"
+#include "model/file_dialogs.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 
 namespace kettrel {
 
@@ -133,7 +134,7 @@ bool LoadSettingsFromFile(ProgramState& state, Prompts& prompts)
     const auto path = OpenSettingsFileDialog(state, prompts);
     if (!path)
         return false;
-    if (!ImportSystemSettings(state, *path)) {
+    if (!ImportSystemSettings(state.settingsBlock, *path)) {
         prompts.Message("Could not read settings file!\n\n" + *path, "Kettrel Error", MessageButtons::Ok,
                         MessageIcon::Warning);
         return false;
@@ -148,7 +149,7 @@ bool SaveSettingsToFile(ProgramState& state, Prompts& prompts)
     const auto path = SaveSettingsFileDialog(state, prompts, "");
     if (!path)
         return false;
-    if (!ExportSystemSettings(state, *path)) {
+    if (!ExportSystemSettings(state.settingsBlock, *path)) {
         ReportNotSaved(prompts, "Could not write settings file!\n\n" + *path);
         return false;
     }

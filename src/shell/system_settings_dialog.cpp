@@ -1,15 +1,17 @@
 #include "shell/system_settings_dialog.h"
 
-#include "model/program_state.h"
+#include "base/help.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
+#include "platform/window_context.h"
+#include "platform/window_registry.h"
 #include "shell/colour_settings_page.h"
 #include "shell/colour_utility_dialog.h"
 #include "shell/competition_settings_page.h"
 #include "shell/folder_settings_page.h"
-#include "shell/help.h"
 #include "shell/printer_settings_page.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
 #include "ui_systemdefaultdialog.h"
 
 namespace kettrel {
@@ -66,6 +68,13 @@ int RunSystemSettingsDialog(ProgramState& state, Prompts& prompts, ContextHelp* 
 {
     SystemSettingsDialog dialog(state, prompts, help, brushes, owner);
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
+}
+
+void RegisterSystemSettingsDialog(WindowRegistry& registry, ScreenColourBrushes& brushes)
+{
+    registry.SetModalDialogRunner(MainModal::SystemSettings, [&brushes](const WindowContext& context) {
+        RunSystemSettingsDialog(context.state, context.prompts, context.help, brushes, context.owner);
+    });
 }
 
 }  // namespace kettrel

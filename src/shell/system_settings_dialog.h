@@ -12,6 +12,7 @@ namespace kettrel {
 class ContextHelp;
 class Prompts;
 class ScreenColourBrushes;
+class WindowRegistry;
 struct ProgramState;
 
 class SystemSettingsDialog : public FormDialog, private SystemSettingsWindows {
@@ -35,5 +36,9 @@ private:
 // Cancel.
 int RunSystemSettingsDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, ScreenColourBrushes& brushes,
                             QWidget* owner);
+
+// The System Settings command runs the dialog; a colour changed in it is
+// rebuilt in `brushes`, the brushes of the main window.
+void RegisterSystemSettingsDialog(WindowRegistry& registry, ScreenColourBrushes& brushes);
 
 }  // namespace kettrel

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/program_state.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 

@@ -1,48 +1,20 @@
 #include "water/water_needed.h"
 
 #include <cmath>
-#include <optional>
-#include <string>
 
 #include "model/current_recipe.h"
-#include "model/field_codec.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
 namespace {
 
-constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
-    io(r.spargeAmount);
-    io(r.spargeDeadspace);
-    io(r.spargeIntoMash);
-    io(r.grainWeight);
-    io(r.mashWater);
-    io(r.mashRatio);
-    io(r.grainAbsorption);
-    io(r.topUpWater);
-    io(r.lauterLosses);
-    io(r.boilMinutes);
-    io(r.evaporationRate);
-    io(r.kettleDeadspace);
-    io(r.hopbackLoss);
-    io(r.chillerLoss);
-    io(r.otherLoss);
-};
-static_assert(FieldsSize<WaterUsageRecord>(kWaterUsageFields) == kWaterUsageSize);
-
 constexpr double kLitresPerGallon = 3.7853;
 constexpr double kGramsPerPound = 453.6;
 
 float F32(double x) { return static_cast<float>(x); }
-
-std::string WaterUsagePath(const ProgramState& state)
-{
-    return JoinPath(state.programFolder, kWaterUsageFileName);
-}
 
 // Litres per kilogram of a record's mash, or 0 when there is no grain (or the
 // grain weight is too small for the quotient to be a number).
@@ -81,16 +53,6 @@ void ShowResults(WaterNeededWindow& window, const WaterUsageRecord& record, cons
 }
 
 }  // namespace
-
-std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record)
-{
-    return EncodeFields(record, kWaterUsageSize, kWaterUsageFields);
-}
-
-void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes)
-{
-    OverlayFields(record, kWaterUsageSize, bytes, kWaterUsageFields);
-}
 
 float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live)
 {
@@ -139,22 +101,6 @@ void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsa
         receivers->Notify(kNoticeWaterNeededToPreBoil);
         receivers->Notify(kNoticeWaterNeededToWaterTotals);
     }
-}
-
-void LoadWaterUsage(ProgramState& state)
-{
-    // Opened for reading only: a read-only file still loads.
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(WaterUsagePath(state), kWaterUsageSize);
-    if (!bytes)
-        return;
-    if (bytes->size() > kWaterUsageSize)
-        bytes->resize(kWaterUsageSize);
-    OverlayWaterUsage(state.defaultWaterUsage, *bytes);
-}
-
-bool SaveWaterUsage(const ProgramState& state)
-{
-    return WriteFileSafely(WaterUsagePath(state), EncodeWaterUsage(state.defaultWaterUsage));
 }
 
 }  // namespace kettrel

@@ -1,8 +1,8 @@
 #pragma once
 // How much water a brew day needs and how much wort reaches the fermenter:
-// the water-usage record (volumes and times of one brew), its default copy in
-// "WATER_USAGE.DAT", the grain absorption and the one computation that every
-// water-needed window, the session and its reports share.
+// the default water-usage record (model/water_usage.h) in "WATER_USAGE.DAT",
+// the grain absorption and the one computation that every water-needed
+// window, the session and its reports share.
 //
 // Volumes are US gallons, weights US pounds and times minutes in the record and
 // the results, whatever the display units are; only the window fields are
@@ -14,38 +14,12 @@
 #include <span>
 #include <vector>
 
+#include "model/water_usage.h"
+
 namespace kettrel {
 
 struct LiveSettings;
 struct ProgramState;
-
-inline constexpr const char* kWaterUsageFileName = "WATER_USAGE.DAT";
-inline constexpr std::size_t kWaterUsageSize = 60;
-
-// Fifteen floats, in file order (4 bytes each from offset 0).
-struct WaterUsageRecord {
-    float spargeAmount = 0;     // sparge water heated
-    float spargeDeadspace = 0;  // sparge water that never reaches the grain
-    float spargeIntoMash = 0;   // derived: spargeAmount - spargeDeadspace
-    float grainWeight = 0;      // pounds in the mash
-    float mashWater = 0;
-    float mashRatio = 0;        // quarts per pound
-    float grainAbsorption = 0;  // derived: held back by the spent grain
-    float topUpWater = 0;       // added straight to the kettle
-    float lauterLosses = 0;
-    float boilMinutes = 0;
-    // Percent per hour, or gallons per hour with LiveSettings.evaporationAsVolume.
-    float evaporationRate = 0;
-    float kettleDeadspace = 0;
-    float hopbackLoss = 0;
-    float chillerLoss = 0;
-    float otherLoss = 0;
-};
-
-std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);
-// Replaces the record's first bytes.size() bytes (at most 60) and keeps the
-// rest, as reading a short file does.
-void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes);
 
 // The results of the last computation, for whichever record it was made. Every
 // computation overwrites what it computes and leaves the rest.
@@ -112,13 +86,5 @@ float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live);
 void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
                         uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
                         WaterNeededReceivers* receivers = nullptr);
-
-// Reads "WATER_USAGE.DAT" of the program folder into state.defaultWaterUsage.
-// A missing or unreadable file leaves the record as it is, silently; a short
-// file fills only the leading bytes it holds; a long one gives its first 60.
-void LoadWaterUsage(ProgramState& state);
-// Replaces "WATER_USAGE.DAT" with state.defaultWaterUsage; false when it could
-// not be written, in which case the previous file is unchanged.
-bool SaveWaterUsage(const ProgramState& state);
 
 }  // namespace kettrel

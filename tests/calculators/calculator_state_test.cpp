@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
+#include "shell/program_state.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 

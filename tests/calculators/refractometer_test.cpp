@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numeric.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 
 namespace kettrel {

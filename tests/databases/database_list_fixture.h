@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "databases/pick_fixture.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::testing {

@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/numeric.h"
-#include "model/print_state.h"
+#include "base/file_io.h"
+#include "base/numeric.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/printing.h"
+#include "output/print_state.h"
+#include "output/printing.h"
 #include "support/recording_print_device.h"
 
 namespace kettrel {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/list_lines.h"
-#include "model/numeric.h"
 
 namespace kettrel {
 namespace {

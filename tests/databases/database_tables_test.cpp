@@ -10,9 +10,9 @@
 #include <string>
 #include <type_traits>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "model/extract_yield.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"

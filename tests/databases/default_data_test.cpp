@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
+#include "base/text_encoding.h"
 #include "databases/database_tables.h"
 #include "databases/entry_field_rules.h"
 #include "databases/extra_entry_form.h"
@@ -18,10 +21,7 @@
 #include "databases/list_lines.h"
 #include "databases/malt_entry.h"
 #include "model/extract_yield.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
 #include "model/settings.h"
-#include "model/text_encoding.h"
 
 namespace kettrel {
 namespace {

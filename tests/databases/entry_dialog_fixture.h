@@ -11,10 +11,10 @@
 #include <functional>
 #include <vector>
 
+#include "base/help.h"
 #include "databases/entry_field_rules.h"
 #include "platform/controls.h"
 #include "platform/window_context.h"
-#include "shell/help.h"
 #include "support/byte_layout.h"
 #include "support/window_test_ui.h"
 

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
+#include "base/print_device.h"
 #include "databases/database_tables.h"
 #include "databases/entry_dialog_fixture.h"
 #include "databases/entry_dialogs.h"
-#include "databases/ingredient_records.h"
 #include "databases/malt_entry_form.h"
 #include "databases/water_entry_form.h"
 #include "model/extract_yield.h"
-#include "model/numeric.h"
-#include "shell/print_device.h"
-#include "shell/window_placement.h"
+#include "model/ingredient_records.h"
+#include "model/water_ions.h"
+#include "model/window_placement.h"
 #include "support/german_locale.h"
 #include "support/recording_print_device.h"
-#include "water/water_ions.h"
 
 namespace kettrel::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 
 namespace kettrel {
 namespace {

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "databases/default_data.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 
 namespace kettrel {

@@ -13,10 +13,10 @@
 #include "databases/entry_dialog_fixture.h"
 #include "databases/maintenance_dialogs.h"
 #include "databases/pick_fixture.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
-#include "shell/window_placement.h"
 #include "support/default_databases.h"
 #include "support/window_test_ui.h"
 

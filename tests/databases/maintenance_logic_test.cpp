@@ -13,7 +13,7 @@
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
 #include "databases/sort_state_files.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "support/recording_print_device.h"
 #include "support/scripted_prompts.h"
 

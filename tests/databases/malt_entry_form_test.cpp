@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/database_tables.h"
 #include "model/extract_yield.h"
-#include "model/numeric.h"
-#include "model/print_state.h"
 #include "model/settings.h"
 #include "model/units.h"
+#include "output/print_state.h"
 #include "support/byte_layout.h"
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"

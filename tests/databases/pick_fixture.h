@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "databases/database_tables.h"
-#include "model/byte_codec.h"
-#include "model/file_io.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::testing {

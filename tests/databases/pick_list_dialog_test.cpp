@@ -11,13 +11,13 @@
 #include <optional>
 #include <vector>
 
+#include "base/help.h"
 #include "databases/pick_dialogs.h"
 #include "databases/pick_fixture.h"
 #include "databases/sort_state_files.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
-#include "shell/help.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing {

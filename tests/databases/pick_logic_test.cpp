@@ -9,8 +9,8 @@
 #include "databases/database_list_fixture.h"
 #include "databases/list_lines.h"
 #include "databases/sort_state_files.h"
-#include "model/program_state.h"
-#include "shell/window_placement.h"
+#include "model/window_placement.h"
+#include "shell/program_state.h"
 #include "support/scripted_prompts.h"
 
 namespace kettrel::testing {

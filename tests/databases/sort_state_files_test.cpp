@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "databases/database_sort.h"
-#include "model/file_io.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numeric.h"
 #include "databases/entry_dialog_fixture.h"
 #include "databases/entry_dialogs.h"
 #include "databases/stock_form.h"
-#include "model/numeric.h"
 
 namespace kettrel::testing {
 namespace {

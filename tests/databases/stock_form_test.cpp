@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/entry_field_rules.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "support/form_driver.h"
 #include "support/scripted_prompts.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/settings.h"
 
 namespace kettrel {

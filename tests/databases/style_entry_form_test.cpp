@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/database_tables.h"
-#include "model/numeric.h"
 #include "model/units.h"
 #include "support/byte_layout.h"
 #include "support/form_driver.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/database_tables.h"
-#include "model/numeric.h"
+#include "model/water_ions.h"
 #include "support/byte_layout.h"
 #include "support/form_driver.h"
-#include "water/water_ions.h"
 
 namespace kettrel {
 namespace {

@@ -4,6 +4,7 @@
 #include "mash/mash_state.h"
 #include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
+#include "recipe/recipe_snapshot.h"
 #include "support/recipe_builders.h"
 
 namespace kettrel {

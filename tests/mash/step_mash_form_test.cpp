@@ -9,15 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "base/byte_codec.h"
+#include "base/numeric.h"
 #include "mash/mash_test_support.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
-#include "model/byte_codec.h"
+#include "model/current_session.h"
 #include "model/form_field.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
-#include "session/current_session.h"
+#include "shell/program_state.h"
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 #include "support/scripted_prompts.h"
@@ -89,8 +89,8 @@ MashStepRecord MakeStep(const char* name, uint8_t heatType, int32_t start, int32
     s.heatTemp = heat;
     s.restMinutes = rest;
     s.stepMinutes = 5;
-    s.rampColor = kDefaultMashRampColor;
-    s.restColor = kDefaultMashRestColor;
+    s.rampColour = kDefaultMashRampColour;
+    s.restColour = kDefaultMashRestColour;
     return s;
 }
 
@@ -223,7 +223,7 @@ TEST_F(StepMashFormTest, StepDialogOffersOnlyInfusionForTheFirstStep)
     l.Click(StepNameForm::Ctrl::RestColourButton);
     EXPECT_EQ(l.Ok(), 1);
     EXPECT_EQ(later.heatType, kMashHeatDecoction);
-    EXPECT_EQ(later.restColor, 0x00112233u);
+    EXPECT_EQ(later.restColour, 0x00112233u);
 }
 
 TEST_F(StepMashFormTest, FiftyStepsDisableNewStep)
@@ -249,7 +249,7 @@ TEST_F(StepMashFormTest, FiftyStepsDisableNewStep)
     EXPECT_EQ(Mash().stepCount, kMaxMashSteps - 1);
     EXPECT_TRUE(d.Enabled(C::NewStep));
     // The freed slot is a fresh one.
-    EXPECT_EQ(Mash().steps[kMaxMashSteps - 1].rampColor, 0u);
+    EXPECT_EQ(Mash().steps[kMaxMashSteps - 1].rampColour, 0u);
     EXPECT_EQ(TextOf(Mash().steps[kMaxMashSteps - 1].name), "");
 }
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_test_support.h"
-#include "model/file_io.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
@@ -39,8 +39,8 @@ MashStepRecord Step(const char* name, uint8_t heatType, int32_t start, int32_t s
     s.stepMinutes = 5;
     s.ratio = ratio;
     s.amount = amount;
-    s.rampColor = kDefaultMashRampColor;
-    s.restColor = kDefaultMashRestColor;
+    s.rampColour = kDefaultMashRampColour;
+    s.restColour = kDefaultMashRestColour;
     return s;
 }
 
@@ -327,7 +327,7 @@ TEST(MashStepsEqual, IgnoresTheNameAndTheFourthColourByte)
     const MashStepRecord a = Step("Protein", kMashHeatInfusion, 122, 122, 140, 1.25f, 12.0f);
     MashStepRecord b = a;
     SetText(b.name, "Renamed");
-    b.rampColor |= 0x7F000000u;
+    b.rampColour |= 0x7F000000u;
     EXPECT_TRUE(MashStepsEqual(a, b));
 
     const std::vector<void (*)(MashStepRecord&)> edits = {
@@ -339,8 +339,8 @@ TEST(MashStepsEqual, IgnoresTheNameAndTheFourthColourByte)
         [](MashStepRecord& s) { s.stepMinutes += 1; },
         [](MashStepRecord& s) { s.ratio = 1.2500001f; },
         [](MashStepRecord& s) { s.amount = 12.000001f; },
-        [](MashStepRecord& s) { s.rampColor ^= 0x00010000u; },
-        [](MashStepRecord& s) { s.restColor ^= 0x00000001u; },
+        [](MashStepRecord& s) { s.rampColour ^= 0x00010000u; },
+        [](MashStepRecord& s) { s.restColour ^= 0x00000001u; },
     };
     ExpectEveryEditCounts(a, edits, [&](const MashStepRecord& c) { return MashStepsEqual(a, c); });
 }
@@ -487,8 +487,8 @@ TEST(ResetDesignerMash, StartsEmptyWithTheSettings)
     EXPECT_EQ(d.name, TextField<255>("Kept", 'k'));
     const MashStepRecord fresh = [] {
         MashStepRecord s;
-        s.rampColor = kDefaultMashRampColor;
-        s.restColor = kDefaultMashRestColor;
+        s.rampColour = kDefaultMashRampColour;
+        s.restColour = kDefaultMashRestColour;
         return s;
     }();
     EXPECT_EQ(EncodeToBytes(d.steps[2], EncodeMashStepRecord), EncodeToBytes(fresh, EncodeMashStepRecord));
@@ -525,7 +525,7 @@ CurrentRecipe FileRecipe()
     r.mash.name = TextField<255>("Two step", 'q');
     r.mash.steps[0].name = TextField<255>("Protein", 'p');
     r.mash.steps[49] = Step("Left in an unused slot", 1, 1, 2, 3, 4.0f, 5.0f);
-    r.mash.steps[49].restColor = 0x12345678u;
+    r.mash.steps[49].restColour = 0x12345678u;
     return r;
 }
 

@@ -10,17 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "base/byte_codec.h"
 #include "mash/step_mash_form.h"
 #include "mash/step_mash_window.h"
-#include "model/byte_codec.h"
 #include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/settings.h"
 #include "platform/controls.h"
 #include "platform/spin_edit.h"
 #include "platform/window_context.h"
+#include "shell/system_settings.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
-#include "session/current_session.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 

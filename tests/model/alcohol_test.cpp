@@ -1,6 +1,6 @@
+#include "base/numeric.h"
 #include "model/alcohol.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
 
 #include <gtest/gtest.h>
 

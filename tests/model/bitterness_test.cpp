@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 

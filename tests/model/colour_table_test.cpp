@@ -10,10 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
-#include "shell/jpeg_file.h"
+#include "base/file_io.h"
 #include "support/byte_layout.h"
+#include "support/colour_entries.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -21,57 +20,17 @@ namespace kettrel {
 namespace {
 
 using testing::ByteLayout;
+using testing::ExpectColour;
+using testing::ExpectSameColours;
+using testing::MarkFillers;
+using testing::NumberedEntries;
 using testing::ScriptedPrompts;
 using testing::TempFolder;
-
-// A table whose every field says which entry it belongs to.
-ColorEntries NumberedEntries()
-{
-    ColorEntries entries{};
-    for (int i = 0; i < kColorEntryCount; ++i) {
-        ColorRecord& r = entries[static_cast<std::size_t>(i)];
-        r.srm = static_cast<float>(i) * 0.25f + 0.125f;
-        r.red = i;
-        r.green = 1000 + i;
-        r.blue = -i;
-        r.alpha = 2000 + i;
-    }
-    return entries;
-}
-
-// Fillers no reader or writer would produce, to see whether they are kept.
-void MarkFillers(ColorEntries& entries)
-{
-    for (ColorRecord& r : entries) {
-        r.filler8 = -7;
-        r.filler16 = 7;
-        r.filler21 = -7.5f;
-        r.filler29 = 77;
-    }
-}
-
-void ExpectColour(const ColorRecord& r, float srm, int32_t red, int32_t green, int32_t blue, int32_t alpha)
-{
-    EXPECT_EQ(r.srm, srm);
-    EXPECT_EQ(r.red, red);
-    EXPECT_EQ(r.green, green);
-    EXPECT_EQ(r.blue, blue);
-    EXPECT_EQ(r.alpha, alpha);
-}
 
 void ExpectMissingEntry(const ColorRecord& r, int index)
 {
     SCOPED_TRACE("entry " + std::to_string(index));
     ExpectColour(r, 40.0f, 0, 0, 0, 255);
-}
-
-void ExpectSameColours(const ColorEntries& got, const ColorEntries& want)
-{
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE("entry " + std::to_string(i));
-        const ColorRecord& w = want[i];
-        ExpectColour(got[i], w.srm, w.red, w.green, w.blue, w.alpha);
-    }
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
@@ -405,28 +364,26 @@ TEST_F(ColorFileTest, FailedWriteIsReportedAndKeepsTheOldFile)
 
 TEST_F(ColorFileTest, LoadColorTableReadsTheDefaultColourFile)
 {
-    ProgramState state;
-    state.programFolder = folder.Path() + "/";
+    ColorTable table;
     ColorEntries entries = NumberedEntries();
     ASSERT_TRUE(WriteColorFile(folder.File("kt_lovrgb.ldt"), "Kettrel", "1.0", "x", entries));
 
-    LoadColorTable(state, prompts);
+    LoadColorTable(folder.Path() + "/", table, prompts);
 
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
-    EXPECT_EQ(TextOf(state.colorTable.texts.spare), "x");
-    ExpectSameColours(state.colorTable.entries, NumberedEntries());
+    EXPECT_EQ(TextOf(table.texts.author), "Kettrel");
+    EXPECT_EQ(TextOf(table.texts.spare), "x");
+    ExpectSameColours(table.entries, NumberedEntries());
 }
 
 TEST_F(ColorFileTest, LoadColorTableWithoutAFileTakesTheBuiltInValues)
 {
-    ProgramState state;
-    state.programFolder = folder.Path() + "/";
-    SetText(state.colorTable.texts.author, "Kettrel");
-    SetText(state.colorTable.texts.version, "1.0");
-    state.colorTable.entries = NumberedEntries();
+    ColorTable table;
+    SetText(table.texts.author, "Kettrel");
+    SetText(table.texts.version, "1.0");
+    table.entries = NumberedEntries();
 
-    LoadColorTable(state, prompts);
+    LoadColorTable(folder.Path() + "/", table, prompts);
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Could not read kt_lovrgb.ldt file!");
@@ -435,9 +392,9 @@ TEST_F(ColorFileTest, LoadColorTableWithoutAFileTakesTheBuiltInValues)
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
     ColorEntries builtin{};
     InitBuiltinColorTable(builtin);
-    ExpectSameColours(state.colorTable.entries, builtin);
-    EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
-    EXPECT_EQ(TextOf(state.colorTable.texts.version), "1.0");
+    ExpectSameColours(table.entries, builtin);
+    EXPECT_EQ(TextOf(table.texts.author), "Kettrel");
+    EXPECT_EQ(TextOf(table.texts.version), "1.0");
 }
 
 // --- colour text files ----------------------------------------------------------
@@ -552,129 +509,6 @@ TEST(ColorTextLinesTest, LongLinesAreSplitAndTheFinalLineFeedEndsTheFile)
     std::istringstream full(text + "2 2 2 2 2\n");
     EXPECT_TRUE(ReadColorTextLines(full, entries));
     EXPECT_EQ(entries[399].red, 2);
-}
-
-// --- colour strips ----------------------------------------------------------------
-
-class ColorStripTest : public ColorFileTest {
-protected:
-    // An image whose neighbouring columns differ strongly.
-    std::string WriteStrip(const std::string& name, int32_t width, int32_t height)
-    {
-        RgbImage image;
-        image.width = width;
-        image.height = height;
-        image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-        for (int32_t y = 0; y < height; ++y)
-            for (int32_t x = 0; x < width; ++x) {
-                uint8_t* p = image.pixels.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-                p[0] = static_cast<uint8_t>(x * 53 + y * 11);
-                p[1] = static_cast<uint8_t>(x * 97 + 40);
-                p[2] = static_cast<uint8_t>(x * 29 + 200);
-            }
-        const std::string path = folder.File(name);
-        EXPECT_EQ(WriteJpegFile(path, image, 100), JpegWriteResult::Ok);
-        return path;
-    }
-
-    std::string WriteFlat(const std::string& name, int32_t width, int32_t height, uint8_t r, uint8_t g, uint8_t b)
-    {
-        RgbImage image;
-        image.width = width;
-        image.height = height;
-        for (int32_t i = 0; i < width * height; ++i)
-            image.pixels.insert(image.pixels.end(), {r, g, b});
-        const std::string path = folder.File(name);
-        EXPECT_EQ(WriteJpegFile(path, image, 100), JpegWriteResult::Ok);
-        return path;
-    }
-
-    void ExpectRefused(const std::string& path)
-    {
-        SCOPED_TRACE(path);
-        prompts.messages.clear();
-        ColorEntries entries = NumberedEntries();
-        EXPECT_FALSE(ReadColorJpg(path, entries, prompts));
-        ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0].text, "Could not read JPG file!");
-        EXPECT_EQ(prompts.messages[0].caption, "Kettrel Error");
-        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
-        ExpectSameColours(entries, NumberedEntries());
-    }
-
-    // Each entry takes the pixel of the first row at trunc(i x 2.8), as the
-    // file decodes (the codec is lossy).
-    void ExpectSampled(const std::string& path, int32_t width)
-    {
-        const auto decoded = LoadJpegImageWithSize(path, std::size_t{64} << 20);
-        ASSERT_TRUE(decoded.has_value());
-        ASSERT_EQ(decoded->width, width);
-        ColorEntries entries = NumberedEntries();
-        MarkFillers(entries);
-        ASSERT_TRUE(ReadColorJpg(path, entries, prompts));
-        EXPECT_TRUE(prompts.messages.empty());
-        for (int i = 0; i < 400; ++i) {
-            const int x = i * 14 / 5;
-            const uint8_t* p = decoded->pixels.data() + x * 3;
-            const ColorRecord& r = entries[static_cast<std::size_t>(i)];
-            SCOPED_TRACE("entry " + std::to_string(i));
-            ExpectColour(r, static_cast<float>(i / 400.0 * 40.0 + 0.1), p[2], p[1], p[0], 255);
-            EXPECT_EQ(r.filler8, 0);
-            EXPECT_EQ(r.filler16, 0);
-            EXPECT_EQ(r.filler21, 0.0f);
-            EXPECT_EQ(r.filler29, 0);
-        }
-    }
-};
-
-TEST_F(ColorStripTest, EntriesSampleTheFirstRow)
-{
-    const std::string path = WriteStrip("strip.jpg", 1120, 5);
-    ExpectSampled(path, 1120);
-
-    // The sampling steps 2.8 pixels an entry: entry 1 is x = 2, entry 2 x = 5.
-    const auto decoded = LoadJpegImageWithSize(path, std::size_t{1} << 20);
-    ASSERT_TRUE(decoded.has_value());
-    ColorEntries entries{};
-    ASSERT_TRUE(ReadColorJpg(path, entries, prompts));
-    EXPECT_EQ(entries[1].red, decoded->pixels[2 * 3 + 2]);
-    EXPECT_NE(entries[1].red, decoded->pixels[3 * 3 + 2]);
-    EXPECT_EQ(entries[2].green, decoded->pixels[5 * 3 + 1]);
-    EXPECT_NE(entries[2].green, decoded->pixels[6 * 3 + 1]);
-    EXPECT_EQ(entries[399].blue, decoded->pixels[1117 * 3]);
-}
-
-TEST_F(ColorStripTest, ChannelsComeInTheirOrder)
-{
-    ColorEntries entries{};
-    ASSERT_TRUE(ReadColorJpg(WriteFlat("flat.jpg", 1120, 5, 200, 100, 30), entries, prompts));
-    for (const ColorRecord& r : entries) {
-        EXPECT_NEAR(r.red, 200, 2);
-        EXPECT_NEAR(r.green, 100, 2);
-        EXPECT_NEAR(r.blue, 30, 2);
-    }
-}
-
-TEST_F(ColorStripTest, LargerImagesAreCutToTheStrip)
-{
-    ExpectSampled(WriteStrip("wide.jpg", 4000, 400), 4000);
-    ExpectSampled(WriteStrip("one_row.jpg", 1121, 1), 1121);
-}
-
-TEST_F(ColorStripTest, UnreadableOrNarrowImagesAreRefused)
-{
-    ExpectRefused(WriteStrip("half.jpg", 560, 10));
-    ExpectRefused(WriteStrip("narrow.jpg", 1119, 5));
-    // More pixels than a colour strip could ever need.
-    ExpectRefused(WriteFlat("huge.jpg", 3000, 2000, 1, 2, 3));
-    ExpectRefused(folder.File("missing.jpg"));
-    Put("garbage.jpg", Bytes(std::string(5000, 'j')));
-    ExpectRefused(folder.File("garbage.jpg"));
-    // A strip cut short is damaged, even though its first row is whole.
-    const auto whole = ReadWholeFile(WriteStrip("whole.jpg", 1120, 64));
-    ASSERT_TRUE(whole.has_value());
-    Put("cut.jpg", std::vector<uint8_t>(whole->begin(), whole->begin() + static_cast<std::ptrdiff_t>(whole->size() / 2)));
-    ExpectRefused(folder.File("cut.jpg"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "mash/mash_state.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
+#include "recipe/recipe_snapshot.h"
 #include "support/byte_layout.h"
 #include "support/recipe_builders.h"
 
@@ -82,8 +83,8 @@ CurrentRecipe SampleRecipe()
         s.startTemp = i == 0 ? 122 : 152;
         s.stopTemp = s.startTemp;
         s.restMinutes = 30;
-        s.rampColor = kDefaultMashRampColor;
-        s.restColor = kDefaultMashRestColor;
+        s.rampColour = kDefaultMashRampColour;
+        s.restColour = kDefaultMashRestColour;
     }
     r.useStepMash = 1;
     r.efficiencyMethod = 0;
@@ -165,7 +166,7 @@ TEST(NewRecipe, GivesTheDefaultsAndKeepsTheMethodAndStepMashFlag)
     EXPECT_EQ(r.mash.stepCount, 0);
     EXPECT_EQ(r.mash.grainTemp, 70);
     EXPECT_EQ(r.mash.thermalMass, 0.3f);
-    EXPECT_EQ(r.mash.steps[0].rampColor, kDefaultMashRampColor);
+    EXPECT_EQ(r.mash.steps[0].rampColour, kDefaultMashRampColour);
     EXPECT_EQ(r.mashedGrainWeight, 10.0f);
     EXPECT_EQ(r.name, FixedText<85>{});  // whole field, so nothing old reaches a file
     EXPECT_EQ(TextOf(r.notes), "");
@@ -274,8 +275,8 @@ TEST(RecipeUnchanged, TellsWhichEditsCount)
         {"notes", [](CurrentRecipe& r) { SetText(r.notes, "Dry hop cold."); }, false},
         {"reserved text", [](CurrentRecipe& r) { SetText(r.reservedText, "x"); }, false},
         {"recalculated step values", [](CurrentRecipe& r) { r.mash.steps[0].heatTemp = 170; r.mash.steps[1].amount = 3; r.mash.steps[1].ratio = 1.5f; }, true},
-        {"fourth byte of a step colour", [](CurrentRecipe& r) { r.mash.steps[0].restColor |= 0x01000000u; }, true},
-        {"step colour", [](CurrentRecipe& r) { r.mash.steps[0].rampColor = 0x0000FF00u; }, false},
+        {"fourth byte of a step colour", [](CurrentRecipe& r) { r.mash.steps[0].restColour |= 0x01000000u; }, true},
+        {"step colour", [](CurrentRecipe& r) { r.mash.steps[0].rampColour = 0x0000FF00u; }, false},
         {"step rest minutes", [](CurrentRecipe& r) { r.mash.steps[1].restMinutes = 45; }, false},
         {"a step slot past the step count", [](CurrentRecipe& r) { r.mash.steps[2].restMinutes = 45; }, true},
         {"step-mash dough-in water", [](CurrentRecipe& r) { r.mash.doughInWater = 14; r.mash.doughInGallons = 3.5f; }, true},

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "databases/database_tables.h"
-#include "model/file_io.h"
+#include "model/extract_yield.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/recipe_builders.h"

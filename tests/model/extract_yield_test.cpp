@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 
 namespace kettrel {
 namespace {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "model/numeric.h"
+#include "base/numeric.h"
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 

@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "model/colour_table.h"
-#include "model/program_state.h"
+#include "model/current_recipe.h"
 #include "model/settings.h"
 
 namespace kettrel {
@@ -128,15 +128,17 @@ TEST(SwatchAlpha, PacksTheGlobalAlphaAndTheSignedAdjustment)
 
 TEST(SwatchLook, TheLiveSettingsGiveEverySwatchTheCommittedCalibration)
 {
-    ProgramState state;
-    DefaultSystemSettings(state.settingsBlock);
-    state.settingsBlock.swatchRedOffset = 7;
-    state.settingsBlock.swatchGreenOffset = -8;
-    state.settingsBlock.swatchBlueOffset = 9;
-    state.settingsBlock.swatchTransparencyMode = kSwatchEntryAlpha;
-    state.settingsBlock.swatchAlpha = PackSwatchAlpha(-3, 180);
-    ApplySystemSettings(state, false);
-    const SwatchLook look = LiveSwatchLook(state.liveSettings);
+    SettingsBlock block;
+    DefaultSystemSettings(block);
+    block.swatchRedOffset = 7;
+    block.swatchGreenOffset = -8;
+    block.swatchBlueOffset = 9;
+    block.swatchTransparencyMode = kSwatchEntryAlpha;
+    block.swatchAlpha = PackSwatchAlpha(-3, 180);
+    LiveSettings live;
+    CurrentRecipe recipe;
+    ApplySettingsBlock(block, live, recipe, false);
+    const SwatchLook look = LiveSwatchLook(live);
     EXPECT_EQ(look.redOffset, 7);
     EXPECT_EQ(look.greenOffset, -8);
     EXPECT_EQ(look.blueOffset, 9);

@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
 #include "model/settings.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "support/byte_layout.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
@@ -175,7 +176,7 @@ TEST_F(SystemFilesTest, WritersReportAFolderThatCannotBeWritten)
     state.programFolder = folder.Path() + "/missing/";
     state.mainSettingsReadOk = true;
     EXPECT_FALSE(SaveSystemFiles(state));
-    EXPECT_FALSE(SaveReminderFlags(state));
+    EXPECT_FALSE(SaveReminderFlags(state.programFolder, state.reminderFlags));
     EXPECT_FALSE(SaveDefaultFoldersAlways(state));
 }
 
@@ -206,19 +207,27 @@ TEST_F(SystemFilesTest, EverySystemFileRoundTripsByteForByte)
          },
          [](ProgramState& s, Prompts&) { LoadDefaultFolders(s); },
          [](ProgramState& s) { SaveDefaultFoldersAlways(s); }},
-        {"KetWin.pos", kMainWindowPlacementSize, nullptr, [](ProgramState& s, Prompts&) { LoadMainWindowPos(s); },
-         [](ProgramState& s) { SaveMainWindowPos(s, s.mainWindowPlacement.rect); }},
+        {"KetWin.pos", kMainWindowPlacementSize, nullptr,
+         [](ProgramState& s, Prompts&) { LoadMainWindowPos(s.programFolder, s.mainWindowPlacement); },
+         [](ProgramState& s) {
+             SaveMainWindowPos(s.programFolder, s.mainWindowPlacement, s.mainWindowPlacement.rect);
+         }},
         {"KetGlobalWin.pos", kWindowPositionTableSize, nullptr,
-         [](ProgramState& s, Prompts&) { LoadGlobalWindowPositions(s); },
-         [](ProgramState& s) { SaveGlobalWindowPositions(s); }},
-        {"Nags.dat", kReminderFlagsSize, nullptr, [](ProgramState& s, Prompts&) { LoadReminderFlags(s); },
-         [](ProgramState& s) { SaveReminderFlags(s); }},
+         [](ProgramState& s, Prompts&) { LoadGlobalWindowPositions(s.programFolder, s.windowPositions); },
+         [](ProgramState& s) { SaveGlobalWindowPositions(s.programFolder, s.windowPositions); }},
+        {"Nags.dat", kReminderFlagsSize, nullptr,
+         [](ProgramState& s, Prompts&) { LoadReminderFlags(s.programFolder, s.reminderFlags); },
+         [](ProgramState& s) { SaveReminderFlags(s.programFolder, s.reminderFlags); }},
         {"BPSys.DAT", kPrintOptionsSize, [](std::vector<uint8_t>& b) { b[29] = 0; },
-         [](ProgramState& s, Prompts&) { LoadSessionPrintOptions(s); },
-         [](ProgramState& s) { SaveSessionPrintOptions(s); }},
+         [](ProgramState& s, Prompts&) {
+             LoadSessionPrintOptions(s.programFolder, s.sessionPrintOptions, s.liveSettings.printScale);
+         },
+         [](ProgramState& s) { SaveSessionPrintOptions(s.programFolder, s.sessionPrintOptions); }},
         {"RPSys.DAT", kPrintOptionsSize, [](std::vector<uint8_t>& b) { b[28] = 0; },
-         [](ProgramState& s, Prompts&) { LoadRecipePrintOptions(s); },
-         [](ProgramState& s) { SaveRecipePrintOptions(s); }},
+         [](ProgramState& s, Prompts&) {
+             LoadRecipePrintOptions(s.programFolder, s.recipePrintOptions, s.liveSettings.printScale);
+         },
+         [](ProgramState& s) { SaveRecipePrintOptions(s.programFolder, s.recipePrintOptions); }},
     };
     uint32_t seed = 100;
     for (const auto& c : cases) {
@@ -241,17 +250,17 @@ TEST_F(SystemFilesTest, UserSettingsFilesRoundTripAndAShortOneReplacesOnlyItsByt
 {
     const auto bytes = PatternBytes(kSettingsBlockSize, 3);
     Put("mine.kss", bytes);
-    ASSERT_TRUE(ImportSystemSettings(state, folder.File("mine.kss")));
-    ASSERT_TRUE(ExportSystemSettings(state, folder.File("copy.kss")));
+    ASSERT_TRUE(ImportSystemSettings(state.settingsBlock, folder.File("mine.kss")));
+    ASSERT_TRUE(ExportSystemSettings(state.settingsBlock, folder.File("copy.kss")));
     EXPECT_EQ(Get("copy.kss"), bytes);
 
     DefaultSystemSettings(state.settingsBlock);
     Put("short.kss", std::vector<uint8_t>(4, 'Q'));
-    ASSERT_TRUE(ImportSystemSettings(state, folder.File("short.kss")));
+    ASSERT_TRUE(ImportSystemSettings(state.settingsBlock, folder.File("short.kss")));
     EXPECT_EQ(std::string(state.settingsBlock.brewerName.data(), 4), "QQQQ");
     EXPECT_EQ(state.settingsBlock.jpgQuality, 100);
 
-    EXPECT_FALSE(ImportSystemSettings(state, folder.File("none.kss")));
+    EXPECT_FALSE(ImportSystemSettings(state.settingsBlock, folder.File("none.kss")));
 }
 
 // --- default folders ---------------------------------------------------------
@@ -373,30 +382,30 @@ TEST_F(SystemFilesTest, FoldersAreSavedAtShutdownOnlyWhileTracking)
 
 TEST_F(SystemFilesTest, WindowPositionsMissingShortAndMinimised)
 {
-    LoadMainWindowPos(state);
+    LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
     EXPECT_EQ(state.mainWindowPlacement.rect.left, 1);
     EXPECT_EQ(state.mainWindowPlacement.rect.bottom, 480);
 
     Put("KetWin.pos", ByteLayout(8).I32(0, 50).I32(4, 60).Bytes());
-    LoadMainWindowPos(state);
+    LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
     EXPECT_EQ(state.mainWindowPlacement.rect.left, 50);
     EXPECT_EQ(state.mainWindowPlacement.rect.top, 60);
     EXPECT_EQ(state.mainWindowPlacement.rect.right, 640);
     EXPECT_EQ(state.mainWindowPlacement.maximised, 0);
 
     state.mainWindowPlacement.minimised = 1;
-    EXPECT_TRUE(SaveMainWindowPos(state, {0, 0, 10, 10}));
+    EXPECT_TRUE(SaveMainWindowPos(state.programFolder, state.mainWindowPlacement, {0, 0, 10, 10}));
     EXPECT_EQ(Get("KetWin.pos").size(), 8u);
     state.mainWindowPlacement.minimised = 0;
     state.mainWindowPlacement.maximised = 1;
-    EXPECT_TRUE(SaveMainWindowPos(state, {5, 6, 700, 500}));
+    EXPECT_TRUE(SaveMainWindowPos(state.programFolder, state.mainWindowPlacement, {5, 6, 700, 500}));
     EXPECT_EQ(Get("KetWin.pos"), ByteLayout(17).I32(0, 5).I32(4, 6).I32(8, 700).I32(12, 500).U8(16, 1).Bytes());
 
     state.windowPositions.slots[3] = {1, 2, 3, 4};
-    LoadGlobalWindowPositions(state);
+    LoadGlobalWindowPositions(state.programFolder, state.windowPositions);
     EXPECT_EQ(state.windowPositions.slots[3].left, 0);
     state.windowPositions.slots[199] = {9, 8, 7, 6};
-    ASSERT_TRUE(SaveGlobalWindowPositions(state));
+    ASSERT_TRUE(SaveGlobalWindowPositions(state.programFolder, state.windowPositions));
     const auto table = Get("KetGlobalWin.pos");
     EXPECT_EQ(table, ByteLayout(3200).I32(3184, 9).I32(3188, 8).I32(3192, 7).I32(3196, 6).Bytes());
 }
@@ -404,13 +413,13 @@ TEST_F(SystemFilesTest, WindowPositionsMissingShortAndMinimised)
 TEST_F(SystemFilesTest, ReminderFlagsMissingOrShort)
 {
     state.reminderFlags = {0, 0, 0};
-    LoadReminderFlags(state);
+    LoadReminderFlags(state.programFolder, state.reminderFlags);
     EXPECT_EQ(state.reminderFlags.mashJpg, 1);
     EXPECT_EQ(state.reminderFlags.waterJpg, 1);
     EXPECT_EQ(state.reminderFlags.folderTracking, 1);
 
     Put("Nags.dat", {0});
-    LoadReminderFlags(state);
+    LoadReminderFlags(state.programFolder, state.reminderFlags);
     EXPECT_EQ(state.reminderFlags.mashJpg, 0);
     EXPECT_EQ(state.reminderFlags.waterJpg, 1);
 }
@@ -419,10 +428,10 @@ TEST_F(SystemFilesTest, ReminderFlagsMissingOrShort)
 
 TEST_F(SystemFilesTest, BuiltInPrintOptionsAreTheStored52Bytes)
 {
-    LoadSessionPrintOptions(state);
-    LoadRecipePrintOptions(state);
-    ASSERT_TRUE(SaveSessionPrintOptions(state));
-    ASSERT_TRUE(SaveRecipePrintOptions(state));
+    LoadSessionPrintOptions(state.programFolder, state.sessionPrintOptions, state.liveSettings.printScale);
+    LoadRecipePrintOptions(state.programFolder, state.recipePrintOptions, state.liveSettings.printScale);
+    ASSERT_TRUE(SaveSessionPrintOptions(state.programFolder, state.sessionPrintOptions));
+    ASSERT_TRUE(SaveRecipePrintOptions(state.programFolder, state.recipePrintOptions));
 
     ByteLayout session(52);
     ByteLayout recipe(52);
@@ -445,8 +454,8 @@ TEST_F(SystemFilesTest, BuiltInPrintOptionsAreTheStored52Bytes)
 TEST_F(SystemFilesTest, MissingPrintOptionsTakeTheLivePrintScale)
 {
     state.liveSettings.printScale = 0.5f;
-    LoadRecipePrintOptions(state);
-    LoadSessionPrintOptions(state);
+    LoadRecipePrintOptions(state.programFolder, state.recipePrintOptions, state.liveSettings.printScale);
+    LoadSessionPrintOptions(state.programFolder, state.sessionPrintOptions, state.liveSettings.printScale);
     EXPECT_EQ(state.recipePrintOptions.graphScale, 0.5f);
     EXPECT_EQ(state.sessionPrintOptions.graphScale, 0.5f);
     EXPECT_EQ(state.recipePrintOptions.options[kRecipeAsCompetitionLabels], 1);
@@ -464,8 +473,8 @@ TEST_F(SystemFilesTest, HtmlExportAndClipboardTogetherSwitchBothOff)
         bytes[29] = c.clipboard;
         Put("BPSys.DAT", bytes);
         Put("RPSys.DAT", bytes);
-        LoadSessionPrintOptions(state);
-        LoadRecipePrintOptions(state);
+        LoadSessionPrintOptions(state.programFolder, state.sessionPrintOptions, state.liveSettings.printScale);
+        LoadRecipePrintOptions(state.programFolder, state.recipePrintOptions, state.liveSettings.printScale);
         EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], c.htmlAfter);
         EXPECT_EQ(state.sessionPrintOptions.options[kSessionCopyToClipboard], c.clipboardAfter);
         EXPECT_EQ(state.recipePrintOptions.options[kRecipeExportToHtmlFile], c.htmlAfter);
@@ -476,7 +485,7 @@ TEST_F(SystemFilesTest, HtmlExportAndClipboardTogetherSwitchBothOff)
 TEST_F(SystemFilesTest, ShortPrintOptionsFileFillsOnlyWhatItHolds)
 {
     Put("RPSys.DAT", std::vector<uint8_t>(24, 0));  // the first run only
-    LoadRecipePrintOptions(state);
+    LoadRecipePrintOptions(state.programFolder, state.recipePrintOptions, state.liveSettings.printScale);
     EXPECT_EQ(state.recipePrintOptions.options[0], 0);
     EXPECT_EQ(state.recipePrintOptions.options[23], 0);
     EXPECT_EQ(state.recipePrintOptions.options[24], 1);

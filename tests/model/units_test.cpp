@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "databases/ingredient_records.h"
+#include "model/ingredient_records.h"
 #include "model/settings.h"
 
 namespace kettrel {

@@ -8,9 +8,9 @@
 
 #include <filesystem>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
 #include "platform/window_geometry.h"
+#include "shell/program_state.h"
 #include "support/bmp_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

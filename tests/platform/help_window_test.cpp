@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "platform/help_window.h"
 #include "shell/help_topics.h"
 #include "support/temp_folder.h"

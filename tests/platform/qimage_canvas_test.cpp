@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "shell/jpeg_file.h"
-#include "shell/offscreen_surface.h"
+#include "output/jpeg_file.h"
+#include "output/offscreen_surface.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 

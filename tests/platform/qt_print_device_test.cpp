@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
+#include "output/printing.h"
+#include "output/text_sink.h"
 #include "platform/qt_clipboard.h"
-#include "shell/printing.h"
-#include "shell/text_sink.h"
+#include "shell/program_state.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 

@@ -24,6 +24,7 @@
 #include <map>
 
 #include "model/gravity.h"
+#include "model/numeric_fields.h"
 #include "platform/application.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
@@ -33,7 +34,6 @@
 #include "platform/spin_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
-#include "shell/numeric_fields.h"
 #include "support/german_locale.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"

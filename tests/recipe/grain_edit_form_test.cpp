@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "model/extract_yield.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "model/units.h"
 #include "support/byte_layout.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/form_driver.h"

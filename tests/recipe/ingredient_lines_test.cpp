@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "model/current_recipe.h"
-#include "model/file_io.h"
 #include "model/grain_bill.h"
-#include "model/numeric.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "recipe/ingredient_sort.h"
-#include "shell/numeric_fields.h"
 #include "support/recipe_builders.h"
 
 namespace kettrel {

@@ -10,16 +10,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/numeric.h"
 #include "databases/entry_dialog_fixture.h"
-#include "model/numeric.h"
 #include "model/recipe_entries.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "recipe/extra_edit_form.h"
 #include "recipe/grain_edit_form.h"
 #include "recipe/hop_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
 #include "recipe/line_edits.h"
-#include "shell/window_placement.h"
 #include "support/recipe_builders.h"
 
 namespace kettrel::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numeric.h"
 #include "model/current_recipe.h"
-#include "model/numeric.h"
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/colour_table.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
-#include "model/print_state.h"
 #include "model/settings.h"
 #include "model/swatch_colour.h"
+#include "output/print_state.h"
 #include "recipe/colour_swatch_form.h"
 #include "recipe/extras_page_form.h"
 #include "recipe/grain_detail_form.h"

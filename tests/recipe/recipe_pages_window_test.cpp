@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/current_recipe.h"
 #include "model/settings.h"
 #include "platform/colour_swatch.h"
@@ -23,6 +23,7 @@
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
 #include "recipe/yeast_water_page_form.h"
+#include "shell/system_settings.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 

@@ -12,12 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/byte_codec.h"
+#include "databases/database_tables.h"
 #include "databases/pick_fixture.h"
 #include "databases/pick_logic.h"
 #include "databases/pick_state.h"
-#include "databases/database_tables.h"
-#include "model/byte_codec.h"
 #include "model/current_recipe.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
@@ -28,7 +29,7 @@
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
 #include "recipe/style_guideline.h"
-#include "shell/numeric_fields.h"
+#include "shell/system_settings.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 

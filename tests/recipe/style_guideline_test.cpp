@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/settings.h"
 
 namespace kettrel {

@@ -1,4 +1,4 @@
-#include "session/current_session.h"
+#include "model/current_session.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "base/numeric.h"
 #include "calculators/refractometer.h"
 #include "mash/step_mash.h"
 #include "model/alcohol.h"
 #include "model/current_recipe.h"
 #include "model/gravity.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
+#include "session/session_figures.h"
+#include "shell/program_state.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 

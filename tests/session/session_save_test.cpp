@@ -8,14 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
+#include "base/file_names.h"
 #include "databases/database_tables.h"
 #include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/document_files.h"
-#include "model/file_io.h"
-#include "model/file_names.h"
-#include "model/program_state.h"
 #include "model/settings.h"
-#include "session/current_session.h"
+#include "recipe/recipe_snapshot.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "support/recipe_builders.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

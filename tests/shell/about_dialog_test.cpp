@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
+#include "output/bmp_file.h"
 #include "platform/controls.h"
-#include "shell/bmp_file.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 

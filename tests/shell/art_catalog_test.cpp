@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <set>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
+#include "model/settings.h"
 #include "support/bmp_builder.h"
 #include "support/temp_folder.h"
 
@@ -130,4 +131,22 @@ TEST(ArtCatalog, InstallFailsWhenTheRenderedArtIsIncomplete)
 }
 
 }  // namespace
+
+TEST(IconButtonImage, IconsOnlyWhileThePrinterAndHelpBitmapsAreOn)
+{
+    LiveSettings live;
+    live.printerHelpBitmaps = 0;
+    EXPECT_FALSE(IconButtonImage(live, ButtonIcon::Printer));
+    EXPECT_FALSE(IconButtonImage(live, ButtonIcon::Help));
+
+    live.printerHelpBitmaps = 1;
+    const auto printer = IconButtonImage(live, ButtonIcon::Printer);
+    const auto help = IconButtonImage(live, ButtonIcon::Help);
+    ASSERT_TRUE(printer && help);
+    EXPECT_STREQ(printer->name, "PRINTER_ICON");
+    EXPECT_STREQ(help->name, "HELP_ICON");
+    EXPECT_EQ(printer->width, 16);
+    EXPECT_EQ(help->height, 16);
+}
+
 }  // namespace kettrel

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/colour_table.h"
-#include "model/program_state.h"
 #include "model/swatch_colour.h"
+#include "shell/program_state.h"
 #include "support/form_driver.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

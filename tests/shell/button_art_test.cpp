@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "support/bmp_builder.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

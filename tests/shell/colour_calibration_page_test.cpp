@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "model/colour_table.h"
-#include "model/program_state.h"
 #include "model/swatch_colour.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
+#include "shell/system_settings.h"
 
 namespace kettrel::testing {
 namespace {

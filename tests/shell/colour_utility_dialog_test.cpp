@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/canvas.h"
+#include "base/file_io.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
-#include "shell/canvas.h"
-#include "shell/window_placement.h"
 #include "support/colour_strip.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -30,9 +30,9 @@ ColorEntries BuiltinEntries()
     return entries;
 }
 
-class ColorUtilityDialogTest : public WindowTest {
+class ColourUtilityDialogTest : public WindowTest {
 protected:
-    ColorUtilityDialogTest()
+    ColourUtilityDialogTest()
     {
         state.programFolder = folder.Path() + "/";
         state.colorTable.entries = BuiltinEntries();
@@ -40,12 +40,12 @@ protected:
         SetText(state.colorTable.texts.version, "1.0");
     }
 
-    static TabListBox* List(ColorUtilityDialog& dialog) { return FindControl<TabListBox>(&dialog, 1705); }
-    static uint32_t SwatchOf(ColorUtilityDialog& dialog, int id)
+    static TabListBox* List(ColourUtilityDialog& dialog) { return FindControl<TabListBox>(&dialog, 1705); }
+    static uint32_t SwatchOf(ColourUtilityDialog& dialog, int id)
     {
         return FindControl<ColourSwatch>(&dialog, id)->Colour();
     }
-    static void Run(ColorUtilityDialog& dialog, int menuId)
+    static void Run(ColourUtilityDialog& dialog, int menuId)
     {
         QAction* command = dialog.MenuCommand(menuId);
         ASSERT_NE(command, nullptr) << menuId;
@@ -55,11 +55,11 @@ protected:
     TempFolder folder;
 };
 
-TEST_F(ColorUtilityDialogTest, OpensOnEntryZeroWithTheTableTextsAndAdjustments)
+TEST_F(ColourUtilityDialogTest, OpensOnEntryZeroWithTheTableTextsAndAdjustments)
 {
     state.liveSettings.colorAdjustment.red = 7;
     state.liveSettings.swatchAlphaOffset = -12;
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
 
     EXPECT_EQ(dialog.windowTitle(), "Kettrel Color Spectrum Utility");
@@ -99,10 +99,10 @@ TEST_F(ColorUtilityDialogTest, OpensOnEntryZeroWithTheTableTextsAndAdjustments)
     EXPECT_FALSE(ColorTablesDiffer(state.colorTable.entries, BuiltinEntries()));
 }
 
-TEST_F(ColorUtilityDialogTest, ColoursShowInTheUnitOfTheSettingsBeingEdited)
+TEST_F(ColourUtilityDialogTest, ColoursShowInTheUnitOfTheSettingsBeingEdited)
 {
     state.settingsBlock.colourUnit = 1;
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     EXPECT_EQ(ControlText(&dialog, 1717), "EBC");
     EXPECT_EQ(List(dialog)->Line(99), "EBC = 19.70\tR = 191\tG = 129\tB = 58\tA = 205");
@@ -111,9 +111,9 @@ TEST_F(ColorUtilityDialogTest, ColoursShowInTheUnitOfTheSettingsBeingEdited)
     EXPECT_EQ(ControlText(&dialog, 1715), "100");
 }
 
-TEST_F(ColorUtilityDialogTest, EntryFieldsTakeValuesWithinBoundsAndFollowThroughToListAndSwatches)
+TEST_F(ColourUtilityDialogTest, EntryFieldsTakeValuesWithinBoundsAndFollowThroughToListAndSwatches)
 {
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     List(dialog)->setCurrentRow(19);  // 2.0 SRM: (248, 247, 83), alpha 90
     EXPECT_EQ(ControlText(&dialog, 1715), "20");
@@ -150,9 +150,9 @@ TEST_F(ColorUtilityDialogTest, EntryFieldsTakeValuesWithinBoundsAndFollowThrough
     EXPECT_EQ(state.colorTable.entries[19].red, 248);
 }
 
-TEST_F(ColorUtilityDialogTest, AdjustmentFieldsAreBoundedAndPreviewOnly)
+TEST_F(ColourUtilityDialogTest, AdjustmentFieldsAreBoundedAndPreviewOnly)
 {
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     ReplaceText(&dialog, 1668, QStringLiteral("-150"));
     EXPECT_EQ(dialog.Utility().adjustments.green, -100);
@@ -171,10 +171,10 @@ TEST_F(ColorUtilityDialogTest, AdjustmentFieldsAreBoundedAndPreviewOnly)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(ColorUtilityDialogTest, CombineAllAddsTheAdjustmentsAgainOnEveryPressClamped)
+TEST_F(ColourUtilityDialogTest, CombineAllAddsTheAdjustmentsAgainOnEveryPressClamped)
 {
     const ColorEntries builtin = BuiltinEntries();
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     ReplaceText(&dialog, 1666, QStringLiteral("100"));
     ReplaceText(&dialog, 1685, QStringLiteral("-50"));
@@ -210,11 +210,11 @@ TEST_F(ColorUtilityDialogTest, CombineAllAddsTheAdjustmentsAgainOnEveryPressClam
     EXPECT_FALSE(ColorTablesDiffer(state.colorTable.entries, builtin));
 }
 
-TEST_F(ColorUtilityDialogTest, CancelReloadsTheTableAsItWas)
+TEST_F(ColourUtilityDialogTest, CancelReloadsTheTableAsItWas)
 {
     state.liveSettings.rememberWindowPositions = 1;
     state.windowPositions.slots[kSlotColorUtilityDialog] = {120, 90, 121, 91};
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
     Run(dialog, 1723);  // reset: no change from the built-in table
@@ -236,11 +236,11 @@ TEST_F(ColorUtilityDialogTest, CancelReloadsTheTableAsItWas)
     EXPECT_EQ(state.windowPositions.slots[kSlotColorUtilityDialog].right, 121);
 }
 
-TEST_F(ColorUtilityDialogTest, OkMakesTheWorkingTableLiveAndRemembersThePlace)
+TEST_F(ColourUtilityDialogTest, OkMakesTheWorkingTableLiveAndRemembersThePlace)
 {
     state.liveSettings.rememberWindowPositions = 1;
     state.windowPositions.slots[kSlotColorUtilityDialog] = {120, 90, 121, 91};
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     ReplaceText(&dialog, 1711, QStringLiteral("9"));
 
@@ -260,9 +260,9 @@ TEST_F(ColorUtilityDialogTest, OkMakesTheWorkingTableLiveAndRemembersThePlace)
     EXPECT_FALSE(FileExists(folder.File("kt_lovrgb.ldt")));
 }
 
-TEST_F(ColorUtilityDialogTest, SavedFilesLoadBackWithTheirTexts)
+TEST_F(ColourUtilityDialogTest, SavedFilesLoadBackWithTheirTexts)
 {
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     List(dialog)->setCurrentRow(42);
     ReplaceText(&dialog, 1707, QStringLiteral("1"));
@@ -303,9 +303,9 @@ TEST_F(ColorUtilityDialogTest, SavedFilesLoadBackWithTheirTexts)
     EXPECT_EQ(state.colorTable.entries[0].alpha, 255);
 }
 
-TEST_F(ColorUtilityDialogTest, SaveAsDefaultKeepsTheSavedTableThroughCancel)
+TEST_F(ColourUtilityDialogTest, SaveAsDefaultKeepsTheSavedTableThroughCancel)
 {
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     ReplaceText(&dialog, 1707, QStringLiteral("5"));
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
@@ -325,10 +325,10 @@ TEST_F(ColorUtilityDialogTest, SaveAsDefaultKeepsTheSavedTableThroughCancel)
     EXPECT_EQ(TextOf(texts.author), "Kettrel");
 }
 
-TEST_F(ColorUtilityDialogTest, AFailedSaveAsDefaultIsReportedAndThePreviousTableKept)
+TEST_F(ColourUtilityDialogTest, AFailedSaveAsDefaultIsReportedAndThePreviousTableKept)
 {
     state.programFolder = folder.File("gone") + "/";
-    ColorUtilityDialog dialog(state, prompts, nullptr);
+    ColourUtilityDialog dialog(state, prompts, nullptr);
     dialog.show();
     ReplaceText(&dialog, 1707, QStringLiteral("5"));
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
@@ -346,10 +346,10 @@ TEST_F(ColorUtilityDialogTest, AFailedSaveAsDefaultIsReportedAndThePreviousTable
     EXPECT_FALSE(ColorTablesDiffer(state.colorTable.entries, BuiltinEntries()));
 }
 
-TEST_F(ColorUtilityDialogTest, HelpOpensItsTopicAndWarningsStandOutInRed)
+TEST_F(ColourUtilityDialogTest, HelpOpensItsTopicAndWarningsStandOutInRed)
 {
     std::vector<int32_t> topics;
-    ColorUtilityDialog dialog(state, prompts, nullptr, [&](int32_t topic) { topics.push_back(topic); });
+    ColourUtilityDialog dialog(state, prompts, nullptr, [&](int32_t topic) { topics.push_back(topic); });
     dialog.show();
     Click(&dialog, 415);
     EXPECT_EQ(topics, std::vector<int32_t>{70001});

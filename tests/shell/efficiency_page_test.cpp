@@ -6,9 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
+#include "shell/system_settings.h"
 
 namespace kettrel::testing {
 namespace {

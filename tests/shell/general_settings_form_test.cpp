@@ -108,7 +108,7 @@ TEST_F(GeneralSettingsFormTest, FolderTrackingNoticeTurnedOffComesNeverAgain)
     }
     ProgramState restarted;
     restarted.programFolder = state.programFolder;
-    LoadReminderFlags(restarted);
+    LoadReminderFlags(restarted.programFolder, restarted.reminderFlags);
     EXPECT_EQ(restarted.reminderFlags.folderTracking, 0);
 }
 

@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "platform/window_geometry.h"
+#include "shell/program_state.h"
 #include "settings_window_fixture.h"
+#include "model/window_placement.h"
 #include "shell/colour_settings_page.h"
 #include "shell/competition_settings_page.h"
 #include "shell/folder_settings_page.h"
 #include "shell/printer_settings_page.h"
-#include "shell/window_placement.h"
 
 namespace kettrel::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/canvas.h"
+#include "base/file_io.h"
 #include "platform/controls.h"
-#include "shell/canvas.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/canvas.h"
+#include "base/file_io.h"
 #include "model/system_files.h"
-#include "shell/canvas.h"
+#include "shell/program_state.h"
 #include "support/byte_layout.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
 #include "model/system_files.h"
 #include "platform/controls.h"
 #include "support/temp_folder.h"

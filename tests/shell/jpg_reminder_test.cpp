@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {

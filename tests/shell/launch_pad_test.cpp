@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
-#include "shell/tool_windows.h"
+#include "model/tool_windows.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 namespace {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
 #include "model/document_files.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "support/fake_main_window_host.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"

@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
 #include "calculators/calculator_state.h"
 #include "databases/database_tables.h"
 #include "model/colour_table.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "shell/launch_pad.h"
+#include "shell/program_state.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
 #include "support/scripted_prompts.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/tool_windows.h"
+#include "model/tool_windows.h"
 
 namespace kettrel {
 namespace {

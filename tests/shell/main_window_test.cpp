@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@
 #include <set>
 #include <string>
 
+#include "base/file_io.h"
 #include "databases/maintenance_dialogs.h"
 #include "model/colour_table.h"
-#include "model/file_io.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "platform/controls.h"
@@ -39,8 +40,8 @@ namespace {
 // closes, unless `mayClose` keeps it open.
 class StandInWindow : public QWidget {
 public:
-    StandInWindow(MainWindow& main, uint16_t notice, std::function<bool()> mayClose = {})
-        : main_(main), notice_(notice), mayClose_(std::move(mayClose))
+    StandInWindow(WindowRegistry::CommandSender send, uint16_t notice, std::function<bool()> mayClose = {})
+        : send_(std::move(send)), notice_(notice), mayClose_(std::move(mayClose))
     {
     }
 
@@ -51,12 +52,12 @@ protected:
             event->ignore();
             return;
         }
-        main_.SendCommand(notice_);
+        send_(notice_);
         event->accept();
     }
 
 private:
-    MainWindow& main_;
+    WindowRegistry::CommandSender send_;
     uint16_t notice_;
     std::function<bool()> mayClose_;
 };
@@ -114,9 +115,11 @@ protected:
     static void GiveEveryCommandAWindow(MainWindow& window)
     {
         for (const MainToolInfo& info : MainTools())
-            window.SetToolWindowFactory(info.tool, [] { return static_cast<QWidget*>(nullptr); });
+            window.SetToolWindowFactory(info.tool, [](const WindowContext&, WindowRegistry::CommandSender) {
+                return static_cast<QWidget*>(nullptr);
+            });
         for (std::size_t i = 0; i < kMainModalCount; ++i)
-            window.SetModalDialogRunner(static_cast<MainModal>(i), [] {});
+            window.SetModalDialogRunner(static_cast<MainModal>(i), [](const WindowContext&) {});
     }
     // How a picture of one colour looks when its command has no window.
     static uint32_t Greyed(uint32_t colour)
@@ -167,8 +170,68 @@ TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
     // A factory makes its commands available.
-    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    window->SetToolWindowFactory(MainTool::Units,
+                                 [](const WindowContext&, WindowRegistry::CommandSender) { return new QWidget; });
     EXPECT_TRUE(window->CommandActions(kCmdUnits)[0]->isEnabled());
+}
+
+// What the start-up registers: the settings, the about box and the six
+// database dialogs, each run over the main window in its colours.
+TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainWindow)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+
+    const std::set<uint16_t> enabled = {
+        kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
+        kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
+        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe};
+    for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
+                             kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
+                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdOpenSession,
+                             kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu}) {
+        for (QAction* action : window->CommandActions(command))
+            EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
+    }
+
+    const QWidget* owner = nullptr;
+    const ScreenColourBrushes* colours = nullptr;
+    ContextHelp* contextHelp = nullptr;
+    window->SetModalDialogRunner(MainModal::About, [&](const WindowContext& context) {
+        owner = context.owner;
+        colours = context.colours;
+        contextHelp = context.help;
+    });
+    Trigger(*window, kCmdAbout);
+    EXPECT_EQ(owner, window.get());
+    EXPECT_EQ(colours, &window->Brushes());
+    EXPECT_EQ(contextHelp, &help);
+}
+
+TEST_F(MainWindowTest, TheRegisteredRecipeWindowTellsTheMainWindowItClosed)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdNewRecipe);
+    QPointer<QWidget> recipe = window->WindowList().At(ModelessSlot::RecipeDialog);
+    ASSERT_FALSE(recipe.isNull());
+    EXPECT_TRUE(recipe->isVisible());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Recipe));
+
+    // An unchanged recipe closes without a question; its closed notice
+    // clears the flag, so New Recipe makes a new window.
+    recipe->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(recipe.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Recipe));
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::RecipeDialog), nullptr);
+    EXPECT_TRUE(prompts.messages.empty());
+    Trigger(*window, kCmdNewRecipe);
+    EXPECT_NE(window->WindowList().At(ModelessSlot::RecipeDialog), nullptr);
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Recipe));
 }
 
 TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothingSaved)
@@ -231,7 +294,7 @@ TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
     int databaseRuns = 0;
     for (const MainModal database : {MainModal::StyleDatabase, MainModal::MaltDatabase, MainModal::HopDatabase,
                                      MainModal::YeastDatabase, MainModal::WaterDatabase, MainModal::ExtraDatabase})
-        window->SetModalDialogRunner(database, [&] { ++databaseRuns; });
+        window->SetModalDialogRunner(database, [&](const WindowContext&) { ++databaseRuns; });
     window->show();
     QImage image = Painted(*window);
     const LaunchPadOrigin origin = window->Pad().origin;
@@ -262,7 +325,8 @@ TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
     EXPECT_EQ(databaseRuns, 1);
 
     // A command that gets its window gets its colours.
-    window->SetToolWindowFactory(MainTool::Units, [] { return new QWidget; });
+    window->SetToolWindowFactory(MainTool::Units,
+                                 [](const WindowContext&, WindowRegistry::CommandSender) { return new QWidget; });
     image = Painted(*window);
     EXPECT_EQ(shown(units), ButtonArtColour(units, 1));
 }
@@ -299,9 +363,9 @@ TEST_F(MainWindowTest, TheWindowKeepsItsSizeAndMaximisedCentresTheLaunchPadWhere
     PutReadyFolder(0);
     auto window = Make();
     int units = 0;
-    window->SetToolWindowFactory(MainTool::Units, [&] {
+    window->SetToolWindowFactory(MainTool::Units, [&](const WindowContext&, WindowRegistry::CommandSender send) {
         ++units;
-        return new StandInWindow(*window, 6004);
+        return new StandInWindow(std::move(send), 6004);
     });
     window->show();
     EXPECT_EQ(window->minimumSize(), QSize(640, 480));
@@ -363,8 +427,8 @@ TEST_F(MainWindowTest, ShutdownWritesThePositionsAndACancelledRecipeStopsIt)
     PutReadyFolder();
     auto window = Make();
     state.defaultFolders.trackFolders = 1;
-    window->SetToolWindowFactory(MainTool::Recipe, [&] {
-        return new StandInWindow(*window, 6000, [&] {
+    window->SetToolWindowFactory(MainTool::Recipe, [&](const WindowContext&, WindowRegistry::CommandSender send) {
+        return new StandInWindow(std::move(send), 6000, [&] {
             const MessageAnswer answer =
                 prompts.Message("Save changes?", "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Question);
             if (answer == MessageAnswer::Cancel)
@@ -425,7 +489,7 @@ TEST_F(MainWindowTest, EachDatabasesCommandOpensItsMaintenanceDialogListingTheDe
     PutReadyFolder();
     const DefaultDatabaseCounts counts = WriteDefaultDatabases(folder.Path());
     auto window = Make();
-    SetMaintenanceDialogRunners(*window, state, prompts, &help);
+    RegisterDatabaseWindows(*window);
 
     struct Opened {
         std::string title;

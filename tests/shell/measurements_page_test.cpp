@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
 #include "model/units.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
+#include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 #include "shell/settings_pages.h"
-#include "shell/window_placement.h"
+#include "shell/system_settings.h"
 
 namespace kettrel::testing {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
+#include "base/file_io.h"
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
 #include "model/colour_table.h"
-#include "model/file_io.h"
-#include "model/program_state.h"
 #include "model/settings.h"
+#include "shell/program_state.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -117,7 +117,7 @@ TEST(ProgramFolder, HoldsTheBuiltInColourTable)
     EXPECT_EQ(bytes->size(), 13965u);
 
     testing::ScriptedPrompts prompts;
-    LoadColorTable(state, prompts);
+    LoadColorTable(state.programFolder, state.colorTable, prompts);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
     EXPECT_EQ(TextOf(state.colorTable.texts.version), "1.0");

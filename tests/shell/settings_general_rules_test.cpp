@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
+#include "shell/program_state.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 

@@ -8,6 +8,7 @@
 #include "model/colour_table.h"
 #include "model/settings.h"
 #include "shell/settings_pages.h"
+#include "shell/system_settings.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 

@@ -11,11 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
+#include "base/file_io.h"
+#include "base/help.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/text_convert.h"
-#include "shell/help.h"
+#include "shell/system_settings.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 

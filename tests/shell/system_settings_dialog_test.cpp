@@ -11,10 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
-#include "shell/settings_snapshot.h"
+#include "model/window_placement.h"
 #include "platform/window_geometry.h"
-#include "shell/window_placement.h"
+#include "shell/program_state.h"
+#include "shell/settings_snapshot.h"
+#include "shell/system_settings.h"
 #include "settings_window_fixture.h"
 
 namespace kettrel::testing {
@@ -142,7 +143,8 @@ TEST_F(SystemSettingsDialogTest, TheDialogAndItsPagesOpenCentredOverTheMainWindo
     state.placementOwner = 0;
     // A window is placed before it is shown, when its frame is not known yet.
     auto expectCentred = [&](QWidget* window, bool fitsTheScreen = true) {
-        const PlacementEnvironment env = PlacementEnvironmentOf(state, UsableScreenOf(window));
+        const PlacementEnvironment env =
+            PlacementEnvironmentOf(state.mainWindowPlacement, state.liveSettings, UsableScreenOf(window));
         const WindowRect unframed{0, 0, window->width(), window->height()};
         const WindowPoint overMain = CentreOverOwner(unframed, WindowRectOf(&mainWindow), env);
         EXPECT_EQ(window->pos(), QPoint(overMain.x, overMain.y)) << window->windowTitle().toStdString();

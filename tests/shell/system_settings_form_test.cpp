@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "model/file_io.h"
-#include "model/program_state.h"
+#include "base/file_io.h"
 #include "model/system_files.h"
+#include "shell/program_state.h"
 #include "shell/settings_state_fixture.h"
+#include "shell/system_settings.h"
 #include "support/form_driver.h"
 
 namespace kettrel {

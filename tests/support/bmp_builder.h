@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 
 namespace kettrel::testing {
 

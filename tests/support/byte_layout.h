@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 
 namespace kettrel::testing {
 

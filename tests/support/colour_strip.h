@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/colour_table.h"
-#include "shell/jpeg_file.h"
+#include "output/jpeg_file.h"
 
 namespace kettrel::testing {
 

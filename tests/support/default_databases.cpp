@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
 #include "databases/default_data.h"
-#include "model/file_io.h"
 
 namespace kettrel::testing {
 

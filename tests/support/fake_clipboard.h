@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/clipboard.h"
+#include "base/clipboard.h"
 
 namespace kettrel::testing {
 

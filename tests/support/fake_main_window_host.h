@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/help.h"
+#include "base/help.h"
 #include "shell/main_commands.h"
 
 namespace kettrel::testing {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/byte_codec.h"
+#include "base/byte_codec.h"
 #include "model/recipe_entries.h"
 
 namespace kettrel::testing {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/canvas.h"
+#include "base/canvas.h"
 
 namespace kettrel::testing {
 

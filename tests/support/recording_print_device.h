@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/print_device.h"
+#include "base/print_device.h"
 #include "support/recording_canvas.h"
 
 namespace kettrel::testing {

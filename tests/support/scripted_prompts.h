@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 namespace kettrel::testing {
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "support/scripted_prompts.h"
 
 class QWidget;

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
+#include "base/numeric.h"
 #include "model/current_recipe.h"
-#include "model/file_io.h"
-#include "model/numeric.h"
-#include "model/program_state.h"
+#include "shell/program_state.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
@@ -320,22 +320,22 @@ TEST_F(WaterUsageFileTest, SaveThenLoadRestoresTheRecordBitForBit)
     r.chillerLoss = -0.0f;
     r.hopbackLoss = std::numeric_limits<float>::denorm_min();
     state.defaultWaterUsage = r;
-    ASSERT_TRUE(SaveWaterUsage(state));
+    ASSERT_TRUE(SaveWaterUsage(state.programFolder, state.defaultWaterUsage));
 
     ProgramState fresh;
     fresh.programFolder = state.programFolder;
-    LoadWaterUsage(fresh);
+    LoadWaterUsage(fresh.programFolder, fresh.defaultWaterUsage);
     EXPECT_EQ(EncodeWaterUsage(fresh.defaultWaterUsage), EncodeWaterUsage(r));
     EXPECT_EQ(ReadWholeFile(Path()), EncodeWaterUsage(r));
 }
 
 TEST_F(WaterUsageFileTest, MissingFileLeavesTheRecordAsItWas)
 {
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
     EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), std::vector<uint8_t>(kWaterUsageSize, 0));
 
     state.defaultWaterUsage = ExampleBrew();
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
     EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), EncodeWaterUsage(ExampleBrew()));
     EXPECT_FALSE(FileExists(Path()));
 }
@@ -351,7 +351,7 @@ TEST_F(WaterUsageFileTest, ShortFileFillsOnlyTheBytesItHoldsAndALongOneGivesItsF
     // Two whole floats and half of the third.
     Put(testing::Prefix(image, 10));
     state.defaultWaterUsage = ExampleBrew();
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
     std::vector<uint8_t> expected = EncodeWaterUsage(ExampleBrew());
     std::copy(image.begin(), image.begin() + 10, expected.begin());
     EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), expected);
@@ -361,24 +361,24 @@ TEST_F(WaterUsageFileTest, ShortFileFillsOnlyTheBytesItHoldsAndALongOneGivesItsF
     std::vector<uint8_t> longer = image;
     longer.resize(200, 0xAB);
     Put(longer);
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
     EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), image);
 
     Put({});
     state.defaultWaterUsage = ExampleBrew();
-    LoadWaterUsage(state);
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
     EXPECT_EQ(EncodeWaterUsage(state.defaultWaterUsage), EncodeWaterUsage(ExampleBrew()));
 }
 
 TEST_F(WaterUsageFileTest, ReadOnlyFileStillLoads)
 {
     state.defaultWaterUsage = ExampleBrew();
-    ASSERT_TRUE(SaveWaterUsage(state));
+    ASSERT_TRUE(SaveWaterUsage(state.programFolder, state.defaultWaterUsage));
     ASSERT_EQ(::chmod(Path().c_str(), 0444), 0);
 
     ProgramState fresh;
     fresh.programFolder = state.programFolder;
-    LoadWaterUsage(fresh);
+    LoadWaterUsage(fresh.programFolder, fresh.defaultWaterUsage);
     EXPECT_FLOAT_EQ(fresh.defaultWaterUsage.mashWater, 3.125f);
 }
 
@@ -386,7 +386,7 @@ TEST_F(WaterUsageFileTest, FailedSaveIsReported)
 {
     state.programFolder = folder.Path() + "/no such folder/";
     state.defaultWaterUsage = ExampleBrew();
-    EXPECT_FALSE(SaveWaterUsage(state));
+    EXPECT_FALSE(SaveWaterUsage(state.programFolder, state.defaultWaterUsage));
 }
 
 }  // namespace

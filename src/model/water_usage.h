@@ -1,0 +1,53 @@
+#pragma once
+// The water-usage record: the volumes and times of one brew from which the
+// water it needs is computed (water/water_needed.h). The session file keeps
+// one, and "WATER_USAGE.DAT" the default.
+//
+// Volumes are US gallons, weights US pounds and times minutes, whatever the
+// display units are.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kettrel {
+
+inline constexpr const char* kWaterUsageFileName = "WATER_USAGE.DAT";
+inline constexpr std::size_t kWaterUsageSize = 60;
+
+// Fifteen floats, in file order (4 bytes each from offset 0).
+struct WaterUsageRecord {
+    float spargeAmount = 0;     // sparge water heated
+    float spargeDeadspace = 0;  // sparge water that never reaches the grain
+    float spargeIntoMash = 0;   // derived: spargeAmount - spargeDeadspace
+    float grainWeight = 0;      // pounds in the mash
+    float mashWater = 0;
+    float mashRatio = 0;        // quarts per pound
+    float grainAbsorption = 0;  // derived: held back by the spent grain
+    float topUpWater = 0;       // added straight to the kettle
+    float lauterLosses = 0;
+    float boilMinutes = 0;
+    // Percent per hour, or gallons per hour with LiveSettings.evaporationAsVolume.
+    float evaporationRate = 0;
+    float kettleDeadspace = 0;
+    float hopbackLoss = 0;
+    float chillerLoss = 0;
+    float otherLoss = 0;
+};
+
+std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);
+// Replaces the record's first bytes.size() bytes (at most 60) and keeps the
+// rest, as reading a short file does.
+void OverlayWaterUsage(WaterUsageRecord& record, std::span<const uint8_t> bytes);
+
+// Reads "WATER_USAGE.DAT" of the program folder into the record. A missing or
+// unreadable file leaves the record as it is, silently; a short file fills
+// only the leading bytes it holds; a long one gives its first 60.
+void LoadWaterUsage(const std::string& programFolder, WaterUsageRecord& record);
+// Replaces "WATER_USAGE.DAT" with the record; false when it could not be
+// written, in which case the previous file is unchanged.
+bool SaveWaterUsage(const std::string& programFolder, const WaterUsageRecord& record);
+
+}  // namespace kettrel

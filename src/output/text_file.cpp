@@ -1,0 +1,46 @@
+#include "output/text_file.h"
+
+namespace kettrel {
+
+TextFile::~TextFile()
+{
+    Close();
+}
+
+bool TextFile::Open(const std::string& path)
+{
+    Close();
+    failed_ = false;
+    file_ = std::fopen(path.c_str(), "wb");
+    return file_ != nullptr;
+}
+
+void TextFile::Write(std::string_view text)
+{
+    if (!file_)
+        return;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t feed = text.find('\n', start);
+        const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
+        if (end > start && std::fwrite(text.data() + start, 1, end - start, file_) != end - start)
+            failed_ = true;
+        if (feed == std::string_view::npos)
+            break;
+        if (std::fwrite("\r\n", 1, 2, file_) != 2)
+            failed_ = true;
+        start = feed + 1;
+    }
+}
+
+bool TextFile::Close()
+{
+    if (!file_)
+        return !failed_;
+    if (std::fclose(file_) != 0)
+        failed_ = true;
+    file_ = nullptr;
+    return !failed_;
+}
+
+}  // namespace kettrel

@@ -1,0 +1,205 @@
+#include "session/session_figures.h"
+
+#include <array>
+#include <cstddef>
+
+#include "calculators/refractometer.h"
+#include "mash/step_mash.h"
+#include "model/alcohol.h"
+#include "model/current_recipe.h"
+#include "model/grain_bill.h"
+#include "model/gravity.h"
+#include "model/settings.h"
+#include "shell/program_state.h"
+#include "water/water_needed.h"
+
+namespace kettrel {
+
+namespace {
+
+float F32(double x) { return static_cast<float>(x); }
+
+bool AllReadingsRecorded(const RefractometerReadings& readings)
+{
+    return readings.originalExtract != 0.0f && readings.netZeiss != 0.0f && readings.finalPlato != 0.0f;
+}
+
+// Alcohol by weight and by volume, and the real extract, of finished beer of
+// final extract finalPlato read at netZeiss on the refractometer.
+struct RefractAlcohol {
+    float abw = 0.0f;
+    float abv = 0.0f;
+    float realExtract = 0.0f;
+};
+
+RefractAlcohol RefractAlcoholOf(float netZeiss, float finalPlato, const LiveSettings& live)
+{
+    RefractAlcohol out;
+    const float finalSg = PlatoToSg(finalPlato);
+    const float rawZeiss = F32(static_cast<double>(netZeiss) + live.zeissWaterReading);
+    float originalExtract = 0.0f;
+    out.abw = AlcoholAndExtracts(finalSg, rawZeiss, out.realExtract, originalExtract, live);
+    out.abv = AlcoholByVolume(out.abw, finalSg);
+    return out;
+}
+
+}  // namespace
+
+void ComputeSessionWater(ProgramState& state)
+{
+    CurrentRecipe& recipe = state.recipe;
+    CurrentSession& session = state.session;
+    WaterUsageRecord& usage = session.waterUsage;
+
+    TotalMashGrainWeight(recipe);
+    usage.grainWeight = recipe.mashedGrainWeight;
+
+    usage.mashWater = F32(static_cast<double>(recipe.simpleMash.doughInWater) / 4.0);
+    if (recipe.useStepMash != 0) {
+        usage.mashWater = F32(static_cast<double>(SumRecipeMashInfusion(recipe.mash)) / 4.0);
+    } else if (session.spikes.spikesOn == 1) {
+        // Each spike leads into one rest and counts when that rest is in use;
+        // a single-step mash has only the spike into mash-out.
+        const SimpleMashRecord& mash = recipe.simpleMash;
+        const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> restAfter = {
+            &mash.proteinRest, &mash.intermediateRest, &mash.saccharificationRest, &mash.mashOut};
+        const int first = mash.mashType == SimpleMashType::SingleStep ? kSimpleMashSpikeCount - 1 : 0;
+        for (int i = first; i < kSimpleMashSpikeCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (SimpleMashRestInUse(*restAfter[k]))
+                usage.mashWater =
+                    F32(static_cast<double>(usage.mashWater) + static_cast<double>(session.spikes.spikeQuarts[k]) / 4.0);
+        }
+    }
+
+    if (usage.grainWeight != 0.0f)
+        usage.mashRatio = F32(static_cast<double>(usage.mashWater) * 4.0 / usage.grainWeight);
+    usage.boilMinutes = static_cast<float>(recipe.boilMinutes);
+
+    const uint8_t mashFlag = recipe.recipeType == kRecipeExtract ? 0 : 1;
+    ComputeWaterNeeded(state, nullptr, usage, state.settingsBlock.usFluidUnits, mashFlag, 0, 0);
+}
+
+void TakeSessionSnapshot(ProgramState& state)
+{
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
+    ComputeSessionWater(state);
+
+    const CurrentSession& s = state.session;
+    SessionSnapshot& snap = state.sessionSnapshot;
+    snap.fermentation = s.fermentation;
+    snap.headBrewer = s.headBrewer;
+    snap.assistantBrewer = s.assistantBrewer;
+    snap.brewDay = s.brewDay;
+    snap.brewMonth = s.brewMonth;
+    snap.brewYear = s.brewYear;
+    snap.measuredOg = s.measuredOg;
+    snap.measuredFg = s.measuredFg;
+    snap.runningsStoppedAt = s.runningsStoppedAt;
+    snap.bottling = s.bottling;
+    snap.notes = s.notes;
+    snap.inventoryFinalized = s.inventoryFinalized;
+    snap.dilution = s.waterWork.dilution;
+    snap.spikes = s.spikes;
+    snap.wortPh = s.wortPh;
+    snap.waterUsage = s.waterUsage;
+    for (std::size_t i = 0; i < kStoredSaltSlots.size(); ++i)
+        snap.saltContributions[i] = s.waterWork.saltContributions[static_cast<std::size_t>(kStoredSaltSlots[i])];
+    snap.yourWater = s.waterWork.yourWater;
+    snap.saltAmounts = s.waterWork.saltAmounts;
+    snap.recordedVolume = s.recordedVolume;
+    snap.recordedOg = s.recordedOg;
+    snap.measuredInFermenter = s.measuredInFermenter;
+    snap.useRefractometer = s.useRefractometer;
+    snap.readingNetZeiss = s.refractometerReadings.netZeiss;
+    snap.readingFinalPlato = s.refractometerReadings.finalPlato;
+    snap.extension = s.extension;
+}
+
+float PotentialAlcohol(float og)
+{
+    return AlcoholByVolume(AlcoholByWeight(og, 1.0f), 1.0f);
+}
+
+float SessionAlcoholByVolume(CurrentSession& session, float og, float fg, float& abw, const LiveSettings& live)
+{
+    if (session.useRefractometer == 0) {
+        abw = AlcoholByWeight(og, fg);
+        return AlcoholByVolume(abw, fg);
+    }
+    float abv = 0.0f;
+    if (AllReadingsRecorded(session.refractometerReadings)) {
+        abw = SessionRecordedRefractAlcohol(session, abv, live);
+        return abv;
+    }
+    EstimateSessionRefractReading(session, live);
+    abw = SessionEstimatedRefractAlcohol(session, abv, live);
+    return abv;
+}
+
+float SessionApparentDegree(const CurrentSession& session)
+{
+    return ApparentDegreeOfFermentation(session.measuredOg, session.measuredFg);
+}
+
+float SessionRealDegree(CurrentSession& session, const LiveSettings& live)
+{
+    if (session.useRefractometer == 0)
+        return RealDegreeOfFermentation(session.measuredOg, session.measuredFg);
+    float realExtract = 0.0f;
+    if (AllReadingsRecorded(session.refractometerReadings)) {
+        realExtract = SessionRecordedRefractRealExtract(session, live);
+    } else {
+        EstimateSessionRefractReading(session, live);
+        realExtract = SessionEstimatedRefractRealExtract(session, live);
+    }
+    return RealDegreeFromExtract(session.measuredOg, session.measuredFg, realExtract);
+}
+
+void EstimateSessionRefractReading(CurrentSession& session, const LiveSettings& live)
+{
+    const float finalPlato = SgToPlato(session.measuredFg);
+    const float finalSg = PlatoToSg(finalPlato);
+    const float target = SgToPlato(session.measuredOg);
+    float rawZeiss = 0.0f;
+    RefractReadingSearch(target, live.brixWaterReading, [&](float rawBrix) {
+        float rawRi = 0.0f;
+        rawZeiss = ZeissFromBrix(rawBrix, rawRi, live);
+        float realExtract = 0.0f;
+        float originalExtract = 0.0f;
+        AlcoholAndExtracts(finalSg, rawZeiss, realExtract, originalExtract, live);
+        return originalExtract;
+    });
+    session.estimatedRefractReading.netZeiss = F32(static_cast<double>(rawZeiss) - live.zeissWaterReading);
+    session.estimatedRefractReading.finalPlato = finalPlato;
+}
+
+float SessionRecordedRefractAlcohol(const CurrentSession& session, float& abv, const LiveSettings& live)
+{
+    const RefractometerReadings& r = session.refractometerReadings;
+    const RefractAlcohol result = RefractAlcoholOf(r.netZeiss, r.finalPlato, live);
+    abv = result.abv;
+    return result.abw;
+}
+
+float SessionEstimatedRefractAlcohol(const CurrentSession& session, float& abv, const LiveSettings& live)
+{
+    const EstimatedRefractReading& e = session.estimatedRefractReading;
+    const RefractAlcohol result = RefractAlcoholOf(e.netZeiss, e.finalPlato, live);
+    abv = result.abv;
+    return result.abw;
+}
+
+float SessionRecordedRefractRealExtract(const CurrentSession& session, const LiveSettings& live)
+{
+    const RefractometerReadings& r = session.refractometerReadings;
+    return RefractAlcoholOf(r.netZeiss, r.finalPlato, live).realExtract;
+}
+
+float SessionEstimatedRefractRealExtract(const CurrentSession& session, const LiveSettings& live)
+{
+    const EstimatedRefractReading& e = session.estimatedRefractReading;
+    return RefractAlcoholOf(e.netZeiss, e.finalPlato, live).realExtract;
+}
+
+}  // namespace kettrel

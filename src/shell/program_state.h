@@ -1,0 +1,141 @@
+#pragma once
+// The program-wide state: the settings, the records of the system files, the
+// working copies that tools keep for themselves, the print job state and the
+// current recipe. One object owns it for the whole run and passes it, or the
+// parts a function needs, by reference; a test makes a fresh one.
+
+#include <cstdint>
+#include <string>
+
+#include "calculators/calculator_state.h"
+#include "databases/database_tables.h"
+#include "databases/pick_state.h"
+#include "mash/mash_state.h"
+#include "model/bitterness.h"
+#include "model/colour_table.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/grain_bill.h"
+#include "model/settings.h"
+#include "model/system_files.h"
+#include "model/tool_windows.h"
+#include "output/html_theme.h"
+#include "output/print_state.h"
+#include "recipe/line_edits.h"
+#include "recipe/recipe_views.h"
+#include "water/water_needed.h"
+
+namespace kettrel {
+
+// The state is made of parts; a function that needs only a part takes that
+// part, and the whole state converts to it.
+struct ProgramState : ProgramFolders {
+    // Which window the next dialog is centred over; its opener sets it just
+    // before opening it (see PlacementTargetOf).
+    int32_t placementOwner = 0;
+
+    // The modeless windows the main window has open.
+    OpenToolFlags openTools;
+    // Set when the main window is asked to close; the recipe and session
+    // windows clear it when the user cancels their save question, which
+    // stops the shutdown.
+    bool shutdownAllowed = false;
+    // Read once at start-up: the colour of the active window's caption (a
+    // colour word, 0x00BBGGRR) and the size of the usable screen.
+    uint32_t captionAccentColour = 0;
+    int32_t usableScreenWidth = 0;
+    int32_t usableScreenHeight = 0;
+
+    SettingsBlock settingsBlock;
+    LiveSettings liveSettings;
+    // Set once by LoadSystemFiles: the main settings file was read whole.
+    // Until then, and after a failed read, the main file is never written.
+    bool mainSettingsReadOk = false;
+
+    CompetitionSettings competitionSettings;
+    MainWindowPlacement mainWindowPlacement;
+    WindowPositionTable windowPositions;
+    ReminderFlags reminderFlags;
+    SessionPrintOptions sessionPrintOptions;
+    RecipePrintOptions recipePrintOptions;
+
+    // Working copies that every apply resets and the tools then change.
+    MashUnitSwitches mashUnitSwitches;
+    WaterUnitSwitches waterUnitSwitches;
+
+    // The records the pick dialogs hand to their openers; the entry, stock
+    // and import operations of the same database use them as their working
+    // record too (the extra's is pickDialogs.pickedExtra). The hop pick fills
+    // the whole entry, whose storage temperature (degrees F) is also the
+    // working temperature of the hop ageing tools: every apply of the
+    // settings resets it.
+    MaltRecord pickedMaltRecord{};
+    RecipeHopEntry pickedHopEntry{};
+    HopRecord pickedHopRecord{};
+    YeastRecord pickedYeastRecord{};
+    WaterProfileRecord pickedWaterProfileRecord{};
+    StyleRecord pickedStyleRecord{};
+    // The style set of the recipe or session being edited (0 AHA, 1 BJCP):
+    // the style pick starts with it and sets it on Pick.
+    int32_t currentStyleSetIsBjcp = 0;
+
+    // The water-needed tool's record, stored as the default in
+    // "WATER_USAGE.DAT"; all zeros until the first load.
+    WaterUsageRecord defaultWaterUsage;
+    // Whatever the last water-needed computation left, for whichever record;
+    // readers compute first.
+    WaterNeededResults waterNeededResults;
+
+    // The beer-colour table every swatch looks its colour up in, with the
+    // texts of the colour file it came from; LoadColorTable fills it.
+    ColorTable colorTable;
+
+    // The theme of the HTML exports, from "KetHTML.ktc" at start-up.
+    HtmlThemeRecord currentHtmlTheme;
+
+    // The inputs the dilution, boil-off and carbonation calculators keep for
+    // the run.
+    DilutionState dilution;
+    BoilOffState boilOff;
+    CarbonationInputs carbonation;
+
+    // The pick dialogs' filters and mode, and the extra last picked.
+    PickDialogState pickDialogs;
+
+    PrintState printState;
+    CurrentRecipe recipe;
+    // The recipe window's list views and save mode, kept for the run.
+    RecipeWindowShared recipeWindow;
+    // The recipe as last saved or opened, for the change test on closing.
+    RecipeSnapshot recipeSnapshot;
+    // Per-grain results of the last grain-bill computation, in step with the
+    // current grain list.
+    GrainBillValues grainBillValues;
+    // The IBU calculator's inputs and result, and the factors of the last
+    // bitterness computation. The recipe forms read the calculator's hop-bag
+    // and filter flags and overwrite the factors too, so both live here.
+    IbuCalculatorState ibuCalculatorState;
+    IbuWorkFactors ibuWorkFactors;
+    // The working copies of the short edit dialogs of one ingredient line,
+    // shared by the recipe window and the session's pages.
+    IngredientLineEdits lineEdits;
+
+    // While a session is open: its own fields (its recipe is `recipe` above)
+    // and the session as last saved or opened, for the change test on
+    // closing.
+    CurrentSession session;
+    SessionSnapshot sessionSnapshot;
+    // The mash windows' working state: the simple mash working copy, which
+    // document owns the mash windows, the step-mash backup and the designer.
+    MashState mash;
+
+    // The water profiles stay loaded from start-up to exit: the water pick
+    // dialog and the water chemistry windows read the live table directly.
+    // The other databases are loaded by their users for as long as they need
+    // them.
+    WaterProfileDatabase waterProfiles;
+    // The damaged database files the user has been told about this run.
+    DatabaseProblemsReported databaseProblemsReported;
+};
+
+}  // namespace kettrel

@@ -1,0 +1,304 @@
+#include "base/file_io.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kettrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(std::size_t count, uint8_t value)
+{
+    return std::vector<uint8_t>(count, value);
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st;
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+std::set<std::string> Entries(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// Runs body in a child process and gives its exit status (or -signal).
+template <typename Body>
+int InChild(Body body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(FileIo, SafeWriteReplacesWholeFileAndFailureKeepsTheOldOne)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("a.dat");
+    const std::vector<uint8_t> first{1, 2, 3};
+    ASSERT_TRUE(WriteFileSafely(path, first));
+    EXPECT_EQ(ReadWholeFile(path), first);
+    const std::vector<uint8_t> second{9};
+    ASSERT_TRUE(WriteFileSafely(path, second));
+    EXPECT_EQ(ReadWholeFile(path), second);
+
+    // A write onto the existing file that fails leaves it as it was, and
+    // nothing of the attempt behind.
+    ::chmod(path.c_str(), 0444);
+    EXPECT_FALSE(WriteFileSafely(path, first));
+    EXPECT_EQ(ReadWholeFile(path), second);
+    EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"a.dat"});
+
+    EXPECT_FALSE(WriteFileSafely(tmp.File("missing/b.dat"), second));
+    EXPECT_FALSE(WriteFileSafely(tmp.Path(), second));  // a folder is not replaced
+    EXPECT_FALSE(ReadWholeFile(tmp.File("missing.dat")).has_value());
+    EXPECT_FALSE(ReadWholeFile(tmp.Path()).has_value());  // a folder is not a file
+}
+
+TEST(FileIo, FilesWithoutOwnerWritePermissionAreRefusedForEveryUser)
+{
+    // The tests may run as root, for whom the system would allow the rename.
+    for (const mode_t mode : {0444, 0400, 0464, 0066, 0000}) {
+        testing::TempFolder tmp;
+        const std::string path = tmp.File("RECIPE.REC");
+        ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+        ::chmod(path.c_str(), mode);
+        EXPECT_FALSE(WriteFileSafely(path, Bytes(5, 2))) << std::oct << mode;
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(ReadWholeFile(path), Bytes(10, 1)) << std::oct << mode;
+        EXPECT_EQ(Entries(tmp.Path()).size(), 1u);
+    }
+}
+
+TEST(FileIo, SavedFilesKeepTheirPermissionsAndNewOnesFollowTheUmask)
+{
+    testing::TempFolder tmp;
+    for (const mode_t mode : {0600, 0640, 0644, 0660, 0755}) {
+        const std::string path = tmp.File("kept.dat");
+        ASSERT_TRUE(WriteFileSafely(path, Bytes(3, 1)));
+        ::chmod(path.c_str(), mode);
+        ASSERT_TRUE(WriteFileSafely(path, Bytes(4, 2)));
+        EXPECT_EQ(ModeOf(path), mode) << std::oct << mode;
+    }
+    const mode_t old = ::umask(027);
+    const bool saved = WriteFileSafely(tmp.File("new.dat"), Bytes(1, 1));
+    ::umask(old);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ModeOf(tmp.File("new.dat")), 0640u);
+}
+
+TEST(FileIo, SavingThroughALinkWritesTheFileItNamesAndKeepsTheLink)
+{
+    testing::TempFolder tmp;
+    fs::create_directory(tmp.File("real"));
+    fs::create_directory(tmp.File("links"));
+    const std::string real = tmp.File("real/MALT.DAT");
+    ASSERT_TRUE(WriteFileSafely(real, Bytes(8, 1)));
+    ::chmod(real.c_str(), 0640);
+    fs::create_symlink("../real/MALT.DAT", tmp.File("links/one"));  // relative, in another folder
+    fs::create_symlink(tmp.File("links/one"), tmp.File("links/two"));  // a chain of two
+
+    ASSERT_TRUE(WriteFileSafely(tmp.File("links/two"), Bytes(3, 7)));
+    EXPECT_TRUE(fs::is_symlink(tmp.File("links/one")));
+    EXPECT_TRUE(fs::is_symlink(tmp.File("links/two")));
+    EXPECT_EQ(ReadWholeFile(real), Bytes(3, 7));
+    EXPECT_EQ(ModeOf(real), 0640u);
+    EXPECT_EQ(Entries(tmp.File("links")), (std::set<std::string>{"one", "two"}));
+    EXPECT_EQ(Entries(tmp.File("real")), std::set<std::string>{"MALT.DAT"});
+
+    // A link to a file not there yet creates that file.
+    fs::create_symlink("later.dat", tmp.File("real/link"));
+    ASSERT_TRUE(WriteFileSafely(tmp.File("real/link"), Bytes(2, 4)));
+    EXPECT_TRUE(fs::is_symlink(tmp.File("real/link")));
+    EXPECT_EQ(ReadWholeFile(tmp.File("real/later.dat")), Bytes(2, 4));
+
+    // A loop of links is a failure, not a hang.
+    fs::create_symlink("b", tmp.File("real/a"));
+    fs::create_symlink("a", tmp.File("real/b"));
+    EXPECT_FALSE(WriteFileSafely(tmp.File("real/a"), Bytes(1, 1)));
+}
+
+TEST(FileIo, ALongestFileNameCanStillBeSaved)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File(std::string(251, 'n') + ".rec");
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(9, 3)));
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(9, 4)));
+    EXPECT_EQ(ReadWholeFile(path), Bytes(9, 4));
+    EXPECT_EQ(Entries(tmp.Path()).size(), 1u);
+}
+
+TEST(FileIo, WhatAKilledSaveLeftIsRemovedByTheNextSaveButNotWhileASaveHoldsIt)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("HOPS.DAT");
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(100, 1)));
+
+    // The file size limit kills the child part-way through writing its
+    // temporary file, as a crash or a kill in the middle of a save would.
+    const int status = InChild([&] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFileSafely(path, Bytes(5000, 2));
+        return 0;
+    });
+    EXPECT_EQ(status, -SIGXFSZ);
+    EXPECT_EQ(ReadWholeFile(path), Bytes(100, 1));
+    std::set<std::string> left = Entries(tmp.Path());
+    left.erase("HOPS.DAT");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string leftover = tmp.File(*left.begin());
+
+    // While a save holds its temporary file, another save leaves it alone.
+    const int held = ::open(leftover.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(50, 3)));
+    EXPECT_TRUE(fs::exists(leftover));
+    ::close(held);
+
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(60, 4)));
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"HOPS.DAT"});
+    EXPECT_EQ(ReadWholeFile(path), Bytes(60, 4));
+}
+
+TEST(FileIo, SavesOfOneFileAtOnceAndKilledAtRandomNeverTearIt)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("MALT.DAT");
+    constexpr std::size_t kSize = 256 * 1024;
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(kSize, 0)));
+
+    // Writer processes, killed however the test ends.
+    struct Writers : std::vector<pid_t> {
+        ~Writers()
+        {
+            for (const pid_t pid : *this) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    } writers;
+    for (uint8_t w = 1; w <= 4; ++w) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const std::vector<uint8_t> mine = Bytes(kSize, w);
+            for (;;)
+                WriteFileSafely(path, mine);
+        }
+        writers.push_back(pid);
+    }
+    // Every read sees one whole save; the writers are killed wherever they are.
+    for (int i = 0; i < 200; ++i) {
+        const auto bytes = ReadWholeFile(path);
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_EQ(bytes->size(), kSize);
+        ASSERT_EQ(std::count(bytes->begin(), bytes->end(), bytes->front()), static_cast<long>(kSize));
+        if (i % 50 == 49) {
+            ::kill(writers.back(), SIGKILL);
+            ::waitpid(writers.back(), nullptr, 0);
+            writers.pop_back();
+        }
+    }
+    while (!writers.empty()) {
+        ::kill(writers.back(), SIGKILL);
+        ::waitpid(writers.back(), nullptr, 0);
+        writers.pop_back();
+    }
+    const auto last = ReadWholeFile(path);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(std::count(last->begin(), last->end(), last->front()), static_cast<long>(kSize));
+    // The next save clears whatever the killed writers left.
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 9)));
+    EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"MALT.DAT"});
+}
+
+TEST(FileIo, AWritableFileInAFolderThatCannotBeWrittenIsReportedAndKept)
+{
+    testing::TempFolder tmp;
+    const std::string folder = tmp.File("locked");
+    fs::create_directory(folder);
+    const std::string path = folder + "/WATER.DAT";
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(20, 5)));
+    ::chmod(path.c_str(), 0666);
+    ::chmod(folder.c_str(), 0555);
+    ::chmod(tmp.Path().c_str(), 0755);
+
+    // Root may write into any folder, so the save is tried as an ordinary user.
+    const int status = InChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 2;
+        return WriteFileSafely(path, Bytes(3, 6)) ? 1 : 0;
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadWholeFile(path), Bytes(20, 5));
+    EXPECT_EQ(Entries(folder), std::set<std::string>{"WATER.DAT"});
+}
+
+TEST(FileIo, AFileOnAReadOnlyFileSystemIsRefusedAndKept)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("YEAST.DAT");
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(20, 5)));
+    // A private mount namespace lets the test turn its folder read-only
+    // without touching anything else; where that is not allowed it is skipped.
+    const int status = InChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(tmp.Path().c_str(), tmp.Path().c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, tmp.Path().c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return 2;
+        const bool saved = WriteFileSafely(path, Bytes(3, 6));
+        return saved ? 1 : 0;
+    });
+    if (status == 2)
+        GTEST_SKIP() << "no private read-only mount here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadWholeFile(path), Bytes(20, 5));
+}
+
+TEST(FileIo, ReadsStopOneBytePastTheirCapAndReadFilesOfUnknownSize)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("big.dat");
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(200000, 1)));
+    EXPECT_EQ(ReadWholeFile(path, 200000)->size(), 200000u);
+    EXPECT_EQ(ReadWholeFile(path, 1000)->size(), 1001u);
+    EXPECT_EQ(ReadWholeFile(path, 0)->size(), 1u);
+    EXPECT_EQ(ReadWholeFile(path)->size(), 200000u);
+    ASSERT_TRUE(WriteFileSafely(path, {}));
+    EXPECT_EQ(ReadWholeFile(path)->size(), 0u);
+    // A file whose size the system does not know still reads whole.
+    const auto status = ReadWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_GT(status->size(), 100u);
+}
+
+}  // namespace
+}  // namespace kettrel

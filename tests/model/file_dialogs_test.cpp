@@ -1,0 +1,292 @@
+#include "model/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "model/system_files.h"
+#include "support/scripted_prompts.h"
+
+namespace kettrel {
+namespace {
+
+using testing::ScriptedPrompts;
+
+constexpr const char* kProgram = "/home/brewer/Kettrel/";
+
+class FileDialogsTest : public ::testing::Test {
+protected:
+    FileDialogsTest()
+    {
+        state.programFolder = kProgram;
+        FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+    }
+
+    std::string Folder(std::size_t index) const { return std::string(DefaultFolderPath(state.defaultFolders, index)); }
+    const FileDialogRequest& LastRequest() const { return prompts.fileRequests.back(); }
+
+    ProgramFolders state;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(FileDialogsTest, EachKindAsksWithItsFilterExtensionAndStartFolder)
+{
+    using Dialog = std::function<std::optional<std::string>(ProgramFolders&, Prompts&)>;
+    struct Case {
+        const char* what;
+        Dialog run;
+        const char* title;
+        const char* description;
+        const char* extension;
+        std::string folder;
+    };
+    const std::string program = kProgram;
+    const Case cases[] = {
+        {"save recipe", [](auto& s, auto& p) { return SaveRecipeFileDialog(s, p, ""); }, "Save As", "Recipe File",
+         "rec", program + "Recipes/"},
+        {"open recipe", [](auto& s, auto& p) { return OpenRecipeFileDialog(s, p); }, "Open", "Recipe File", "rec",
+         program + "Recipes/"},
+        {"save session", [](auto& s, auto& p) { return SaveSessionFileDialog(s, p, ""); }, "Save As", "Brew File",
+         "brw", program + "Sessions/"},
+        {"open session", [](auto& s, auto& p) { return OpenSessionFileDialog(s, p); }, "Open", "Brew File", "brw",
+         program + "Sessions/"},
+        {"save mash", [](auto& s, auto& p) { return SaveMashScheduleFileDialog(s, p, ""); }, "Save As",
+         "Mash Schedule File", "msh", program + "MashSchedules/"},
+        {"open mash", [](auto& s, auto& p) { return OpenMashScheduleFileDialog(s, p); }, "Open",
+         "Mash Schedule File", "msh", program + "MashSchedules/"},
+        {"save water", [](auto& s, auto& p) { return SaveWaterAnalysisFileDialog(s, p, ""); }, "Save As",
+         "Water Analysis File", "wtr", program + "WaterProfiles/"},
+        {"open water", [](auto& s, auto& p) { return OpenWaterAnalysisFileDialog(s, p); }, "Open",
+         "Water Analysis File", "wtr", program + "WaterProfiles/"},
+        {"save time line", [](auto& s, auto& p) { return SaveTimeLineFileDialog(s, p, ""); }, "Save As",
+         "Time Line File", "tml", program},
+        {"open time line", [](auto& s, auto& p) { return OpenTimeLineFileDialog(s, p); }, "Open", "Time Line File",
+         "tml", program},
+        {"save text", [](auto& s, auto& p) { return SaveTextFileDialog(s, p, ""); }, "Save As", "Text File", "txt",
+         program + "Text_Exports/"},
+        {"save html", [](auto& s, auto& p) { return SaveHtmlFileDialog(s, p, ""); }, "Save As", "HTML File", "html",
+         program + "HTML_Exports/"},
+        {"save settings", [](auto& s, auto& p) { return SaveSettingsFileDialog(s, p, ""); }, "Save As",
+         "System Setting File", "kss", program},
+        {"open settings", [](auto& s, auto& p) { return OpenSettingsFileDialog(s, p); }, "Open",
+         "System Setting File", "kss", program},
+        {"save theme", [](auto& s, auto& p) { return SaveHtmlThemeFileDialog(s, p, ""); }, "Save As",
+         "Kettrel HTML Theme File", "ktc", program + "HTML_Themes/"},
+        {"open theme", [](auto& s, auto& p) { return OpenHtmlThemeFileDialog(s, p); }, "Open",
+         "Kettrel HTML Theme File", "ktc", program + "HTML_Themes/"},
+        {"save colours", [](auto& s, auto& p) { return SaveColorFileDialog(s, p, ""); }, "Save As",
+         "Kettrel Color File", "ldt", program},
+        {"open colours", [](auto& s, auto& p) { return OpenColorFileDialog(s, p); }, "Open", "Kettrel Color File",
+         "ldt", program},
+        {"open colour text", [](auto& s, auto& p) { return OpenColorTextDialog(s, p); }, "Open",
+         "Tab Delineated Text File", "txt", program},
+        {"open colour strip", [](auto& s, auto& p) { return OpenColorJpgDialog(s, p); }, "Open", "JPEG Bitmap File",
+         "jpg", program},
+        {"print to PDF", [](auto& s, auto& p) { return SavePdfPrintoutDialog(s, p); }, "Print to PDF File",
+         "PDF File", "pdf", program + "Text_Exports/"},
+    };
+    for (const Case& c : cases) {
+        prompts.pathAnswers.push_back(std::nullopt);
+        EXPECT_EQ(c.run(state, prompts), std::nullopt) << c.what;
+        ASSERT_FALSE(prompts.fileRequests.empty());
+        const FileDialogRequest& r = LastRequest();
+        EXPECT_EQ(r.title, c.title) << c.what;
+        EXPECT_EQ(r.filterDescription, c.description) << c.what;
+        EXPECT_EQ(r.extension, c.extension) << c.what;
+        EXPECT_EQ(r.folder, c.folder) << c.what;
+        EXPECT_EQ(r.suggestedName, "") << c.what;
+    }
+    EXPECT_EQ(prompts.fileRequests.size(), std::size(cases));
+}
+
+TEST_F(FileDialogsTest, ASaveNameWithoutExtensionGetsTheDefaultOne)
+{
+    const std::string recipes = Folder(kRecipeFolder);
+    struct Case {
+        FileKind kind;
+        std::string answer;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {FileKind::Recipe, recipes + "ale", recipes + "ale.rec"},
+        {FileKind::Recipe, recipes + "ale.rec", recipes + "ale.rec"},
+        {FileKind::Recipe, recipes + "ale.v2", recipes + "ale.v2"},  // an extension typed is kept
+        {FileKind::Recipe, "ale", recipes + "ale.rec"},              // a bare name is in the folder shown
+        {FileKind::HtmlExport, "/tmp/out/report", "/tmp/out/report.html"},
+        {FileKind::Settings, "/tmp/my.dir/mine", "/tmp/my.dir/mine.kss"},  // a dot in a folder is no extension
+        {FileKind::PdfPrintout, "Pale Ale", std::string(kProgram) + "Text_Exports/Pale Ale.pdf"},
+    };
+    for (const Case& c : cases) {
+        prompts.pathAnswers.push_back(c.answer);
+        EXPECT_EQ(SaveFileDialog(state, prompts, c.kind, ""), c.expected) << c.answer;
+    }
+
+    // An open dialog takes the name as it stands, whether the file exists or not.
+    prompts.pathAnswers.push_back(recipes + "missing");
+    EXPECT_EQ(OpenRecipeFileDialog(state, prompts), recipes + "missing");
+}
+
+TEST_F(FileDialogsTest, TrackingMovesOnlyTheKindsOwnFolder)
+{
+    state.defaultFolders.trackFolders = 1;
+    const DefaultFolders before = state.defaultFolders;
+    const std::string stouts = Folder(kRecipeFolder) + "Stouts/";
+
+    prompts.pathAnswers.push_back(stouts + "dry");
+    ASSERT_EQ(SaveRecipeFileDialog(state, prompts, "dry"), stouts + "dry.rec");
+    EXPECT_EQ(Folder(kRecipeFolder), stouts);
+    for (std::size_t i = 0; i < kDefaultFolderCount; ++i) {
+        if (i != kRecipeFolder) {
+            EXPECT_EQ(Folder(i), DefaultFolderPath(before, i)) << i;
+        }
+    }
+    EXPECT_EQ(state.currentFolder, stouts);
+
+    // The next recipe dialogs start there; a session dialog does not.
+    prompts.pathAnswers.push_back(std::nullopt);
+    OpenRecipeFileDialog(state, prompts);
+    EXPECT_EQ(LastRequest().folder, stouts);
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveRecipeFileDialog(state, prompts, "");
+    EXPECT_EQ(LastRequest().folder, stouts);
+    prompts.pathAnswers.push_back(std::nullopt);
+    OpenSessionFileDialog(state, prompts);
+    EXPECT_EQ(LastRequest().folder, std::string(kProgram) + "Sessions/");
+
+    // Time lines and settings files track nothing, but move the current folder.
+    prompts.pathAnswers.push_back("/srv/brew/plan.tml");
+    SaveTimeLineFileDialog(state, prompts, "");
+    prompts.pathAnswers.push_back("/srv/conf/mine.kss");
+    OpenSettingsFileDialog(state, prompts);
+    EXPECT_EQ(Folder(kRecipeFolder), stouts);
+    for (std::size_t i = 0; i < kDefaultFolderCount; ++i) {
+        if (i != kRecipeFolder) {
+            EXPECT_EQ(Folder(i), DefaultFolderPath(before, i)) << i;
+        }
+    }
+    EXPECT_EQ(state.currentFolder, "/srv/conf/");
+}
+
+TEST_F(FileDialogsTest, WithTrackingOffEveryDialogOfAKindStartsInTheSameFolder)
+{
+    state.defaultFolders.trackFolders = 0;
+    const std::string recipes = Folder(kRecipeFolder);
+    for (const char* chosen : {"/a/one.rec", "/b/c/two.rec", "/d/three.rec"}) {
+        prompts.pathAnswers.push_back(chosen);
+        ASSERT_TRUE(OpenRecipeFileDialog(state, prompts));
+        EXPECT_EQ(LastRequest().folder, recipes);
+    }
+    EXPECT_EQ(Folder(kRecipeFolder), recipes);
+    EXPECT_EQ(state.currentFolder, "/d/");
+    // The program folder never moves.
+    EXPECT_EQ(state.programFolder, kProgram);
+}
+
+TEST_F(FileDialogsTest, SaveStartFolderFollowsTheSuggestedName)
+{
+    // A mash schedule with a full suggested path starts in that path's folder.
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveMashScheduleFileDialog(state, prompts, "/data/mash/step infusion.msh");
+    EXPECT_EQ(LastRequest().folder, "/data/mash/");
+    EXPECT_EQ(LastRequest().suggestedName, "step infusion.msh");
+
+    // A bare name starts in the current folder; no name in the mash folder.
+    prompts.pathAnswers.push_back("/elsewhere/x.msh");
+    SaveMashScheduleFileDialog(state, prompts, "");
+    EXPECT_EQ(LastRequest().folder, Folder(kMashScheduleFolder));
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveWaterAnalysisFileDialog(state, prompts, "Burton");
+    EXPECT_EQ(LastRequest().folder, "/elsewhere/");
+    EXPECT_EQ(LastRequest().suggestedName, "Burton");
+
+    // A settings file with a suggestion leaves the program folder too.
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveSettingsFileDialog(state, prompts, "/cfg/home.kss");
+    EXPECT_EQ(LastRequest().folder, "/cfg/");
+
+    // A recipe always starts in the recipes folder, proposing the file name.
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveRecipeFileDialog(state, prompts, "/old/place/Pale Ale.rec");
+    EXPECT_EQ(LastRequest().folder, Folder(kRecipeFolder));
+    EXPECT_EQ(LastRequest().suggestedName, "Pale Ale.rec");
+}
+
+TEST_F(FileDialogsTest, AnEmptyExportFolderStartsInTheCurrentFolder)
+{
+    SetDefaultFolderPath(state.defaultFolders, kTextExportFolder, "");
+    prompts.pathAnswers.push_back("/exports/today/brew.html");
+    ASSERT_TRUE(SaveHtmlFileDialog(state, prompts, "brew"));
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveTextFileDialog(state, prompts, "brew.txt");
+    EXPECT_EQ(LastRequest().folder, "/exports/today/");
+    EXPECT_EQ(LastRequest().suggestedName, "brew.txt");
+}
+
+TEST_F(FileDialogsTest, ACancelledDialogChangesNothing)
+{
+    state.defaultFolders.trackFolders = 1;
+    state.currentFolder = "/work/here/";
+    const std::vector<uint8_t> foldersBefore = EncodeDefaultFolders(state.defaultFolders);
+
+    prompts.pathAnswers.push_back(std::nullopt);
+    EXPECT_EQ(SaveRecipeFileDialog(state, prompts, "ale"), std::nullopt);
+    prompts.pathAnswers.push_back(std::string());  // an empty answer counts as none
+    EXPECT_EQ(OpenRecipeFileDialog(state, prompts), std::nullopt);
+
+    EXPECT_EQ(EncodeDefaultFolders(state.defaultFolders), foldersBefore);
+    EXPECT_EQ(state.currentFolder, "/work/here/");
+}
+
+TEST_F(FileDialogsTest, AFolderTooLongForItsFieldIsNotTrackedNorCut)
+{
+    state.defaultFolders.trackFolders = 1;
+    const std::string recipes = Folder(kRecipeFolder);
+
+    // The recipes folder's field holds 1022 characters, the others 1023.
+    const std::string fits = "/" + std::string(1020, 'r') + "/";
+    const std::string tooLong = "/" + std::string(1021, 'r') + "/";
+    prompts.pathAnswers.push_back(tooLong + "a.rec");
+    ASSERT_TRUE(OpenRecipeFileDialog(state, prompts));
+    EXPECT_EQ(Folder(kRecipeFolder), recipes);
+    EXPECT_EQ(state.currentFolder, tooLong);
+
+    prompts.pathAnswers.push_back(fits + "a.rec");
+    ASSERT_TRUE(OpenRecipeFileDialog(state, prompts));
+    EXPECT_EQ(Folder(kRecipeFolder), fits);
+
+    prompts.pathAnswers.push_back(tooLong + "a.brw");
+    ASSERT_TRUE(OpenSessionFileDialog(state, prompts));
+    EXPECT_EQ(Folder(kSessionFolder), tooLong);
+    prompts.pathAnswers.push_back("/" + std::string(1022, 's') + "/a.brw");
+    ASSERT_TRUE(OpenSessionFileDialog(state, prompts));
+    EXPECT_EQ(Folder(kSessionFolder), tooLong);
+}
+
+TEST_F(FileDialogsTest, BareNamesGoToTheCurrentFolderAndNoFurther)
+{
+    EXPECT_EQ(PathInCurrentFolder(state, "brew.txt"), std::string(kProgram) + "brew.txt");
+    prompts.pathAnswers.push_back("/exports/x.txt");
+    ASSERT_TRUE(SaveTextFileDialog(state, prompts, ""));
+    EXPECT_EQ(PathInCurrentFolder(state, "brew.txt"), "/exports/brew.txt");
+    EXPECT_EQ(CurrentFolder(state), "/exports/");
+
+    for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../brew.txt", "sub/brew.txt", "/etc/passwd", std::string("a\0b", 3)})
+        EXPECT_EQ(PathInCurrentFolder(state, bad), std::nullopt) << bad;
+}
+
+TEST(ChooseColorDialog, StoresTheColourOnlyOnOk)
+{
+    ScriptedPrompts prompts;
+    uint32_t colour = 0x00112233;
+    prompts.colourAnswers.push_back(std::nullopt);
+    EXPECT_FALSE(ChooseColorDialog(prompts, colour));
+    EXPECT_EQ(colour, 0x00112233u);
+
+    prompts.colourAnswers.push_back(0x00A0B0C0u);
+    EXPECT_TRUE(ChooseColorDialog(prompts, colour));
+    EXPECT_EQ(colour, 0x00A0B0C0u);
+}
+
+}  // namespace
+}  // namespace kettrel
