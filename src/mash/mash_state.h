@@ -6,6 +6,7 @@
 // makes a fresh one.
 
 #include <cstdint>
+#include <string>
 
 #include "model/mash_records.h"
 
@@ -39,6 +40,9 @@ struct MashState {
     DesignerMash designerMash{};
     DesignerMashSnapshot designerMashSnapshot{};
     SessionMashWater* sessionWater = nullptr;
+    // The schedule file the step mash editor last loaded or saved; empty
+    // until then. Kept for the whole run.
+    std::string stepMashFilePath;
 };
 
 // Calls the session's water follow-up when the mash belongs to the session.

@@ -44,8 +44,6 @@ constexpr RadioChoice kRecipeTypes[] = {
 constexpr int kUnavailable[] = {
     // The hop ageing tool
     C::HopLoss,
-    // Pages and tools
-    C::MashSchedule,
     // The printout and exports
     C::Print,
 };
@@ -384,6 +382,9 @@ FormUpdate RecipeForm::Clicked(int ctrl)
     case C::ExtrasAndNotes:
         OpenPage(RecipePage::ExtrasAndNotes);
         break;
+    case C::MashSchedule:
+        OpenMashPage();
+        break;
     case C::PreBoil:
         ports_.RunPreBoil();
         break;
@@ -462,6 +463,38 @@ void RecipeForm::PageNotice(int notice)
         break;
     default:
         break;
+    }
+}
+
+void RecipeForm::OpenMashPage()
+{
+    if (state_.mashPageOpen) {
+        ports_.ShowMashPage();
+        return;
+    }
+    state_.mashPageOpen = true;
+    TotalMashGrainWeight(recipe_);
+    LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+    parts_.mash.mashOwnerIsRecipe = 1;
+    state_.mashPageStep = recipe_.useStepMash != 0;
+    if (state_.mashPageStep)
+        ports_.OpenStepMashPage();
+    else
+        ports_.OpenSimpleMashPage();
+}
+
+void RecipeForm::MashPageNotice(int notice, bool fromStepPage)
+{
+    if (!state_.mashPageOpen || fromStepPage != state_.mashPageStep)
+        return;
+    if (notice == kMashPageOkNotice)
+        CommitSimpleMashWorkingCopy(parts_.mash, recipe_.mash, recipe_.simpleMash);
+    state_.mashPageOpen = false;
+    // The page switched the recipe to the other kind of mash: that kind's
+    // page takes its place.
+    if (state_.mashPageStep != (recipe_.useStepMash != 0)) {
+        recipe_.mashWaterRatio = 0.0f;
+        OpenMashPage();
     }
 }
 

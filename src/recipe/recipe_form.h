@@ -17,9 +17,10 @@
 // The pages (yeast and water, extras and notes) and the colour swatch window
 // are modeless windows of their own: the form keeps whether each is open,
 // has the window make it or bring it forward, and hears from the window when
-// it closes. Commands whose windows come later (the hop ageing, the mash page, the
-// printout) are disabled:
-// RecipeCommandAvailable holds that rule in one place.
+// it closes. The mash page is the simple or the step mash window, by the
+// recipe's kind of mash. Commands whose windows come later (the hop ageing,
+// the printout) are disabled: RecipeCommandAvailable holds that rule in one
+// place.
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,10 @@ inline constexpr int kYeastWaterPageOkNotice = 9002;
 inline constexpr int kYeastWaterPageClosedNotice = 9003;
 inline constexpr int kExtrasPageOkNotice = 9004;
 inline constexpr int kExtrasPageClosedNotice = 9005;
+// The mash page's: confirmed (the working copy of the simple mash is the
+// recipe's now), and closed.
+inline constexpr int kMashPageOkNotice = 9001;
+inline constexpr int kMashPageClosedNotice = 9000;
 
 // What the form asks of the window and the rest of the program.
 class RecipeWindowPorts {
@@ -110,6 +115,12 @@ public:
     // page forward.
     virtual void OpenPage(RecipePage page) = 0;
     virtual void ShowPage(RecipePage page) = 0;
+    // The mash page, which is not open: the simple mash window, or the step
+    // mash window for a recipe that uses the step mash. Then brings the open
+    // one forward.
+    virtual void OpenSimpleMashPage() = 0;
+    virtual void OpenStepMashPage() = 0;
+    virtual void ShowMashPage() = 0;
     // Closes the open pages, and with `swatchToo` the colour swatch window;
     // each tells the form as it closes (PageNotice, ColourSwatchClosed).
     virtual void ClosePages(bool swatchToo) = 0;
@@ -149,8 +160,10 @@ struct RecipeWindowState {
     HopSortDirections hopSort;
     // The style set in use when the window opened (1 BJCP).
     int32_t styleSetAtOpen = 0;
-    // The recipe's mash page is open (it has no window yet).
+    // The recipe's mash page is open, and it is the step mash window (else
+    // the simple one): the kind of mash the recipe had when it opened.
     bool mashPageOpen = false;
+    bool mashPageStep = false;
     bool yeastWaterPageOpen = false;
     bool extrasPageOpen = false;
     bool colourSwatchOpen = false;
@@ -279,6 +292,11 @@ public:
     // A page's notice (kYeastWaterPageOkNotice and the others): the page is
     // no longer open.
     void PageNotice(int notice);
+    // A mash page's notice (kMashPageOkNotice, kMashPageClosedNotice); `fromStepPage`
+    // tells which kind of page sent it. Only the open mash page is heard: a
+    // page that switched the recipe's kind of mash has the other kind opened
+    // in its place, and its own closing notice then changes nothing.
+    void MashPageNotice(int notice, bool fromStepPage);
     // The colour swatch window closed.
     void ColourSwatchClosed() { state_.colourSwatchOpen = false; }
 
@@ -356,6 +374,7 @@ private:
     FormUpdate Close(int result);
     FormUpdate Reopen();
     void OpenPage(RecipePage page);
+    void OpenMashPage();
     void OpenColourSwatch();
 
     RecipeDocumentParts parts_;

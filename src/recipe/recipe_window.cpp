@@ -14,6 +14,9 @@
 #include <utility>
 
 #include "databases/pick_dialogs.h"
+#include "mash/step_mash_window.h"
+#include "mash/simple_mash_window.h"
+#include "shell/program_state.h"
 #include "model/file_dialogs.h"
 #include "model/water_usage.h"
 #include "model/window_placement.h"
@@ -113,7 +116,9 @@ public:
         // Windows the form no longer hears from.
         delete yeastWaterPage_.data();
         delete extrasPage_.data();
+        delete mashPage_.data();
         delete colourSwatch_.data();
+        delete stepMashPage_.data();
     }
 
 protected:
@@ -223,8 +228,43 @@ private:
         return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
     }
     void ReloadWaterUsage() override { LoadWaterUsage(state_.programFolder, state_.defaultWaterUsage); }
-    // The mash page comes with its own window; until then nothing is open.
-    void MashRecalculated() override {}
+    void MashRecalculated() override
+    {
+        if (mashPageStep_) {
+            if (stepMashPage_ != nullptr)
+                stepMashPage_->GrainChanged();
+        } else if (mashPage_ != nullptr) {
+            ShowSimpleMashRecalculated(mashPage_);
+        }
+    }
+    void OpenSimpleMashPage() override
+    {
+        state_.placementOwner = 1;
+        mashPageStep_ = false;
+        mashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
+            if (ok)
+                form_.MashPageNotice(kMashPageOkNotice, false);
+            form_.MashPageNotice(kMashPageClosedNotice, false);
+        });
+        mashPage_->show();
+    }
+    // The step mash editor confirms on every close: its dough-in water is
+    // the recipe's from then on.
+    void OpenStepMashPage() override
+    {
+        state_.placementOwner = 1;
+        mashPageStep_ = true;
+        stepMashPage_ = OpenRecipeStepMashPage(Context(), this,
+                                               [this] { form_.MashPageNotice(kMashPageOkNotice, true); });
+        stepMashPage_->show();
+    }
+    void ShowMashPage() override
+    {
+        if (mashPageStep_)
+            BringForward(stepMashPage_);
+        else
+            BringForward(mashPage_);
+    }
 
     QPointer<QWidget>& PageWindow(RecipePage page)
     {
@@ -262,9 +302,11 @@ private:
     void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
     void ClosePages(bool swatchToo) override
     {
-        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
+        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_, &mashPage_})
             if (*window != nullptr)
                 (*window)->close();
+        if (stepMashPage_ != nullptr)
+            stepMashPage_->close();
         if (swatchToo && colourSwatch_ != nullptr)
             colourSwatch_->close();
     }
@@ -295,7 +337,11 @@ private:
     ScreenColourBrushes ownBrushes_;
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;
+    // The open mash page, and whether it is the step mash window.
+    QPointer<QWidget> mashPage_;
+    bool mashPageStep_ = false;
     QPointer<ColourSwatchWindow> colourSwatch_;
+    QPointer<StepMashPage> stepMashPage_;
 };
 
 }  // namespace

@@ -119,6 +119,9 @@ public:
         windowCalls.push_back("open swatch");
     }
     void ShowColourSwatch() override { windowCalls.push_back("show swatch"); }
+    void OpenSimpleMashPage() override { windowCalls.push_back("open simple mash"); }
+    void OpenStepMashPage() override { windowCalls.push_back("open step mash"); }
+    void ShowMashPage() override { windowCalls.push_back("show mash"); }
     void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
     void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
     void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
@@ -238,20 +241,39 @@ TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
 {
     FileDocument();
     FormDriver d(Form());
-    for (const int ctrl : {C::HopLoss, C::MashSchedule, C::Print}) {
+    for (const int ctrl : {C::HopLoss, C::Print}) {
         EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
     }
     for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle, C::GrainNew, C::GrainDelete,
                            C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent, C::HopNew, C::HopDelete,
                            C::HopEdit, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::YeastAndWater,
-                           C::ExtrasAndNotes, C::PreBoil, C::SwatchButton}) {
+                           C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton}) {
         EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
     }
     // A disabled command does nothing even when it arrives.
     d.Click(C::HopLoss);
     EXPECT_EQ(ports.picks, 0);
+}
+
+TEST_F(RecipeFormTest, MashScheduleOpensTheStepMashEditorOfAStepMashRecipe)
+{
+    FileDocument();
+    s.recipe.useStepMash = 1;
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Enabled(C::MashSchedule));
+    d.Click(C::MashSchedule);
+    EXPECT_TRUE(form->WindowState().mashPageOpen);
+    // A second request goes to the same window, which brings itself forward.
+    d.Click(C::MashSchedule);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open step mash", "show mash"}));
+    s.recipe.mash.doughInWater = 14.0f;
+    // The step editor confirms on every close.
+    form->MashPageNotice(kMashPageOkNotice, true);
+    EXPECT_FALSE(form->WindowState().mashPageOpen);
+    // The editor's dough-in water is the recipe's.
+    EXPECT_FLOAT_EQ(s.recipe.simpleMash.doughInWater, 14.0f);
 }
 
 TEST_F(RecipeFormTest, PercentShowsTheSelectedGrainsContribution)
@@ -1235,6 +1257,74 @@ TEST_F(RecipeFormTest, YesThenACancelledFileDialogStopsNewAndOpen)
     EXPECT_EQ(s.recipe.boilMinutes, 90);
     EXPECT_TRUE(ports.openPaths.empty());
     EXPECT_EQ(d.Text(C::BoilTime), "90");
+}
+
+}  // namespace
+}  // namespace kettrel
+
+namespace kettrel {
+namespace {
+
+TEST_F(RecipeFormTest, MashScheduleOpensTheSimplePageOnceAndOkCommitsTheWorkingCopy)
+{
+    FileDocument();
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Enabled(C::MashSchedule));
+    ports.windowCalls.clear();
+    d.Click(C::MashSchedule);
+    d.Click(C::MashSchedule);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open simple mash", "show mash"}));
+    EXPECT_EQ(s.mash.mashOwnerIsRecipe, 1);
+    EXPECT_EQ(s.recipe.mashedGrainWeight, 9.0f);  // the extract is not mashed
+
+    // The page's edits reach the recipe only with its OK.
+    s.mash.simpleMashWorkingCopy.saccharificationRest = {152, 60};
+    form->MashPageNotice(kMashPageClosedNotice, false);
+    EXPECT_EQ(s.recipe.simpleMash.saccharificationRest.temperatureF, 0);
+    d.Click(C::MashSchedule);
+    s.mash.simpleMashWorkingCopy.saccharificationRest = {152, 60};
+    s.recipe.mash.doughInWater = 11.25f;
+    form->MashPageNotice(kMashPageOkNotice, false);
+    form->MashPageNotice(kMashPageClosedNotice, false);
+    EXPECT_EQ(s.recipe.simpleMash.saccharificationRest.temperatureF, 152);
+    EXPECT_EQ(s.recipe.simpleMash.doughInWater, 11.25f);
+    EXPECT_FALSE(form->WindowState().mashPageOpen);
+}
+
+TEST_F(RecipeFormTest, RevertToComplexOpensTheStepPageWhichALaterMashScheduleShows)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.Click(C::MashSchedule);
+    ports.windowCalls.clear();
+    // The simple page switched the recipe to the step mash and closed with OK.
+    s.recipe.useStepMash = 1;
+    s.recipe.mashWaterRatio = 1.25f;
+    form->MashPageNotice(kMashPageOkNotice, false);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open step mash"}));
+    EXPECT_EQ(s.recipe.mashWaterRatio, 0.0f);
+    // The simple page's closing notice comes from a page that is no longer
+    // the mash page: the step page stays the open one.
+    form->MashPageNotice(kMashPageClosedNotice, false);
+    EXPECT_TRUE(form->WindowState().mashPageOpen);
+    EXPECT_TRUE(form->WindowState().mashPageStep);
+    d.Click(C::MashSchedule);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open step mash", "show mash"}));
+    form->MashPageNotice(kMashPageClosedNotice, true);
+    EXPECT_FALSE(form->WindowState().mashPageOpen);
+}
+
+TEST_F(RecipeFormTest, MashScheduleFollowsTheMashableGrainOfEitherMashKind)
+{
+    FileDocument();
+    s.recipe.useStepMash = 1;
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Enabled(C::MashSchedule));
+    s.recipe.useStepMash = 0;
+    d.Click(C::Extract);
+    EXPECT_FALSE(d.Enabled(C::MashSchedule));
+    d.Click(C::AllGrain);
+    EXPECT_TRUE(d.Enabled(C::MashSchedule));
 }
 
 }  // namespace

@@ -48,14 +48,7 @@ protected:
     }
     ~RecipePagesWindowTest() override { delete recipeWindow.data(); }
 
-    static std::vector<QWidget*> Windows(const QString& title)
-    {
-        std::vector<QWidget*> found;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowTitle() == title)
-                found.push_back(w);
-        return found;
-    }
+    static std::vector<QWidget*> Windows(const QString& title) { return VisibleWindowsTitled(title); }
 
     QPointer<QWidget> recipeWindow;
 };

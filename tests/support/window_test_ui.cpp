@@ -177,6 +177,15 @@ void WindowTest::TearDown()
     ExpectedWarnings().clear();
 }
 
+std::vector<QWidget*> VisibleWindowsTitled(const QString& title)
+{
+    std::vector<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title)
+            found.push_back(w);
+    return found;
+}
+
 }  // namespace kettrel::testing
 
 int main(int argc, char** argv)

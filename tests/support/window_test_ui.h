@@ -13,6 +13,7 @@
 #include <Qt>
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,9 @@ void SpinDown(QWidget* window, int ctrlId);
 void ExpectModal(std::function<void(QWidget* dialog)> answer);
 // Expected modal dialogs that have not appeared.
 int PendingModals();
+
+// The visible top-level windows with this title.
+std::vector<QWidget*> VisibleWindowsTitled(const QString& title);
 
 // The next "kettrel:" warning holding `part` is expected, not a failure.
 void ExpectWarning(const QString& part);

@@ -1,0 +1,64 @@
+// The simple mash window: the recipe's or the session's template over
+// SimpleMashForm.
+
+#include "mash/simple_mash_window.h"
+
+#include <utility>
+
+#include "mash/simple_mash_form.h"
+#include "mash/strike_water_dialog.h"
+#include "model/window_placement.h"
+#include "platform/modeless_form_dialog.h"
+#include "shell/program_state.h"
+#include "ui_mashentrydialog.h"
+#include "ui_mashentrydialog1.h"
+
+namespace kettrel {
+
+namespace {
+
+SimpleMashDocument DocumentOf(ProgramState& s)
+{
+    return SimpleMashDocument{s.recipe, s.mash, s.session.spikes, s.session.runningsStoppedAt, s.session.wortPh};
+}
+
+class SimpleMashWindow final : public ModelessFormDialog, private SimpleMashPorts {
+public:
+    SimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
+                     std::function<void(bool)> closed)
+        : ModelessFormDialog(context, opener, std::move(closed)),
+          form_(DocumentOf(context.state), context.state.liveSettings, *this, revertAvailable)
+    {
+        if (form_.ForSession()) {
+            Ui::MashEntryDialog1().setupUi(this);
+            Bind(form_, kSlotSimpleMashPageSession);
+        } else {
+            Ui::MashEntryDialog().setupUi(this);
+            Bind(form_, kSlotSimpleMashPageRecipe);
+        }
+    }
+
+private:
+    std::optional<int32_t> RunStrikeWaterCalculator() override
+    {
+        return RunStrikeWaterDialog(Context().Over(this));
+    }
+
+    SimpleMashForm form_;
+};
+
+}  // namespace
+
+QWidget* CreateSimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
+                                std::function<void(bool ok)> closed)
+{
+    return new SimpleMashWindow(context, opener, revertAvailable, std::move(closed));
+}
+
+void ShowSimpleMashRecalculated(QWidget* window)
+{
+    if (auto* mash = dynamic_cast<SimpleMashWindow*>(window))
+        mash->Command(SimpleMashForm::kMashRecalculatedNotice);
+}
+
+}  // namespace kettrel

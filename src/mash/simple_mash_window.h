@@ -1,0 +1,27 @@
+#pragma once
+// The simple mash window: a modeless top-level window (no owner) over
+// SimpleMashForm, made by the recipe window or the session window, which
+// keeps it and brings it forward on a second request. The template is the
+// recipe's or the session's by MashState.mashOwnerIsRecipe, which the owner
+// sets first (with the working copy loaded). It closes itself on OK, Cancel,
+// Escape and the close box, then calls `closed` once: true after OK, when
+// the owner commits the working copy.
+
+#include <functional>
+
+class QWidget;
+
+namespace kettrel {
+
+struct WindowContext;
+
+// Placed over `opener` and shown by the caller. `revertAvailable`: the owner
+// can open the step mash window that "Revert To Complex Schedule" leads to.
+QWidget* CreateSimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
+                                std::function<void(bool ok)> closed);
+
+// The owner recalculated the mash after the grain changed: the window shows
+// the new grain, water and figures.
+void ShowSimpleMashRecalculated(QWidget* window);
+
+}  // namespace kettrel

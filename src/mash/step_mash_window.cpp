@@ -1,0 +1,103 @@
+// The windows of the step mash editor and its step dialog: their templates
+// over StepMashForm and StepNameForm.
+
+#include "mash/step_mash_window.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "mash/step_mash.h"
+#include "mash/step_mash_form.h"
+#include "model/file_dialogs.h"
+#include "model/window_placement.h"
+#include "platform/controls.h"
+#include "platform/form_dialog.h"
+#include "platform/tab_list_box.h"
+#include "shell/program_state.h"
+#include "ui_batchstepmashdetail.h"
+#include "ui_recipestepmashdetail.h"
+#include "ui_stepnamedialog.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = StepMashForm::Ctrl;
+
+std::optional<StepMashSessionValues> SessionValues(ProgramState& state, bool session)
+{
+    if (!session)
+        return std::nullopt;
+    return StepMashSessionValues{state.session.runningsStoppedAt, state.session.wortPh};
+}
+
+class StepMashWindow final : public StepMashPage, private StepMashPorts {
+public:
+    StepMashWindow(const WindowContext& context, QWidget* opener, std::function<void()> closed, bool session)
+        : StepMashPage(context, opener, [this, closed = std::move(closed)](bool) {
+              // However the editor ends, the schedule is worked out once
+              // more before the document window hears of it.
+              form_.Closed();
+              if (closed)
+                  closed();
+          }),
+          state_(context.state),
+          form_(state_.recipe, state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this,
+                SessionValues(state_, session))
+    {
+        if (session)
+            Ui::BatchStepMashDetail().setupUi(this);
+        else
+            Ui::RecipeStepMashDetail().setupUi(this);
+        auto* list = FindControl<TabListBox>(this, C::Steps);
+        list->SetTabStops({kMashStepListTabStops.begin(), kMashStepListTabStops.end()});
+        PaintControl(C::Steps, kIngredientListBoxColours);
+        for (const int ctrl : {C::WaterQuarts, C::Water, C::Ratio, C::GrainTemp, C::Start, C::Stop, C::Rest,
+                               C::StepTime, C::HeatTemp, C::Thickness, C::Name})
+            PaintControl(ctrl, kEditableEntryColours);
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(C::EditStep); });
+        Bind(form_, session ? kSlotStepMashPageSession : kSlotStepMashPageRecipe);
+    }
+
+    void GrainChanged() override { Command(C::GrainChangedNotice); }
+
+private:
+    std::optional<std::string> ChooseScheduleToLoad() override
+    {
+        return OpenMashScheduleFileDialog(state_, Context().prompts);
+    }
+    std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) override
+    {
+        return SaveMashScheduleFileDialog(state_, Context().prompts, suggestedName);
+    }
+    bool EditStep(MashStepDialogValues& values) override
+    {
+        return RunStepNameDialog(Context().Over(this), values) == 1;
+    }
+
+    ProgramState& state_;
+    StepMashForm form_;
+};
+
+}  // namespace
+
+StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed)
+{
+    return new StepMashWindow(context, opener, std::move(closed), false);
+}
+
+StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed)
+{
+    return new StepMashWindow(context, opener, std::move(closed), true);
+}
+
+int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values)
+{
+    FormDialog dialog(context);
+    Ui::StepNameDialog().setupUi(&dialog);
+    StepNameForm form(values, context.state.liveSettings, context.prompts);
+    return dialog.Run(form, std::nullopt);
+}
+
+}  // namespace kettrel

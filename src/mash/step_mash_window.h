@@ -1,0 +1,35 @@
+#pragma once
+// The step mash editor: a modeless top-level window (no owner) over
+// StepMashForm, for the recipe or for the brewing session. The document
+// window that opens it keeps it, brings it forward on a second request and
+// tells it when the recipe was recalculated. However it closes, it calls
+// `closed` once (the document window's notice 9001).
+
+#include <functional>
+
+#include "platform/modeless_form_dialog.h"
+
+namespace kettrel {
+
+class StepMashForm;
+struct WindowContext;
+
+// What the document window calls on its open editor.
+class StepMashPage : public ModelessFormDialog {
+public:
+    using ModelessFormDialog::ModelessFormDialog;
+    // The recipe was recalculated: the editor follows the mashed grain.
+    virtual void GrainChanged() = 0;
+};
+
+// The editor of the recipe's step mash, placed over `opener` and shown by
+// the caller.
+StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed);
+// The session's, with the runnings gravity and the wort pH.
+StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed);
+
+// The step dialog over `over`; 1 when it ended with OK.
+struct MashStepDialogValues;
+int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values);
+
+}  // namespace kettrel

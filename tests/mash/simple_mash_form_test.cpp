@@ -1,0 +1,462 @@
+// The simple mash window and the dough-in strike water calculator without
+// their windows: the water, gallons and ratio following each other, the
+// rests' enabling, the session's heat type and spikes, what Cancel keeps,
+// and the strike temperature with its printout.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "mash/mash_test_support.h"
+#include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
+#include "mash/strike_water_form.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/settings.h"
+#include "output/print_state.h"
+#include "shell/program_state.h"
+#include "support/form_driver.h"
+#include "support/recipe_builders.h"
+#include "support/recording_print_device.h"
+
+namespace kettrel {
+namespace {
+
+using testing::FormDriver;
+using testing::MakeGrain;
+using testing::MashSettings;
+using testing::RecordingPrinterChooser;
+using C = SimpleMashForm::Ctrl;
+
+LiveSettings Pounds(LiveSettings live)
+{
+    live.grainUnits = 1;
+    return live;
+}
+
+class FakeMashPorts : public SimpleMashPorts {
+public:
+    std::optional<int32_t> strike;
+    int calculations = 0;
+    std::optional<int32_t> RunStrikeWaterCalculator() override
+    {
+        ++calculations;
+        return strike;
+    }
+};
+
+// A recipe of 10 lb of pale malt whose mash the recipe window opened: the
+// working copy loaded, the mashed grain totalled.
+class SimpleMashFormTest : public ::testing::Test {
+protected:
+    SimpleMashFormTest()
+    {
+        recipe->grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
+        recipe->grainCount = 1;
+        recipe->simpleMash.mashType = SimpleMashType::MultiStep;
+        recipe->simpleMash.acidRest = {104, 15};
+        recipe->simpleMash.proteinRest = {122, 20};
+        recipe->simpleMash.intermediateRest = {140, 10};
+        recipe->simpleMash.saccharificationRest = {152, 60};
+        recipe->simpleMash.doughInWater = 12.0f;
+        recipe->mashWaterRatio = 1.2f;
+        TotalMashGrainWeight(*recipe);
+        mash.mashOwnerIsRecipe = 1;
+        LoadSimpleMashWorkingCopy(recipe->simpleMash, mash, recipe->mash);
+    }
+
+    SimpleMashForm& Form(bool revertAvailable = false)
+    {
+        form = std::make_unique<SimpleMashForm>(
+            SimpleMashDocument{*recipe, mash, spikes, runnings, wortPh}, live, ports, revertAvailable);
+        return *form;
+    }
+
+    std::unique_ptr<CurrentRecipe> recipe = std::make_unique<CurrentRecipe>();
+    MashState mash;
+    SimpleMashInfusionSpikes spikes;
+    float runnings = 1.010f;
+    float wortPh = 5.5f;
+    LiveSettings live = Pounds(MashSettings());
+    FakeMashPorts ports;
+    std::unique_ptr<SimpleMashForm> form;
+};
+
+TEST_F(SimpleMashFormTest, WaterGallonsAndRatioFollowEachOther)
+{
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::GrainWeight), " 10.00");
+    EXPECT_EQ(d.Text(C::Water), "12.00");
+    EXPECT_EQ(d.Text(C::WaterShown), "3.00");
+    EXPECT_EQ(d.Text(C::Ratio), "1.20");
+    EXPECT_EQ(d.Text(C::RecipeWaterLabel), "Mash Gallons");
+
+    d.Replace(C::Water, "13");
+    EXPECT_EQ(d.Text(C::Ratio), "1.30");
+    EXPECT_EQ(d.Text(C::WaterShown), "3.25");
+    EXPECT_EQ(recipe->mash.doughInWater, 13.0f);
+    EXPECT_EQ(recipe->mash.doughInGallons, 3.25f);
+    // (13 + 0.32 x 10) / 4 gallons of mash.
+    EXPECT_EQ(d.Text(C::MashVolume), "4.05");
+
+    d.Replace(C::WaterShown, "4");
+    EXPECT_EQ(d.Text(C::Water), "16.00");
+    EXPECT_EQ(d.Text(C::Ratio), "1.60");
+}
+
+TEST_F(SimpleMashFormTest, ARatioSpinGivesTheWaterOfTheNewRatio)
+{
+    FormDriver d(Form());
+    d.SpinUp(C::Ratio);
+    EXPECT_EQ(d.Text(C::Ratio), "1.25");
+    EXPECT_EQ(d.Text(C::Water), "12.50");
+    EXPECT_EQ(recipe->mash.doughInWater, 12.5f);
+    EXPECT_FLOAT_EQ(recipe->mashWaterRatio, 1.25f);
+}
+
+TEST_F(SimpleMashFormTest, AMetricRatioIsLitresPerKilogramAndAGrainNoticeKeepsItsWater)
+{
+    live.usFluidUnits = 0;
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::RecipeRatioLabel), "Liters Water/kg Grain Ratio");
+    d.Replace(C::Ratio, "2.5");
+    // 4.536 kg x 2.5 L/kg x 33.8148 / 32.
+    EXPECT_EQ(d.Text(C::Water), "11.98");
+    EXPECT_NEAR(recipe->mash.doughInWater, 11.98f, 0.005f);
+    d.Leave(C::Ratio);
+    d.Click(SimpleMashForm::kMashRecalculatedNotice);
+    EXPECT_EQ(d.Text(C::Water), "11.98");
+    EXPECT_EQ(d.Text(C::Ratio), "2.50");
+}
+
+TEST_F(SimpleMashFormTest, AGrainNoticeShowsTheNewGrainWithTheWaterOfTheRatio)
+{
+    FormDriver d(Form());
+    recipe->grains[0].weight = 12.0f;
+    d.Click(SimpleMashForm::kMashRecalculatedNotice);
+    EXPECT_EQ(d.Text(C::GrainWeight), " 12.00");
+    EXPECT_EQ(d.Text(C::Water), "14.40");
+    EXPECT_EQ(form->GrainPounds(), 12.0f);
+    // Without a ratio the water stays.
+    recipe->mashWaterRatio = 0.0f;
+    recipe->grains[0].weight = 8.0f;
+    d.Click(SimpleMashForm::kMashRecalculatedNotice);
+    EXPECT_EQ(d.Text(C::Water), "14.40");
+}
+
+TEST_F(SimpleMashFormTest, SingleStepDisablesTheOptionalRestsWithoutClearingThem)
+{
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Checked(C::MultiStep));
+    EXPECT_FALSE(d.Shown(C::Decoction));
+    d.Click(C::SingleStep);
+    EXPECT_TRUE(d.Checked(C::SingleStep));
+    EXPECT_FALSE(d.Checked(C::MultiStep));
+    for (const int ctrl : {C::AcidTemp, C::AcidMinutes, C::ProteinTemp, C::ProteinMinutes, C::IntermediateTemp,
+                           C::IntermediateMinutes, C::AcidLabel})
+        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
+    EXPECT_TRUE(d.Enabled(C::SaccharificationTemp));
+    const SimpleMashSchedule& s = mash.simpleMashWorkingCopy;
+    EXPECT_EQ(s.mashType, SimpleMashType::SingleStep);
+    EXPECT_EQ(s.acidRest.temperatureF, 104);
+    EXPECT_EQ(s.proteinRest.minutes, 20);
+    EXPECT_EQ(d.Text(C::IntermediateTemp), "140");
+    d.Click(C::MultiStep);
+    EXPECT_TRUE(d.Enabled(C::AcidTemp));
+    EXPECT_EQ(d.Text(C::AcidTemp), "104");
+    EXPECT_EQ(s.mashType, SimpleMashType::MultiStep);
+}
+
+TEST_F(SimpleMashFormTest, RestsTypedInCelsiusAreStoredInFahrenheit)
+{
+    live.fahrenheit = 0;
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::TemperatureLabel), "(Degrees Celsius)");
+    EXPECT_EQ(d.Text(C::SaccharificationTemp), "67");
+    d.Replace(C::SaccharificationTemp, "65");
+    EXPECT_EQ(mash.simpleMashWorkingCopy.saccharificationRest.temperatureF, 149);
+    d.Replace(C::MashOutMinutes, "300");
+    EXPECT_EQ(mash.simpleMashWorkingCopy.mashOut.minutes, 300);
+    d.SpinUp(C::MashOutMinutes);
+    EXPECT_EQ(mash.simpleMashWorkingCopy.mashOut.minutes, 300);
+}
+
+TEST_F(SimpleMashFormTest, OkLeavesTheCommitToTheOwnerAndCancelKeepsTheRecordsRests)
+{
+    FormDriver d(Form());
+    d.Replace(C::SaccharificationTemp, "156");
+    d.Replace(C::Water, "15");
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(mash.simpleMashWorkingCopy.saccharificationRest.temperatureF, 156);
+    EXPECT_EQ(recipe->simpleMash.saccharificationRest.temperatureF, 152);
+    EXPECT_EQ(recipe->mash.doughInWater, 15.0f);
+    // The next opening derives the ratio from the water.
+    EXPECT_EQ(recipe->mashWaterRatio, 0.0f);
+
+    LoadSimpleMashWorkingCopy(recipe->simpleMash, mash, recipe->mash);
+    recipe->mashWaterRatio = 1.2f;
+    FormDriver c(Form());
+    c.Replace(C::SaccharificationTemp, "160");
+    c.Replace(C::Water, "20");
+    EXPECT_EQ(c.Cancel(), 0);
+    EXPECT_EQ(mash.simpleMashWorkingCopy.saccharificationRest.temperatureF, 152);
+    EXPECT_EQ(recipe->mash.doughInWater, 12.0f);
+    EXPECT_EQ(form->WaterQuarts(), 12.0f);
+    // The mash volume of the water that is kept: (12 + 3.2) / 4.
+    EXPECT_FLOAT_EQ(mash.lastMashVolume, 3.8f);
+}
+
+TEST_F(SimpleMashFormTest, RevertSwitchesTheRecipeToTheStepMashOnlyWhenItsWindowExists)
+{
+    FormDriver off(Form(false));
+    EXPECT_FALSE(off.Enabled(C::Revert));
+    off.Click(C::Revert);
+    EXPECT_EQ(recipe->useStepMash, 0);
+    EXPECT_FALSE(off.End());
+
+    FormDriver d(Form(true));
+    EXPECT_TRUE(d.Enabled(C::Revert));
+    EXPECT_FALSE(d.Enabled(C::RecipeGraph));
+    EXPECT_FALSE(d.Enabled(C::Print));
+    d.Click(C::Revert);
+    EXPECT_EQ(recipe->useStepMash, 1);
+    EXPECT_EQ(d.End(), 1);
+}
+
+// ---------------------------------------------------------------- session
+
+// A session made new, with a multi-step schedule of acid, protein and
+// saccharification rests and 10 lb of grain in 10 qt.
+class SessionSimpleMashTest : public ::testing::Test {
+protected:
+    SessionSimpleMashTest()
+    {
+        ProgramState& s = *state;
+        s.liveSettings = MashSettings();
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
+                   s.pickDialogs.pickedExtra);
+        s.recipe.grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
+        s.recipe.grainCount = 1;
+        SimpleMashRecord& r = s.recipe.simpleMash;
+        r.mashType = SimpleMashType::MultiStep;
+        r.acidRest = {104, 15};
+        r.proteinRest = {122, 20};
+        r.saccharificationRest = {152, 60};
+        r.doughInWater = 10.0f;
+        s.recipe.mashWaterRatio = 0.0f;
+        s.session.spikes.spikeTemperatureF = {200, 0, 200, 0};
+        TotalMashGrainWeight(s.recipe);
+        s.mash.sessionWater = &water;
+        s.mash.mashOwnerIsRecipe = 0;
+        LoadSimpleMashWorkingCopy(r, s.mash, s.recipe.mash);
+    }
+
+    SimpleMashForm& Form()
+    {
+        ProgramState& s = *state;
+        form = std::make_unique<SimpleMashForm>(
+            SimpleMashDocument{s.recipe, s.mash, s.session.spikes, s.session.runningsStoppedAt, s.session.wortPh},
+            s.liveSettings, ports, false);
+        return *form;
+    }
+
+    std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
+    testing::CountingSessionWater water;
+    FakeMashPorts ports;
+    std::unique_ptr<SimpleMashForm> form;
+};
+
+TEST_F(SessionSimpleMashTest, DirectHeatDisablesTheSpikesAndInfusionEnablesThoseTheRestsAllow)
+{
+    SimpleMashInfusionSpikes& spikes = state->session.spikes;
+    FormDriver d(Form());
+    EXPECT_TRUE(form->ForSession());
+    EXPECT_TRUE(d.Checked(C::Direct));
+    for (const int ctrl : {C::SpikeTemp1, C::SpikeTemp1 + 3, C::SpikeAmount1, C::SpikeAmount4, C::AddedWater,
+                           C::AddedGallons, C::AddedWaterLabel, C::AddedGallonsLabel})
+        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
+    EXPECT_FALSE(d.Enabled(C::HydroCalc));
+    EXPECT_FALSE(d.Enabled(C::Refractometer));
+    EXPECT_FALSE(d.Enabled(C::SessionGraph));
+
+    d.Click(C::Infusion);
+    EXPECT_EQ(spikes.spikesOn, 1);
+    EXPECT_TRUE(d.Checked(C::Infusion));
+    EXPECT_FALSE(d.Checked(C::Direct));
+    // Protein after acid; intermediate not in use; saccharification after
+    // protein; no mash-out.
+    EXPECT_TRUE(d.Enabled(C::SpikeTemp1));
+    EXPECT_FALSE(d.Enabled(C::SpikeTemp1 + 1));
+    EXPECT_TRUE(d.Enabled(C::SpikeTemp1 + 2));
+    EXPECT_FALSE(d.Enabled(C::SpikeTemp1 + 3));
+    EXPECT_TRUE(d.Enabled(C::AddedWater));
+    // 18 x (2 + 10) / 78 and 30 x (2 + 12.77) / 48, 12 qt in all.
+    EXPECT_EQ(d.Text(C::SpikeAmount1), "  2.77");
+    EXPECT_EQ(d.Text(C::SpikeAmount3), "  9.23");
+    EXPECT_EQ(d.Text(C::AddedWater), " 12.00");
+    EXPECT_EQ(d.Text(C::AddedGallons), "  3.00");
+    // The mash volume of the water after the spikes: (22 + 3.2) / 4.
+    EXPECT_EQ(d.Text(C::MashVolume), "6.30");
+    EXPECT_GT(water.calls, 0);
+
+    // Cancel gives back the heat type and spikes of the opening.
+    EXPECT_EQ(d.Cancel(), 0);
+    EXPECT_EQ(spikes.spikesOn, 0);
+}
+
+TEST_F(SessionSimpleMashTest, RunningsFollowEachOtherAndCancelRestoresThem)
+{
+    FormDriver d(Form());
+    EXPECT_EQ(d.Text(C::SessionWaterLabel), "Dough In Mash Gallons");
+    d.Replace(C::Runnings, "1.040");
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.040f);
+    EXPECT_EQ(d.Text(C::RunningsPlato), "10.0");
+    d.Replace(C::WortPh, "5.2");
+    EXPECT_EQ(d.Cancel(), 0);
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.010f);
+    EXPECT_FLOAT_EQ(state->session.wortPh, 5.5f);
+}
+
+TEST_F(SessionSimpleMashTest, TheStrikeCalculatorSetsTheDoughInTemperatureOnlyWithAResult)
+{
+    FormDriver d(Form());
+    d.Click(C::CalcDoughIn);
+    EXPECT_EQ(ports.calculations, 1);
+    EXPECT_EQ(state->mash.simpleMashWorkingCopy.doughIn.temperatureF, 0);
+    ports.strike = 165;
+    d.Click(C::CalcDoughIn);
+    EXPECT_EQ(state->mash.simpleMashWorkingCopy.doughIn.temperatureF, 165);
+    EXPECT_EQ(d.Text(C::DoughInTemp), "165");
+}
+
+// ---------------------------------------------------------------- strike water
+
+class StrikeWaterFormTest : public ::testing::Test {
+protected:
+    StrikeWaterFormTest()
+    {
+        recipe->grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
+        recipe->grainCount = 1;
+        schedule.mashType = SimpleMashType::SingleStep;
+        schedule.acidRest = {104, 15};  // left out of a single-step mash
+        schedule.saccharificationRest = {152, 60};
+        recipe->mash.doughInWater = 12.5f;
+        recipe->mash.grainTemp = 70;
+    }
+    using W = StrikeWaterForm::Ctrl;
+
+    std::unique_ptr<CurrentRecipe> recipe = std::make_unique<CurrentRecipe>();
+    SimpleMashSchedule schedule;
+    LiveSettings live = MashSettings();
+};
+
+TEST_F(StrikeWaterFormTest, TheStrikeTemperatureOfTheFirstRestWithAndWithoutThermalMass)
+{
+    StrikeWaterForm form(schedule, *recipe, live);
+    FormDriver d(form);
+    EXPECT_EQ(d.Text(W::DesiredTemp), "152");
+    EXPECT_EQ(d.Text(W::GrainTemp), "70");
+    EXPECT_EQ(d.Text(W::GrainWeight), " 10.00");
+    EXPECT_EQ(d.Text(W::Water), " 12.50");
+    EXPECT_EQ(d.Text(W::ThermalMass), " 0.00");
+    // 0.2 / 1.25 x 82 + 152.
+    EXPECT_EQ(d.Text(W::Strike), "165");
+    // 0.16 x 92 + 152 = 166.7.
+    d.Replace(W::GrainTemp, "60");
+    EXPECT_EQ(d.Text(W::Strike), "166");
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(form.Strike(), 166);
+    EXPECT_EQ(recipe->mash.grainTemp, 60);
+
+    recipe->mash.grainTemp = 70;
+    live.tunThermalMass = 0.5f;
+    StrikeWaterForm massive(schedule, *recipe, live);
+    FormDriver m(massive);
+    // 165 + 2 x 0.05 x 165.
+    EXPECT_EQ(m.Text(W::Strike), "181");
+    m.Replace(W::GrainTemp, "50");
+    EXPECT_EQ(m.Cancel(), 0);
+    EXPECT_EQ(recipe->mash.grainTemp, 70);
+}
+
+TEST_F(StrikeWaterFormTest, WithoutWaterThereIsNoStrikeTemperature)
+{
+    recipe->mash.doughInWater = 0.0f;
+    StrikeWaterForm form(schedule, *recipe, live);
+    FormDriver d(form);
+    EXPECT_EQ(d.Text(W::Strike), "N/A");
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(form.Strike(), std::nullopt);
+
+    // No grain but water: the strike water is the desired temperature.
+    recipe->mash.doughInWater = 12.5f;
+    recipe->grainCount = 0;
+    StrikeWaterForm dry(schedule, *recipe, live);
+    FormDriver g(dry);
+    EXPECT_EQ(g.Text(W::Strike), "152");
+}
+
+TEST_F(StrikeWaterFormTest, CelsiusShowsAndTakesWholeDegrees)
+{
+    live.fahrenheit = 0;
+    schedule = SimpleMashSchedule{};  // no rest in use: 155 F
+    StrikeWaterForm form(schedule, *recipe, live);
+    FormDriver d(form);
+    EXPECT_EQ(d.Text(W::StrikeUnitLabel), "Degrees C");
+    EXPECT_EQ(d.Text(W::DesiredTemp), "68");
+    d.Replace(W::GrainTemp, "25");
+    d.Leave(W::GrainTemp);
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(recipe->mash.grainTemp, 77);
+    // 0.16 x (155 - 77) + 155 = 167 F, shown as 75 C.
+    EXPECT_EQ(form.Strike(), 167);
+    EXPECT_EQ(d.Text(W::Strike), "75");
+}
+
+TEST_F(StrikeWaterFormTest, ThePrintoutShowsBothUnitSystems)
+{
+    StrikeWaterForm form(schedule, *recipe, live);
+    FormDriver d(form);
+    d.Click(W::Print);
+    ASSERT_EQ(d.PrintRequests(), 1);
+    RecordingPrinterChooser printers;
+    PrintState print;
+    form.Print(print, printers);
+    const std::string log = printers.recording.Log();
+    for (const char* text : {"Kettrel - Brewing Session Dough In Strike Water Calculation", "Tun Thermal Mass:",
+                             "0.000", "Total Grain:", "10.00", "4.54", "Total Water:", "12.50", "QTS", "11.83",
+                             "Water/Grain Ratio:", "1.25", "2.61", "Desired Mash Temp:", "152.00", "66.67",
+                             "Grain Temp:", "70.00", "21.11", "Shoud Be", "165.00", "Degrees Fahrenheit", "73.89",
+                             "Total Mash Volume:", "3.93", "14.86"})
+        EXPECT_NE(log.find(text), std::string::npos) << text;
+
+    RecordingPrinterChooser plain;
+    PrintStrikeWaterCalculation(print, plain, live, 152.0f, 70.0f, 0.0f, 12.5f, std::nullopt, 0.0f, false);
+    const std::string bare = plain.recording.Log();
+    EXPECT_NE(bare.find("Kettrel - Dough In Strike Water Calculation"), std::string::npos);
+    EXPECT_EQ(bare.find("Brewing Session"), std::string::npos);
+    // Without grain the ratio is 0 and 0, and there is no mash volume.
+    const auto between = [&bare](const char* from, const char* to) {
+        const std::size_t start = bare.find(from);
+        return bare.substr(start, bare.find(to, start) - start);
+    };
+    const std::string ratio = between("Water/Grain Ratio:", "Desired Mash Temp:");
+    int zeros = 0;
+    for (std::size_t at = ratio.find("\"0.00\""); at != std::string::npos; at = ratio.find("\"0.00\"", at + 1))
+        ++zeros;
+    EXPECT_EQ(zeros, 2) << ratio;
+    EXPECT_NE(between("Total Mash Volume:", "Liters").find("\"0.00\""), std::string::npos);
+    EXPECT_NE(bare.find("N/A"), std::string::npos);
+
+    RecordingPrinterChooser cancelled;
+    cancelled.cancel = true;
+    EXPECT_EQ(PrintStrikeWaterCalculation(print, cancelled, live, 152.0f, 70.0f, 10.0f, 12.5f, 165.0f, 0.0f, true),
+              0);
+    EXPECT_TRUE(cancelled.Pages().empty());
+}
+
+}  // namespace
+}  // namespace kettrel

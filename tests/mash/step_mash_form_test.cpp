@@ -1,0 +1,514 @@
+// The step mash editor without its window: steps, water, schedule files,
+// Cancel, and the session's editor on a new session.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/byte_codec.h"
+#include "base/numeric.h"
+#include "mash/mash_test_support.h"
+#include "mash/step_mash.h"
+#include "mash/step_mash_form.h"
+#include "model/current_session.h"
+#include "model/form_field.h"
+#include "model/gravity.h"
+#include "shell/program_state.h"
+#include "support/form_driver.h"
+#include "support/recipe_builders.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::FormDriver;
+using C = StepMashForm::Ctrl;
+
+class FakeStepMashPorts : public StepMashPorts {
+public:
+    std::deque<std::optional<std::string>> loads;
+    std::deque<std::optional<std::string>> saves;
+    std::vector<std::string> suggested;
+    // The step dialog's answers: the values it ends with, or Cancel.
+    std::deque<std::optional<MashStepDialogValues>> steps;
+    std::vector<MashStepDialogValues> stepRequests;
+
+    std::optional<std::string> ChooseScheduleToLoad() override { return Next(loads); }
+    std::optional<std::string> ChooseScheduleToSave(const std::string& name) override
+    {
+        suggested.push_back(name);
+        return Next(saves);
+    }
+    bool EditStep(MashStepDialogValues& values) override
+    {
+        stepRequests.push_back(values);
+        EXPECT_FALSE(steps.empty()) << "a step dialog the test did not expect";
+        if (steps.empty())
+            return false;
+        const std::optional<MashStepDialogValues> answer = steps.front();
+        steps.pop_front();
+        if (!answer)
+            return false;
+        values = *answer;
+        return true;
+    }
+
+private:
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
+    {
+        EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
+        if (answers.empty())
+            return std::nullopt;
+        std::optional<std::string> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+MashStepDialogValues Named(const char* name, uint8_t heatType = kMashHeatInfusion)
+{
+    MashStepDialogValues v;
+    v.name = name;
+    v.heatType = heatType;
+    return v;
+}
+
+MashStepRecord MakeStep(const char* name, uint8_t heatType, int32_t start, int32_t stop, int32_t heat,
+                        int32_t rest = 30)
+{
+    MashStepRecord s;
+    SetText(s.name, name);
+    s.heatType = heatType;
+    s.startTemp = start;
+    s.stopTemp = stop;
+    s.heatTemp = heat;
+    s.restMinutes = rest;
+    s.stepMinutes = 5;
+    s.rampColour = kDefaultMashRampColour;
+    s.restColour = kDefaultMashRestColour;
+    return s;
+}
+
+// A recipe of 10 lb of mashed grain in 12.5 quarts with a three-step
+// schedule: dough-in, an infusion and a decoction.
+class StepMashFormTest : public ::testing::Test {
+protected:
+    StepMashFormTest() : state(std::make_unique<ProgramState>())
+    {
+        state->liveSettings = testing::MashSettings();
+        state->liveSettings.grainUnits = 1;
+        state->liveSettings.tunThermalMass = 0.3f;
+        state->liveSettings.decoctionThickRatio = 1.0f;
+        state->liveSettings.decoctionMediumRatio = 1.5f;
+        state->liveSettings.decoctionThinRatio = 2.0f;
+        CurrentRecipe& r = state->recipe;
+        r.grains[0] = testing::MakeGrain("Pale", "US", 10.0f);
+        r.grainCount = 1;
+        r.useStepMash = 1;
+        r.mashWaterRatio = 1.25f;
+        r.mash.doughInWater = 12.5f;
+        r.mash.doughInGallons = 12.5f / 4.0f;
+        r.mash.grainTemp = 70;
+        r.mash.thermalMass = 0.1f;
+        SetText(r.mash.name, "House schedule");
+        ClearMashSteps(r.mash.steps);
+        r.mash.steps[0] = MakeStep("Dough In", kMashHeatInfusion, 122, 122, 0);
+        r.mash.steps[1] = MakeStep("Sacch", kMashHeatInfusion, 152, 152, 210, 60);
+        r.mash.steps[2] = MakeStep("Mash Out", kMashHeatDecoction, 168, 168, 212, 10);
+        r.mash.stepCount = 3;
+    }
+
+    StepMashForm MakeForm(std::optional<StepMashSessionValues> session = std::nullopt)
+    {
+        return StepMashForm(state->recipe, state->mash, state->settingsBlock, state->liveSettings, prompts, ports,
+                            session);
+    }
+
+    RecipeMash& Mash() { return state->recipe.mash; }
+
+    testing::TempFolder folder;
+    std::unique_ptr<ProgramState> state;
+    testing::ScriptedPrompts prompts;
+    FakeStepMashPorts ports;
+};
+
+TEST_F(StepMashFormTest, OpensWithTheScheduleWorkedOut)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    EXPECT_EQ(d.Title(), StepMashForm::kRecipeTitle);
+    EXPECT_EQ(state->mash.mashOwnerIsRecipe, 1);
+    EXPECT_EQ(d.Text(C::Name), "House schedule");
+    EXPECT_EQ(d.Text(C::Grain), " 10.00");
+    EXPECT_EQ(d.Text(C::WaterQuarts), "12.50");
+    EXPECT_EQ(d.Text(C::Water), "3.12");
+    EXPECT_EQ(d.Text(C::Ratio), "1.25");
+    // The tun's thermal mass is the setting's while the editor is open.
+    EXPECT_EQ(d.Text(C::ThermalMass), "0.30");
+    EXPECT_EQ(d.Text(C::GrainLabel), "Grain LBS");
+    EXPECT_EQ(d.Text(C::UnitsNote), "All Temperatures are Degrees Fahrenheit. Infusion Amounts are in Quarts.");
+    ASSERT_EQ(d.Lines(C::Steps).size(), 3u);
+    EXPECT_EQ(d.SelectedRow(C::Steps), 0);
+    // The first step shows its strike temperature and cannot be typed in.
+    EXPECT_EQ(d.Text(C::HeatTemp), Format("%3d", Mash().steps[0].heatTemp));
+    EXPECT_GT(Mash().steps[0].heatTemp, 122);
+    EXPECT_FALSE(d.Enabled(C::HeatTemp));
+    EXPECT_TRUE(d.Checked(C::InfuseHeat));
+    EXPECT_FALSE(d.Enabled(C::Thick));
+    // Their windows come later.
+    for (const int ctrl : {C::Graph, C::Print})
+        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
+
+    d.SelectRow(C::Steps, 2);
+    EXPECT_TRUE(d.Checked(C::Decoction));
+    EXPECT_EQ(d.Text(C::HeatTempLabel), "Decoc Temp");
+    EXPECT_EQ(d.Text(C::StepTimeLabel), "Pull Time");
+    EXPECT_TRUE(d.Enabled(C::HeatTemp));
+    EXPECT_TRUE(d.Enabled(C::Thick));
+}
+
+TEST_F(StepMashFormTest, TheFirstStepIsAlwaysAnInfusion)
+{
+    Mash().steps[0].heatType = kMashHeatDecoction;
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    EXPECT_EQ(Mash().steps[0].heatType, kMashHeatInfusion);
+    EXPECT_TRUE(d.Checked(C::InfuseHeat));
+
+    // Asked for a decoction at the first place, the step dialog's answer
+    // is overruled.
+    ports.steps.push_back(Named("Dough In", kMashHeatDecoction));
+    d.Click(C::EditStep);
+    EXPECT_EQ(ports.stepRequests.back().position, 0);
+    EXPECT_EQ(Mash().steps[0].heatType, kMashHeatInfusion);
+
+    // Deleting the first step leaves the decoction first: it becomes an
+    // infusion.
+    d.SelectRow(C::Steps, 1);
+    d.Click(C::DeleteStep);
+    d.SelectRow(C::Steps, 0);
+    d.Click(C::DeleteStep);
+    ASSERT_EQ(Mash().stepCount, 1);
+    EXPECT_EQ(TextOf(Mash().steps[0].name), "Mash Out");
+    EXPECT_EQ(Mash().steps[0].heatType, kMashHeatInfusion);
+    EXPECT_TRUE(d.Checked(C::InfuseHeat));
+}
+
+TEST_F(StepMashFormTest, StepDialogOffersOnlyInfusionForTheFirstStep)
+{
+    MashStepDialogValues first = Named("Dough In", kMashHeatDecoction);
+    testing::ScriptedPrompts dialogPrompts;
+    StepNameForm form(first, state->liveSettings, dialogPrompts);
+    FormDriver d(form);
+    EXPECT_FALSE(d.Enabled(StepNameForm::Ctrl::DirectHeat));
+    EXPECT_FALSE(d.Enabled(StepNameForm::Ctrl::Decoction));
+    EXPECT_TRUE(d.Checked(StepNameForm::Ctrl::Infusion));
+    d.Replace(StepNameForm::Ctrl::Name, "A name longer than eighteen");
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(first.name, "A name longer than");
+    EXPECT_EQ(first.heatType, kMashHeatInfusion);
+
+    MashStepDialogValues later = Named("Rest", kMashHeatDirect);
+    later.position = 2;
+    dialogPrompts.colourAnswers.push_back(0x00112233u);
+    StepNameForm laterForm(later, state->liveSettings, dialogPrompts);
+    FormDriver l(laterForm);
+    EXPECT_TRUE(l.Checked(StepNameForm::Ctrl::DirectHeat));
+    l.Click(StepNameForm::Ctrl::Decoction);
+    l.Click(StepNameForm::Ctrl::RestColourButton);
+    EXPECT_EQ(l.Ok(), 1);
+    EXPECT_EQ(later.heatType, kMashHeatDecoction);
+    EXPECT_EQ(later.restColour, 0x00112233u);
+}
+
+TEST_F(StepMashFormTest, FiftyStepsDisableNewStep)
+{
+    for (int i = 3; i < kMaxMashSteps - 1; ++i)
+        Mash().steps[static_cast<std::size_t>(i)] = MakeStep("Rest", kMashHeatDirect, 152, 152, 0);
+    Mash().stepCount = kMaxMashSteps - 1;
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    EXPECT_TRUE(d.Enabled(C::NewStep));
+    d.SelectRow(C::Steps, kMaxMashSteps - 2);
+    ports.steps.push_back(Named("Last"));
+    d.Click(C::NewStep);
+    EXPECT_EQ(Mash().stepCount, kMaxMashSteps);
+    EXPECT_EQ(d.Lines(C::Steps).size(), static_cast<std::size_t>(kMaxMashSteps));
+    EXPECT_FALSE(d.Enabled(C::NewStep));
+    // A click that reaches the form all the same asks nothing and adds nothing.
+    d.Click(C::NewStep);
+    EXPECT_EQ(ports.stepRequests.size(), 1u);
+    EXPECT_EQ(Mash().stepCount, kMaxMashSteps);
+
+    d.Click(C::DeleteStep);
+    EXPECT_EQ(Mash().stepCount, kMaxMashSteps - 1);
+    EXPECT_TRUE(d.Enabled(C::NewStep));
+    // The freed slot is a fresh one.
+    EXPECT_EQ(Mash().steps[kMaxMashSteps - 1].rampColour, 0u);
+    EXPECT_EQ(TextOf(Mash().steps[kMaxMashSteps - 1].name), "");
+}
+
+TEST_F(StepMashFormTest, NewStepGoesAfterTheSelectedOneFromItsStop)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    ports.steps.push_back(Named("Protein", kMashHeatDirect));
+    d.Click(C::NewStep);
+    ASSERT_EQ(Mash().stepCount, 4);
+    EXPECT_EQ(ports.stepRequests.back().position, 1);
+    const MashStepRecord& added = Mash().steps[1];
+    EXPECT_EQ(TextOf(added.name), "Protein");
+    EXPECT_EQ(added.heatType, kMashHeatDirect);
+    EXPECT_EQ(added.startTemp, 122);
+    EXPECT_EQ(added.stopTemp, 122);
+    EXPECT_EQ(added.restMinutes, 30);
+    EXPECT_EQ(added.stepMinutes, 5);
+    EXPECT_EQ(TextOf(Mash().steps[2].name), "Sacch");
+    EXPECT_EQ(d.SelectedRow(C::Steps), 1);
+    EXPECT_TRUE(d.Checked(C::DirectHeat));
+    EXPECT_FALSE(d.Enabled(C::HeatTemp));
+
+    // A cancelled or nameless dialog adds nothing.
+    ports.steps.push_back(std::nullopt);
+    ports.steps.push_back(Named(""));
+    d.Click(C::NewStep);
+    d.Click(C::NewStep);
+    EXPECT_EQ(Mash().stepCount, 4);
+}
+
+TEST_F(StepMashFormTest, EditingAStepRecalculates)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    d.SelectRow(C::Steps, 1);
+    const float infusionBefore = Mash().steps[1].amount;
+    EXPECT_GT(infusionBefore, 0.0f);
+    // A new start sets the stop too, and needs more hot water.
+    d.Replace(C::Start, "158");
+    d.Leave(C::Start);
+    EXPECT_EQ(Mash().steps[1].startTemp, 158);
+    EXPECT_EQ(Mash().steps[1].stopTemp, 158);
+    EXPECT_EQ(d.Text(C::Stop), "158");
+    EXPECT_GT(Mash().steps[1].amount, infusionBefore);
+
+    // A decoction's pull time stops five minutes past the rest before it.
+    d.SelectRow(C::Steps, 2);
+    d.Replace(C::StepTime, "90");
+    d.Leave(C::StepTime);
+    EXPECT_EQ(Mash().steps[2].stepMinutes, 65);
+    EXPECT_EQ(d.Text(C::StepTime), " 65");
+    d.SpinUp(C::StepTime);
+    EXPECT_EQ(Mash().steps[2].stepMinutes, 65);
+
+    // The thickness presets; "Curr" is the water in the mash so far per pound.
+    d.Click(C::Thin);
+    EXPECT_FLOAT_EQ(Mash().steps[2].ratio, 2.0f);
+    d.Click(C::Current);
+    EXPECT_FLOAT_EQ(Mash().steps[2].ratio, SumRecipeMashInfusionToStep(Mash(), 2) / 10.0f);
+}
+
+TEST_F(StepMashFormTest, MetricRatioKeepsTheRecipeRatioInQuartsPerPound)
+{
+    state->liveSettings.usFluidUnits = 0;
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    EXPECT_EQ(d.Text(C::RatioLabel), "L Water/KG Grain Ratio");
+    d.Replace(C::Ratio, "2.5");
+    d.Leave(C::Ratio);
+    EXPECT_NEAR(Mash().doughInWater, 11.98f, 0.005f);
+    EXPECT_NEAR(state->recipe.mashWaterRatio, 1.198f, 0.0005f);
+    EXPECT_EQ(d.Text(C::WaterQuarts), "11.98");
+    const float water = Mash().doughInWater;
+    d.Click(C::GrainChangedNotice);
+    EXPECT_NEAR(Mash().doughInWater, water, 0.0001f);
+}
+
+TEST_F(StepMashFormTest, WaterFieldsFollowEachOther)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    d.Replace(C::WaterQuarts, "15");
+    EXPECT_FLOAT_EQ(Mash().doughInGallons, 3.75f);
+    EXPECT_EQ(d.Text(C::Water), "3.75");
+    EXPECT_EQ(d.Text(C::Ratio), "1.50");
+    d.Replace(C::Ratio, "1");
+    d.Leave(C::Ratio);
+    EXPECT_FLOAT_EQ(Mash().doughInWater, 10.0f);
+    EXPECT_EQ(d.Text(C::WaterQuarts), "10.00");
+    // More grain in the recipe: the water follows at the ratio.
+    state->recipe.grains[0].weight = 12.0f;
+    d.Click(C::GrainChangedNotice);
+    EXPECT_FLOAT_EQ(Mash().doughInWater, 12.0f);
+    EXPECT_EQ(d.Text(C::Grain), " 12.00");
+}
+
+TEST_F(StepMashFormTest, CancelAfterLoadRestoresTheScheduleAsOpened)
+{
+    // A schedule file of another recipe.
+    const std::string path = folder.File("other.msh");
+    {
+        auto other = std::make_unique<CurrentRecipe>();
+        other->mashedGrainWeight = 20.0f;
+        other->mash.doughInWater = 30.0f;
+        other->mash.grainTemp = 55;
+        other->mash.thermalMass = 0.9f;
+        SetText(other->mash.name, "Decoction schedule");
+        ClearMashSteps(other->mash.steps);
+        other->mash.steps[0] = MakeStep("Acid", kMashHeatDecoction, 95, 95, 0);
+        other->mash.stepCount = 1;
+        ASSERT_TRUE(SaveRecipeMashFile(path, *other));
+    }
+    const auto before = std::make_unique<RecipeMash>(Mash());
+    const float ratioBefore = state->recipe.mashWaterRatio;
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    ports.loads.push_back(path);
+    d.Click(C::Load);
+    EXPECT_EQ(state->mash.stepMashFilePath, path);
+    EXPECT_EQ(Mash().stepCount, 1);
+    EXPECT_EQ(Mash().grainTemp, 55);
+    EXPECT_EQ(d.Text(C::Name), "Decoction schedule");
+    EXPECT_EQ(d.Text(C::GrainTemp), " 55");
+    // The loaded first step is made the dough-in infusion.
+    EXPECT_EQ(Mash().steps[0].heatType, kMashHeatInfusion);
+    EXPECT_EQ(d.Lines(C::Steps).size(), 1u);
+    d.Replace(C::WaterQuarts, "20");
+
+    EXPECT_EQ(d.Cancel(), 0);
+    EXPECT_EQ(Mash().stepCount, before->stepCount);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(TextOf(Mash().steps[i].name), TextOf(before->steps[i].name)) << i;
+    EXPECT_EQ(Mash().steps[2].heatType, kMashHeatDecoction);
+    EXPECT_EQ(Mash().grainTemp, 70);
+    EXPECT_FLOAT_EQ(Mash().thermalMass, 0.1f);
+    EXPECT_FLOAT_EQ(Mash().doughInWater, 12.5f);
+    EXPECT_FLOAT_EQ(Mash().doughInGallons, 3.125f);
+    EXPECT_EQ(TextOf(Mash().name), "House schedule");
+    EXPECT_FLOAT_EQ(state->recipe.mashWaterRatio, ratioBefore);
+    // The file stays the current one.
+    EXPECT_EQ(state->mash.stepMashFilePath, path);
+}
+
+TEST_F(StepMashFormTest, AFileThatCannotBeLoadedLeavesTheSchedule)
+{
+    const std::string damaged = folder.File("damaged.msh");
+    std::ofstream(damaged, std::ios::binary) << std::string(100, '\x07');
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    const auto before = std::make_unique<RecipeMash>(Mash());
+
+    ports.loads.push_back(folder.File("missing.msh"));
+    d.Click(C::Load);
+    ports.loads.push_back(damaged);
+    d.Click(C::Load);
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "File Not Found!");
+    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+    EXPECT_NE(prompts.messages[1].text.find("damaged"), std::string::npos);
+    EXPECT_EQ(Mash().stepCount, before->stepCount);
+    EXPECT_EQ(Mash().grainTemp, before->grainTemp);
+    EXPECT_EQ(TextOf(Mash().name), TextOf(before->name));
+    EXPECT_TRUE(state->mash.stepMashFilePath.empty());
+}
+
+TEST_F(StepMashFormTest, SaveWritesTheScheduleAndReportsAFailure)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    d.Replace(C::Name, "Step infusion");
+    const std::string path = folder.File("step.msh");
+    ports.saves.push_back(path);
+    d.Click(C::Save);
+    // With no file yet the schedule's name is proposed.
+    ASSERT_EQ(ports.suggested.size(), 1u);
+    EXPECT_EQ(ports.suggested[0], "Step infusion");
+    EXPECT_EQ(state->mash.stepMashFilePath, path);
+    const auto loaded = std::make_unique<RecipeMash>();
+    ASSERT_EQ(LoadRecipeMashFile(path, *loaded, state->settingsBlock), MashFileLoad::Loaded);
+    EXPECT_EQ(loaded->stepCount, 3);
+    EXPECT_EQ(TextOf(loaded->name), "Step infusion");
+    EXPECT_TRUE(prompts.messages.empty());
+
+    ports.saves.push_back(folder.File("no such folder/step.msh"));
+    d.Click(C::Save);
+    EXPECT_EQ(ports.suggested[1], path);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find("could not be saved"), std::string::npos);
+    EXPECT_EQ(state->mash.stepMashFilePath, path);
+}
+
+TEST_F(StepMashFormTest, OkKeepsTheScheduleAndRevertLeavesTheStepMash)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    d.Replace(C::Name, "Kept");
+    d.Replace(C::WaterQuarts, "15");
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(TextOf(Mash().name), "Kept");
+    EXPECT_FLOAT_EQ(state->recipe.mashWaterRatio, 1.5f);
+    // OK took a new Cancel copy.
+    EXPECT_EQ(TextOf(state->mash.recipeMashBackup.name), "Kept");
+    EXPECT_FLOAT_EQ(state->mash.recipeMashBackup.doughInWater, 15.0f);
+
+    StepMashForm again = MakeForm();
+    FormDriver r(again);
+    r.Click(C::RevertToSimple);
+    EXPECT_EQ(r.End(), 1);
+    EXPECT_EQ(state->recipe.useStepMash, 0);
+}
+
+TEST_F(StepMashFormTest, SessionEditorOnANewSession)
+{
+    ExtraRecord picked;
+    state->settingsBlock.tunThermalMass = 0.3f;
+    NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
+               state->liveSettings, picked);
+    CurrentRecipe& r = state->recipe;
+    r.grains[0] = testing::MakeGrain("Pale", "US", 10.0f);
+    r.grainCount = 1;
+    r.useStepMash = 1;
+    testing::CountingSessionWater water;
+    state->mash.sessionWater = &water;
+
+    StepMashForm form = MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh});
+    FormDriver d(form);
+    EXPECT_EQ(d.Title(), StepMashForm::kSessionTitle);
+    EXPECT_EQ(state->mash.mashOwnerIsRecipe, 0);
+    EXPECT_EQ(d.Text(C::WortPh), "5.50");
+    EXPECT_EQ(d.Text(C::Ratio), Format("%2.2f", static_cast<double>(r.mashWaterRatio)));
+    EXPECT_FALSE(d.Enabled(C::HydroCalc));
+    EXPECT_TRUE(d.Enabled(C::NewStep));
+    EXPECT_FALSE(d.Enabled(C::DeleteStep));
+
+    ports.steps.push_back(Named("Dough In"));
+    d.Click(C::NewStep);
+    EXPECT_EQ(r.mash.stepCount, 1);
+    EXPECT_EQ(r.mash.steps[0].startTemp, 100);
+    EXPECT_TRUE(d.Enabled(C::DeleteStep));
+
+    d.Replace(C::RunningsSg, "1.040");
+    d.Leave(C::RunningsSg);
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.040f);
+    EXPECT_NEAR(ShownFieldValue(d.Text(C::RunningsPlato)), SgToPlato(1.040f), 0.05f);
+    // Below 1.000 is taken as 1.000.
+    d.Replace(C::RunningsSg, "0.9");
+    d.Leave(C::RunningsSg);
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.0f);
+
+    const int before = water.calls;
+    EXPECT_EQ(d.Cancel(), 0);
+    form.Closed();
+    // The session's water figures follow the close, and the runnings
+    // gravity keeps its edit.
+    EXPECT_GT(water.calls, before);
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.0f);
+    EXPECT_EQ(r.mash.stepCount, 0);
+}
+
+}  // namespace
+}  // namespace kettrel

@@ -1,0 +1,118 @@
+// The step mash editor as a window: opened from the recipe window for a
+// step mash recipe, once; its template holds the controls its form names;
+// typing reaches the form; closing tells the recipe window. Its rules are
+// the form's tests.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "base/byte_codec.h"
+#include "mash/step_mash_form.h"
+#include "mash/step_mash_window.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/settings.h"
+#include "platform/controls.h"
+#include "platform/spin_edit.h"
+#include "platform/window_context.h"
+#include "shell/system_settings.h"
+#include "recipe/recipe_form.h"
+#include "recipe/recipe_window.h"
+#include "support/recipe_builders.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+using S = StepMashForm::Ctrl;
+
+class StepMashWindowTest : public WindowTest {
+protected:
+    StepMashWindowTest()
+    {
+        DefaultSystemSettings(state.settingsBlock);
+        ApplySystemSettings(state, true);
+        state.liveSettings.usFluidUnits = 1;
+        state.liveSettings.fahrenheit = 1;
+        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
+                  state.pickDialogs.pickedExtra);
+        state.recipe.grains[0] = MakeGrain("Pale", "US", 10.0f);
+        state.recipe.grainCount = 1;
+        state.recipe.useStepMash = 1;
+        state.recipe.mashWaterRatio = 1.25f;
+    }
+
+    static std::vector<QWidget*> Windows(const QString& title) { return VisibleWindowsTitled(title); }
+
+    QString EditText(QWidget* window, int ctrl)
+    {
+        QWidget* control = FindControl(window, ctrl);
+        if (auto* spin = qobject_cast<SpinEdit*>(control))
+            return spin->Edit()->text();
+        return qobject_cast<QLineEdit*>(control)->text();
+    }
+};
+
+TEST_F(StepMashWindowTest, TheRecipeWindowOpensTheEditorOnceAndHearsItClose)
+{
+    const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+    QPointer<QWidget> recipeWindow = CreateRecipeWindow(context, {});
+    recipeWindow->show();
+    const QString title = StepMashForm::kRecipeTitle;
+    Click(recipeWindow, RecipeForm::Ctrl::MashSchedule);
+    Click(recipeWindow, RecipeForm::Ctrl::MashSchedule);
+    ASSERT_EQ(Windows(title).size(), 1u);
+    QPointer<QWidget> page = Windows(title)[0];
+    for (const int ctrl : {S::Name, S::Steps, S::Grain, S::WaterQuarts, S::Water, S::Ratio, S::GrainTemp,
+                           S::ThermalMass, S::MashVolume, S::Start, S::Stop, S::Rest, S::StepTime, S::HeatTemp,
+                           S::Thickness, S::Thick, S::Medium, S::Thin, S::Current, S::DirectHeat, S::InfuseHeat,
+                           S::Decoction, S::NewStep, S::DeleteStep, S::Load, S::Save, S::RevertToSimple, S::Graph,
+                           S::Print, S::Help, S::Ok, S::Cancel, S::UnitsNote, S::StepTimeColumn})
+        EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
+    EXPECT_EQ(FindControlIfAny(page, S::RunningsSg), nullptr);
+    EXPECT_FALSE(FindControl(page, S::Graph)->isEnabled());
+    EXPECT_EQ(EditText(page, S::WaterQuarts), "12.50");
+
+    ReplaceText(page, S::WaterQuarts, "15");
+    EXPECT_EQ(EditText(page, S::Water), "3.75");
+    EXPECT_FLOAT_EQ(state.recipe.mash.doughInWater, 15.0f);
+
+    Click(page, S::Ok);
+    QApplication::processEvents();
+    EXPECT_TRUE(page == nullptr || !page->isVisible());
+    // The recipe keeps the editor's water, and the button makes a new editor.
+    EXPECT_FLOAT_EQ(state.recipe.simpleMash.doughInWater, 15.0f);
+    Click(recipeWindow, RecipeForm::Ctrl::MashSchedule);
+    EXPECT_EQ(Windows(title).size(), 1u);
+    delete recipeWindow.data();
+}
+
+TEST_F(StepMashWindowTest, TheSessionTemplateShowsTheRunnings)
+{
+    ExtraRecord picked;
+    NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
+               state.liveSettings, picked);
+    state.recipe.grains[0] = MakeGrain("Pale", "US", 10.0f);
+    state.recipe.grainCount = 1;
+    int closed = 0;
+    const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+    QPointer<StepMashPage> page = OpenSessionStepMashPage(context, nullptr, [&closed] { ++closed; });
+    page->show();
+    EXPECT_EQ(page->windowTitle(), StepMashForm::kSessionTitle);
+    for (const int ctrl : {S::RunningsSg, S::RunningsPlato, S::WortPh, S::HydroCalc, S::Refractometer})
+        EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
+    EXPECT_EQ(EditText(page, S::WortPh), "5.50");
+    ReplaceText(page, S::WortPh, "5.3");
+    EXPECT_FLOAT_EQ(state.session.wortPh, 5.3f);
+    page->close();
+    QApplication::processEvents();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(page, nullptr);
+}
+
+}  // namespace
+}  // namespace kettrel::testing
