@@ -2,12 +2,13 @@
 // The working state the mash tools share for the whole run: the simple
 // schedule being edited, which document the mash windows work for, the mash
 // volume last computed, the step mash's Cancel copy and the mash designer's
-// schedule with its reference copy. The program-wide state owns one; a test
-// makes a fresh one.
+// schedule with its reference copy, and the charts' shared state. The
+// program-wide state owns one; a test makes a fresh one.
 
 #include <cstdint>
 #include <string>
 
+#include "mash/mash_chart.h"
 #include "model/mash_records.h"
 
 namespace kettrel {
@@ -43,6 +44,9 @@ struct MashState {
     // The schedule file the step mash editor last loaded or saved; empty
     // until then. Kept for the whole run.
     std::string stepMashFilePath;
+    // The mash charts' drawing states and the options every chart shares;
+    // the families' temperature units are MashUnitSwitches'.
+    MashCharts charts;
 };
 
 // Calls the session's water follow-up when the mash belongs to the session.

@@ -38,10 +38,10 @@ constexpr std::array<int, kSimpleMashSpikeCount> kSpikeTemps = {C::SpikeTemp1, C
                                                                 C::SpikeTemp1 + 3};
 constexpr std::array<int, kSimpleMashSpikeCount> kSpikeAmounts = {C::SpikeAmount1, C::SpikeAmount2, C::SpikeAmount3,
                                                                   C::SpikeAmount4};
-// Windows of later work: the chart, the mash details printout and the
-// hydrometer and refractometer readers.
-constexpr int kRecipeUnavailable[] = {C::RecipeGraph, C::Print};
-constexpr int kSessionUnavailable[] = {C::SessionGraph, C::Print, C::HydroCalc, C::Refractometer};
+// Windows of later work: the mash details printout and the hydrometer and
+// refractometer readers.
+constexpr int kRecipeUnavailable[] = {C::Print};
+constexpr int kSessionUnavailable[] = {C::Print, C::HydroCalc, C::Refractometer};
 
 bool Us(const LiveSettings& live)
 {
@@ -382,6 +382,16 @@ FormUpdate SimpleMashForm::Clicked(int ctrl)
     switch (ctrl) {
     case kMashRecalculatedNotice:
         GrainChanged(u);
+        break;
+    case kChartClosedNotice:
+        chart_.Closed();
+        break;
+    case C::RecipeGraph:
+    case C::SessionGraph:
+        if ((ctrl == C::SessionGraph) != session_)
+            break;
+        // The chart draws the working copy, which holds the fields as shown.
+        chart_.Request(ports_);
         break;
     case C::CalcDoughIn:
         if (!session_)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "mash/mash_chart_form.h"
 #include "mash/mash_state.h"
 #include "model/form.h"
 #include "model/mash_records.h"
@@ -41,6 +42,10 @@ public:
     // The dough-in strike water calculator, modal over the window: the
     // strike temperature (degrees F), or nothing.
     virtual std::optional<int32_t> RunStrikeWaterCalculator() = 0;
+    // The mash chart window of the working copy: a new one, or the open one
+    // brought forward.
+    virtual void OpenChart() = 0;
+    virtual void ShowChart() = 0;
 
 protected:
     ~SimpleMashPorts() = default;
@@ -112,6 +117,8 @@ public:
     // The recipe window's notice after the grain changed: the mash water
     // followed the grain.
     static constexpr int kMashRecalculatedNotice = 7002;
+    // The chart window closed (MashChartForm::kChartClosedNotice).
+    static constexpr int kChartClosedNotice = 12002;
     static constexpr int32_t kRecipeHelpTopic = 9003;
     static constexpr int32_t kSessionHelpTopic = 10006;
 
@@ -173,6 +180,7 @@ private:
     float ratioShown_ = 0.0f;
     float runningsPlato_ = 0.0f;
     bool optionalRests_ = false;
+    MashChartOpenFlag chart_;
     Kept kept_;
 };
 

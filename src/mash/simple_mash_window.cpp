@@ -3,7 +3,11 @@
 
 #include "mash/simple_mash_window.h"
 
+#include <QPointer>
+
 #include <utility>
+
+#include "mash/mash_chart_window.h"
 
 #include "mash/simple_mash_form.h"
 #include "mash/strike_water_dialog.h"
@@ -37,14 +41,25 @@ public:
             Bind(form_, kSlotSimpleMashPageRecipe);
         }
     }
+    // The chart goes with its page; it no longer tells the page.
+    ~SimpleMashWindow() override { delete chart_.data(); }
 
 private:
+    void OpenChart() override
+    {
+        chart_ = CreateMashChartWindow(Context(), MashChartKind::Simple, this,
+                                       [this] { Command(SimpleMashForm::kChartClosedNotice); });
+        chart_->show();
+    }
+    void ShowChart() override { BringMashChartForward(chart_); }
+
     std::optional<int32_t> RunStrikeWaterCalculator() override
     {
         return RunStrikeWaterDialog(Context().Over(this));
     }
 
     SimpleMashForm form_;
+    QPointer<QWidget> chart_;
 };
 
 }  // namespace

@@ -37,9 +37,9 @@ constexpr double kGramsPerPound = 453.6;
 constexpr RadioChoice kHeatTypes[] = {
     {C::InfuseHeat, kMashHeatInfusion}, {C::DirectHeat, kMashHeatDirect}, {C::Decoction, kMashHeatDecoction}};
 constexpr int kThicknessButtons[] = {C::Thick, C::Medium, C::Thin, C::Current};
-// Commands whose windows come later: the schedule's chart and printout, and
-// the session's hydrometer and refractometer corrections.
-constexpr int kUnavailable[] = {C::Graph, C::Print};
+// Commands whose windows come later: the schedule's printout, and the
+// session's hydrometer and refractometer corrections.
+constexpr int kUnavailable[] = {C::Print};
 constexpr int kSessionUnavailable[] = {C::HydroCalc, C::Refractometer};
 
 // Whole degrees Fahrenheit shown in the unit of the settings; a Celsius
@@ -471,6 +471,12 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         break;
     case C::GrainChangedNotice:
         return GrainChanged();
+    case C::Graph:
+        chart_.Request(ports_);
+        break;
+    case C::ChartClosedNotice:
+        chart_.Closed();
+        break;
     case C::Load:
         LoadSchedule(u);
         break;

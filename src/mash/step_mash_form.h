@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "mash/mash_chart_form.h"
 #include "model/form.h"
 #include "model/mash_records.h"
 
@@ -49,6 +50,10 @@ public:
     virtual std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) = 0;
     // The step dialog over the editor; true when it ended with OK.
     virtual bool EditStep(MashStepDialogValues& values) = 0;
+    // The schedule's chart window: a new one, or the open one brought
+    // forward.
+    virtual void OpenChart() = 0;
+    virtual void ShowChart() = 0;
 
 protected:
     ~StepMashPorts() = default;
@@ -102,6 +107,8 @@ public:
         static constexpr int EditStep = 12000;
         // The document window recalculated the recipe (GrainChanged).
         static constexpr int GrainChangedNotice = 7002;
+        // The chart window closed (MashChartForm::kChartClosedNotice).
+        static constexpr int ChartClosedNotice = 12002;
         // The session's editor only
         static constexpr int RunningsSg = 1054;
         static constexpr int RunningsPlato = 1055;
@@ -206,6 +213,7 @@ private:
     // The mash ratio and dough-in water when the editor opened, for Cancel.
     float ratioAtOpen_ = 0.0f;
     float waterAtOpen_ = 0.0f;
+    MashChartOpenFlag chart_;
 };
 
 // The step dialog: name (at most 18 characters), heat type and the colours

@@ -3,10 +3,13 @@
 
 #include "mash/step_mash_window.h"
 
+#include <QPointer>
+
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "mash/mash_chart_window.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
 #include "model/file_dialogs.h"
@@ -60,9 +63,20 @@ public:
         Bind(form_, session ? kSlotStepMashPageSession : kSlotStepMashPageRecipe);
     }
 
+    // The chart goes with its editor; it no longer tells the editor.
+    ~StepMashWindow() override { delete chart_.data(); }
+
     void GrainChanged() override { Command(C::GrainChangedNotice); }
 
 private:
+    void OpenChart() override
+    {
+        chart_ = CreateMashChartWindow(Context(), MashChartKind::RecipeStep, this,
+                                       [this] { Command(C::ChartClosedNotice); });
+        chart_->show();
+    }
+    void ShowChart() override { BringMashChartForward(chart_); }
+
     std::optional<std::string> ChooseScheduleToLoad() override
     {
         return OpenMashScheduleFileDialog(state_, Context().prompts);
@@ -78,6 +92,7 @@ private:
 
     ProgramState& state_;
     StepMashForm form_;
+    QPointer<QWidget> chart_;
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/byte_codec.h"
 #include "mash/mash_chart.h"
+#include "model/mash_records.h"
 #include "support/recording_canvas.h"
 
 namespace kettrel::testing {
@@ -83,6 +85,23 @@ inline std::vector<PlacedText> PlacedTexts(const DrawingLog& log)
     for (const RecordedDrawing& d : log.Of(CanvasOp::Text))
         texts.push_back({d.points[0].x, d.points[0].y, d.text});
     return texts;
+}
+
+// A step of a chart schedule in the default colours.
+inline MashStepRecord MakeStep(const char* name, uint8_t heat, int32_t start, int32_t stop, int32_t heatTemp,
+                        int32_t stepMinutes, int32_t restMinutes)
+{
+    MashStepRecord s;
+    SetText(s.name, name);
+    s.heatType = heat;
+    s.startTemp = start;
+    s.stopTemp = stop;
+    s.heatTemp = heatTemp;
+    s.stepMinutes = stepMinutes;
+    s.restMinutes = restMinutes;
+    s.rampColour = kDefaultMashRampColour;
+    s.restColour = kDefaultMashRestColour;
+    return s;
 }
 
 inline std::vector<CanvasPoint> Points(std::initializer_list<CanvasPoint> points)

@@ -41,11 +41,15 @@ class FakeMashPorts : public SimpleMashPorts {
 public:
     std::optional<int32_t> strike;
     int calculations = 0;
+    int chartsOpened = 0;
+    int chartsShown = 0;
     std::optional<int32_t> RunStrikeWaterCalculator() override
     {
         ++calculations;
         return strike;
     }
+    void OpenChart() override { ++chartsOpened; }
+    void ShowChart() override { ++chartsShown; }
 };
 
 // A recipe of 10 lb of pale malt whose mash the recipe window opened: the
@@ -219,7 +223,6 @@ TEST_F(SimpleMashFormTest, RevertSwitchesTheRecipeToTheStepMashOnlyWhenItsWindow
 
     FormDriver d(Form(true));
     EXPECT_TRUE(d.Enabled(C::Revert));
-    EXPECT_FALSE(d.Enabled(C::RecipeGraph));
     EXPECT_FALSE(d.Enabled(C::Print));
     d.Click(C::Revert);
     EXPECT_EQ(recipe->useStepMash, 1);
@@ -280,7 +283,6 @@ TEST_F(SessionSimpleMashTest, DirectHeatDisablesTheSpikesAndInfusionEnablesThose
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
     EXPECT_FALSE(d.Enabled(C::HydroCalc));
     EXPECT_FALSE(d.Enabled(C::Refractometer));
-    EXPECT_FALSE(d.Enabled(C::SessionGraph));
 
     d.Click(C::Infusion);
     EXPECT_EQ(spikes.spikesOn, 1);
@@ -330,6 +332,23 @@ TEST_F(SessionSimpleMashTest, TheStrikeCalculatorSetsTheDoughInTemperatureOnlyWi
     d.Click(C::CalcDoughIn);
     EXPECT_EQ(state->mash.simpleMashWorkingCopy.doughIn.temperatureF, 165);
     EXPECT_EQ(d.Text(C::DoughInTemp), "165");
+}
+
+TEST_F(SessionSimpleMashTest, GraphOpensTheChartOnceUntilItsWindowSaysItClosed)
+{
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Enabled(C::SessionGraph));
+    // The recipe's button is not the session's.
+    d.Click(C::RecipeGraph);
+    EXPECT_EQ(ports.chartsOpened, 0);
+    d.Click(C::SessionGraph);
+    d.Click(C::SessionGraph);
+    EXPECT_EQ(ports.chartsOpened, 1);
+    EXPECT_EQ(ports.chartsShown, 1);
+    d.Click(SimpleMashForm::kChartClosedNotice);
+    d.Click(C::SessionGraph);
+    EXPECT_EQ(ports.chartsOpened, 2);
+    EXPECT_FALSE(d.End());
 }
 
 // ---------------------------------------------------------------- strike water

@@ -13,26 +13,11 @@ namespace {
 using testing::CanvasOp;
 using testing::ChartFixture;
 using testing::ChartParts;
+using testing::MakeStep;
 using testing::PlacedText;
 using testing::PlacedTexts;
 using testing::Points;
 using testing::RecordingCanvas;
-
-MashStepRecord MakeStep(const char* name, uint8_t heat, int32_t start, int32_t stop, int32_t heatTemp,
-                        int32_t stepMinutes, int32_t restMinutes)
-{
-    MashStepRecord s;
-    SetText(s.name, name);
-    s.heatType = heat;
-    s.startTemp = start;
-    s.stopTemp = stop;
-    s.heatTemp = heatTemp;
-    s.stepMinutes = stepMinutes;
-    s.restMinutes = restMinutes;
-    s.rampColour = kDefaultMashRampColour;
-    s.restColour = kDefaultMashRestColour;
-    return s;
-}
 
 // Dough-in infusion, a decoction pulled 25 minutes before it returns, and
 // an infusion with no rest: 80 minutes at 4 units, 112 to 222 F at 2 units,

@@ -57,6 +57,10 @@ public:
         values = *answer;
         return true;
     }
+    int chartsOpened = 0;
+    int chartsShown = 0;
+    void OpenChart() override { ++chartsOpened; }
+    void ShowChart() override { ++chartsShown; }
 
 private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
@@ -160,9 +164,8 @@ TEST_F(StepMashFormTest, OpensWithTheScheduleWorkedOut)
     EXPECT_FALSE(d.Enabled(C::HeatTemp));
     EXPECT_TRUE(d.Checked(C::InfuseHeat));
     EXPECT_FALSE(d.Enabled(C::Thick));
-    // Their windows come later.
-    for (const int ctrl : {C::Graph, C::Print})
-        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
+    // Its window comes later.
+    EXPECT_FALSE(d.Enabled(C::Print));
 
     d.SelectRow(C::Steps, 2);
     EXPECT_TRUE(d.Checked(C::Decoction));
@@ -224,6 +227,21 @@ TEST_F(StepMashFormTest, StepDialogOffersOnlyInfusionForTheFirstStep)
     EXPECT_EQ(l.Ok(), 1);
     EXPECT_EQ(later.heatType, kMashHeatDecoction);
     EXPECT_EQ(later.restColour, 0x00112233u);
+}
+
+TEST_F(StepMashFormTest, GraphOpensTheChartOnceUntilItsWindowSaysItClosed)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    EXPECT_TRUE(d.Enabled(C::Graph));
+    d.Click(C::Graph);
+    d.Click(C::Graph);
+    EXPECT_EQ(ports.chartsOpened, 1);
+    EXPECT_EQ(ports.chartsShown, 1);
+    d.Click(C::ChartClosedNotice);
+    d.Click(C::Graph);
+    EXPECT_EQ(ports.chartsOpened, 2);
+    EXPECT_FALSE(d.End());
 }
 
 TEST_F(StepMashFormTest, FiftyStepsDisableNewStep)

@@ -74,7 +74,7 @@ TEST_F(StepMashWindowTest, TheRecipeWindowOpensTheEditorOnceAndHearsItClose)
                            S::Print, S::Help, S::Ok, S::Cancel, S::UnitsNote, S::StepTimeColumn})
         EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
     EXPECT_EQ(FindControlIfAny(page, S::RunningsSg), nullptr);
-    EXPECT_FALSE(FindControl(page, S::Graph)->isEnabled());
+    EXPECT_TRUE(FindControl(page, S::Graph)->isEnabled());
     EXPECT_EQ(EditText(page, S::WaterQuarts), "12.50");
 
     ReplaceText(page, S::WaterQuarts, "15");
