@@ -63,6 +63,23 @@ std::optional<int32_t> StrikeTemperature(int32_t stepStartF, int32_t grainTempF,
     return TruncToInt32(ts + 2 * ((static_cast<double>(thermalMass) / 10) * ts));
 }
 
+std::optional<float> StrikeTemperatureFractional(float targetF, float grainTempF, float ratio, float thermalMass)
+{
+    if (!(ratio != 0.0f))
+        return std::nullopt;
+    const double difference = static_cast<double>(targetF) - grainTempF;
+    const std::optional<int32_t> strike = TruncToInt32((kGrainFactor / ratio) * difference + targetF);
+    if (!strike)
+        return std::nullopt;
+    const double ts = *strike;
+    if (thermalMass == 0.0f)
+        return static_cast<float>(ts);
+    const float corrected = StoreAsFloat(ts + 2 * ts * (static_cast<double>(thermalMass) / 10));
+    if (!std::isfinite(corrected))
+        return std::nullopt;
+    return corrected;
+}
+
 float InfusionAmount(float grainLb, float waterQt, int32_t fromF, int32_t toF, int32_t infusionF)
 {
     if (static_cast<int64_t>(infusionF) - toF == 0)
@@ -106,6 +123,16 @@ float MashVolume(float grainLb, float waterQt, const LiveSettings& live)
     const double k = live.mashVolumeFactor;
     const float gallons = StoreAsFloat(grainLb * (k + (static_cast<double>(r) - 1)) / 4);
     return gallons > 0.0f ? FiniteOrZero(gallons) : 0.0f;
+}
+
+float GrainKilograms(float pounds)
+{
+    return pounds * 453.6f / 1000.0f;
+}
+
+float WaterLitres(float quarts)
+{
+    return quarts / 4.0f * 3.7853f;
 }
 
 float WaterFromRatio(float grainLb, float ratio)

@@ -30,6 +30,10 @@ float StoreAsFloat(double value);
 // the two stages. Nothing when there is no strike water to speak of (a ratio
 // of 0 or one that is not a number) or the figure is out of range.
 std::optional<int32_t> StrikeTemperature(int32_t stepStartF, int32_t grainTempF, float ratio, float thermalMass);
+// The stand-alone calculator's form of the same rule on fractional degrees:
+// truncated toward zero once, before the thermal-mass correction, which
+// stays fractional. Nothing in the same cases.
+std::optional<float> StrikeTemperatureFractional(float targetF, float grainTempF, float ratio, float thermalMass);
 
 // Quarts of water at infusionF that raise a mash of grainLb pounds in waterQt
 // quarts from fromF to toF. 0 when the water is at the target temperature,
@@ -64,6 +68,13 @@ float WaterFromLitresPerKg(float grainLb, float litresPerKg);
 float RatioFromWater(float waterQt, float grainLb);
 // Litres per kilogram; 0 unless the grain is above 0.
 float LitresPerKgFromWater(float waterQt, float grainLb);
+
+// ---- The strike water calculators' conversions, unrounded ------------------------
+
+// Pounds x 453.6 / 1000.
+float GrainKilograms(float pounds);
+// Quarts / 4 x 3.7853.
+float WaterLitres(float quarts);
 
 // ---- Temperatures in the mash editors ------------------------------------------
 

@@ -6,6 +6,7 @@
 // program-wide state owns one; a test makes a fresh one.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "mash/mash_chart.h"
@@ -25,6 +26,32 @@ protected:
     ~SessionMashWater() = default;
 };
 
+// The stand-alone strike temperature calculator's values: one set for the
+// whole run, kept while its window is closed. Each figure is held in both
+// unit systems as the brewer last saw it; temperatures are fractional
+// degrees.
+struct StrikeCalculatorState {
+    float targetTempF = 155.0f;
+    float targetTempC = 0.0f;
+    float grainTempF = 80.0f;
+    float grainTempC = 0.0f;
+    float grainPounds = 10.0f;
+    float grainKilograms = 0.0f;
+    float waterQuarts = 12.0f;
+    float waterLitres = 0.0f;
+    // Quarts per pound, litres per kilogram.
+    float ratio = 0.0f;
+    float ratioMetric = 0.0f;
+    // Seeded from the settings whenever they are applied or confirmed; a
+    // value typed in the calculator lasts until then.
+    float thermalMass = 0.0f;
+    // Nothing while there is no water to grain ratio.
+    std::optional<float> strikeTempF;
+    // The grain temperature and professional-mode amounts are taken at the
+    // first opening only.
+    uint8_t firstOpening = 1;
+};
+
 struct MashState {
     // The schedule the simple mash window edits and the charts, water totals
     // and strike water tools read. Its dough-in water is
@@ -41,6 +68,7 @@ struct MashState {
     DesignerMash designerMash{};
     DesignerMashSnapshot designerMashSnapshot{};
     SessionMashWater* sessionWater = nullptr;
+    StrikeCalculatorState strikeCalculator;
     // The schedule file the step mash editor last loaded or saved; empty
     // until then. Kept for the whole run.
     std::string stepMashFilePath;

@@ -24,16 +24,6 @@ using C = StrikeWaterForm::Ctrl;
 // Shown and printed where there is no strike temperature.
 constexpr const char* kNoFigure = "N/A";
 
-float Kilograms(float pounds)
-{
-    return pounds * 453.6f / 1000.0f;
-}
-
-float Litres(float quarts)
-{
-    return quarts / 4.0f * 3.7853f;
-}
-
 // 0.2 / r of the strike rule is 0 without grain: r has no upper bound.
 float WaterToGrain(float waterQt, float grainLb)
 {
@@ -133,8 +123,8 @@ FormUpdate StrikeWaterForm::Open()
     ShowField(C::DesiredTemp, u);
     ShowField(C::GrainTemp, u);
     ShowStrike(u);
-    PutText(C::GrainWeight, FloatFieldText("%6.2f", us ? grain_ : Kilograms(grain_)), u);
-    const float water = us ? (pro ? water_ / 4.0f : water_) : Litres(water_);
+    PutText(C::GrainWeight, FloatFieldText("%6.2f", us ? grain_ : GrainKilograms(grain_)), u);
+    const float water = us ? (pro ? water_ / 4.0f : water_) : WaterLitres(water_);
     PutText(C::Water, FloatFieldText("%6.2f", water), u);
     PutText(C::ThermalMass, FloatFieldText("%5.2f", thermalMass_), u);
     return u;

@@ -13,6 +13,7 @@
 #include "base/help.h"
 #include "base/prompts.h"
 #include "databases/maintenance_dialogs.h"
+#include "mash/mash_tools_window.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "recipe/recipe_window.h"
@@ -373,6 +374,7 @@ void RegisterProgramWindows(MainWindow& window)
     RegisterAboutDialog(window);
     RegisterDatabaseWindows(window);
     RegisterRecipeWindow(window);
+    RegisterMashToolWindows(window);
 }
 
 }  // namespace kettrel

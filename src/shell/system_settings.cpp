@@ -87,6 +87,7 @@ void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
     state.mashUnitSwitches.simpleMashChartFahrenheit = b.fahrenheit;
     state.waterUnitSwitches.waterNeededUsFluid = b.usFluidUnits;
     state.waterUnitSwitches.waterChemistryMetric = b.usFluidUnits == 0 ? 1 : 0;
+    state.mash.strikeCalculator.thermalMass = b.tunThermalMass;
 }
 
 bool CommitSystemSettings(ProgramState& state, bool save)
@@ -97,6 +98,7 @@ bool CommitSystemSettings(ProgramState& state, bool save)
 
     CommitSettingsBlock(state.settingsBlock, state.liveSettings, state.recipe);
     state.pickedHopEntry.storageTemp = state.settingsBlock.hopStorageTemp;
+    state.mash.strikeCalculator.thermalMass = state.settingsBlock.tunThermalMass;
     PrintSetScale(state.printState, state.liveSettings.printScale);
     return saved;
 }

@@ -20,6 +20,7 @@
 
 #include "base/file_io.h"
 #include "databases/maintenance_dialogs.h"
+#include "mash/strike_calculator_form.h"
 #include "model/colour_table.h"
 #include "model/settings.h"
 #include "model/system_files.h"
@@ -186,11 +187,12 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     const std::set<uint16_t> enabled = {
         kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
-        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe};
+        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdOpenSession,
-                             kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu}) {
+                             kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu, kCmdStrikeTemperature,
+                             kCmdMashDesigner}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
@@ -232,6 +234,39 @@ TEST_F(MainWindowTest, TheRegisteredRecipeWindowTellsTheMainWindowItClosed)
     Trigger(*window, kCmdNewRecipe);
     EXPECT_NE(window->WindowList().At(ModelessSlot::RecipeDialog), nullptr);
     EXPECT_TRUE(state.openTools.IsOpen(MainTool::Recipe));
+}
+
+// The strike temperature calculator: one window, its values kept from one
+// opening to the next; OK and the close box both tell the main window.
+TEST_F(MainWindowTest, TheStrikeCalculatorOpensOnceAndKeepsItsValues)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdStrikeTemperature);
+    Trigger(*window, kCmdStrikeTemperature);
+    ASSERT_EQ(VisibleWindowsTitled("Dough In Strike Water Temperature Calculator").size(), 1u);
+    QPointer<QWidget> calculator = window->WindowList().At(ModelessSlot::WaterCalcDialog2);
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::StrikeTemperature));
+    EXPECT_EQ(ControlText(calculator, StrikeCalculatorForm::Ctrl::StrikeTempC), " 75.00");
+
+    ReplaceText(calculator, StrikeCalculatorForm::Ctrl::TargetTempF, "152.5");
+    EXPECT_EQ(ControlText(calculator, StrikeCalculatorForm::Ctrl::TargetTempC), " 66.94");
+    Click(calculator, StrikeCalculatorForm::Ctrl::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(calculator.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::StrikeTemperature));
+
+    Trigger(*window, kCmdStrikeTemperature);
+    calculator = window->WindowList().At(ModelessSlot::WaterCalcDialog2);
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_EQ(ControlText(calculator, StrikeCalculatorForm::Ctrl::TargetTempF), "152.50");
+    calculator->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(calculator.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::StrikeTemperature));
 }
 
 TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothingSaved)
