@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mash/mash_arithmetic.h"
+#include "mash/mash_details_print.h"
 #include "mash/mash_state.h"
 #include "mash/step_mash.h"
 #include "base/byte_codec.h"
@@ -37,9 +38,8 @@ constexpr double kGramsPerPound = 453.6;
 constexpr RadioChoice kHeatTypes[] = {
     {C::InfuseHeat, kMashHeatInfusion}, {C::DirectHeat, kMashHeatDirect}, {C::Decoction, kMashHeatDecoction}};
 constexpr int kThicknessButtons[] = {C::Thick, C::Medium, C::Thin, C::Current};
-// Commands whose windows come later: the schedule's printout, and the
-// session's hydrometer and refractometer corrections.
-constexpr int kUnavailable[] = {C::Print};
+// Commands whose windows come later: the session's hydrometer and
+// refractometer corrections.
 constexpr int kSessionUnavailable[] = {C::HydroCalc, C::Refractometer};
 
 // Whole degrees Fahrenheit shown in the unit of the settings; a Celsius
@@ -61,7 +61,7 @@ FormField TemperatureField(int ctrl, bool fahrenheit)
 StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block,
                            const LiveSettings& live, Prompts& prompts, StepMashPorts& ports,
                            std::optional<StepMashSessionValues> session)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, session ? kSessionHelpTopic : kRecipeHelpTopic, 0}),
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, session ? kSessionHelpTopic : kRecipeHelpTopic, C::Print}),
       recipe_(recipe),
       mash_(mash),
       block_(block),
@@ -137,8 +137,6 @@ FormUpdate StepMashForm::Open()
     TotalMashGrainWeight(recipe_);
     DeriveRecipeMashWater(recipe_, recipe_.mashWaterRatio, live_, block_);
     ShowSchedule(u);
-    for (const int ctrl : kUnavailable)
-        u.Enable(ctrl, false);
     if (session_) {
         for (const int ctrl : kSessionUnavailable)
             u.Enable(ctrl, false);
@@ -637,6 +635,11 @@ void StepMashForm::SaveSchedule()
         return;
     }
     mash_.stepMashFilePath = *path;
+}
+
+void StepMashForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    PrintRecipeMashDetails(print, printers, recipe_, mash_, live_);
 }
 
 FormUpdate StepMashForm::Ok()

@@ -149,6 +149,8 @@ public:
     FormUpdate RowSelected(int list, int row) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
+    // The schedule's details printout, titled for the recipe or the session.
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
     // The document window recalculated the recipe: the mashed grain may have
     // changed, the water follows it at the ratio kept.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/byte_codec.h"
 #include "mash/mash_state.h"
 #include "model/settings.h"
 
@@ -20,6 +21,25 @@ inline LiveSettings MashSettings(uint8_t usFluid = 1)
     live.mashWaterPerGrain = 1.0f;
     live.defaultGrainTemp = 80.6f;
     return live;
+}
+
+// A step of 5 ramp and 30 rest minutes in the default colours.
+inline MashStepRecord MashStep(const char* name, uint8_t heatType, int32_t start, int32_t stop, int32_t heatTemp,
+                               float ratio = 0.0f, float amount = 0.0f)
+{
+    MashStepRecord s;
+    SetText(s.name, name);
+    s.heatType = heatType;
+    s.startTemp = start;
+    s.stopTemp = stop;
+    s.heatTemp = heatTemp;
+    s.restMinutes = 30;
+    s.stepMinutes = 5;
+    s.ratio = ratio;
+    s.amount = amount;
+    s.rampColour = kDefaultMashRampColour;
+    s.restColour = kDefaultMashRestColour;
+    return s;
 }
 
 class CountingSessionWater : public SessionMashWater {

@@ -20,6 +20,7 @@
 #include "shell/program_state.h"
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
+#include "support/recording_print_device.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -164,8 +165,7 @@ TEST_F(StepMashFormTest, OpensWithTheScheduleWorkedOut)
     EXPECT_FALSE(d.Enabled(C::HeatTemp));
     EXPECT_TRUE(d.Checked(C::InfuseHeat));
     EXPECT_FALSE(d.Enabled(C::Thick));
-    // Its window comes later.
-    EXPECT_FALSE(d.Enabled(C::Print));
+    EXPECT_TRUE(d.Enabled(C::Print));
 
     d.SelectRow(C::Steps, 2);
     EXPECT_TRUE(d.Checked(C::Decoction));
@@ -478,6 +478,40 @@ TEST_F(StepMashFormTest, OkKeepsTheScheduleAndRevertLeavesTheStepMash)
     r.Click(C::RevertToSimple);
     EXPECT_EQ(r.End(), 1);
     EXPECT_EQ(state->recipe.useStepMash, 0);
+}
+
+// Print puts the schedule as it stands on paper, titled for its owner, and
+// leaves the schedule as it was.
+TEST_F(StepMashFormTest, PrintPrintsTheScheduleDetails)
+{
+    StepMashForm form = MakeForm();
+    FormDriver d(form);
+    const RecipeMash before = Mash();
+    d.Click(C::Print);
+    ASSERT_EQ(d.PrintRequests(), 1);
+    testing::RecordingPrinterChooser printers;
+    form.Print(state->printState, printers);
+    const std::string log = printers.recording.Log();
+    for (const char* text : {"Kettrel Recipe - Mash Details Printout", "House schedule", "Dough In", "Sacch",
+                             "Mash Out", "Decoc", "Total Mash Volume Gal:"})
+        EXPECT_NE(log.find(text), std::string::npos) << text;
+    EXPECT_TRUE(printers.recording.problems.empty());
+    EXPECT_EQ(Mash().stepCount, before.stepCount);
+    for (int32_t i = 0; i < before.stepCount; ++i)
+        EXPECT_TRUE(MashStepsEqual(Mash().steps[static_cast<std::size_t>(i)], before.steps[static_cast<std::size_t>(i)]));
+
+    testing::RecordingPrinterChooser cancelled;
+    cancelled.cancel = true;
+    form.Print(state->printState, cancelled);
+    EXPECT_TRUE(cancelled.recording.documents.empty());
+
+    StepMashForm session = MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh});
+    FormDriver s(session);
+    EXPECT_TRUE(s.Enabled(C::Print));
+    testing::RecordingPrinterChooser sessionPrinters;
+    session.Print(state->printState, sessionPrinters);
+    EXPECT_NE(sessionPrinters.recording.Log().find("Kettrel Brewing Session - Mash Details Printout"),
+              std::string::npos);
 }
 
 TEST_F(StepMashFormTest, SessionEditorOnANewSession)

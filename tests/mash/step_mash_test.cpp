@@ -21,28 +21,11 @@ namespace {
 using testing::ByteLayout;
 using testing::CountingSessionWater;
 using testing::MashSettings;
+using testing::MashStep;
 using testing::EncodeToBytes;
 using testing::PatternBytes;
 using testing::TempFolder;
 using testing::TextField;
-
-MashStepRecord Step(const char* name, uint8_t heatType, int32_t start, int32_t stop, int32_t heatTemp,
-                    float ratio = 0.0f, float amount = 0.0f)
-{
-    MashStepRecord s;
-    SetText(s.name, name);
-    s.heatType = heatType;
-    s.startTemp = start;
-    s.stopTemp = stop;
-    s.heatTemp = heatTemp;
-    s.restMinutes = 30;
-    s.stepMinutes = 5;
-    s.ratio = ratio;
-    s.amount = amount;
-    s.rampColour = kDefaultMashRampColour;
-    s.restColour = kDefaultMashRestColour;
-    return s;
-}
 
 // 10 lb of grain at 70 F in 12.5 qt of dough-in water.
 CurrentRecipe RecipeWithSteps(std::vector<MashStepRecord> steps)
@@ -81,12 +64,12 @@ TEST(RecalcRecipeMash, DerivesEveryComputedFigureOfTheSchedule)
     const LiveSettings live = MashSettings();
     CurrentRecipe r = RecipeWithSteps({
         // A first step of another heat type (from a file) is still the dough-in.
-        Step("Dough in", kMashHeatDecoction, 154, 152, 0, 9.0f, 9.0f),
-        Step("Infuse", kMashHeatInfusion, 168, 168, 200),
-        Step("Heat", kMashHeatDirect, 170, 170, 0, 3.5f, 2.25f),
-        Step("Too cool", kMashHeatDecoction, 160, 160, 212, 1.0f, 5.0f),
-        Step("Decoct", kMashHeatDecoction, 175, 175, 212, 1.0f),
-        Step("No heat", kMashHeatInfusion, 175, 175, 175, 0.0f, 3.0f),
+        MashStep("Dough in", kMashHeatDecoction, 154, 152, 0, 9.0f, 9.0f),
+        MashStep("Infuse", kMashHeatInfusion, 168, 168, 200),
+        MashStep("Heat", kMashHeatDirect, 170, 170, 0, 3.5f, 2.25f),
+        MashStep("Too cool", kMashHeatDecoction, 160, 160, 212, 1.0f, 5.0f),
+        MashStep("Decoct", kMashHeatDecoction, 175, 175, 212, 1.0f),
+        MashStep("No heat", kMashHeatInfusion, 175, 175, 175, 0.0f, 3.0f),
     });
     MashState state;
     const std::optional<float> volume = RecalcRecipeMash(r, state, live);
@@ -120,7 +103,7 @@ TEST(RecalcRecipeMash, DerivesEveryComputedFigureOfTheSchedule)
 
 TEST(RecalcRecipeMash, RatiosFollowTheFluidUnitButTheArithmeticDoesNot)
 {
-    CurrentRecipe us = RecipeWithSteps({Step("Dough in", 0, 154, 154, 0), Step("Infuse", 0, 168, 168, 200)});
+    CurrentRecipe us = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 0), MashStep("Infuse", 0, 168, 168, 200)});
     CurrentRecipe metric = us;
     MashState state;
     RecalcRecipeMash(us, state, MashSettings(1));
@@ -148,7 +131,7 @@ TEST(RecalcRecipeMash, WithoutWaterOrGrainThereIsNoStrikeOrVolume)
         {"neither", 0.0f, 0.0f, 0},
     };
     for (const Case& c : cases) {
-        CurrentRecipe r = RecipeWithSteps({Step("Dough in", 0, 154, 154, 190, 7.0f, 7.0f)});
+        CurrentRecipe r = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 190, 7.0f, 7.0f)});
         r.mashedGrainWeight = c.grain;
         r.mash.doughInGallons = c.gallons;
         MashState state;
@@ -166,7 +149,7 @@ TEST(RecalcRecipeMash, StepCountsBeyondTheSlotsStayInsideThem)
     const LiveSettings live = MashSettings();
     CurrentRecipe r = RecipeWithSteps({});
     for (MashStepRecord& step : r.mash.steps)
-        step = Step("Infuse", kMashHeatInfusion, 150, 150, 160);
+        step = MashStep("Infuse", kMashHeatInfusion, 150, 150, 160);
     r.mash.steps[0].startTemp = 140;  // the later steps then rise 1 F at a time
     for (std::size_t i = 1; i < kMaxMashSteps; ++i)
         r.mash.steps[i].startTemp = r.mash.steps[i].stopTemp = 140 + static_cast<int32_t>(i);
@@ -181,7 +164,7 @@ TEST(RecalcRecipeMash, StepCountsBeyondTheSlotsStayInsideThem)
     for (std::size_t i = 0; i < kMaxMashSteps; ++i)
         EXPECT_EQ(r.mash.steps[i].amount, all.mash.steps[i].amount) << i;
 
-    CurrentRecipe none = RecipeWithSteps({Step("Dough in", 0, 154, 154, 190, 7.0f, 7.0f)});
+    CurrentRecipe none = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 190, 7.0f, 7.0f)});
     none.mash.stepCount = -3;
     EXPECT_TRUE(RecalcRecipeMash(none, state, live));  // the volume alone
     EXPECT_EQ(none.mash.steps[0].amount, 7.0f);
@@ -191,7 +174,7 @@ TEST(RecalcRecipeMash, StepCountsBeyondTheSlotsStayInsideThem)
 TEST(RecalcRecipeMash, TheSessionsWaterFollowsOnlyWhenTheMashIsTheSessions)
 {
     const LiveSettings live = MashSettings();
-    CurrentRecipe r = RecipeWithSteps({Step("Dough in", 0, 154, 154, 0)});
+    CurrentRecipe r = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 0)});
     CountingSessionWater water;
     MashState state;
     state.sessionWater = &water;
@@ -221,8 +204,8 @@ TEST(RecalcDesignerMash, UsesItsOwnGrainWaterAndUnits)
     d.grainTemp = 70;
     d.thermalMass = 0.5f;
     d.stepCount = 2;
-    d.steps[0] = Step("Dough in", 0, 154, 154, 0);
-    d.steps[1] = Step("Infuse", 0, 168, 168, 200);
+    d.steps[0] = MashStep("Dough in", 0, 154, 154, 0);
+    d.steps[1] = MashStep("Infuse", 0, 168, 168, 200);
 
     const std::optional<float> volume = RecalcDesignerMash(d, 0, state, live);
     EXPECT_EQ(d.steps[0].heatTemp, 183);
@@ -242,11 +225,11 @@ TEST(MashTotals, InfusionSumsAndStepKinds)
 {
     RecipeMash m;
     m.stepCount = 4;
-    m.steps[0] = Step("Dough in", kMashHeatInfusion, 122, 122, 0, 0, 12.0f);
-    m.steps[1] = Step("Decoct", kMashHeatDecoction, 150, 150, 212, 1.0f, 6.0f);
-    m.steps[2] = Step("Infuse", kMashHeatInfusion, 158, 158, 200, 0, 4.5f);
-    m.steps[3] = Step("Heat", kMashHeatDirect, 168, 168, 0, 0, 3.0f);
-    m.steps[4] = Step("Unused", kMashHeatInfusion, 170, 170, 200, 0, 8.0f);
+    m.steps[0] = MashStep("Dough in", kMashHeatInfusion, 122, 122, 0, 0, 12.0f);
+    m.steps[1] = MashStep("Decoct", kMashHeatDecoction, 150, 150, 212, 1.0f, 6.0f);
+    m.steps[2] = MashStep("Infuse", kMashHeatInfusion, 158, 158, 200, 0, 4.5f);
+    m.steps[3] = MashStep("Heat", kMashHeatDirect, 168, 168, 0, 0, 3.0f);
+    m.steps[4] = MashStep("Unused", kMashHeatInfusion, 170, 170, 200, 0, 8.0f);
 
     EXPECT_EQ(SumRecipeMashInfusion(m), 16.5f);
     EXPECT_EQ(SumRecipeMashInfusionToStep(m, 1), 12.0f);
@@ -285,10 +268,10 @@ TEST(FormatMashStepLine, OneLinePerHeatTypeAndUnit)
     LiveSettings home = MashSettings();
     LiveSettings pro = home;
     pro.professionalMode = 1;
-    const MashStepRecord infusion = Step("Mash In", kMashHeatInfusion, 154, 152, 167, 1.25f, 12.0f);
-    const MashStepRecord direct = Step("Boil", kMashHeatDirect, 212, 212, 0, 4.0f, 3.0f);
-    const MashStepRecord decoction = Step("Decoct", kMashHeatDecoction, 149, 149, 212, 1.0f, 4.63f);
-    const MashStepRecord backwards = Step("Backwards", kMashHeatDecoction, 20, 20, 212, 1.0f, -2.0f);
+    const MashStepRecord infusion = MashStep("Mash In", kMashHeatInfusion, 154, 152, 167, 1.25f, 12.0f);
+    const MashStepRecord direct = MashStep("Boil", kMashHeatDirect, 212, 212, 0, 4.0f, 3.0f);
+    const MashStepRecord decoction = MashStep("Decoct", kMashHeatDecoction, 149, 149, 212, 1.0f, 4.63f);
+    const MashStepRecord backwards = MashStep("Backwards", kMashHeatDecoction, 20, 20, 212, 1.0f, -2.0f);
     struct Case {
         const MashStepRecord& step;
         uint8_t fahrenheit, usFluid;
@@ -313,7 +296,7 @@ TEST(FormatMashStepLine, OneLinePerHeatTypeAndUnit)
 
 TEST(FormatMashStepLine, NamesAndFiguresFromDamagedFilesStayBounded)
 {
-    MashStepRecord step = Step("", kMashHeatInfusion, 154, 154, 167, std::numeric_limits<float>::quiet_NaN(),
+    MashStepRecord step = MashStep("", kMashHeatInfusion, 154, 154, 167, std::numeric_limits<float>::quiet_NaN(),
                                std::numeric_limits<float>::infinity());
     step.name.fill('x');  // no terminator
     EXPECT_EQ(FormatMashStepLine(step, 1, 1, MashSettings()),
@@ -324,7 +307,7 @@ TEST(FormatMashStepLine, NamesAndFiguresFromDamagedFilesStayBounded)
 
 TEST(MashStepsEqual, IgnoresTheNameAndTheFourthColourByte)
 {
-    const MashStepRecord a = Step("Protein", kMashHeatInfusion, 122, 122, 140, 1.25f, 12.0f);
+    const MashStepRecord a = MashStep("Protein", kMashHeatInfusion, 122, 122, 140, 1.25f, 12.0f);
     MashStepRecord b = a;
     SetText(b.name, "Renamed");
     b.rampColour |= 0x7F000000u;
@@ -354,18 +337,18 @@ TEST(DesignerMashUnchanged, AgainstTheSnapshotTakenAtOpening)
     d.waterQuarts = 10.0f;
     d.thermalMass = 0.2f;
     SetText(d.name, "Two step");
-    d.steps[0] = Step("Protein", 0, 122, 122, 140);
-    d.steps[1] = Step("Sacch", 0, 152, 152, 200);
-    d.steps[7] = Step("Unused", 0, 1, 1, 1);
+    d.steps[0] = MashStep("Protein", 0, 122, 122, 140);
+    d.steps[1] = MashStep("Sacch", 0, 152, 152, 200);
+    d.steps[7] = MashStep("Unused", 0, 1, 1, 1);
     DesignerMashSnapshot snapshot;
-    snapshot.steps[9] = Step("Stale", 0, 1, 1, 1);
+    snapshot.steps[9] = MashStep("Stale", 0, 1, 1, 1);
     TakeDesignerMashSnapshot(d, snapshot);
     EXPECT_EQ(snapshot.steps[7].startTemp, 0);  // only the slots in use are copied
     EXPECT_EQ(snapshot.steps[9].startTemp, 0);
     EXPECT_TRUE(DesignerMashUnchanged(d, snapshot));
 
     SetText(d.steps[1].name, "Saccharification");  // a new step name alone
-    d.steps[12] = Step("Unused", 0, 9, 9, 9);      // a slot not in use
+    d.steps[12] = MashStep("Unused", 0, 9, 9, 9);      // a slot not in use
     d.waterGallons = 7.0f;                          // not part of the schedule
     EXPECT_TRUE(DesignerMashUnchanged(d, snapshot));
 
@@ -390,8 +373,8 @@ TEST(RecipeMashBackup, RestoresTheScheduleAndItsWater)
     mash.doughInWater = 12.5f;
     mash.doughInGallons = 3.125f;
     mash.name = TextField<255>("Two step", 'n');
-    mash.steps[0] = Step("Protein", 0, 122, 122, 140, 1.25f, 12.5f);
-    mash.steps[1] = Step("Sacch", 2, 152, 152, 212, 1.0f, 4.0f);
+    mash.steps[0] = MashStep("Protein", 0, 122, 122, 140, 1.25f, 12.5f);
+    mash.steps[1] = MashStep("Sacch", 2, 152, 152, 212, 1.0f, 4.0f);
     mash.steps[49].name.fill('z');  // unterminated: copied whole, no overrun
     const RecipeMash original = mash;
 
@@ -472,7 +455,7 @@ TEST(ResetDesignerMash, StartsEmptyWithTheSettings)
 
     DesignerMash d;
     d.stepCount = 3;
-    d.steps[2] = Step("Old", 2, 1, 2, 3, 4.0f, 5.0f);
+    d.steps[2] = MashStep("Old", 2, 1, 2, 3, 4.0f, 5.0f);
     d.name = TextField<255>("Kept", 'k');
     ResetDesignerMash(d, live, block);
     EXPECT_EQ(d.stepCount, 0);
@@ -518,13 +501,13 @@ TEST(ResetDesignerMash, StartsEmptyWithTheSettings)
 
 CurrentRecipe FileRecipe()
 {
-    CurrentRecipe r = RecipeWithSteps({Step("Protein", 0, 122, 122, 140, 1.25f, 12.5f),
-                                       Step("Sacch", 2, 152, 154, 212, 1.0f, 4.63f)});
+    CurrentRecipe r = RecipeWithSteps({MashStep("Protein", 0, 122, 122, 140, 1.25f, 12.5f),
+                                       MashStep("Sacch", 2, 152, 154, 212, 1.0f, 4.63f)});
     r.mash.grainTemp = 68;
     r.mash.thermalMass = 0.3f;
     r.mash.name = TextField<255>("Two step", 'q');
     r.mash.steps[0].name = TextField<255>("Protein", 'p');
-    r.mash.steps[49] = Step("Left in an unused slot", 1, 1, 2, 3, 4.0f, 5.0f);
+    r.mash.steps[49] = MashStep("Left in an unused slot", 1, 1, 2, 3, 4.0f, 5.0f);
     r.mash.steps[49].restColour = 0x12345678u;
     return r;
 }
@@ -637,7 +620,7 @@ TEST(MashScheduleFile, DamagedFilesLeaveTheScheduleAsItWas)
         const std::string path = folder.File("bad.msh");
         ASSERT_TRUE(WriteFileSafely(path, c.bytes));
 
-        CurrentRecipe r = RecipeWithSteps({Step("Mine", 0, 150, 150, 0)});
+        CurrentRecipe r = RecipeWithSteps({MashStep("Mine", 0, 150, 150, 0)});
         r.mash.thermalMass = 0.1f;
         const std::vector<uint8_t> before = MashBytes(r.mash);
         EXPECT_EQ(LoadRecipeMashFile(path, r.mash, block), MashFileLoad::Damaged) << c.what;
@@ -683,7 +666,7 @@ TEST(MashScheduleFile, AFailedWriteIsReportedAndKeepsTheOldFile)
 
     // A read-only file is never replaced, for any user, root included.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    CurrentRecipe other = RecipeWithSteps({Step("Other", 0, 150, 150, 0)});
+    CurrentRecipe other = RecipeWithSteps({MashStep("Other", 0, 150, 150, 0)});
     EXPECT_FALSE(SaveRecipeMashFile(path, other));
     EXPECT_FALSE(SaveDesignerMashFile(path, DesignerMash{}));
     EXPECT_EQ(ReadWholeFile(path), before);

@@ -75,6 +75,7 @@ TEST_F(StepMashWindowTest, TheRecipeWindowOpensTheEditorOnceAndHearsItClose)
         EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
     EXPECT_EQ(FindControlIfAny(page, S::RunningsSg), nullptr);
     EXPECT_TRUE(FindControl(page, S::Graph)->isEnabled());
+    EXPECT_TRUE(FindControl(page, S::Print)->isEnabled());
     EXPECT_EQ(EditText(page, S::WaterQuarts), "12.50");
 
     ReplaceText(page, S::WaterQuarts, "15");

@@ -1,0 +1,35 @@
+#pragma once
+// The mash details printouts: a step mash schedule on paper, with a heading
+// block (name, grain, dough-in water, grain temperature, tun thermal mass),
+// one table row per step, the water and mash-volume totals after all
+// infusions, and notes naming the units. One for the schedule of the recipe
+// (or brewing session), in the units of the settings; one for the mash
+// designer's schedule, in the designer's own units.
+//
+// Each is one print job and changes nothing in the schedule; the mash volume
+// it totals becomes the last mash volume. A cancelled printer dialog prints
+// nothing and changes nothing.
+
+#include <cstdint>
+
+#include "base/print_device.h"
+#include "output/print_state.h"
+
+namespace kettrel {
+
+struct CurrentRecipe;
+struct LiveSettings;
+struct MashState;
+
+// The recipe's step mash; its grain is the recipe's mashed grain. The title
+// names the recipe or the session by the mash state's owner flag. False when
+// the printer dialog was cancelled.
+bool PrintRecipeMashDetails(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
+                            MashState& state, const LiveSettings& live);
+
+// The designer's schedule (MashState.designerMash) in Fahrenheit or Celsius,
+// and in quarts and pounds (usUnits 1) or litres and kilograms.
+bool PrintDesignerMashDetails(PrintState& print, PrinterChooser& printers, MashState& state, uint8_t fahrenheit,
+                              uint8_t usUnits, const LiveSettings& live);
+
+}  // namespace kettrel
