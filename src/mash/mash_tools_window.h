@@ -5,7 +5,7 @@ namespace kettrel {
 
 class WindowRegistry;
 
-// The strike temperature calculator.
+// The strike temperature calculator and the mash designer.
 void RegisterMashToolWindows(WindowRegistry& registry);
 
 }  // namespace kettrel

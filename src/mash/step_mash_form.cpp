@@ -35,6 +35,11 @@ constexpr float kThicknessKgShown = 0.4784f;
 constexpr float kThicknessKgAfterTemp = 0.47932f;
 constexpr double kGramsPerPound = 453.6;
 
+constexpr RadioChoice kDesignerTemperatureUnits[] = {{StepMashForm::DesignerCtrl::Fahrenheit, 1},
+                                                     {StepMashForm::DesignerCtrl::Celsius, 0}};
+constexpr RadioChoice kDesignerFluidUnits[] = {{StepMashForm::DesignerCtrl::UsUnits, 1},
+                                               {StepMashForm::DesignerCtrl::Metric, 0}};
+
 constexpr RadioChoice kHeatTypes[] = {
     {C::InfuseHeat, kMashHeatInfusion}, {C::DirectHeat, kMashHeatDirect}, {C::Decoction, kMashHeatDecoction}};
 constexpr int kThicknessButtons[] = {C::Thick, C::Medium, C::Thin, C::Current};
@@ -61,14 +66,40 @@ FormField TemperatureField(int ctrl, bool fahrenheit)
 StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block,
                            const LiveSettings& live, Prompts& prompts, StepMashPorts& ports,
                            std::optional<StepMashSessionValues> session)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, session ? kSessionHelpTopic : kRecipeHelpTopic, C::Print}),
+    : StepMashForm(&recipe, mash, block, live, prompts, ports, session, nullptr)
+{
+}
+
+StepMashForm::StepMashForm(Designer, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
+                           Prompts& prompts, StepMashPorts& ports, bool& shutdownAllowed)
+    : StepMashForm(nullptr, mash, block, live, prompts, ports, std::nullopt, &shutdownAllowed)
+{
+}
+
+StepMashForm::StepMashForm(CurrentRecipe* recipe, MashState& mash, const SettingsBlock& block,
+                           const LiveSettings& live, Prompts& prompts, StepMashPorts& ports,
+                           std::optional<StepMashSessionValues> session, bool* shutdownAllowed)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help,
+                       recipe == nullptr ? kDesignerHelpTopic : session ? kSessionHelpTopic : kRecipeHelpTopic,
+                       C::Print}),
       recipe_(recipe),
       mash_(mash),
       block_(block),
       prompts_(prompts),
       ports_(ports),
-      session_(session)
+      session_(session),
+      shutdownAllowed_(shutdownAllowed),
+      schedule_(recipe != nullptr
+                    ? Schedule{recipe->mash.stepCount, recipe->mash.steps, recipe->mash.name, recipe->mash.grainTemp,
+                               recipe->mash.thermalMass, recipe->mash.doughInWater, recipe->mash.doughInGallons}
+                    : Schedule{mash.designerMash.stepCount, mash.designerMash.steps, mash.designerMash.name,
+                               mash.designerMash.grainTemp, mash.designerMash.thermalMass,
+                               mash.designerMash.waterQuarts, mash.designerMash.waterGallons})
 {
+    if (IsDesigner()) {
+        AddDesignerFields();
+        return;
+    }
     mash_.mashOwnerIsRecipe = session_ ? 0 : 1;
     const bool fahrenheit = Fahrenheit();
     const auto gallonsShown = [&live](float gallons) { return GallonsToDisplay(gallons, live); };
@@ -78,11 +109,11 @@ StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const Setting
     AddText(TextField(C::Grain, 0).Colours(kNonEditableNumericsColours));
     AddText(TextField(C::ThermalMass, 0).Colours(kNonEditableNumericsColours));
     AddText(TextField(C::MashVolume, 0).Colours(kNonEditableNumericsColours));
-    AddField(NumberField(C::WaterQuarts, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10), recipe_.mash.doughInWater);
+    AddField(NumberField(C::WaterQuarts, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10), recipe_->mash.doughInWater);
     AddField(NumberField(C::Water, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10).Converted(gallonsShown, gallonsStored),
-             recipe_.mash.doughInGallons);
+             recipe_->mash.doughInGallons);
     AddField(NumberField(C::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
-    AddField(TemperatureField(C::GrainTemp, fahrenheit), recipe_.mash.grainTemp);
+    AddField(TemperatureField(C::GrainTemp, fahrenheit), recipe_->mash.grainTemp);
     AddField(TemperatureField(C::Start, fahrenheit), start_);
     AddField(TemperatureField(C::Stop, fahrenheit), stop_);
     AddField(TemperatureField(C::HeatTemp, fahrenheit), heatTemp_);
@@ -99,43 +130,109 @@ StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const Setting
     }
 }
 
-RecipeMash& StepMashForm::Mash()
+// The designer's fields follow its own units, which it may switch while open.
+void StepMashForm::AddDesignerFields()
 {
-    return recipe_.mash;
+    using D = DesignerCtrl;
+    DesignerMash& d = mash_.designerMash;
+    const LiveSettings& live = live_;
+    const auto temperature = [this](int ctrl) {
+        // Typed within the wider Fahrenheit bounds; a Celsius value is taken
+        // up to its own bound.
+        return IntegerField(ctrl, 0, kMaxFahrenheit, 1, "%3d")
+            .ReadLength(3)
+            .Converted(
+                [this](float stored) {
+                    return Fahrenheit() ? stored
+                                        : static_cast<float>(std::max(0, FahrenheitToMashCelsius(WholeOf(stored))));
+                },
+                [this](float shown) {
+                    return Fahrenheit() ? shown
+                                        : static_cast<float>(CelsiusEntryToFahrenheit(
+                                              std::min(shown, static_cast<float>(kMaxCelsius))));
+                });
+    };
+    AddText(TextField(C::Name, kScheduleNameCharacters));
+    AddText(TextField(D::MashVolume, 0).Colours(kNonEditableNumericsColours));
+    // Pounds, or kilograms shown; never below 1 of the unit shown.
+    AddField(NumberField(C::Grain, 1.0f, 100000.0f, 0.5f, "%6.2f")
+                 .ReadLength(10)
+                 .Floor(1.0f)
+                 .Converted(
+                     [this](float pounds) {
+                         return Pounds() ? pounds : static_cast<float>(pounds * kGramsPerPound / 1000.0);
+                     },
+                     [this](float shown) { return Pounds() ? shown : shown * 1000.0f / 28.35f / 16.0f; }),
+             d.grainWeight);
+    // Quarts (gallons in professional mode), or litres.
+    AddField(NumberField(D::Water, 1.0f, 100000.0f, 0.5f, "%6.2f")
+                 .ReadLength(10)
+                 .Floor(1.0f)
+                 .Converted([&d, &live](float quarts) { return QuartsToDisplayAs(quarts, d.usUnits, live); },
+                            [&d, &live](float shown) { return DisplayToQuartsAs(shown, d.usUnits, live); }),
+             d.waterQuarts);
+    AddField(NumberField(D::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
+    AddField(NumberField(C::ThermalMass, 0.0f, 2.0f, 0.05f, "%6.2f").ReadLength(5), d.thermalMass);
+    AddField(temperature(C::GrainTemp), d.grainTemp);
+    AddField(temperature(C::Start), start_);
+    AddField(temperature(C::Stop), stop_);
+    AddField(temperature(C::HeatTemp), heatTemp_);
+    AddField(IntegerField(C::Rest, 0, 500, 1, "%3d").ReadLength(3), rest_);
+    AddField(IntegerField(C::StepTime, 0, 500, 1, "%3d").ReadLength(3), stepTime_);
+    AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(5), thickness_);
 }
 
 MashStepRecord& StepMashForm::Step()
 {
-    return recipe_.mash.steps[static_cast<std::size_t>(std::clamp(selected_, 0, kMaxMashSteps - 1))];
+    return schedule_.steps[static_cast<std::size_t>(std::clamp(selected_, 0, kMaxMashSteps - 1))];
 }
 
 int32_t StepMashForm::StepCount() const
 {
-    return std::clamp(recipe_.mash.stepCount, int32_t{0}, static_cast<int32_t>(kMaxMashSteps));
+    return std::clamp(schedule_.stepCount, int32_t{0}, static_cast<int32_t>(kMaxMashSteps));
 }
 
 bool StepMashForm::Fahrenheit() const
 {
-    return live_.fahrenheit != 0;
+    return (IsDesigner() ? mash_.designerMash.fahrenheit : live_.fahrenheit) != 0;
 }
 
 bool StepMashForm::UsFluid() const
 {
-    return live_.usFluidUnits != 0;
+    return (IsDesigner() ? mash_.designerMash.usUnits : live_.usFluidUnits) != 0;
+}
+
+bool StepMashForm::Pounds() const
+{
+    return (IsDesigner() ? mash_.designerMash.usUnits : live_.grainUnits) != 0;
+}
+
+float StepMashForm::Grain() const
+{
+    return IsDesigner() ? mash_.designerMash.grainWeight : recipe_->mashedGrainWeight;
+}
+
+int StepMashForm::StepsCtrl() const
+{
+    return IsDesigner() ? DesignerCtrl::Steps : C::Steps;
 }
 
 FormUpdate StepMashForm::Open()
 {
     FormUpdate u;
+    if (IsDesigner()) {
+        OpenDesigner(u);
+        return u;
+    }
     u.title = session_ ? kSessionTitle : kRecipeTitle;
-    RecipeMash& mash = Mash();
+    RecipeMash& mash = recipe_->mash;
     BackupRecipeMash(mash, mash_);
     mash.thermalMass = live_.tunThermalMass;
     // A count from a file outside the slots is taken as the slots allow.
     mash.stepCount = StepCount();
     ShowLabels(u);
-    TotalMashGrainWeight(recipe_);
-    DeriveRecipeMashWater(recipe_, recipe_.mashWaterRatio, live_, block_);
+    TotalMashGrainWeight(*recipe_);
+    DeriveRecipeMashWater(*recipe_, recipe_->mashWaterRatio, live_, block_);
     ShowSchedule(u);
     if (session_) {
         for (const int ctrl : kSessionUnavailable)
@@ -144,7 +241,7 @@ FormUpdate StepMashForm::Open()
         ShowRunnings(u, true, true);
         ShowField(C::WortPh, u);
     }
-    ratioAtOpen_ = recipe_.mashWaterRatio;
+    ratioAtOpen_ = recipe_->mashWaterRatio;
     waterAtOpen_ = mash.doughInWater;
     return u;
 }
@@ -170,16 +267,118 @@ void StepMashForm::ShowLabels(FormUpdate& u)
     }
 }
 
+// A fresh, empty schedule each time, in the units of the settings.
+void StepMashForm::OpenDesigner(FormUpdate& u)
+{
+    DesignerMash& d = mash_.designerMash;
+    u.title = kDesignerTitle;
+    // The water follows the default ratio in the units the designer had
+    // when it was last open.
+    ResetDesignerMash(d, live_, block_);
+    d.fahrenheit = live_.fahrenheit;
+    d.usUnits = live_.usFluidUnits;
+    SetText(d.name, "");
+    designerPath_.clear();
+    ShowDesignerLabels(u);
+    ShowSchedule(u);
+    CheckChoice(u, kDesignerTemperatureUnits, d.fahrenheit);
+    CheckChoice(u, kDesignerFluidUnits, d.usUnits);
+    // The designer's chart comes later.
+    u.Enable(C::Graph, false);
+    TakeDesignerMashSnapshot(d, mash_.designerMashSnapshot);
+}
+
+void StepMashForm::ShowDesignerLabels(FormUpdate& u)
+{
+    using D = DesignerCtrl;
+    const bool pro = live_.professionalMode != 0;
+    u.PutText(D::UsUnits, pro ? "US Gallons and Pounds" : "US Quarts and Pounds");
+    if (UsFluid()) {
+        u.PutText(D::GrainLabel, "Grain LBS");
+        u.PutText(D::WaterLabel, pro ? "Dough In Mash Gal" : "Dough In Mash QTS");
+        u.PutText(D::RatioLabel, "QTS Water/LBS Grain Ratio");
+        u.PutText(D::MashVolumeLabel, pro ? "Total Mash Volume BBL" : "Total Mash Volume GAL");
+    } else {
+        u.PutText(D::GrainLabel, "Grain kg");
+        u.PutText(D::WaterLabel, "Dough In Mash Liters");
+        u.PutText(D::RatioLabel, "Liters Water/kg Grain Ratio");
+        u.PutText(D::MashVolumeLabel, pro ? "Total Mash Volume hL" : "Total Mash Volume L");
+    }
+}
+
+// A unit choice shows every figure again in the unit chosen; the values
+// typed so far are already stored in Fahrenheit, pounds and quarts.
+void StepMashForm::DesignerUnits(int ctrl, FormUpdate& u)
+{
+    using D = DesignerCtrl;
+    DesignerMash& d = mash_.designerMash;
+    const uint8_t fahrenheit = ctrl == D::Fahrenheit ? 1 : ctrl == D::Celsius ? 0 : d.fahrenheit;
+    const uint8_t usUnits = ctrl == D::UsUnits ? 1 : ctrl == D::Metric ? 0 : d.usUnits;
+    if (fahrenheit != d.fahrenheit || usUnits != d.usUnits) {
+        if (usUnits != d.usUnits && usUnits != 0)
+            d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
+        d.fahrenheit = fahrenheit;
+        d.usUnits = usUnits;
+        ShowDesignerLabels(u);
+        for (const int field : {C::Grain, D::Water, C::GrainTemp})
+            ShowField(field, u);
+        ShowRatio(u);
+        Recalculate(u);
+        if (StepCount() > 0)
+            ShowStep(u);
+    }
+    CheckChoice(u, kDesignerTemperatureUnits, d.fahrenheit);
+    CheckChoice(u, kDesignerFluidUnits, d.usUnits);
+}
+
+bool StepMashForm::SaveChangesFirst()
+{
+    if (DesignerMashUnchanged(mash_.designerMash, mash_.designerMashSnapshot))
+        return true;
+    switch (prompts_.Message("The current mash schedule has been modified!\nDo you want to save the changes?",
+                             "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Warning)) {
+    case MessageAnswer::Yes:
+        // A save that did not happen goes no further: nothing is lost.
+        return SaveSchedule();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FormUpdate StepMashForm::CloseDesigner(int result, bool takeName)
+{
+    if (takeName)
+        TakeName();
+    if (!SaveChangesFirst()) {
+        // A program shutting down stays open with the schedule.
+        if (shutdownAllowed_ != nullptr)
+            *shutdownAllowed_ = false;
+        return {};
+    }
+    designerPath_.clear();
+    FormUpdate u;
+    u.end = result;
+    return u;
+}
+
 // Everything the schedule shows: at opening and after a load.
 void StepMashForm::ShowSchedule(FormUpdate& u)
 {
-    RecipeMash& mash = Mash();
-    const float grain = recipe_.mashedGrainWeight;
-    const double grainShown = live_.grainUnits != 0 ? grain : grain * kGramsPerPound / 1000.0;
-    PutText(C::Grain, Format("%6.2f", grainShown), u);
-    ShowWater(u, true, true, true);
+    Schedule& mash = schedule_;
+    if (IsDesigner()) {
+        for (const int ctrl : {C::Grain, DesignerCtrl::Water, C::ThermalMass})
+            ShowField(ctrl, u);
+        ShowRatio(u);
+    } else {
+        const float grain = recipe_->mashedGrainWeight;
+        const double grainShown = live_.grainUnits != 0 ? grain : grain * kGramsPerPound / 1000.0;
+        PutText(C::Grain, Format("%6.2f", grainShown), u);
+        ShowWater(u, true, true, true);
+        PutText(C::ThermalMass, Format("%4.2f", static_cast<double>(mash.thermalMass)), u);
+    }
     ShowField(C::GrainTemp, u);
-    PutText(C::ThermalMass, Format("%4.2f", static_cast<double>(mash.thermalMass)), u);
     PutText(C::Name, std::string(TextOf(mash.name)), u);
     selected_ = 0;
     if (mash.stepCount > 0)
@@ -205,7 +404,13 @@ void StepMashForm::ShowWater(FormUpdate& u, bool quarts, bool display, bool rati
 
 void StepMashForm::ShowRatio(FormUpdate& u)
 {
-    ratio_ = UsFluid() ? recipe_.mashWaterRatio : LitresPerKgFromWater(Mash().doughInWater, recipe_.mashedGrainWeight);
+    if (IsDesigner()) {
+        const DesignerMash& d = mash_.designerMash;
+        ratio_ = UsFluid() ? d.ratio : LitresPerKgFromWater(d.waterQuarts, d.grainWeight);
+        ShowField(DesignerCtrl::Ratio, u);
+        return;
+    }
+    ratio_ = UsFluid() ? recipe_->mashWaterRatio : LitresPerKgFromWater(schedule_.waterQuarts, recipe_->mashedGrainWeight);
     ShowField(C::Ratio, u);
 }
 
@@ -219,9 +424,21 @@ void StepMashForm::ShowRunnings(FormUpdate& u, bool sg, bool plato)
 
 void StepMashForm::Recalculate(FormUpdate& u)
 {
-    const std::optional<float> volume = RecalcRecipeMash(recipe_, mash_, live_);
-    FillSteps(u);
-    PutText(C::MashVolume, Format("%0.2f", volume ? static_cast<double>(GallonsToDisplay(*volume, live_)) : 0.0), u);
+    if (IsDesigner()) {
+        DesignerMash& d = mash_.designerMash;
+        const std::optional<float> volume = RecalcDesignerMash(d, d.usUnits, mash_, live_);
+        FillSteps(u);
+        PutText(DesignerCtrl::MashVolume,
+                volume ? Format("%0.2f", static_cast<double>(GallonsToDisplayAs2(*volume, d.usUnits,
+                                                                                  live_.professionalMode)))
+                       : std::string("0.00"),
+                u);
+    } else {
+        const std::optional<float> volume = RecalcRecipeMash(*recipe_, mash_, live_);
+        FillSteps(u);
+        PutText(C::MashVolume, Format("%0.2f", volume ? static_cast<double>(GallonsToDisplay(*volume, live_)) : 0.0),
+                u);
+    }
     // The first step's heat temperature is the strike temperature just worked out.
     if (StepCount() > 0 && Step().heatType != kMashHeatDirect) {
         heatTemp_ = Step().heatTemp;
@@ -231,14 +448,13 @@ void StepMashForm::Recalculate(FormUpdate& u)
 
 void StepMashForm::FillSteps(FormUpdate& u)
 {
-    const RecipeMash& mash = Mash();
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(StepCount()));
     for (int32_t i = 0; i < StepCount(); ++i)
-        lines.push_back(FormatMashStepLine(mash.steps[static_cast<std::size_t>(i)], live_.fahrenheit,
-                                           live_.usFluidUnits, live_));
-    u.FillList(C::Steps, std::move(lines));
-    u.SelectRow(C::Steps, StepCount() > 0 ? selected_ : -1);
+        lines.push_back(FormatMashStepLine(schedule_.steps[static_cast<std::size_t>(i)], Fahrenheit() ? 1 : 0,
+                                           UsFluid() ? 1 : 0, live_));
+    u.FillList(StepsCtrl(), std::move(lines));
+    u.SelectRow(StepsCtrl(), StepCount() > 0 ? selected_ : -1);
 }
 
 void StepMashForm::ShowThickness(FormUpdate& u, float shown, const char* format)
@@ -275,7 +491,7 @@ void StepMashForm::ShowStep(FormUpdate& u)
     ShowField(C::HeatTemp, u);
     float thickness = 0.0f;
     if (decoction)
-        thickness = live_.grainUnits != 0 ? step.ratio : step.ratio / kThicknessKgShown;
+        thickness = Pounds() ? step.ratio : step.ratio / kThicknessKgShown;
     ShowThickness(u, thickness, "%2.2f");
 }
 
@@ -302,15 +518,49 @@ void StepMashForm::EnableStepFields(FormUpdate& u, bool on)
 FormUpdate StepMashForm::RowSelected(int list, int row)
 {
     FormUpdate u;
-    if (list != C::Steps || row < 0 || row >= StepCount())
+    if (list != StepsCtrl() || row < 0 || row >= StepCount())
         return u;
     selected_ = row;
     ShowStep(u);
+    if (IsDesigner())
+        ShowField(C::GrainTemp, u);
     return u;
 }
 
 void StepMashForm::Changed(int ctrl, Cause, float, FormUpdate& u)
 {
+    if (IsDesigner()) {
+        DesignerMash& d = mash_.designerMash;
+        switch (ctrl) {
+        case C::Grain:
+        case DesignerCtrl::Water:
+            d.waterGallons = d.waterQuarts / 4.0f;
+            d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
+            ShowRatio(u);
+            Recalculate(u);
+            return;
+        case DesignerCtrl::Ratio:
+            if (UsFluid()) {
+                d.waterQuarts = WaterFromRatio(d.grainWeight, ratio_);
+                d.ratio = ratio_;
+            } else {
+                d.waterQuarts = WaterFromLitresPerKg(d.grainWeight, ratio_);
+                d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
+            }
+            d.waterGallons = d.waterQuarts / 4.0f;
+            ShowField(DesignerCtrl::Water, u);
+            Recalculate(u);
+            return;
+        case C::ThermalMass:
+        case C::GrainTemp:
+            Recalculate(u);
+            return;
+        default:
+            if (StepCount() > 0)
+                StepChanged(ctrl, u);
+            return;
+        }
+    }
     switch (ctrl) {
     case C::WaterQuarts:
     case C::Water:
@@ -339,27 +589,27 @@ void StepMashForm::Changed(int ctrl, Cause, float, FormUpdate& u)
 
 void StepMashForm::WaterChanged(int ctrl, FormUpdate& u)
 {
-    RecipeMash& mash = Mash();
-    const float grain = recipe_.mashedGrainWeight;
+    RecipeMash& mash = recipe_->mash;
+    const float grain = recipe_->mashedGrainWeight;
     switch (ctrl) {
     case C::WaterQuarts:
         mash.doughInGallons = mash.doughInWater / 4.0f;
-        recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+        recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
         ShowWater(u, false, true, true);
         break;
     case C::Water:
         mash.doughInWater = mash.doughInGallons * 4.0f;
-        recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+        recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
         ShowWater(u, true, false, true);
         break;
     default:
         if (UsFluid()) {
             mash.doughInWater = WaterFromRatio(grain, ratio_);
-            recipe_.mashWaterRatio = ratio_;
+            recipe_->mashWaterRatio = ratio_;
         } else {
             // Litres per kilogram typed; the recipe keeps quarts per pound.
             mash.doughInWater = WaterFromLitresPerKg(grain, ratio_);
-            recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+            recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
         }
         mash.doughInGallons = mash.doughInWater / 4.0f;
         ShowWater(u, true, true, false);
@@ -388,7 +638,7 @@ void StepMashForm::StepChanged(int ctrl, FormUpdate& u)
         step.heatTemp = heatTemp_;
         Recalculate(u);
         if (step.heatType == kMashHeatDecoction)
-            ShowThickness(u, live_.grainUnits != 0 ? step.ratio : step.ratio / kThicknessKgAfterTemp, "%2.2f");
+            ShowThickness(u, Pounds() ? step.ratio : step.ratio / kThicknessKgAfterTemp, "%2.2f");
         break;
     case C::Rest:
         step.restMinutes = rest_;
@@ -398,7 +648,7 @@ void StepMashForm::StepChanged(int ctrl, FormUpdate& u)
         // A decoction is pulled during the rest before it: at most five
         // minutes longer than that rest.
         if (step.heatType == kMashHeatDecoction && selected_ > 0) {
-            const int32_t bound = std::max(0, Mash().steps[static_cast<std::size_t>(selected_ - 1)].restMinutes + 5);
+            const int32_t bound = std::max(0, schedule_.steps[static_cast<std::size_t>(selected_ - 1)].restMinutes + 5);
             if (stepTime_ > bound) {
                 stepTime_ = bound;
                 ShowField(C::StepTime, u);
@@ -420,10 +670,12 @@ void StepMashForm::StepChanged(int ctrl, FormUpdate& u)
 
 std::optional<float> StepMashForm::CurrentThickness(int32_t index) const
 {
-    const float grain = recipe_.mashedGrainWeight;
+    const float grain = Grain();
     if (grain == 0.0f)
         return std::nullopt;
-    return SumRecipeMashInfusionToStep(recipe_.mash, index) / grain;
+    if (IsDesigner())
+        return SumDesignerMashInfusionToStep(mash_.designerMash, index) / grain;
+    return SumRecipeMashInfusionToStep(recipe_->mash, index) / grain;
 }
 
 void StepMashForm::SetThickness(float quartsPerPound, FormUpdate& u)
@@ -458,6 +710,13 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         // They show the step's heat type; the step dialog changes it.
         CheckChoice(u, kHeatTypes, StepCount() > 0 ? Step().heatType : 0xFF);
         break;
+    case DesignerCtrl::Fahrenheit:
+    case DesignerCtrl::Celsius:
+    case DesignerCtrl::UsUnits:
+    case DesignerCtrl::Metric:
+        if (IsDesigner())
+            DesignerUnits(ctrl, u);
+        break;
     case C::NewStep:
         NewStep(u);
         break;
@@ -468,8 +727,12 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         EditStep(u);
         break;
     case C::GrainChangedNotice:
+        if (IsDesigner())
+            break;
         return GrainChanged();
     case C::Graph:
+        if (IsDesigner())
+            break;
         chart_.Request(ports_);
         break;
     case C::ChartClosedNotice:
@@ -479,12 +742,19 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         LoadSchedule(u);
         break;
     case C::Save:
-        SaveSchedule();
+        // Only a schedule written counts as saved for the change question.
+        if (SaveSchedule() && IsDesigner())
+            TakeDesignerMashSnapshot(mash_.designerMash, mash_.designerMashSnapshot);
         break;
     case C::RevertToSimple:
-        recipe_.useStepMash = 0;
+        if (IsDesigner())
+            break;
+        recipe_->useStepMash = 0;
         return Ok();
     case C::CloseBox:
+        // The designer compares the name as last taken.
+        if (IsDesigner())
+            return CloseDesigner(0, false);
         // The schedule stays as edited.
         u.end = 0;
         break;
@@ -496,7 +766,7 @@ FormUpdate StepMashForm::Clicked(int ctrl)
 
 void StepMashForm::NewStep(FormUpdate& u)
 {
-    RecipeMash& mash = Mash();
+    Schedule& mash = schedule_;
     const int32_t count = StepCount();
     if (count >= kMaxMashSteps)
         return;
@@ -505,7 +775,8 @@ void StepMashForm::NewStep(FormUpdate& u)
     values.restColour = Step().restColour;
     values.position = count == 0 ? 0 : selected_ + 1;
     values.heatType = kMashHeatInfusion;
-    u.Enable(C::DirectHeat, count > 0);
+    if (!IsDesigner())
+        u.Enable(C::DirectHeat, count > 0);
     if (!ports_.EditStep(values) || values.name.empty())
         return;
     int32_t index = count;
@@ -544,7 +815,7 @@ void StepMashForm::NewStep(FormUpdate& u)
 
 void StepMashForm::DeleteStep(FormUpdate& u)
 {
-    RecipeMash& mash = Mash();
+    Schedule& mash = schedule_;
     const int32_t count = StepCount();
     if (count == 0 || selected_ < 0 || selected_ >= count)
         return;
@@ -595,10 +866,17 @@ void StepMashForm::EditStep(FormUpdate& u)
 
 void StepMashForm::LoadSchedule(FormUpdate& u)
 {
+    if (IsDesigner()) {
+        TakeName();
+        if (!SaveChangesFirst())
+            return;
+    }
     const std::optional<std::string> path = ports_.ChooseScheduleToLoad();
     if (!path)
         return;
-    switch (LoadRecipeMashFile(*path, Mash(), block_)) {
+    const MashFileLoad load = IsDesigner() ? LoadDesignerMashFile(*path, mash_.designerMash, block_)
+                                           : LoadRecipeMashFile(*path, recipe_->mash, block_);
+    switch (load) {
     case MashFileLoad::Loaded:
         break;
     case MashFileLoad::NotFound:
@@ -609,45 +887,66 @@ void StepMashForm::LoadSchedule(FormUpdate& u)
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
+    if (IsDesigner()) {
+        DesignerMash& d = mash_.designerMash;
+        designerPath_ = *path;
+        d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
+        d.waterGallons = d.waterQuarts / 4.0f;
+        ShowSchedule(u);
+        TakeDesignerMashSnapshot(d, mash_.designerMashSnapshot);
+        return;
+    }
     mash_.stepMashFilePath = *path;
-    recipe_.mashWaterRatio = RatioFromWater(Mash().doughInWater, recipe_.mashedGrainWeight);
+    recipe_->mashWaterRatio = RatioFromWater(recipe_->mash.doughInWater, recipe_->mashedGrainWeight);
     ShowSchedule(u);
 }
 
 void StepMashForm::TakeName()
 {
-    SetText(Mash().name, Text(C::Name).substr(0, kScheduleNameCharacters));
+    SetText(schedule_.name, Text(C::Name).substr(0, kScheduleNameCharacters));
 }
 
-void StepMashForm::SaveSchedule()
+bool StepMashForm::SaveSchedule()
 {
     TakeName();
-    std::string suggested = mash_.stepMashFilePath;
-    const std::string name(TextOf(Mash().name));
+    std::string& current = IsDesigner() ? designerPath_ : mash_.stepMashFilePath;
+    std::string suggested = current;
+    const std::string name(TextOf(schedule_.name));
     if (suggested.empty() && !name.empty())
-        suggested = mash_.stepMashFilePath = name;
+        suggested = current = name;
     const std::optional<std::string> path = ports_.ChooseScheduleToSave(suggested);
     if (!path)
-        return;
-    if (!SaveRecipeMashFile(*path, recipe_)) {
+        return false;
+    const bool saved =
+        IsDesigner() ? SaveDesignerMashFile(*path, mash_.designerMash) : SaveRecipeMashFile(*path, *recipe_);
+    if (!saved) {
         prompts_.Message("The mash schedule could not be saved to " + *path + ".", "Kettrel", MessageButtons::Ok,
                          MessageIcon::Warning);
-        return;
+        return false;
     }
-    mash_.stepMashFilePath = *path;
+    // The designer goes on proposing the schedule's name once it has one.
+    current = IsDesigner() && !name.empty() ? name : *path;
+    return true;
 }
 
 void StepMashForm::Print(PrintState& print, PrinterChooser& printers)
 {
-    PrintRecipeMashDetails(print, printers, recipe_, mash_, live_);
+    if (IsDesigner()) {
+        PrintDesignerMashDetails(print, printers, mash_, mash_.designerMash.fahrenheit, mash_.designerMash.usUnits,
+                                 live_);
+        return;
+    }
+    PrintRecipeMashDetails(print, printers, *recipe_, mash_, live_);
 }
 
 FormUpdate StepMashForm::Ok()
 {
+    if (IsDesigner())
+        return CloseDesigner(1, true);
     TakeName();
-    if (recipe_.mashedGrainWeight != 0.0f)
-        recipe_.mashWaterRatio = Mash().doughInWater / recipe_.mashedGrainWeight;
-    BackupRecipeMash(Mash(), mash_);
+    if (recipe_->mashedGrainWeight != 0.0f)
+        recipe_->mashWaterRatio = recipe_->mash.doughInWater / recipe_->mashedGrainWeight;
+    BackupRecipeMash(recipe_->mash, mash_);
     FormUpdate u;
     u.end = 1;
     return u;
@@ -655,9 +954,12 @@ FormUpdate StepMashForm::Ok()
 
 FormUpdate StepMashForm::Cancel()
 {
-    recipe_.mashWaterRatio = ratioAtOpen_;
-    Mash().doughInWater = waterAtOpen_;
-    RestoreRecipeMash(mash_, Mash());
+    // The designer has no copy to go back to.
+    if (IsDesigner())
+        return CloseDesigner(0, true);
+    recipe_->mashWaterRatio = ratioAtOpen_;
+    recipe_->mash.doughInWater = waterAtOpen_;
+    RestoreRecipeMash(mash_, recipe_->mash);
     FormUpdate u;
     u.end = 0;
     return u;
@@ -666,14 +968,14 @@ FormUpdate StepMashForm::Cancel()
 FormUpdate StepMashForm::GrainChanged()
 {
     FormUpdate u;
-    RecipeMash& mash = Mash();
-    TotalMashGrainWeight(recipe_);
-    const float grain = recipe_.mashedGrainWeight;
-    mash.doughInWater = grain * recipe_.mashWaterRatio;
+    RecipeMash& mash = recipe_->mash;
+    TotalMashGrainWeight(*recipe_);
+    const float grain = recipe_->mashedGrainWeight;
+    mash.doughInWater = grain * recipe_->mashWaterRatio;
     mash.doughInGallons = mash.doughInWater / 4.0f;
     const double grainShown = live_.grainUnits != 0 ? grain : grain * kGramsPerPound / 1000.0;
     PutText(C::Grain, Format("%6.2f", grainShown), u);
-    recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+    recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
     ShowWater(u, true, true, true);
     if (session_) {
         runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
@@ -685,7 +987,8 @@ FormUpdate StepMashForm::GrainChanged()
 
 void StepMashForm::Closed()
 {
-    RecalcRecipeMash(recipe_, mash_, live_);
+    if (!IsDesigner())
+        RecalcRecipeMash(*recipe_, mash_, live_);
 }
 
 // ---- The step dialog ----------------------------------------------------------

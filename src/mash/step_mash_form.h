@@ -13,9 +13,15 @@
 // box keeps the schedule as edited. However it ends, the schedule is
 // recalculated once more without the window.
 //
+// The mash designer is the same editor over the designer's own schedule
+// (MashState.designerMash): its grain, water, thermal mass and units are its
+// own and editable, it keeps no Cancel copy, and it asks whether to save a
+// changed schedule before a load and before it closes.
+//
 // The step dialog (StepNameForm below) names a step, picks its heat type and
 // its two chart colours.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -131,15 +137,38 @@ public:
         static constexpr int StopLabel = 1760;
         static constexpr int RestLabel = 1761;
     };
+    // The designer's own controls; the others are shared.
+    struct DesignerCtrl {
+        static constexpr int Steps = 1181;
+        static constexpr int Water = 710;
+        static constexpr int Ratio = 716;
+        static constexpr int MashVolume = 720;
+        static constexpr int Fahrenheit = 1224;
+        static constexpr int Celsius = 1214;
+        static constexpr int UsUnits = 1225;
+        static constexpr int Metric = 1217;
+        static constexpr int GrainLabel = 1226;
+        static constexpr int WaterLabel = 1227;
+        static constexpr int RatioLabel = 1228;
+        static constexpr int MashVolumeLabel = 1276;
+    };
     static constexpr int32_t kRecipeHelpTopic = 70008;
     static constexpr int32_t kSessionHelpTopic = 70004;
     static constexpr const char* kRecipeTitle = "Recipe Formulation - Complex Mash Schedule, Mash Designer";
     static constexpr const char* kSessionTitle = "Brewing Session - Complex Mash Schedule, Mash Designer";
+    static constexpr int32_t kDesignerHelpTopic = 2008;
+    static constexpr const char* kDesignerTitle = "Mash Designer";
+    struct Designer {};
 
     // The editor of the recipe's schedule, or with `session` the session's;
     // the owner flag of the mash state is set accordingly.
     StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
                  Prompts& prompts, StepMashPorts& ports, std::optional<StepMashSessionValues> session);
+
+    // The mash designer. A Cancel in its save question clears
+    // `shutdownAllowed`, so a program shutting down stays open.
+    StepMashForm(Designer, MashState& mash, const SettingsBlock& block, const LiveSettings& live, Prompts& prompts,
+                 StepMashPorts& ports, bool& shutdownAllowed);
 
     int32_t SelectedStep() const { return selected_; }
     bool ForSession() const { return session_.has_value(); }
@@ -162,7 +191,25 @@ protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
 
 private:
-    RecipeMash& Mash();
+    // The schedule either editor works on.
+    struct Schedule {
+        int32_t& stepCount;
+        std::array<MashStepRecord, kMaxMashSteps>& steps;
+        FixedText<255>& name;
+        int32_t& grainTemp;
+        float& thermalMass;
+        float& waterQuarts;
+        float& waterGallons;
+    };
+    StepMashForm(CurrentRecipe* recipe, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
+                 Prompts& prompts, StepMashPorts& ports, std::optional<StepMashSessionValues> session,
+                 bool* shutdownAllowed);
+    void AddDesignerFields();
+    bool IsDesigner() const { return recipe_ == nullptr; }
+    float Grain() const;
+    // Pounds and the thickness as stored, or kilograms.
+    bool Pounds() const;
+    int StepsCtrl() const;
     MashStepRecord& Step();
     int32_t StepCount() const;
     bool Fahrenheit() const;
@@ -190,15 +237,26 @@ private:
     void DeleteStep(FormUpdate& update);
     void EditStep(FormUpdate& update);
     void LoadSchedule(FormUpdate& update);
-    void SaveSchedule();
+    // True when the schedule was written.
+    bool SaveSchedule();
     void TakeName();
+    void OpenDesigner(FormUpdate& update);
+    void ShowDesignerLabels(FormUpdate& update);
+    void DesignerUnits(int ctrl, FormUpdate& update);
+    // The designer's save question; false when it was cancelled.
+    bool SaveChangesFirst();
+    FormUpdate CloseDesigner(int result, bool takeName);
 
-    CurrentRecipe& recipe_;
+    CurrentRecipe* recipe_;
     MashState& mash_;
     const SettingsBlock& block_;
     Prompts& prompts_;
     StepMashPorts& ports_;
     std::optional<StepMashSessionValues> session_;
+    bool* shutdownAllowed_;
+    Schedule schedule_;
+    // The designer's schedule file, for the life of its window.
+    std::string designerPath_;
 
     int32_t selected_ = 0;
     // The selected step's values as the fields edit them; written to the

@@ -35,7 +35,7 @@ std::optional<StepMashSessionValues> SessionValues(ProgramState& state, bool ses
     return StepMashSessionValues{state.session.runningsStoppedAt, state.session.wortPh};
 }
 
-class StepMashWindow final : public StepMashPage, private StepMashPorts {
+class StepMashWindow final : public StepMashPage, private StepMashDialogPorts {
 public:
     StepMashWindow(const WindowContext& context, QWidget* opener, std::function<void()> closed, bool session)
         : StepMashPage(context, opener, [this, closed = std::move(closed)](bool) {
@@ -45,6 +45,7 @@ public:
               if (closed)
                   closed();
           }),
+          StepMashDialogPorts(static_cast<FormDialog&>(*this)),
           state_(context.state),
           form_(state_.recipe, state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this,
                 SessionValues(state_, session))
@@ -77,19 +78,6 @@ private:
     }
     void ShowChart() override { BringMashChartForward(chart_); }
 
-    std::optional<std::string> ChooseScheduleToLoad() override
-    {
-        return OpenMashScheduleFileDialog(state_, Context().prompts);
-    }
-    std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) override
-    {
-        return SaveMashScheduleFileDialog(state_, Context().prompts, suggestedName);
-    }
-    bool EditStep(MashStepDialogValues& values) override
-    {
-        return RunStepNameDialog(Context().Over(this), values) == 1;
-    }
-
     ProgramState& state_;
     StepMashForm form_;
     QPointer<QWidget> chart_;
@@ -105,6 +93,21 @@ StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* open
 StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed)
 {
     return new StepMashWindow(context, opener, std::move(closed), true);
+}
+
+std::optional<std::string> StepMashDialogPorts::ChooseScheduleToLoad()
+{
+    return OpenMashScheduleFileDialog(window_.Context().state, window_.Context().prompts);
+}
+
+std::optional<std::string> StepMashDialogPorts::ChooseScheduleToSave(const std::string& suggestedName)
+{
+    return SaveMashScheduleFileDialog(window_.Context().state, window_.Context().prompts, suggestedName);
+}
+
+bool StepMashDialogPorts::EditStep(MashStepDialogValues& values)
+{
+    return RunStepNameDialog(window_.Context().Over(&window_), values) == 1;
 }
 
 int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values)

@@ -6,7 +6,10 @@
 // `closed` once (the document window's notice 9001).
 
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "mash/step_mash_form.h"
 #include "platform/modeless_form_dialog.h"
 
 namespace kettrel {
@@ -29,7 +32,21 @@ StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* open
 StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed);
 
 // The step dialog over `over`; 1 when it ended with OK.
-struct MashStepDialogValues;
 int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values);
+
+// The schedule file dialogs and the step dialog, over `window`, as the step
+// mash editor and the mash designer both answer them.
+class StepMashDialogPorts : public StepMashPorts {
+protected:
+    explicit StepMashDialogPorts(FormDialog& window) : window_(window) {}
+    ~StepMashDialogPorts() = default;
+
+    std::optional<std::string> ChooseScheduleToLoad() override;
+    std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) override;
+    bool EditStep(MashStepDialogValues& values) override;
+
+private:
+    FormDialog& window_;
+};
 
 }  // namespace kettrel

@@ -562,5 +562,177 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     EXPECT_EQ(r.mash.stepCount, 0);
 }
 
+// The mash designer: its own schedule, grain, water and units.
+class MashDesignerFormTest : public StepMashFormTest {
+protected:
+    using D = StepMashForm::DesignerCtrl;
+
+    MashDesignerFormTest()
+    {
+        state->settingsBlock.tunThermalMass = 0.25f;
+        // Left from an earlier opening: none of it survives the next.
+        DesignerMash& m = Designer();
+        m.stepCount = 1;
+        m.steps[0] = MakeStep("Old", kMashHeatInfusion, 150, 150, 0);
+        SetText(m.name, "Old schedule");
+    }
+
+    StepMashForm MakeDesigner()
+    {
+        return StepMashForm(StepMashForm::Designer{}, state->mash, state->settingsBlock, state->liveSettings, prompts,
+                            ports, shutdownAllowed);
+    }
+
+    DesignerMash& Designer() { return state->mash.designerMash; }
+
+    // A schedule file of 20 lb in 30 quarts whose first step is a decoction.
+    std::string ScheduleFile()
+    {
+        const std::string path = folder.File("designed.msh");
+        auto other = std::make_unique<DesignerMash>();
+        other->grainWeight = 20.0f;
+        other->waterQuarts = 30.0f;
+        other->grainTemp = 60;
+        other->thermalMass = 0.9f;
+        SetText(other->name, "Designed");
+        ClearMashSteps(other->steps);
+        other->steps[0] = MakeStep("Acid", kMashHeatDecoction, 95, 95, 0);
+        other->steps[1] = MakeStep("Sacch", kMashHeatInfusion, 152, 152, 210, 60);
+        other->stepCount = 2;
+        EXPECT_TRUE(SaveDesignerMashFile(path, *other));
+        return path;
+    }
+
+    bool shutdownAllowed = true;
+};
+
+TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
+{
+    StepMashForm form = MakeDesigner();
+    FormDriver d(form);
+    EXPECT_EQ(d.Title(), "Mash Designer");
+    EXPECT_EQ(Designer().stepCount, 0);
+    EXPECT_EQ(d.Text(C::Name), "");
+    EXPECT_TRUE(d.Lines(D::Steps).empty());
+    EXPECT_EQ(d.Text(C::Grain), " 10.00");
+    EXPECT_EQ(d.Text(D::Water), " 10.00");
+    EXPECT_EQ(d.Text(D::Ratio), "1.00");
+    EXPECT_EQ(d.Text(C::ThermalMass), "  0.25");
+    EXPECT_EQ(d.Text(D::GrainLabel), "Grain LBS");
+    EXPECT_EQ(d.Text(D::WaterLabel), "Dough In Mash QTS");
+    EXPECT_EQ(d.Text(D::UsUnits), "US Quarts and Pounds");
+    EXPECT_TRUE(d.Checked(D::Fahrenheit));
+    EXPECT_TRUE(d.Checked(D::UsUnits));
+    EXPECT_FALSE(d.Enabled(C::Start));
+    EXPECT_FALSE(d.Enabled(C::Graph));
+    // The designer's own units: grain and water in kilograms and litres.
+    d.Click(D::Metric);
+    EXPECT_EQ(d.Text(C::Grain), "  4.54");
+    EXPECT_EQ(d.Text(D::WaterLabel), "Dough In Mash Liters");
+    EXPECT_TRUE(d.Checked(D::Metric));
+    EXPECT_FLOAT_EQ(Designer().grainWeight, 10.0f);
+    // Nothing changed: it closes without a question.
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    // The water follows the ratio in the units the designer last had: US,
+    // as at the first opening.
+    Designer().usUnits = 1;
+    state->liveSettings.professionalMode = 1;
+    StepMashForm pro = MakeDesigner();
+    FormDriver p(pro);
+    EXPECT_EQ(p.Text(C::Grain), "1200.00");
+    EXPECT_EQ(p.Text(D::Water), "300.00");
+    EXPECT_EQ(p.Text(D::WaterLabel), "Dough In Mash Gal");
+    EXPECT_EQ(p.Text(D::UsUnits), "US Gallons and Pounds");
+}
+
+TEST_F(MashDesignerFormTest, LoadingTakesGrainAndWaterButNotThermalMass)
+{
+    const std::string path = ScheduleFile();
+    StepMashForm form = MakeDesigner();
+    FormDriver d(form);
+    ports.loads.push_back(path);
+    d.Click(C::Load);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FLOAT_EQ(Designer().grainWeight, 20.0f);
+    EXPECT_FLOAT_EQ(Designer().waterQuarts, 30.0f);
+    EXPECT_FLOAT_EQ(Designer().waterGallons, 7.5f);
+    EXPECT_FLOAT_EQ(Designer().thermalMass, 0.25f);
+    EXPECT_EQ(d.Text(C::Grain), " 20.00");
+    EXPECT_EQ(d.Text(D::Water), " 30.00");
+    EXPECT_EQ(d.Text(D::Ratio), "1.50");
+    EXPECT_EQ(d.Text(C::Name), "Designed");
+    EXPECT_EQ(Designer().steps[0].heatType, kMashHeatInfusion);
+    EXPECT_EQ(d.Lines(D::Steps).size(), 2u);
+    EXPECT_TRUE(d.Enabled(C::Start));
+    // The recipe's schedule and file are not the designer's.
+    EXPECT_EQ(Mash().stepCount, 3);
+    EXPECT_TRUE(state->mash.stepMashFilePath.empty());
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
+{
+    const std::string path = ScheduleFile();
+    StepMashForm form = MakeDesigner();
+    FormDriver d(form);
+    ports.loads.push_back(path);
+    d.Click(C::Load);
+    // A step renamed only is no change.
+    MashStepDialogValues renamed = Named("Saccharification");
+    ports.steps.push_back(renamed);
+    d.SelectRow(D::Steps, 1);
+    d.Click(C::EditStep);
+    EXPECT_EQ(TextOf(Designer().steps[1].name), "Saccharification");
+    d.Click(C::CloseBox);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    StepMashForm again = MakeDesigner();
+    FormDriver a(again);
+    ports.loads.push_back(path);
+    a.Click(C::Load);
+    a.Replace(C::Grain, "25");
+    EXPECT_FLOAT_EQ(Designer().ratio, 30.0f / 25.0f);
+    prompts.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_EQ(a.Ok(), -1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "The current mash schedule has been modified!\nDo you want to save the changes?");
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
+    // A program shutting down stays open.
+    EXPECT_FALSE(shutdownAllowed);
+
+    // Yes saves under the schedule's name, which it then goes on proposing.
+    const std::string saved = folder.File("saved.msh");
+    prompts.messageAnswers.push_back(MessageAnswer::Yes);
+    ports.saves.push_back(saved);
+    a.Replace(C::Name, "Bigger");
+    EXPECT_EQ(a.Cancel(), 0);
+    EXPECT_EQ(ports.suggested.back(), path);
+    auto loaded = std::make_unique<DesignerMash>();
+    ASSERT_EQ(LoadDesignerMashFile(saved, *loaded, state->settingsBlock), MashFileLoad::Loaded);
+    EXPECT_FLOAT_EQ(loaded->grainWeight, 25.0f);
+    EXPECT_EQ(TextOf(loaded->name), "Bigger");
+}
+
+TEST_F(MashDesignerFormTest, SaveProposesTheScheduleNameAfterwards)
+{
+    StepMashForm form = MakeDesigner();
+    FormDriver d(form);
+    d.Replace(C::Name, "Mine");
+    const std::string path = folder.File("mine.msh");
+    ports.saves.push_back(path);
+    d.Click(C::Save);
+    ports.saves.push_back(std::nullopt);
+    d.Click(C::Save);
+    ASSERT_EQ(ports.suggested.size(), 2u);
+    EXPECT_EQ(ports.suggested[0], "Mine");
+    EXPECT_EQ(ports.suggested[1], "Mine");
+    // Saved: no question on closing.
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
 }  // namespace
 }  // namespace kettrel

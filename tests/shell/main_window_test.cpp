@@ -20,6 +20,7 @@
 
 #include "base/file_io.h"
 #include "databases/maintenance_dialogs.h"
+#include "mash/step_mash_form.h"
 #include "mash/strike_calculator_form.h"
 #include "model/colour_table.h"
 #include "model/settings.h"
@@ -187,7 +188,8 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     const std::set<uint16_t> enabled = {
         kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
-        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature};
+        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
+        kCmdMashDesigner};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdOpenSession,
@@ -267,6 +269,39 @@ TEST_F(MainWindowTest, TheStrikeCalculatorOpensOnceAndKeepsItsValues)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(calculator.isNull());
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::StrikeTemperature));
+}
+
+// The mash designer: one window; a changed schedule asks before it closes,
+// and Cancel keeps it open, a shutdown too.
+TEST_F(MainWindowTest, TheMashDesignerOpensOnceAndAsksBeforeClosingAChange)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdMashDesigner);
+    Trigger(*window, kCmdMashDesigner);
+    ASSERT_EQ(VisibleWindowsTitled("Mash Designer").size(), 1u);
+    QPointer<QWidget> designer = window->WindowList().At(ModelessSlot::StepMashDetail);
+    ASSERT_FALSE(designer.isNull());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::MashDesigner));
+
+    ReplaceText(designer, StepMashForm::Ctrl::GrainTemp, "70");
+    prompts.messageAnswers.push_back(MessageAnswer::Cancel);
+    state.shutdownAllowed = true;
+    designer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(designer.isNull());
+    EXPECT_TRUE(designer->isVisible());
+    EXPECT_FALSE(state.shutdownAllowed);
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::MashDesigner));
+
+    prompts.messageAnswers.push_back(MessageAnswer::No);
+    designer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(designer.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::MashDesigner));
+    EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
 TEST_F(MainWindowTest, WithoutSystemFilesTheWindowIsShownAndTheRunEndsWithNothingSaved)

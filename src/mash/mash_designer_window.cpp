@@ -1,0 +1,77 @@
+// The mash designer: its template over StepMashForm's designer mode.
+
+#include "mash/mash_designer_window.h"
+
+#include <QCloseEvent>
+
+#include <utility>
+
+#include "mash/step_mash.h"
+#include "mash/step_mash_form.h"
+#include "mash/step_mash_window.h"
+#include "model/window_placement.h"
+#include "platform/controls.h"
+#include "platform/modeless_form_dialog.h"
+#include "platform/tab_list_box.h"
+#include "shell/program_state.h"
+#include "ui_stepmashdetail.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = StepMashForm::Ctrl;
+using D = StepMashForm::DesignerCtrl;
+
+class MashDesignerWindow final : public ModelessFormDialog, private StepMashDialogPorts {
+public:
+    MashDesignerWindow(const WindowContext& context, std::function<void()> closed)
+        : ModelessFormDialog(context, context.owner,
+                             [closed = std::move(closed)](bool) {
+                                 if (closed)
+                                     closed();
+                             }),
+          StepMashDialogPorts(static_cast<FormDialog&>(*this)),
+          state_(context.state),
+          form_(StepMashForm::Designer{}, state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts,
+                *this, state_.shutdownAllowed)
+    {
+        Ui::StepMashDetail().setupUi(this);
+        auto* list = FindControl<TabListBox>(this, D::Steps);
+        list->SetTabStops({kMashStepListTabStops.begin(), kMashStepListTabStops.end()});
+        PaintControl(D::Steps, kIngredientListBoxColours);
+        for (const int ctrl : {C::Grain, D::Water, D::Ratio, C::ThermalMass, C::GrainTemp, C::Start, C::Stop, C::Rest,
+                               C::StepTime, C::HeatTemp, C::Thickness, C::Name})
+            PaintControl(ctrl, kEditableEntryColours);
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(C::EditStep); });
+        connect(this, &QDialog::finished, this, [this] { ended_ = true; });
+        Bind(form_, kSlotStepMashDetail);
+    }
+
+protected:
+    // The save question may keep the window open.
+    void closeEvent(QCloseEvent* event) override
+    {
+        ModelessFormDialog::closeEvent(event);
+        if (!ended_)
+            event->ignore();
+    }
+
+private:
+    // The designer's chart comes later; its Graph button stays disabled.
+    void OpenChart() override {}
+    void ShowChart() override {}
+
+    ProgramState& state_;
+    StepMashForm form_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+QWidget* CreateMashDesignerWindow(const WindowContext& context, std::function<void()> closed)
+{
+    return new MashDesignerWindow(context, std::move(closed));
+}
+
+}  // namespace kettrel
