@@ -35,6 +35,8 @@ MashChartForm::MashChartForm(MashChartKind kind, const MashChartSources& sources
 std::size_t MashChartForm::PositionSlot() const
 {
     const bool recipe = mash_.mashOwnerIsRecipe != 0;
+    if (kind_ == MashChartKind::DesignerStep)
+        return kSlotBatchMashGraphDialog;
     if (kind_ == MashChartKind::Simple)
         return recipe ? kSlotMashGraphDialogRecipe : kSlotMashGraphDialogSession;
     return recipe ? kSlotBatchDetailMashGraphDialogRecipe : kSlotBatchDetailMashGraphDialogSession;
@@ -42,7 +44,7 @@ std::size_t MashChartForm::PositionSlot() const
 
 MashChartState& MashChartForm::State() const
 {
-    return kind_ == MashChartKind::Simple ? mash_.charts.simpleChart : mash_.charts.recipeChart;
+    return kind_ == MashChartKind::RecipeStep ? mash_.charts.recipeChart : mash_.charts.simpleChart;
 }
 
 MashChartView MashChartForm::View() const
@@ -69,6 +71,8 @@ SimpleMashChart MashChartForm::SimpleChart() const
 
 StepMashChart MashChartForm::StepChart() const
 {
+    if (kind_ == MashChartKind::DesignerStep)
+        return DesignerStepMashChart(View(), mash_.designerMash);
     return RecipeStepMashChart(View(), recipe_.mash);
 }
 
@@ -95,7 +99,7 @@ bool MashChartForm::InfusionSpikesAvailable() const
 
 bool MashChartForm::DecoctionSpikesAvailable() const
 {
-    return kind_ == MashChartKind::RecipeStep && StepChart().hasDecoctionStep;
+    return kind_ != MashChartKind::Simple && StepChart().hasDecoctionStep;
 }
 
 void MashChartForm::Paint(Canvas& canvas, CanvasSize client) const
@@ -118,7 +122,8 @@ FormUpdate MashChartForm::Open()
 {
     FormUpdate u;
     jpegFileName_.clear();
-    fahrenheit_ = live_.fahrenheit != 0 ? 1 : 0;
+    const uint8_t fahrenheit = kind_ == MashChartKind::DesignerStep ? mash_.designerMash.fahrenheit : live_.fahrenheit;
+    fahrenheit_ = fahrenheit != 0 ? 1 : 0;
     State() = MashChartState{};
     ResetLayout();
 
@@ -194,6 +199,8 @@ void MashChartForm::Print(PrintState& print, PrinterChooser& printers)
 {
     if (kind_ == MashChartKind::Simple)
         PrintSimpleMashChart(print, printers, SimpleChart());
+    else if (kind_ == MashChartKind::DesignerStep)
+        PrintDesignerMashChart(print, printers, StepChart());
     else
         PrintRecipeMashChart(print, printers, StepChart());
     // Printed or not, the window draws its own layout from the schedule as

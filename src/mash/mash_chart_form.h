@@ -32,12 +32,15 @@ class Prompts;
 enum class MashChartKind : uint8_t {
     Simple,      // the simple mash window's chart
     RecipeStep,  // the step mash editor's chart, for the recipe or the session
+    // The mash designer's chart: its schedule on the simple chart's state,
+    // in the designer's temperature unit when it opens.
+    DesignerStep,
 };
 
 // What a chart draws from. Read only, but for the family's unit flag.
 struct MashChartSources {
     MashState& mash;  // the charts' shared state, the working copy, the owner
-    const CurrentRecipe& recipe;  // its name and its step mash
+    const CurrentRecipe& recipe;  // its name and its step mash (the designer's is in `mash`)
     const SimpleMashInfusionSpikes& spikes;  // the session's
     // The family's "Fahrenheit" flag (MashUnitSwitches).
     uint8_t& fahrenheit;
@@ -103,7 +106,8 @@ public:
                   MashChartPorts& ports);
 
     MashChartKind Kind() const { return kind_; }
-    // The window's remembered place: the recipe's or the session's.
+    // The window's remembered place: the recipe's, the session's or the
+    // designer's.
     std::size_t PositionSlot() const;
     // The JPEG file last chosen (empty until then); the next export
     // suggests it.

@@ -18,8 +18,9 @@ namespace {
 
 MashChartSources SourcesOf(ProgramState& s, MashChartKind kind)
 {
-    uint8_t& fahrenheit = kind == MashChartKind::Simple ? s.mashUnitSwitches.simpleMashChartFahrenheit
-                                                        : s.mashUnitSwitches.stepMashChartFahrenheit;
+    // The designer's chart shares the simple chart's unit flag.
+    uint8_t& fahrenheit = kind == MashChartKind::RecipeStep ? s.mashUnitSwitches.stepMashChartFahrenheit
+                                                            : s.mashUnitSwitches.simpleMashChartFahrenheit;
     return MashChartSources{s.mash, s.recipe, s.session.spikes, fahrenheit, s};
 }
 

@@ -3,9 +3,11 @@
 #include "mash/mash_designer_window.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 #include <utility>
 
+#include "mash/mash_chart_window.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
 #include "mash/step_mash_window.h"
@@ -48,6 +50,9 @@ public:
         Bind(form_, kSlotStepMashDetail);
     }
 
+    // The chart goes with the designer; it no longer tells the designer.
+    ~MashDesignerWindow() override { delete chart_.data(); }
+
 protected:
     // The save question may keep the window open.
     void closeEvent(QCloseEvent* event) override
@@ -58,13 +63,18 @@ protected:
     }
 
 private:
-    // The designer's chart comes later; its Graph button stays disabled.
-    void OpenChart() override {}
-    void ShowChart() override {}
+    void OpenChart() override
+    {
+        chart_ = CreateMashChartWindow(Context(), MashChartKind::DesignerStep, this,
+                                       [this] { Command(C::ChartClosedNotice); });
+        chart_->show();
+    }
+    void ShowChart() override { BringMashChartForward(chart_); }
 
     ProgramState& state_;
     StepMashForm form_;
     bool ended_ = false;
+    QPointer<QWidget> chart_;
 };
 
 }  // namespace

@@ -283,8 +283,6 @@ void StepMashForm::OpenDesigner(FormUpdate& u)
     ShowSchedule(u);
     CheckChoice(u, kDesignerTemperatureUnits, d.fahrenheit);
     CheckChoice(u, kDesignerFluidUnits, d.usUnits);
-    // The designer's chart comes later.
-    u.Enable(C::Graph, false);
     TakeDesignerMashSnapshot(d, mash_.designerMashSnapshot);
 }
 
@@ -731,8 +729,6 @@ FormUpdate StepMashForm::Clicked(int ctrl)
             break;
         return GrainChanged();
     case C::Graph:
-        if (IsDesigner())
-            break;
         chart_.Request(ports_);
         break;
     case C::ChartClosedNotice:

@@ -198,6 +198,31 @@ TEST_F(MashChartFormTest, TheStepChartOffersTheSpikesItsScheduleHas)
     EXPECT_FALSE(again.Checked(C::DecoctionSpikes));
 }
 
+// The designer's chart: its schedule on the simple chart's state, in the
+// designer's temperature unit, printed under the designer's title.
+TEST_F(MashChartFormTest, TheDesignersChartDrawsItsOwnScheduleInItsOwnUnit)
+{
+    DesignerMash& designer = mash.designerMash;
+    designer.fahrenheit = 0;
+    SetText(designer.name, "Designed");
+    designer.stepCount = 1;
+    designer.steps[0] = MakeStep("Dough In", kMashHeatInfusion, 150, 150, 165, 5, 60);
+    FormDriver d(Make(MashChartKind::DesignerStep));
+    EXPECT_EQ(form->PositionSlot(), kSlotBatchMashGraphDialog);
+    EXPECT_TRUE(d.Checked(C::Celsius));
+    EXPECT_EQ(fahrenheit, 0);
+    EXPECT_FALSE(d.Enabled(C::InfusionSpikes));
+    EXPECT_FALSE(d.Enabled(C::DecoctionSpikes));
+    EXPECT_GT(mash.charts.simpleChart.plotWidth, 0.0f);
+    EXPECT_EQ(mash.charts.recipeChart.plotWidth, 0.0f);
+    EXPECT_GT(mash.charts.simpleChart.totalMinutes, 0.0f);
+
+    designer.steps[1] = MakeStep("Decoct", kMashHeatDecoction, 158, 158, 212, 25, 40);
+    designer.stepCount = 2;
+    FormDriver again(Make(MashChartKind::DesignerStep));
+    EXPECT_TRUE(again.Enabled(C::DecoctionSpikes));
+}
+
 TEST_F(MashChartFormTest, JpgWritesTheWindowsClientSizeAtTheSettingsQualityOrNothingWhenCancelled)
 {
     testing::TempFolder folder;

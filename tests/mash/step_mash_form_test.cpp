@@ -624,7 +624,11 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
     EXPECT_TRUE(d.Checked(D::Fahrenheit));
     EXPECT_TRUE(d.Checked(D::UsUnits));
     EXPECT_FALSE(d.Enabled(C::Start));
-    EXPECT_FALSE(d.Enabled(C::Graph));
+    // Its chart opens once, then comes forward.
+    d.Click(C::Graph);
+    d.Click(C::Graph);
+    EXPECT_EQ(ports.chartsOpened, 1);
+    EXPECT_EQ(ports.chartsShown, 1);
     // The designer's own units: grain and water in kilograms and litres.
     d.Click(D::Metric);
     EXPECT_EQ(d.Text(C::Grain), "  4.54");

@@ -285,6 +285,10 @@ TEST_F(MainWindowTest, TheMashDesignerOpensOnceAndAsksBeforeClosingAChange)
     QPointer<QWidget> designer = window->WindowList().At(ModelessSlot::StepMashDetail);
     ASSERT_FALSE(designer.isNull());
     EXPECT_TRUE(state.openTools.IsOpen(MainTool::MashDesigner));
+    Click(designer, StepMashForm::Ctrl::Graph);
+    Click(designer, StepMashForm::Ctrl::Graph);
+    ASSERT_EQ(VisibleWindowsTitled("Mash Graph").size(), 1u);
+    QPointer<QWidget> chart = VisibleWindowsTitled("Mash Graph").front();
 
     ReplaceText(designer, StepMashForm::Ctrl::GrainTemp, "70");
     prompts.messageAnswers.push_back(MessageAnswer::Cancel);
@@ -300,6 +304,7 @@ TEST_F(MainWindowTest, TheMashDesignerOpensOnceAndAsksBeforeClosingAChange)
     designer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(designer.isNull());
+    EXPECT_TRUE(chart.isNull());
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::MashDesigner));
     EXPECT_EQ(prompts.messages.size(), 2u);
 }
