@@ -632,6 +632,13 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
     // The designer's own units: grain and water in kilograms and litres.
     d.Click(D::Metric);
     EXPECT_EQ(d.Text(C::Grain), "  4.54");
+    // Never below 1 of the unit shown.
+    d.Replace(C::Grain, "0.5");
+    d.Leave(C::Grain);
+    EXPECT_EQ(d.Text(C::Grain), "  1.00");
+    EXPECT_NEAR(Designer().grainWeight, 1000.0f / 28.35f / 16.0f, 1e-5f);
+    d.Replace(C::Grain, "4.536");
+    d.Leave(C::Grain);
     EXPECT_EQ(d.Text(D::WaterLabel), "Dough In Mash Liters");
     EXPECT_TRUE(d.Checked(D::Metric));
     EXPECT_FLOAT_EQ(Designer().grainWeight, 10.0f);
