@@ -35,7 +35,7 @@
 //   (change_guard.h), so the handler's own rewriting is not handled again.
 // - Numbers in fields: numeric_edit.h (rules in model/numeric_fields.h).
 // - Shared widgets for templates: SpinEdit, TabListBox, ColourSwatch,
-//   MonthCalendar.
+//   MonthCalendar, MonthCalendarPair.
 // - Enter clicks the default button (the template's "default" push button);
 //   Escape calls reject(), the window's cancel command. A modal dialog runs
 //   with RunModal (modal to its owner only). Questions and file dialogs go
