@@ -33,6 +33,20 @@ struct PickDialogState {
 
     // The extra last picked; a new recipe or session clears it.
     ExtraRecord pickedExtra{};
+
+    // A recipe or session window that opens starts every list unfiltered:
+    // all types, in stock or not.
+    void ResetFilters()
+    {
+        maltPickTypeFilter = kPickFilterAll;
+        maltPickInStockOnly = 0;
+        hopPickFormFilter = kPickFilterAll;
+        hopPickInStockOnly = 0;
+        extraPickTypeFilter = kPickFilterAll;
+        extraPickInStockOnly = 0;
+        yeastPickTypeFilter = kPickFilterAll;
+        yeastPickInStockOnly = 0;
+    }
 };
 
 }  // namespace kettrel

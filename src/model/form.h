@@ -114,6 +114,22 @@ struct FormUpdate {
 // that keeps its edits), routed to its form as a click on this id.
 inline constexpr int kCloseBoxCommand = 0xF060;
 
+// The "&File" menu of a document window (the recipe, the session): its items
+// in order, each routed to the form as a click on its id.
+struct FileMenuItem {
+    const char* text;
+    int ctrl;
+};
+inline constexpr FileMenuItem kDocumentFileMenu[] = {{"&New", 40027},   {"&Open", 40004},
+                                                     {"&Save", 8004},   {"Save &As", 40037},
+                                                     {"&Print / Export", 414}, {"E&xit", 10060}};
+
+// The screen colours of a control that is no field of a form.
+struct ControlColours {
+    int ctrl;
+    ScreenColourKind kind;
+};
+
 // A radio button of a group that stands for one byte of a record.
 struct RadioChoice {
     int ctrl;

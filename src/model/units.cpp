@@ -185,6 +185,14 @@ float DisplayToGallons(float value, const LiveSettings& live)
     return DisplayToGallonsAs2(value, live.usFluidUnits, live.professionalMode);
 }
 
+std::string BatchSizeLabel(const LiveSettings& live)
+{
+    const bool pro = live.professionalMode != 0;
+    if (live.usFluidUnits != 0)
+        return pro ? "Batch Size (bbl)" : "Batch Size (GAL)";
+    return pro ? "Batch Size (hL)" : "Batch Size (L)";
+}
+
 float GallonsToDisplayAlt(float gallons, const WaterUnitSwitches& water, const LiveSettings& live)
 {
     return GallonsToDisplayAs2(gallons, water.waterNeededUsFluid, live.professionalMode);

@@ -13,6 +13,7 @@
 // yield type outside its list applies no correction.
 
 #include <cstdint>
+#include <string>
 
 namespace kettrel {
 
@@ -26,6 +27,9 @@ struct WaterUnitSwitches;
 // By SettingsBlock.usFluidUnits and professionalMode.
 float GallonsToDisplay(float gallons, const LiveSettings& live);
 float DisplayToGallons(float value, const LiveSettings& live);
+// The label of a batch size shown that way: "Batch Size (GAL)", "(bbl)",
+// "(L)" or "(hL)".
+std::string BatchSizeLabel(const LiveSettings& live);
 // By the water-needed tool's own American-units switch and professionalMode.
 float GallonsToDisplayAlt(float gallons, const WaterUnitSwitches& water, const LiveSettings& live);
 float DisplayToGallonsAlt(float value, const WaterUnitSwitches& water, const LiveSettings& live);

@@ -1,5 +1,9 @@
 #include "platform/form_dialog.h"
 
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/window_geometry.h"
@@ -72,6 +76,26 @@ void FormDialog::PaintControl(int ctrl, ScreenColourKind kind)
     ScreenColourBrushes own;
     own.Rebuild(kind, live);
     UseScreenColours(control, kind, own, live);
+}
+
+void FormDialog::PaintControls(std::span<const ControlColours> controls)
+{
+    for (const ControlColours& c : controls)
+        PaintControl(c.ctrl, c.kind);
+}
+
+void FormDialog::AddFileMenu(bool (*available)(int ctrl))
+{
+    auto* bar = new QMenuBar(this);
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    for (const FileMenuItem& item : kDocumentFileMenu) {
+        QAction* action = file->addAction(QString::fromLatin1(item.text));
+        action->setData(item.ctrl);
+        action->setEnabled(available(item.ctrl));
+        const int ctrl = item.ctrl;
+        connect(action, &QAction::triggered, this, [this, ctrl] { Command(ctrl); });
+    }
+    layout()->setMenuBar(bar);
 }
 
 void FormDialog::End(int result)

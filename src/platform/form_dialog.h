@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "model/settings.h"
 #include "platform/form_binder.h"
@@ -49,6 +50,10 @@ public:
     // Paints a control that is no field of the form (a list box, say) in
     // screen colours.
     void PaintControl(int ctrl, ScreenColourKind kind);
+    void PaintControls(std::span<const ControlColours> controls);
+    // The document window's "&File" menu above the template; an item whose
+    // command does not work in this build is disabled.
+    void AddFileMenu(bool (*available)(int ctrl));
 
     void reject() override;
 

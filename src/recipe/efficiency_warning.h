@@ -28,5 +28,14 @@ void WarnSessionEfficiencyMethodOnLoad(const CurrentRecipe& recipe, const LiveSe
 // agree. Yes makes the recipe's method the system's; nothing is recomputed.
 std::string RecipeEfficiencyMethodSaveQuestion(uint8_t documentMethod, uint8_t systemMethod);
 void WarnRecipeEfficiencyMethodOnSave(CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts);
+// The same before a brewing session is saved.
+std::string SessionEfficiencyMethodSaveQuestion(uint8_t documentMethod, uint8_t systemMethod);
+void WarnSessionEfficiencyMethodOnSave(CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts);
+
+// The notice when a recipe picked into a brewing session was made with the
+// other method (caption "Kettrel", exclamation icon, OK); empty when they
+// agree. Changes nothing.
+std::string PickedRecipeEfficiencyMethodNotice(uint8_t recipeMethod, uint8_t systemMethod);
+void WarnPickedRecipeEfficiencyMethod(const CurrentRecipe& recipe, const LiveSettings& live, Prompts& prompts);
 
 }  // namespace kettrel

@@ -40,14 +40,6 @@ constexpr Column kColumns[] = {{C::NameColumn, ExtraSortKey::Name},
                                {C::TimeColumn, ExtraSortKey::Time},
                                {C::AmountColumn, ExtraSortKey::Amount}};
 
-std::string BatchSizeLabel(const LiveSettings& live)
-{
-    const bool pro = live.professionalMode != 0;
-    if (live.usFluidUnits != 0)
-        return pro ? "Batch Size (bbl)" : "Batch Size (GAL)";
-    return pro ? "Batch Size (hL)" : "Batch Size (L)";
-}
-
 }  // namespace
 
 // What Cancel puts back.

@@ -53,7 +53,7 @@ constexpr int kUnavailable[] = {
 constexpr int kAlwaysByAvailability[] = {C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil, C::SwatchButton,
                                          C::Print};
 
-constexpr RecipeForm::ControlColours kOtherColours[] = {
+constexpr ControlColours kOtherColours[] = {
     {C::OriginalGravity, kNonEditableNumericsColours}, {C::Plato, kNonEditableNumericsColours},
     {C::TotalIbu, kNonEditableNumericsColours},        {C::Colour, kNonEditableNumericsColours},
     {C::GrainWeight, kNonEditableNumericsColours},     {C::HopWeight, kNonEditableNumericsColours},
@@ -122,7 +122,7 @@ bool RecipeCommandAvailable(int ctrl)
     return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
 }
 
-std::span<const RecipeForm::ControlColours> RecipeForm::OtherControlColours()
+std::span<const ControlColours> RecipeForm::OtherControlColours()
 {
     return kOtherColours;
 }
@@ -165,15 +165,7 @@ FormUpdate RecipeForm::Open()
     state_.recipeColourSrm = 0.0f;
     state_.gravityLock = 0;
 
-    PickDialogState& pick = parts_.pickDialogs;
-    pick.maltPickTypeFilter = kPickFilterAll;
-    pick.maltPickInStockOnly = 0;
-    pick.hopPickFormFilter = kPickFilterAll;
-    pick.hopPickInStockOnly = 0;
-    pick.extraPickTypeFilter = kPickFilterAll;
-    pick.extraPickInStockOnly = 0;
-    pick.yeastPickTypeFilter = kPickFilterAll;
-    pick.yeastPickInStockOnly = 0;
+    parts_.pickDialogs.ResetFilters();
 
     state_.styleSetAtOpen = live.styleSetIsBjcp;
     parts_.currentStyleSetIsBjcp = state_.styleSetAtOpen;
@@ -617,20 +609,12 @@ void RecipeForm::PickStyle(FormUpdate& u)
 
 void RecipeForm::ShowStyle(FormUpdate& u)
 {
-    const StyleGuidelineTexts texts = StyleShow(recipe_.style, parts_.live);
-    for (const int ctrl : kStyleGuidelineEditIds)
-        u.PutText(ctrl, texts.TextOf(ctrl));
-    for (const int radio : kStyleTypeRadioIds)
-        u.Check(radio, radio == texts.checkedRadio);
+    ShowStyleGuideline(StyleShow(recipe_.style, parts_.live), u);
 }
 
 void RecipeForm::ClearStyle(FormUpdate& u)
 {
-    const StyleGuidelineTexts texts = StyleClear(parts_.live);
-    for (const int ctrl : kStyleGuidelineEditIds)
-        u.PutText(ctrl, texts.TextOf(ctrl));
-    for (const int radio : kStyleTypeRadioIds)
-        u.Check(radio, false);
+    ShowStyleGuideline(StyleClear(parts_.live), u);
 }
 
 // ---------------------------------------------------------------- recomputation

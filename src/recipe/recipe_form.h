@@ -252,24 +252,9 @@ public:
     // Tab stops of the lists, in dialog units.
     static constexpr std::array<int, 5> kGrainTabStops = {95, 140, 175, 200, 233};
     static constexpr std::array<int, 5> kHopTabStops = {95, 140, 180, 205, 240};
-    // The window's menu: "&File" with these items, in order.
-    struct MenuItem {
-        const char* text;
-        int ctrl;
-    };
-    static constexpr std::array<MenuItem, 6> kFileMenu = {{{"&New", Ctrl::New},
-                                                           {"&Open", Ctrl::Open},
-                                                           {"&Save", Ctrl::Save},
-                                                           {"Save &As", Ctrl::SaveAs},
-                                                           {"&Print / Export", Ctrl::Print},
-                                                           {"E&xit", Ctrl::Exit}}};
 
     // The screen colours of the controls that are not fields of the form
     // (the fields carry their own).
-    struct ControlColours {
-        int ctrl;
-        ScreenColourKind kind;
-    };
     static std::span<const ControlColours> OtherControlColours();
 
     RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports);

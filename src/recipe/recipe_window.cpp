@@ -2,9 +2,6 @@
 
 #include "recipe/recipe_window.h"
 
-#include <QLayout>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -85,7 +82,7 @@ public:
     {
         Ui::RecipeDialog().setupUi(this);
         setWindowFlag(Qt::WindowMinMaxButtonsHint);
-        BuildMenu();
+        AddFileMenu(RecipeCommandAvailable);
         auto* grains = FindControl<TabListBox>(this, C::GrainList);
         auto* hops = FindControl<TabListBox>(this, C::HopList);
         grains->SetTabStops({RecipeForm::kGrainTabStops.begin(), RecipeForm::kGrainTabStops.end()});
@@ -134,20 +131,6 @@ protected:
     }
 
 private:
-    void BuildMenu()
-    {
-        auto* bar = new QMenuBar(this);
-        QMenu* file = bar->addMenu(QStringLiteral("&File"));
-        for (const RecipeForm::MenuItem& item : RecipeForm::kFileMenu) {
-            QAction* action = file->addAction(QString::fromLatin1(item.text));
-            action->setData(item.ctrl);
-            action->setEnabled(RecipeCommandAvailable(item.ctrl));
-            const int ctrl = item.ctrl;
-            connect(action, &QAction::triggered, this, [this, ctrl] { Command(ctrl); });
-        }
-        layout()->setMenuBar(bar);
-    }
-
     void PaintOtherControls()
     {
         const LiveSettings& live = state_.liveSettings;
@@ -155,7 +138,7 @@ private:
         const bool useShared = shared != nullptr && shared->Created();
         if (!useShared)
             ownBrushes_.Create(live);
-        for (const RecipeForm::ControlColours& c : RecipeForm::OtherControlColours()) {
+        for (const ControlColours& c : RecipeForm::OtherControlColours()) {
             if (QWidget* control = FindControl(this, c.ctrl))
                 UseScreenColours(control, c.kind, useShared ? *shared : ownBrushes_, live);
         }

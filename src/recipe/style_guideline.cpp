@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/byte_codec.h"
+#include "model/form.h"
 #include "model/numeric_fields.h"
 #include "model/units.h"
 
@@ -110,6 +111,14 @@ bool IsStyleGuidelineControl(int ctrl)
 {
     return std::find(kStyleGuidelineEditIds.begin(), kStyleGuidelineEditIds.end(), ctrl) !=
            kStyleGuidelineEditIds.end();
+}
+
+void ShowStyleGuideline(const StyleGuidelineTexts& texts, FormUpdate& update)
+{
+    for (const int ctrl : kStyleGuidelineEditIds)
+        update.PutText(ctrl, texts.TextOf(ctrl));
+    for (const int radio : kStyleTypeRadioIds)
+        update.Check(radio, radio == texts.checkedRadio);
 }
 
 }  // namespace kettrel

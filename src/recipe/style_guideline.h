@@ -18,6 +18,7 @@
 
 namespace kettrel {
 
+struct FormUpdate;
 struct LiveSettings;
 
 // ---------------------------------------------------------------------------
@@ -92,6 +93,10 @@ StyleGuidelineTexts StyleClear(const LiveSettings& live);
 // the eight boxes 8029 to 8036 (not the "Guidelines" box); nothing for any
 // other control.
 std::optional<std::string> StyleGuidelineFieldText(int ctrl, const StyleRecord& style, const LiveSettings& live);
+
+// Puts the row into a window's update: the nine boxes, and the one radio
+// checked with the others cleared.
+void ShowStyleGuideline(const StyleGuidelineTexts& texts, FormUpdate& update);
 
 // True for the nine guideline edits, which take the "Style Guidelines" colours.
 bool IsStyleGuidelineControl(int ctrl);
