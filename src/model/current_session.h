@@ -207,6 +207,11 @@ struct CurrentSession {
     std::string filePath;
     // The last estimate; recomputed whenever a figure needs it.
     EstimatedRefractReading estimatedRefractReading{};
+    // The mash system efficiency (a fraction) the session window last
+    // computed from the recorded gravity and volume; the reports print it.
+    float actualEfficiency = 0;
+    // Percent by weight, written with every alcohol by volume computed.
+    float alcoholByWeight = 0;
 };
 
 // The session as it was at the last load or save, for the change test. Its

@@ -45,25 +45,22 @@ RefractAlcohol RefractAlcoholOf(float netZeiss, float finalPlato, const LiveSett
 
 }  // namespace
 
-void ComputeSessionWater(ProgramState& state)
+void ComputeMashWaterTotals(CurrentRecipe& recipe, CurrentSession& session, const SimpleMashSchedule& schedule,
+                            float doughInQuarts)
 {
-    CurrentRecipe& recipe = state.recipe;
-    CurrentSession& session = state.session;
     WaterUsageRecord& usage = session.waterUsage;
-
     TotalMashGrainWeight(recipe);
     usage.grainWeight = recipe.mashedGrainWeight;
 
-    usage.mashWater = F32(static_cast<double>(recipe.simpleMash.doughInWater) / 4.0);
+    usage.mashWater = F32(static_cast<double>(doughInQuarts) / 4.0);
     if (recipe.useStepMash != 0) {
         usage.mashWater = F32(static_cast<double>(SumRecipeMashInfusion(recipe.mash)) / 4.0);
     } else if (session.spikes.spikesOn == 1) {
         // Each spike leads into one rest and counts when that rest is in use;
         // a single-step mash has only the spike into mash-out.
-        const SimpleMashRecord& mash = recipe.simpleMash;
         const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> restAfter = {
-            &mash.proteinRest, &mash.intermediateRest, &mash.saccharificationRest, &mash.mashOut};
-        const int first = mash.mashType == SimpleMashType::SingleStep ? kSimpleMashSpikeCount - 1 : 0;
+            &schedule.proteinRest, &schedule.intermediateRest, &schedule.saccharificationRest, &schedule.mashOut};
+        const int first = schedule.mashType == SimpleMashType::SingleStep ? kSimpleMashSpikeCount - 1 : 0;
         for (int i = first; i < kSimpleMashSpikeCount; ++i) {
             const auto k = static_cast<std::size_t>(i);
             if (SimpleMashRestInUse(*restAfter[k]))
@@ -75,6 +72,20 @@ void ComputeSessionWater(ProgramState& state)
     if (usage.grainWeight != 0.0f)
         usage.mashRatio = F32(static_cast<double>(usage.mashWater) * 4.0 / usage.grainWeight);
     usage.boilMinutes = static_cast<float>(recipe.boilMinutes);
+}
+
+void ComputeMashWaterTotals(ProgramState& state)
+{
+    ComputeMashWaterTotals(state.recipe, state.session, state.mash.simpleMashWorkingCopy,
+                           state.recipe.mash.doughInWater);
+}
+
+void ComputeSessionWater(ProgramState& state)
+{
+    CurrentRecipe& recipe = state.recipe;
+    CurrentSession& session = state.session;
+    WaterUsageRecord& usage = session.waterUsage;
+    ComputeMashWaterTotals(recipe, session, recipe.simpleMash, recipe.simpleMash.doughInWater);
 
     const uint8_t mashFlag = recipe.recipeType == kRecipeExtract ? 0 : 1;
     ComputeWaterNeeded(state, nullptr, usage, state.settingsBlock.usFluidUnits, mashFlag, 0, 0);
@@ -200,6 +211,75 @@ float SessionEstimatedRefractRealExtract(const CurrentSession& session, const Li
 {
     const EstimatedRefractReading& e = session.estimatedRefractReading;
     return RefractAlcoholOf(e.netZeiss, e.finalPlato, live).realExtract;
+}
+
+// ---- Efficiency ------------------------------------------------------------------
+
+float ComputeSessionEfficiency(const CurrentRecipe& recipe, const CurrentSession& session, const LiveSettings& live,
+                               float gravity, float volume, SessionEfficiencyPoints& points)
+{
+    if (volume == 0.0f)
+        volume = recipe.batchSize != 0.0f ? recipe.batchSize : 1.0f;
+    if (gravity == 0.0f)
+        gravity = session.measuredOg > 1.0f ? session.measuredOg : 1.0f + recipe.ogPoints / 1000.0f;
+
+    points = {};
+    // Without a batch size there are no points per batch to compare.
+    if (recipe.batchSize != 0.0f) {
+        const float gravityPoints = (gravity - 1.0f) * 1000.0f;
+        points.recordedPoints = volume * gravityPoints / recipe.batchSize;
+    }
+    float unused = 0.0f;
+    points.potentialPoints = EfficiencyPotentialPoints(recipe, live, recipe.grainCount, unused);
+    points.mashPoints = EfficiencyMashPoints(recipe, live, recipe.grainCount, unused);
+    points.fixedPoints = EfficiencyFixedPoints(recipe, live, recipe.grainCount, unused);
+
+    if (!(points.mashPoints > 0.0f))
+        return 0.0f;
+    if (points.fixedPoints > 0.0f) {
+        points.pointsFromMashShare = points.recordedPoints - points.fixedPoints;
+        points.actualMashPoints = points.pointsFromMashShare;
+        return (points.recordedPoints - points.fixedPoints) / (points.potentialPoints - points.fixedPoints);
+    }
+    points.actualMashPoints = points.recordedPoints;
+    return points.recordedPoints / points.potentialPoints;
+}
+
+float SessionVolumeAtKettle(const CurrentSession& session, const LiveSettings& live)
+{
+    float volume = session.recordedVolume;
+    if (session.measuredInFermenter != 0) {
+        const WaterUsageRecord& usage = session.waterUsage;
+        float losses = usage.kettleDeadspace + usage.hopbackLoss + usage.chillerLoss + usage.otherLoss;
+        losses -= losses * live.coolingShrinkage;
+        volume += losses;
+    }
+    return volume;
+}
+
+// ---- Bottling ----------------------------------------------------------------------
+
+void ResetBottlingDefaults(CurrentSession& session, float batchGallons)
+{
+    SessionBottlingRecord& b = session.bottling;
+    b.bottlingDay = 0;
+    b.bottlingMonth = 0;
+    b.bottlingYear = 0;
+    b.reservedFlag = 0;
+    b.co2Volumes = 2.3f;
+    b.fermentationTempF = 68;
+    b.bottledOn = 0;
+    b.keggedOn = 0;
+    b.servingTanksOn = 0;
+    b.beerGallons.fill(batchGallons);
+    b.natural = {1, 0, 0};
+    b.primingKind.fill(0);
+    b.primingOunces.fill(0.0f);
+    b.primingLiquidGallons.fill(0.14f);
+    b.forceTempF.fill(42);
+    b.pressurePsi.fill(0.0f);
+    b.daysConditioned.fill(0);
+    session.fermentation.primaryTempF = 68;
 }
 
 }  // namespace kettrel

@@ -7,14 +7,25 @@
 
 namespace kettrel {
 
+struct CurrentRecipe;
 struct LiveSettings;
 struct ProgramState;
+struct SimpleMashSchedule;
 
 // Fills the session's water-usage record from the recipe and the mash: the
 // mashed grain, the mash water (the simple mash's dough-in and the spikes
 // that lead into rests in use, or the step mash's infusions), the thickness
 // and the boil time; then computes the water needed without a window.
 void ComputeSessionWater(ProgramState& state);
+
+// The mash figures of the session's water-usage record: the mashed grain,
+// the mash water (the dough-in water and, for the simple mash with spikes on,
+// the spikes that lead into rests in use; the step mash's infusions instead),
+// the water to grain ratio (kept when there is no mashed grain) and the boil
+// time. The second form reads the simple mash the mash windows edit.
+void ComputeMashWaterTotals(CurrentRecipe& recipe, CurrentSession& session, const SimpleMashSchedule& schedule,
+                            float doughInQuarts);
+void ComputeMashWaterTotals(ProgramState& state);
 
 // Reloads the water-needed defaults, refreshes the session's water figures
 // and makes the snapshot equal to the session.
@@ -48,5 +59,39 @@ float SessionEstimatedRefractAlcohol(const CurrentSession& session, float& abv, 
 // Real extract, degrees Plato, from the recorded readings or the estimate.
 float SessionRecordedRefractRealExtract(const CurrentSession& session, const LiveSettings& live);
 float SessionEstimatedRefractRealExtract(const CurrentSession& session, const LiveSettings& live);
+
+// ---- Efficiency ------------------------------------------------------------------
+
+// Gravity points of the batch ((SG - 1) x 1000) behind an efficiency figure.
+struct SessionEfficiencyPoints {
+    float potentialPoints = 0;  // every grain entry at full extraction
+    float mashPoints = 0;       // the mashed entries at full extraction
+    float fixedPoints = 0;      // extracts, sugars and others that need no mash
+    float recordedPoints = 0;   // what the recorded wort holds, per batch size
+    float pointsFromMashShare = 0;
+    float actualMashPoints = 0;
+};
+
+// The mash system efficiency (a fraction) of wort of `gravity` (SG) and
+// `volume` (US gallons). A volume of 0 means the batch size (1 gallon without
+// one), a gravity of 0 the measured OG when above 1, else the recipe's. The
+// fixed points, when there are any, come off both the recorded and the
+// potential points. 0 without mashed grain or without a batch size.
+float ComputeSessionEfficiency(const CurrentRecipe& recipe, const CurrentSession& session, const LiveSettings& live,
+                               float gravity, float volume, SessionEfficiencyPoints& points);
+
+// The recorded volume as it stood in the kettle: a volume measured in the
+// fermenter gets back the kettle-to-fermenter losses of the water figures,
+// less the cooling shrinkage.
+float SessionVolumeAtKettle(const CurrentSession& session, const LiveSettings& live);
+
+// ---- Bottling ----------------------------------------------------------------------
+
+// The bottling record of a session that starts from nothing: no date, 2.3
+// volumes of CO2 at 68 F, the three packaging lines off with the batch size
+// in each, the first primed with corn sugar in 0.14 gallons of water, the
+// others forced at 42 F; the reserved fields stay. The primary fermentation
+// temperature becomes 68 F.
+void ResetBottlingDefaults(CurrentSession& session, float batchGallons);
 
 }  // namespace kettrel

@@ -15,6 +15,7 @@
 #include "model/file_dialogs.h"
 #include "model/gravity.h"
 #include "model/settings.h"
+#include "model/water_usage.h"
 #include "recipe/recipe_snapshot.h"
 #include "session/session_figures.h"
 #include "shell/program_state.h"
@@ -149,6 +150,10 @@ SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool
         session.filePath = *chosen;
     }
 
+    // The file keeps the water figures of the session as it is now, the same
+    // the snapshot below takes.
+    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
+    ComputeSessionWater(state);
     // A failed write leaves everything as it was: the path, and the snapshots
     // that keep the session counted as changed, so closing still asks.
     if (!WriteSessionFile(session.filePath, state.recipe, session, prompts)) {

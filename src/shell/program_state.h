@@ -125,6 +125,10 @@ struct ProgramState : ProgramFolders {
     // closing.
     CurrentSession session;
     SessionSnapshot sessionSnapshot;
+    // 1 after the session window's Save As, 0 after its Save: the save
+    // question of New, Open and closing saves as the last choice did. Kept
+    // for the run.
+    uint8_t sessionSaveAs = 0;
     // The mash windows' working state: the simple mash working copy, which
     // document owns the mash windows, the step-mash backup and the designer.
     MashState mash;
