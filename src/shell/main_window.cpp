@@ -17,6 +17,7 @@
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "recipe/recipe_window.h"
+#include "session/session_window.h"
 #include "shell/about_dialog.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
@@ -374,6 +375,7 @@ void RegisterProgramWindows(MainWindow& window)
     RegisterAboutDialog(window);
     RegisterDatabaseWindows(window);
     RegisterRecipeWindow(window);
+    RegisterSessionWindow(window);
     RegisterMashToolWindows(window);
 }
 

@@ -189,11 +189,11 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
-        kCmdMashDesigner};
+        kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
-                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdOpenSession,
-                             kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu, kCmdStrikeTemperature,
+                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
+                             kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu, kCmdStrikeTemperature,
                              kCmdMashDesigner}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
@@ -211,6 +211,31 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     EXPECT_EQ(owner, window.get());
     EXPECT_EQ(colours, &window->Brushes());
     EXPECT_EQ(contextHelp, &help);
+}
+
+TEST_F(MainWindowTest, NewSessionMakesTheSessionWindowWhichTellsTheMainWindowItClosed)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdNewSession);
+    QPointer<QWidget> session = window->WindowList().At(ModelessSlot::Batch1Dialog);
+    ASSERT_FALSE(session.isNull());
+    EXPECT_TRUE(session->isVisible());
+    EXPECT_EQ(session->windowTitle(), "Kettrel - Brewing Session");
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Session));
+
+    // One document window at a time: New Recipe offers to go to the session.
+    prompts.messageAnswers = {MessageAnswer::No};
+    Trigger(*window, kCmdNewRecipe);
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::RecipeDialog), nullptr);
+
+    session->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(session.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Session));
+    EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, TheRegisteredRecipeWindowTellsTheMainWindowItClosed)

@@ -1,0 +1,749 @@
+#include "session/session_form.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include "base/byte_codec.h"
+#include "base/clock.h"
+#include "base/prompts.h"
+#include "mash/simple_mash.h"
+#include "mash/step_mash.h"
+#include "model/bitterness.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/document_files.h"
+#include "model/grain_bill.h"
+#include "model/gravity.h"
+#include "model/numeric_fields.h"
+#include "model/settings.h"
+#include "model/units.h"
+#include "model/water_usage.h"
+#include "recipe/efficiency_warning.h"
+#include "recipe/recipe_colour.h"
+#include "recipe/recipe_recompute.h"
+#include "recipe/recipe_snapshot.h"
+#include "recipe/style_guideline.h"
+#include "session/session_dates.h"
+#include "session/session_figures.h"
+#include "session/session_save.h"
+#include "shell/program_state.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = SessionForm::Ctrl;
+
+constexpr std::size_t kBrewerNameCharacters = 252;
+constexpr std::size_t kRecipeNameCharacters = 79;
+constexpr const char* kMessageCaption = "Kettrel";
+
+constexpr const char* kNewOpenQuestion = "The current recipe has been modified!\nDo you want to save the changes?";
+constexpr const char* kCloseQuestion =
+    "The current brew session entry has been modified!\nDo you want to save the changes?";
+constexpr const char* kFinalizeQuestion =
+    "Do you really want to finalize inventory amounts at this time?\n\nThis will subtract the brewing session "
+    "ingredient amounts from your current\ningredients database(s).";
+constexpr const char* kFinalizedText = "Database(s) successfully updated!";
+constexpr const char* kAlreadyFinalizedText =
+    "This Brewing Session has already been finalized!\n\nYou may only finalize a brewing session 1 time...";
+
+constexpr RadioChoice kRecipeTypes[] = {
+    {C::AllGrain, kRecipeAllGrain}, {C::Extract, kRecipeExtract}, {C::Partial, kRecipePartialMash}};
+
+struct PageButton {
+    SessionPage page;
+    int ctrl;
+};
+constexpr PageButton kPageButtons[] = {
+    {SessionPage::Ingredients, C::Ingredients}, {SessionPage::Fermentation, C::Fermentation},
+    {SessionPage::Mash, C::MashSchedule},       {SessionPage::Efficiency, C::EfficiencyPage},
+    {SessionPage::Bottling, C::Bottling},       {SessionPage::Notes, C::Notes},
+    {SessionPage::Inventory, C::Inventory},     {SessionPage::WaterNeeded, C::WaterNeeded},
+    {SessionPage::WaterProfile, C::WaterProfile},
+};
+
+// The pages whose windows exist. Each is enabled by adding it here.
+constexpr SessionPage kAvailablePages[] = {SessionPage::Mash};
+
+// The commands whose windows or operations come later.
+constexpr int kUnavailable[] = {
+    // The print options and the session's printouts and exports
+    C::Print,
+};
+
+constexpr ControlColours kOtherColours[] = {
+    {C::Name, kNonEditableTextColours},
+    {C::BrewDate, kNonEditableTextColours},
+    {C::Efficiency, kNonEditableNumericsColours},
+    {C::BatchSize, kNonEditableNumericsColours},
+    {C::EstimatedOg, kNonEditableNumericsColours},
+    {C::EstimatedPlato, kNonEditableNumericsColours},
+    {C::ActualOg, kNonEditableNumericsColours},
+    {C::ActualOgPlato, kNonEditableNumericsColours},
+    {C::ActualFg, kNonEditableNumericsColours},
+    {C::ActualFgPlato, kNonEditableNumericsColours},
+    {C::Ibu, kNonEditableNumericsColours},
+    {C::Colour, kNonEditableNumericsColours},
+    {C::AlcoholByWeight, kNonEditableNumericsColours},
+    {C::AlcoholByVolume, kNonEditableNumericsColours},
+    {C::Adf, kNonEditableNumericsColours},
+    {C::Rdf, kNonEditableNumericsColours},
+    {C::BoilTime, kNonEditableNumericsColours},
+    {kStyleGuideSetId, kStyleGuidelinesColours},
+    {kStyleCategoryId, kStyleGuidelinesColours},
+    {kStyleNameId, kStyleGuidelinesColours},
+    {kStyleOgMinId, kStyleGuidelinesColours},
+    {kStyleOgMaxId, kStyleGuidelinesColours},
+    {kStyleIbuMinId, kStyleGuidelinesColours},
+    {kStyleIbuMaxId, kStyleGuidelinesColours},
+    {kStyleColourMinId, kStyleGuidelinesColours},
+    {kStyleColourMaxId, kStyleGuidelinesColours},
+};
+
+std::string SgText(float sg, const LiveSettings& live)
+{
+    EditField field;
+    SetFieldSg(field, sg, 4, live);
+    return field.text;
+}
+
+std::string PlatoText(float plato, const LiveSettings& live)
+{
+    EditField field;
+    SetFieldPlato(field, plato, 4, live);
+    return field.text;
+}
+
+}  // namespace
+
+bool SessionPageAvailable(SessionPage page)
+{
+    return std::find(std::begin(kAvailablePages), std::end(kAvailablePages), page) != std::end(kAvailablePages);
+}
+
+bool SessionCommandAvailable(int ctrl)
+{
+    if (const std::optional<SessionPage> page = SessionForm::PageOfButton(ctrl))
+        return SessionPageAvailable(*page);
+    return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
+}
+
+std::span<const ControlColours> SessionForm::OtherControlColours()
+{
+    return kOtherColours;
+}
+
+int SessionForm::ButtonOf(SessionPage page)
+{
+    for (const PageButton& b : kPageButtons) {
+        if (b.page == page)
+            return b.ctrl;
+    }
+    return 0;
+}
+
+std::optional<SessionPage> SessionForm::PageOfButton(int ctrl)
+{
+    for (const PageButton& b : kPageButtons) {
+        if (b.ctrl == ctrl)
+            return b.page;
+    }
+    return std::nullopt;
+}
+
+SessionForm::SessionForm(ProgramState& state, Prompts& prompts, SessionWindowPorts& ports, const Clock& clock)
+    : Form(state.liveSettings, Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
+      state_(state),
+      prompts_(prompts),
+      ports_(ports),
+      clock_(clock)
+{
+    AddText(TextField(C::HeadBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
+    AddText(TextField(C::AssistantBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
+}
+
+bool SessionForm::Loaded() const
+{
+    return state_.recipe.documentOpenedFromFile != 0;
+}
+
+bool SessionForm::IsExtract() const
+{
+    return state_.recipe.recipeType == kRecipeExtract;
+}
+
+bool SessionForm::DocumentChanged() const
+{
+    // The recipe is asked first; the session only when the recipe is as it was.
+    if (!RecipeUnchanged(state_.recipe, state_.recipeSnapshot, state_.liveSettings))
+        return true;
+    return !SessionUnchanged(state_.session, state_.sessionSnapshot);
+}
+
+// ---------------------------------------------------------------- opening
+
+FormUpdate SessionForm::Open()
+{
+    FormUpdate u;
+    ProgramState& s = state_;
+    CurrentRecipe& recipe = s.recipe;
+    CurrentSession& session = s.session;
+    const LiveSettings& live = s.liveSettings;
+    ready_ = false;
+
+    if (!Loaded())
+        ResetBottlingDefaults(session, recipe.batchSize);
+    ShowLabels(u);
+    CheckChoice(u, kRecipeTypes, 0xFF);
+    s.pickDialogs.ResetFilters();
+    s.currentStyleSetIsBjcp = live.styleSetIsBjcp;
+
+    if (Loaded()) {
+        UpdateRecipeOriginalGravity(recipe, s.grainBillValues, live, recipe.grainCount);
+        const IbuRecipeContext context{live, s.grainBillValues, s.ibuCalculatorState, s.ibuWorkFactors};
+        IbuRecipeTotal(recipe, 0, 1.0f + recipe.ogPoints / 1000.0f, context);
+        ShowBrewDate(u);
+        PutText(C::HeadBrewer, std::string(TextOf(session.headBrewer)), u);
+        PutText(C::AssistantBrewer, std::string(TextOf(session.assistantBrewer)), u);
+        PutText(C::Name, std::string(TextOf(recipe.name)), u);
+        ShowRecipeType(u);
+        ShowStyle(u);
+        ShowRecipeFigures(u);
+        ShowMeasuredFigures(u);
+        ShowEfficiency(u);
+        ShowColour(u);
+    } else {
+        LoadWaterUsage(s.programFolder, s.defaultWaterUsage);
+        session.waterUsage = s.defaultWaterUsage;
+        TotalGrainWeight(recipe);
+        WaterUsageRecord& usage = session.waterUsage;
+        usage.grainWeight = recipe.totalGrainWeight;
+        usage.mashWater = recipe.simpleMash.doughInWater / 4.0f;
+        if (recipe.totalGrainWeight != 0.0f)
+            usage.mashRatio = recipe.simpleMash.doughInWater / recipe.totalGrainWeight;
+        usage.boilMinutes = static_cast<float>(recipe.boilMinutes);
+
+        session.headBrewer = s.settingsBlock.brewerName;
+        session.assistantBrewer = s.settingsBlock.assistantBrewerName;
+        PutText(C::HeadBrewer, std::string(TextOf(session.headBrewer)), u);
+        PutText(C::AssistantBrewer, std::string(TextOf(session.assistantBrewer)), u);
+        const CalendarDate today = DefaultBrewingDate(clock_, live.sessionDateTomorrow == 1);
+        session.brewDay = static_cast<int16_t>(today.day);
+        session.brewMonth = static_cast<int16_t>(today.month);
+        session.brewYear = static_cast<int16_t>(today.year);
+        ShowBrewDate(u);
+    }
+    EnableButtons(u);
+    SettleMash();
+    ready_ = true;
+    return u;
+}
+
+void SessionForm::SettleMash()
+{
+    ProgramState& s = state_;
+    TotalMashGrainWeight(s.recipe);
+    LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
+    RecalcRecipeMash(s.recipe, s.mash, s.liveSettings);
+    TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
+    TakeSessionSnapshot(s);
+}
+
+// ---------------------------------------------------------------- the header
+
+void SessionForm::ShowLabels(FormUpdate& u)
+{
+    const LiveSettings& live = state_.liveSettings;
+    u.PutText(C::BatchSizeLabel, BatchSizeLabel(live));
+    const bool srm = live.colourUnit == 0;
+    u.PutText(C::ColourLabel, srm ? "Est. SRM" : "Est. EBC");
+    u.PutText(C::ColourUnitLabel, srm ? "(SRM)" : "(EBC)");
+}
+
+void SessionForm::ShowRecipeType(FormUpdate& u)
+{
+    CheckChoice(u, kRecipeTypes, state_.recipe.recipeType);
+}
+
+void SessionForm::ShowStyle(FormUpdate& u)
+{
+    ShowStyleGuideline(StyleShow(state_.recipe.style, state_.liveSettings), u);
+}
+
+void SessionForm::ShowRecipeFigures(FormUpdate& u)
+{
+    const CurrentRecipe& recipe = state_.recipe;
+    const LiveSettings& live = state_.liveSettings;
+    PutText(C::BatchSize, FloatFieldText("%0.1f", GallonsToDisplay(recipe.batchSize, live)), u);
+    PutText(C::BoilTime, IntFieldText("%d", recipe.boilMinutes), u);
+    const float estimatedOg = 1.0f + recipe.ogPoints / 1000.0f;
+    PutText(C::EstimatedOg, SgText(estimatedOg, live), u);
+    PutText(C::EstimatedPlato, PlatoText(SgToPlato(estimatedOg), live), u);
+    PutText(C::Ibu, FloatFieldText("%0.1f", recipe.totalIbu), u);
+}
+
+void SessionForm::ShowMeasuredFigures(FormUpdate& u)
+{
+    CurrentSession& session = state_.session;
+    const LiveSettings& live = state_.liveSettings;
+    const float abv =
+        SessionAlcoholByVolume(session, session.measuredOg, session.measuredFg, session.alcoholByWeight, live);
+    PutText(C::AlcoholByVolume, FloatFieldText("%0.2f", abv), u);
+    PutText(C::AlcoholByWeight, FloatFieldText("%0.2f", session.alcoholByWeight), u);
+    PutText(C::Adf, FloatFieldText("%0.1f", SessionApparentDegree(session)), u);
+    PutText(C::Rdf, FloatFieldText("%0.1f", SessionRealDegree(session, live)), u);
+    PutText(C::ActualOg, SgText(session.measuredOg, live), u);
+    PutText(C::ActualOgPlato, PlatoText(SgToPlato(session.measuredOg), live), u);
+    PutText(C::ActualFg, SgText(session.measuredFg, live), u);
+    PutText(C::ActualFgPlato, PlatoText(SgToPlato(session.measuredFg), live), u);
+}
+
+void SessionForm::ShowColour(FormUpdate& u)
+{
+    const CurrentRecipe& recipe = state_.recipe;
+    const LiveSettings& live = state_.liveSettings;
+    PutText(C::Colour, FloatFieldText("%0.1f", ColorToDisplay(RecipeColour(recipe, live, recipe.grainCount), live)),
+            u);
+}
+
+// The efficiency of the recorded wort, once there is grain and a recorded
+// volume; otherwise the figure stays as it was.
+void SessionForm::ShowEfficiency(FormUpdate& u)
+{
+    const CurrentRecipe& recipe = state_.recipe;
+    CurrentSession& session = state_.session;
+    if (recipe.grainCount <= 0 || IsExtract() || session.recordedVolume == 0.0f)
+        return;
+    const float volume = SessionVolumeAtKettle(session, state_.liveSettings);
+    SessionEfficiencyPoints points;
+    session.actualEfficiency =
+        ComputeSessionEfficiency(recipe, session, state_.liveSettings, session.recordedOg, volume, points);
+    PutText(C::Efficiency, FloatFieldText("%0.0f", session.actualEfficiency * 100.0f), u);
+}
+
+void SessionForm::ShowBrewDate(FormUpdate& u)
+{
+    const CurrentSession& session = state_.session;
+    CalendarDate date{session.brewYear, session.brewMonth, session.brewDay, 0};
+    PutText(C::BrewDate, FormatLongDate(date), u);
+}
+
+// Every button by the document: a new session has only its date, names and
+// Pick Recipe; a loaded one its pages, but an extract recipe no mash or
+// efficiency, and a finalized one no second finalizing.
+void SessionForm::EnableButtons(FormUpdate& u)
+{
+    const CurrentRecipe& recipe = state_.recipe;
+    const bool loaded = Loaded();
+    const bool mashable = loaded && HasMashableGrain(recipe, recipe.grainCount);
+    for (const PageButton& b : kPageButtons) {
+        const bool needsMash = b.page == SessionPage::Mash || b.page == SessionPage::Efficiency;
+        u.Enable(b.ctrl, SessionPageAvailable(b.page) && (needsMash ? mashable : loaded));
+    }
+    u.Enable(C::Finalize, loaded && state_.session.inventoryFinalized == 0);
+    u.Enable(C::Save, loaded);
+    u.Enable(C::Print, loaded && SessionCommandAvailable(C::Print));
+    const bool efficiency = loaded && !IsExtract();
+    u.Enable(C::Efficiency, efficiency);
+    u.Enable(C::EfficiencyLabel, efficiency);
+    if (!efficiency)
+        PutText(C::Efficiency, "", u);
+}
+
+void SessionForm::TextChanged(int ctrl, Cause, FormUpdate&)
+{
+    if (!ready_)
+        return;
+    const std::string_view text = std::string_view(Text(ctrl)).substr(0, kBrewerNameCharacters);
+    if (ctrl == C::HeadBrewer)
+        SetText(state_.session.headBrewer, text);
+    else if (ctrl == C::AssistantBrewer)
+        SetText(state_.session.assistantBrewer, text);
+}
+
+void SessionForm::TakeNames()
+{
+    CurrentSession& session = state_.session;
+    SetText(state_.recipe.name, TextOf(state_.recipe.name).substr(0, kRecipeNameCharacters));
+    SetText(session.headBrewer, std::string_view(Text(C::HeadBrewer)).substr(0, kBrewerNameCharacters));
+    SetText(session.assistantBrewer, std::string_view(Text(C::AssistantBrewer)).substr(0, kBrewerNameCharacters));
+}
+
+// ---------------------------------------------------------------- commands
+
+FormUpdate SessionForm::Clicked(int ctrl)
+{
+    if (!SessionCommandAvailable(ctrl))
+        return {};
+    if (const std::optional<SessionPage> page = PageOfButton(ctrl))
+        return PageCommand(*page);
+    switch (ctrl) {
+    case C::New:
+        return NewCommand();
+    case C::Open:
+        return OpenCommand();
+    case C::Save:
+    case C::SaveAs:
+        SaveCommand(ctrl == C::SaveAs);
+        return {};
+    case C::PickRecipe:
+        return PickRecipeCommand();
+    case C::PickDate:
+        return PickDateCommand();
+    case C::Finalize:
+        return FinalizeCommand();
+    case kSessionIngredientsClosedNotice:
+    case kSessionFermentationOkNotice:
+    case kSessionFermentationClosedNotice:
+    case kSessionBottlingCancelledNotice:
+    case kSessionNotesClosedNotice:
+    case kSessionInventoryClosedNotice:
+    case kSessionWaterNeededClosedNotice:
+    case kSessionWaterProfileOtherClosedNotice:
+    case kSessionWaterProfileClosedNotice:
+    case kSessionBottlingKeptNotice:
+    case kSessionEfficiencyClosedNotice:
+    case kSessionEfficiencyOkNotice:
+        return PageNotice(ctrl);
+    default:
+        break;
+    }
+    if (ChoiceOf(kRecipeTypes, ctrl) != nullptr) {
+        // The type buttons only show the recipe's type.
+        FormUpdate u;
+        ShowRecipeType(u);
+        return u;
+    }
+    return Form::Clicked(ctrl);
+}
+
+bool SessionForm::SaveChangesFirst(const char* question, bool askMethod)
+{
+    if (!DocumentChanged())
+        return true;
+    switch (prompts_.Message(question, kMessageCaption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
+    case MessageAnswer::Cancel:
+        return false;
+    case MessageAnswer::Yes:
+        if (askMethod)
+            WarnSessionEfficiencyMethodOnSave(state_.recipe, state_.liveSettings, prompts_);
+        TakeNames();
+        // A save that did not happen (a cancelled dialog, a failed write)
+        // stops the command: nothing is lost.
+        return SaveSessionCommand(state_, prompts_, state_.sessionSaveAs != 0) == SessionSaveResult::Saved;
+    default:
+        return true;
+    }
+}
+
+void SessionForm::SaveCommand(bool saveAs)
+{
+    TakeNames();
+    state_.sessionSaveAs = saveAs ? 1 : 0;
+    WarnSessionEfficiencyMethodOnSave(state_.recipe, state_.liveSettings, prompts_);
+    SaveSessionCommand(state_, prompts_, saveAs);
+}
+
+void SessionForm::CloseAllPages()
+{
+    for (int i = 0; i < kSessionPageCount; ++i) {
+        const auto page = static_cast<SessionPage>(i);
+        if (pageOpen_[Index(page)])
+            ports_.ClosePage(page);
+    }
+    pageOpen_.fill(false);
+}
+
+FormUpdate SessionForm::NewCommand()
+{
+    if (!SaveChangesFirst(kNewOpenQuestion, true))
+        return {};
+    CloseAllPages();
+    ready_ = false;
+    ProgramState& s = state_;
+    const LiveSettings& live = s.liveSettings;
+    s.session.filePath.clear();
+
+    FormUpdate u;
+    PutText(C::Name, "", u);
+    CheckChoice(u, kRecipeTypes, 0xFF);
+    PutText(C::BatchSize, FloatFieldText("%0.1f", 0.0f), u);
+    PutText(C::BoilTime, IntFieldText("%d", 0), u);
+    for (const int ctrl : {C::EstimatedOg, C::ActualOg, C::ActualFg})
+        PutText(ctrl, SgText(0.0f, live), u);
+    for (const int ctrl : {C::EstimatedPlato, C::ActualOgPlato, C::ActualFgPlato})
+        PutText(ctrl, PlatoText(0.0f, live), u);
+    PutText(C::Ibu, FloatFieldText("%0.1f", 0.0f), u);
+    PutText(C::Colour, FloatFieldText("%0.1f", ColorToDisplay(0.0f, live)), u);
+    // The previous session's alcohol and attenuation are not this one's.
+    for (const int ctrl : {C::AlcoholByWeight, C::AlcoholByVolume, C::Adf, C::Rdf})
+        PutText(ctrl, "", u);
+
+    s.recipe.documentOpenedFromFile = 0;
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, live,
+               s.pickDialogs.pickedExtra);
+    ShowStyleGuideline(StyleClear(live), u);
+    u.Append(Open());
+    return u;
+}
+
+FormUpdate SessionForm::OpenCommand()
+{
+    if (!SaveChangesFirst(kNewOpenQuestion, true))
+        return {};
+    // A cancelled dialog leaves the session as it is, changes and all.
+    const std::optional<std::string> path = ports_.ChooseSessionToOpen();
+    if (!path || path->empty())
+        return {};
+    ProgramState& s = state_;
+    // A file that cannot be read leaves the session in the window as it is:
+    // an empty session in its place would overwrite the file at the next Save.
+    {
+        const auto recipe = std::make_unique<CurrentRecipe>();
+        const auto session = std::make_unique<CurrentSession>();
+        if (const DocumentRead read = ReadSessionFile(*path, *recipe, *session, s.settingsBlock);
+            read != DocumentRead::Read) {
+            prompts_.Message(DocumentOpenFailureText(read, *path, "brewing session"), kMessageCaption,
+                             MessageButtons::Ok, MessageIcon::Warning);
+            return {};
+        }
+    }
+    CloseAllPages();
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
+               s.pickDialogs.pickedExtra);
+    if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
+        read != DocumentRead::Read) {
+        // The file changed under us: a new session with no file, so that a
+        // Save asks where to write.
+        prompts_.Message(DocumentOpenFailureText(read, *path, "brewing session"), kMessageCaption,
+                         MessageButtons::Ok, MessageIcon::Warning);
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
+                   s.pickDialogs.pickedExtra);
+        s.session.filePath.clear();
+        s.recipe.documentOpenedFromFile = 0;
+        return Open();
+    }
+    s.session.filePath = *path;
+    s.recipe.documentOpenedFromFile = 1;
+    WarnSessionEfficiencyMethodOnLoad(s.recipe, s.liveSettings, prompts_);
+    return Open();
+}
+
+FormUpdate SessionForm::PickRecipeCommand()
+{
+    const std::optional<std::string> path = ports_.ChooseRecipeToPick();
+    if (!path || path->empty())
+        return {};
+    ProgramState& s = state_;
+    CurrentRecipe& recipe = s.recipe;
+    const LiveSettings& live = s.liveSettings;
+    // A file that cannot be read changes nothing.
+    {
+        const auto probe = std::make_unique<CurrentRecipe>();
+        if (const DocumentRead read = ReadRecipeFile(*path, *probe); read != DocumentRead::Read) {
+            prompts_.Message(DocumentOpenFailureText(read, *path, "recipe"), kMessageCaption, MessageButtons::Ok,
+                             MessageIcon::Warning);
+            return {};
+        }
+    }
+    if (const DocumentRead read = ReadRecipeFile(*path, recipe); read != DocumentRead::Read) {
+        prompts_.Message(DocumentOpenFailureText(read, *path, "recipe"), kMessageCaption, MessageButtons::Ok,
+                         MessageIcon::Warning);
+        return {};
+    }
+
+    FormUpdate u;
+    ShowStyle(u);
+    recipe.mash.grainTemp = static_cast<int32_t>(live.defaultGrainTemp);
+    recipe.documentOpenedFromFile = 1;
+    TotalGrainWeight(recipe);
+    TotalMashGrainWeight(recipe);
+    UpdateRecipeOriginalGravity(recipe, s.grainBillValues, live, recipe.grainCount);
+    const IbuRecipeContext context{live, s.grainBillValues, s.ibuCalculatorState, s.ibuWorkFactors};
+    IbuRecipeTotal(recipe, 0, 1.0f + recipe.ogPoints / 1000.0f, context);
+    s.session.measuredOg = 1.0f + recipe.ogPoints / 1000.0f;
+
+    PutText(C::Name, std::string(TextOf(recipe.name)), u);
+    ShowRecipeType(u);
+    ShowRecipeFigures(u);
+    ShowColour(u);
+    EnableButtons(u);
+
+    // The recipe part is as read; the session part, with its new measured
+    // OG, counts as changed.
+    LoadSimpleMashWorkingCopy(recipe.simpleMash, s.mash, recipe.mash);
+    TakeRecipeSnapshot(recipe, s.recipeSnapshot, s.mash, s.session.spikes, live);
+    RecalcRecipeMash(recipe, s.mash, live);
+    WarnPickedRecipeEfficiencyMethod(recipe, live, prompts_);
+    return u;
+}
+
+FormUpdate SessionForm::PickDateCommand()
+{
+    CurrentSession& session = state_.session;
+    FormUpdate u;
+    if (session.brewDay == 0 && session.brewMonth == 0 && session.brewYear == 0) {
+        const CalendarDate today = DefaultBrewingDate(clock_, state_.liveSettings.sessionDateTomorrow == 1);
+        session.brewDay = static_cast<int16_t>(today.day);
+        session.brewMonth = static_cast<int16_t>(today.month);
+        session.brewYear = static_cast<int16_t>(today.year);
+        ShowBrewDate(u);
+    }
+    CalendarDate date{session.brewYear, session.brewMonth, session.brewDay, 0};
+    if (ports_.PickBrewingDate(date)) {
+        session.brewDay = static_cast<int16_t>(date.day);
+        session.brewMonth = static_cast<int16_t>(date.month);
+        session.brewYear = static_cast<int16_t>(date.year);
+        ShowBrewDate(u);
+    }
+    return u;
+}
+
+FormUpdate SessionForm::FinalizeCommand()
+{
+    FormUpdate u;
+    if (state_.session.inventoryFinalized != 0) {
+        prompts_.Message(kAlreadyFinalizedText, kMessageCaption, MessageButtons::Ok, MessageIcon::Warning);
+        return u;
+    }
+    if (prompts_.Message(kFinalizeQuestion, kMessageCaption, MessageButtons::YesNo, MessageIcon::Question) !=
+        MessageAnswer::Yes)
+        return u;
+    if (FinalizeSessionInventory(state_, prompts_)) {
+        prompts_.Message(kFinalizedText, kMessageCaption, MessageButtons::Ok, MessageIcon::Information);
+        u.Enable(C::Finalize, false);
+    }
+    return u;
+}
+
+// ---------------------------------------------------------------- pages
+
+FormUpdate SessionForm::PageCommand(SessionPage page)
+{
+    if (pageOpen_[Index(page)]) {
+        ports_.ShowPage(page);
+        return {};
+    }
+    if (!Loaded())
+        return {};
+    ProgramState& s = state_;
+    if (page == SessionPage::Mash) {
+        TotalMashGrainWeight(s.recipe);
+        LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
+        s.mash.mashOwnerIsRecipe = 0;
+        mashPageStep_ = s.recipe.useStepMash != 0;
+    }
+    pageOpen_[Index(page)] = true;
+    ports_.OpenPage(page, mashPageStep_);
+    return {};
+}
+
+void SessionForm::MashPageNotice(int notice, bool fromStepPage)
+{
+    const std::size_t mash = Index(SessionPage::Mash);
+    if (!pageOpen_[mash] || fromStepPage != mashPageStep_)
+        return;
+    ProgramState& s = state_;
+    if (notice == kSessionMashOkNotice)
+        CommitSimpleMashWorkingCopy(s.mash, s.recipe.mash, s.recipe.simpleMash);
+    pageOpen_[mash] = false;
+    // The page switched the session to the other kind of mash: that kind's
+    // page takes its place, and the mash water is derived afresh.
+    if (mashPageStep_ != (s.recipe.useStepMash != 0)) {
+        s.recipe.mashWaterRatio = 0.0f;
+        PageCommand(SessionPage::Mash);
+    }
+}
+
+FormUpdate SessionForm::PageNotice(int notice)
+{
+    FormUpdate u;
+    switch (notice) {
+    case kSessionIngredientsClosedNotice:
+        pageOpen_[Index(SessionPage::Ingredients)] = false;
+        PutText(C::Name, std::string(TextOf(state_.recipe.name)), u);
+        ShowRecipeType(u);
+        ShowStyle(u);
+        ShowRecipeFigures(u);
+        ShowEfficiency(u);
+        ShowColour(u);
+        EnableButtons(u);
+        break;
+    case kSessionFermentationOkNotice:
+    case kSessionFermentationClosedNotice:
+        pageOpen_[Index(SessionPage::Fermentation)] = false;
+        ShowMeasuredFigures(u);
+        break;
+    case kSessionBottlingKeptNotice:
+    case kSessionBottlingCancelledNotice:
+        pageOpen_[Index(SessionPage::Bottling)] = false;
+        break;
+    case kSessionNotesClosedNotice:
+        pageOpen_[Index(SessionPage::Notes)] = false;
+        break;
+    case kSessionInventoryClosedNotice:
+        pageOpen_[Index(SessionPage::Inventory)] = false;
+        break;
+    case kSessionWaterNeededClosedNotice:
+        pageOpen_[Index(SessionPage::WaterNeeded)] = false;
+        ShowEfficiency(u);
+        break;
+    case kSessionWaterProfileClosedNotice:
+    case kSessionWaterProfileOtherClosedNotice:
+        pageOpen_[Index(SessionPage::WaterProfile)] = false;
+        break;
+    case kSessionEfficiencyOkNotice:
+        pageOpen_[Index(SessionPage::Efficiency)] = false;
+        ShowEfficiency(u);
+        break;
+    case kSessionEfficiencyClosedNotice:
+        pageOpen_[Index(SessionPage::Efficiency)] = false;
+        break;
+    default:
+        break;
+    }
+    return u;
+}
+
+// ---------------------------------------------------------------- closing
+
+FormUpdate SessionForm::Close(int result)
+{
+    CloseAllPages();
+    if (DocumentChanged()) {
+        switch (prompts_.Message(kCloseQuestion, kMessageCaption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
+        case MessageAnswer::Cancel:
+            state_.shutdownAllowed = false;
+            return {};
+        case MessageAnswer::Yes:
+            TakeNames();
+            // Unsaved work keeps the window open.
+            if (SaveSessionCommand(state_, prompts_, state_.sessionSaveAs != 0) != SessionSaveResult::Saved) {
+                state_.shutdownAllowed = false;
+                return {};
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    ready_ = false;
+    state_.session.filePath.clear();
+    FormUpdate u;
+    u.end = result;
+    return u;
+}
+
+FormUpdate SessionForm::Ok()
+{
+    return Close(1);
+}
+
+FormUpdate SessionForm::Cancel()
+{
+    return Close(0);
+}
+
+}  // namespace kettrel

@@ -1,0 +1,158 @@
+// The window of a brewing session: its template and menu over SessionForm.
+
+#include "session/session_window.h"
+
+#include <QPointer>
+#include <QShowEvent>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "base/clock.h"
+#include "mash/simple_mash_window.h"
+#include "mash/step_mash_window.h"
+#include "model/file_dialogs.h"
+#include "model/window_placement.h"
+#include "platform/controls.h"
+#include "platform/form_dialog.h"
+#include "platform/screen_colours.h"
+#include "platform/window_context.h"
+#include "platform/window_geometry.h"
+#include "platform/window_registry.h"
+#include "session/calendar_dialog.h"
+#include "session/session_dates.h"
+#include "session/session_form.h"
+#include "shell/program_state.h"
+#include "ui_batch1dialog.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = SessionForm::Ctrl;
+
+WindowContext WithoutOwner(WindowContext context)
+{
+    context.owner = nullptr;
+    return context;
+}
+
+class SessionWindow final : public FormDialog, private SessionWindowPorts {
+public:
+    SessionWindow(const WindowContext& context, std::function<void()> closed, const Clock& clock)
+        : FormDialog(WithoutOwner(context)),
+          state_(context.state),
+          closed_(std::move(closed)),
+          form_(context.state, context.prompts, *this, clock)
+    {
+        Ui::Batch1Dialog().setupUi(this);
+        AddFileMenu(SessionCommandAvailable);
+        PaintControls(SessionForm::OtherControlColours());
+        SetPrinterIconButton(this, C::Print, state_.liveSettings);
+        connect(this, &QDialog::finished, this, [this] {
+            if (closed_)
+                std::exchange(closed_, {})();
+            deleteLater();
+        });
+        PlaceOverPlacementOwner();
+        Bind(form_, kSlotBatch1Dialog);
+    }
+    ~SessionWindow() override
+    {
+        // Windows the form no longer hears from.
+        delete simpleMashPage_.data();
+        delete stepMashPage_.data();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        FormDialog::showEvent(event);
+        if (QWidget* brewer = FindControl(this, C::HeadBrewer))
+            brewer->setFocus();
+    }
+
+private:
+    // SessionWindowPorts
+    std::optional<std::string> ChooseSessionToOpen() override
+    {
+        return OpenSessionFileDialog(state_, Context().prompts);
+    }
+    std::optional<std::string> ChooseRecipeToPick() override
+    {
+        return OpenRecipeFileDialog(state_, Context().prompts);
+    }
+    bool PickBrewingDate(CalendarDate& date) override
+    {
+        return RunUserDateDialog(Context().Over(this), FindControl(this, C::PickDate), date, false) == 1;
+    }
+    void OpenPage(SessionPage page, bool stepMash) override
+    {
+        if (page != SessionPage::Mash)
+            return;
+        state_.placementOwner = 1;
+        mashPageStep_ = stepMash;
+        if (stepMash) {
+            stepMashPage_ = OpenSessionStepMashPage(Context(), this,
+                                                    [this] { form_.MashPageNotice(kSessionMashOkNotice, true); });
+            stepMashPage_->show();
+            return;
+        }
+        simpleMashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
+            if (ok)
+                form_.MashPageNotice(kSessionMashOkNotice, false);
+            form_.MashPageNotice(kSessionMashClosedNotice, false);
+        });
+        simpleMashPage_->show();
+    }
+    QWidget* PageWindow(SessionPage page) const
+    {
+        if (page != SessionPage::Mash)
+            return nullptr;
+        if (mashPageStep_)
+            return stepMashPage_.data();
+        return simpleMashPage_.data();
+    }
+    void ShowPage(SessionPage page) override
+    {
+        QWidget* window = PageWindow(page);
+        if (window == nullptr)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    void ClosePage(SessionPage page) override
+    {
+        if (QWidget* window = PageWindow(page))
+            window->close();
+    }
+
+    ProgramState& state_;
+    std::function<void()> closed_;
+    SessionForm form_;
+    // The open mash page, and whether it is the step mash editor.
+    QPointer<QWidget> simpleMashPage_;
+    QPointer<StepMashPage> stepMashPage_;
+    bool mashPageStep_ = false;
+};
+
+}  // namespace
+
+QWidget* CreateSessionWindow(const WindowContext& context, std::function<void()> closed, const Clock& clock)
+{
+    return new SessionWindow(context, std::move(closed), clock);
+}
+
+void RegisterSessionWindow(WindowRegistry& registry)
+{
+    registry.SetToolWindowFactory(MainTool::Session,
+                                  [](const WindowContext& context, WindowRegistry::CommandSender send) {
+                                      const uint16_t closed = MainToolInfoOf(MainTool::Session).closedNotices[0];
+                                      return CreateSessionWindow(
+                                          context, [send, closed] { send(closed); }, SystemClock());
+                                  });
+}
+
+}  // namespace kettrel

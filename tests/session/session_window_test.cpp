@@ -1,0 +1,161 @@
+// The session window over its form: the template holds every control the
+// form names, the figures are read-only, the menu routes to the form, the
+// mash page opens once and closes with the window, "Pick It!" opens the
+// calendar, and closing asks the save question. The session's rules are the
+// form's tests.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include "base/byte_codec.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "platform/controls.h"
+#include "platform/window_context.h"
+#include "recipe/style_guideline.h"
+#include "session/session_form.h"
+#include "session/session_window.h"
+#include "shell/system_settings.h"
+#include "support/fake_clock.h"
+#include "support/recipe_builders.h"
+#include "support/temp_folder.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+using C = SessionForm::Ctrl;
+
+constexpr int kFigures[] = {C::BrewDate,      C::Name,          C::BatchSize,       C::BoilTime, C::Ibu,
+                            C::Colour,        C::EstimatedOg,   C::EstimatedPlato,  C::ActualOg, C::ActualOgPlato,
+                            C::ActualFg,      C::ActualFgPlato, C::Efficiency,      C::AlcoholByWeight,
+                            C::AlcoholByVolume, C::Adf,         C::Rdf};
+
+class SessionWindowTest : public WindowTest {
+protected:
+    SessionWindowTest()
+    {
+        state.programFolder = folder.Path() + "/";
+        DefaultSystemSettings(state.settingsBlock);
+        SetText(state.settingsBlock.brewerName, "Ann");
+        ApplySystemSettings(state, true);
+        clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
+        NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
+                   state.liveSettings, state.pickDialogs.pickedExtra);
+    }
+
+    // A session as Open Session leaves it: a recipe with grain, from a file.
+    void LoadSession()
+    {
+        SetText(state.recipe.name, "Pale Ale");
+        state.recipe.batchSize = 5.0f;
+        state.recipe.grainCount = 1;
+        state.recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
+        state.recipe.simpleMash.doughInWater = 12.0f;
+        state.session.brewDay = 5;
+        state.session.brewMonth = 3;
+        state.session.brewYear = 2005;
+        state.recipe.documentOpenedFromFile = 1;
+    }
+
+    QWidget* Open()
+    {
+        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+        QWidget* window = CreateSessionWindow(context, [this] { ++closedNotices; }, clock);
+        window->show();
+        return window;
+    }
+
+    TempFolder folder;
+    FakeClock clock;
+    int closedNotices = 0;
+};
+
+TEST_F(SessionWindowTest, TheTemplateHoldsEveryControlAndTheFiguresAreReadOnly)
+{
+    QPointer<QWidget> window = Open();
+    EXPECT_EQ(window->windowTitle(), SessionForm::kCaption);
+    for (const int ctrl :
+         {C::PickDate, C::HeadBrewer, C::AssistantBrewer, C::PickRecipe, C::AllGrain, C::Extract, C::Partial,
+          C::BatchSizeLabel, C::ColourLabel, C::ColourUnitLabel, C::EfficiencyLabel, C::Ingredients,
+          C::MashSchedule, C::WaterNeeded, C::WaterProfile, C::EfficiencyPage, C::Fermentation, C::Bottling,
+          C::Notes, C::Inventory, C::Finalize, C::Save, C::Print, C::Help, C::Exit, kStyleGuideSetId,
+          kStyleCategoryId, kStyleNameId, kStyleOgMinId, kStyleOgMaxId, kStyleIbuMinId, kStyleIbuMaxId,
+          kStyleColourMinId, kStyleColourMaxId, kStyleAleRadioId, kStyleLagerRadioId, kStyleCiderRadioId,
+          kStyleMeadRadioId, kStyleMixedRadioId}) {
+        EXPECT_NE(FindControlIfAny(window, ctrl), nullptr) << ctrl;
+    }
+    for (const int ctrl : kFigures) {
+        auto* edit = qobject_cast<QLineEdit*>(FindControlIfAny(window, ctrl));
+        ASSERT_NE(edit, nullptr) << ctrl;
+        EXPECT_TRUE(edit->isReadOnly()) << ctrl;
+    }
+    EXPECT_EQ(ControlText(window, C::BrewDate), "Tuesday March 15, 2005");
+    EXPECT_EQ(ControlText(window, C::HeadBrewer), "Ann");
+    // Typing into a figure leaves it as it is.
+    TypeInto(window, C::BrewDate, "x");
+    EXPECT_EQ(ControlText(window, C::BrewDate), "Tuesday March 15, 2005");
+    // Typing a name reaches the session.
+    ReplaceText(window, C::HeadBrewer, "Cy");
+    EXPECT_EQ(TextOf(state.session.headBrewer), "Cy");
+
+    EXPECT_FALSE(IsControlEnabled(window, C::Save));
+    EXPECT_FALSE(IsControlEnabled(window, C::MashSchedule));
+    const auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QList<QAction*> items = bar->actions().at(0)->menu()->actions();
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items[2]->text(), "&Save");
+    EXPECT_TRUE(items[2]->isEnabled());
+    EXPECT_FALSE(items[4]->isEnabled());
+
+    // The typed name is a change: Exit asks, and No closes.
+    prompts.messageAnswers = {MessageAnswer::No};
+    items[5]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(closedNotices, 1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(SessionWindowTest, TheMashPageOpensOnceAndClosesWithTheWindow)
+{
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    EXPECT_EQ(ControlText(window, C::Name), "Pale Ale");
+    ASSERT_TRUE(IsControlEnabled(window, C::MashSchedule));
+    const QString title = "Brewing Session - Simple Mash Schedule and Infusion Specifics";
+    Click(window, C::MashSchedule);
+    Click(window, C::MashSchedule);
+    EXPECT_EQ(VisibleWindowsTitled(title).size(), 1u);
+
+    // Escape closes the window and its page; nothing changed, nothing asked.
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(VisibleWindowsTitled(title).empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SessionWindowTest, PickItOpensTheCalendarOverTheWindow)
+{
+    QPointer<QWidget> window = Open();
+    bool seen = false;
+    ExpectModal([&](QWidget* dialog) {
+        seen = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    Click(window, C::PickDate);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ControlText(window, C::BrewDate), "Tuesday March 15, 2005");
+    window->close();
+}
+
+}  // namespace
+}  // namespace kettrel::testing
