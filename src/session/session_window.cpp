@@ -2,7 +2,9 @@
 
 #include "session/session_window.h"
 
+#include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include <optional>
@@ -14,6 +16,7 @@
 #include "mash/step_mash_window.h"
 #include "model/file_dialogs.h"
 #include "model/window_placement.h"
+#include "platform/bmp_drawing.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/screen_colours.h"
@@ -50,6 +53,14 @@ public:
         AddFileMenu(SessionCommandAvailable);
         PaintControls(SessionForm::OtherControlColours());
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
+        // "Pick It!" shows the calendar picture beside its text.
+        if (auto* pick = qobject_cast<QPushButton*>(FindControl(this, C::PickDate))) {
+            const QPixmap calendar = SharedImagePixmap(kCalendarImage);
+            if (!calendar.isNull()) {
+                pick->setIcon(QIcon(calendar));
+                pick->setIconSize(calendar.size());
+            }
+        }
         connect(this, &QDialog::finished, this, [this] {
             if (closed_)
                 std::exchange(closed_, {})();
