@@ -1,0 +1,72 @@
+#pragma once
+// What a change to the session's recipe brings about beyond the ingredient
+// page: the mash water that follows the grain, the mash schedule worked out
+// again, the session's water-needed figures, and whether anything is left to
+// mash. Also the scaling of the whole recipe to a new batch size, and the
+// follow-up the session installs for a mash recalculated in a mash window.
+//
+// The windows that show the results are told through the notices below; a
+// page that is not open ignores what it is told.
+
+#include "mash/mash_state.h"
+#include "water/water_needed.h"
+
+namespace kettrel {
+
+struct ProgramState;
+
+// The session's windows that follow its water figures. Notify carries the
+// water-needed computation's notices to the efficiency, pre-boil and water
+// totals pages.
+class SessionWaterNotices : public WaterNeededReceivers {
+public:
+    // The session's water-needed page recomputes and shows its figures.
+    virtual void WaterNeededChanged() = 0;
+};
+
+// And those that follow a recompute of the session.
+class SessionRecomputeNotices : public SessionWaterNotices {
+public:
+    // The session's mash page (simple or step) shows the new grain, water and
+    // schedule.
+    virtual void MashChanged() = 0;
+    // The session window enables its "Mash Schedule" and "Efficiency"
+    // buttons when there is grain to mash, else disables them.
+    virtual void MashableGrainChanged(bool mashable) = 0;
+};
+
+// After any change to the grains, the sizes, the recipe type, the boil time
+// or the efficiency (the page has already refreshed its own figures): the
+// mash water follows the mashed grain by the remembered thickness (or the
+// thickness is derived from the water), the session's mash is recalculated,
+// the session's water-usage record takes the mash figures and the water
+// needed is computed again.
+void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& notices);
+
+// Scales every grain weight, hop amount and extra amount by new / old (and
+// the wort size unless it follows the batch size), and the dough-in water of
+// the recipe's own simple mash when it has one; then the grain totals, the
+// step mash and the session's water figures from the recipe. False, with
+// nothing changed, when either size is 0. The page then refreshes its
+// gravity, bitterness, lists, colour and weights, and runs
+// RecomputeSessionAfterEdit.
+bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGallons);
+
+// The session's water after its mash was recalculated: the mash figures of
+// the water-usage record, the water needed (no window), then the notices.
+void FollowSessionMashWater(ProgramState& state, SessionWaterNotices& notices);
+
+// The follow-up the session window installs in MashState.sessionWater while
+// it is open, so that a mash window's recalculation reaches the session's
+// water figures.
+class SessionMashWaterFollower final : public SessionMashWater {
+public:
+    SessionMashWaterFollower(ProgramState& state, SessionWaterNotices& notices) : state_(state), notices_(notices) {}
+    void MashRecalculated() override;
+
+private:
+    ProgramState& state_;
+    SessionWaterNotices& notices_;
+};
+
+}  // namespace kettrel
