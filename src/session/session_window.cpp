@@ -26,6 +26,7 @@
 #include "session/calendar_dialog.h"
 #include "session/session_dates.h"
 #include "session/session_form.h"
+#include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
 
@@ -41,14 +42,17 @@ WindowContext WithoutOwner(WindowContext context)
     return context;
 }
 
-class SessionWindow final : public FormDialog, private SessionWindowPorts {
+class SessionWindow final : public FormDialog, private SessionWindowPorts, private SessionWaterNotices {
 public:
     SessionWindow(const WindowContext& context, std::function<void()> closed, const Clock& clock)
         : FormDialog(WithoutOwner(context)),
           state_(context.state),
           closed_(std::move(closed)),
-          form_(context.state, context.prompts, *this, clock)
+          form_(context.state, context.prompts, *this, clock),
+          mashWater_(context.state, *this)
     {
+        // A recalculation in the session's mash pages updates its water.
+        state_.mash.sessionWater = &mashWater_;
         Ui::Batch1Dialog().setupUi(this);
         AddFileMenu(SessionCommandAvailable);
         PaintControls(SessionForm::OtherControlColours());
@@ -71,6 +75,8 @@ public:
     }
     ~SessionWindow() override
     {
+        if (state_.mash.sessionWater == &mashWater_)
+            state_.mash.sessionWater = nullptr;
         // Windows the form no longer hears from.
         delete simpleMashPage_.data();
         delete stepMashPage_.data();
@@ -140,9 +146,15 @@ private:
             window->close();
     }
 
+    // SessionWaterNotices: none of the pages that follow the water figures
+    // (water needed, efficiency, pre-boil, water totals) can be open yet.
+    void Notify(int32_t) override {}
+    void WaterNeededChanged() override {}
+
     ProgramState& state_;
     std::function<void()> closed_;
     SessionForm form_;
+    SessionMashWaterFollower mashWater_;
     // The open mash page, and whether it is the step mash editor.
     QPointer<QWidget> simpleMashPage_;
     QPointer<StepMashPage> stepMashPage_;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "mash/simple_mash.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "platform/controls.h"
@@ -141,6 +142,23 @@ TEST_F(SessionWindowTest, TheMashPageOpensOnceAndClosesWithTheWindow)
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(VisibleWindowsTitled(title).empty());
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(SessionWindowTest, TheSessionsWaterFollowsItsMashWhileTheWindowIsOpen)
+{
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    state.mash.mashOwnerIsRecipe = 0;
+    state.recipe.mash.doughInWater = 16.0f;
+    state.recipe.mash.doughInGallons = 4.0f;
+    RecalcSimpleMashInfusions(state.mash, state.session.spikes, state.mash.simpleMashWorkingCopy.mashType, 16.0f,
+                              9.0f, state.liveSettings);
+    EXPECT_FLOAT_EQ(state.session.waterUsage.mashWater, 4.0f);
+
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    EXPECT_EQ(state.mash.sessionWater, nullptr);
 }
 
 TEST_F(SessionWindowTest, PickItOpensTheCalendarOverTheWindow)
