@@ -48,6 +48,14 @@ constexpr int kUnavailable[] = {
     C::Print,
 };
 
+// What the session's ingredient page does not have, or has later: the file
+// commands and the mash button belong to the recipe window; the hop ageing,
+// the printout, the pre-boil calculator and the session's extras and yeast
+// windows come later.
+constexpr int kSessionUnavailable[] = {C::New,          C::Open,         C::Save,    C::SaveAs,
+                                       C::MashSchedule, C::HopLoss,      C::Print,   C::PreBoil,
+                                       C::YeastAndWater, C::ExtrasAndNotes};
+
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.
 constexpr int kAlwaysByAvailability[] = {C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil, C::SwatchButton,
@@ -119,7 +127,20 @@ int32_t InsertionRow(int32_t selectedRow, int32_t count)
 
 bool RecipeCommandAvailable(int ctrl)
 {
+    if (ctrl == C::SaveAsRecipe || ctrl == C::CancelButton)
+        return false;
     return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
+}
+
+bool SessionIngredientCommandAvailable(int ctrl)
+{
+    return std::find(std::begin(kSessionUnavailable), std::end(kSessionUnavailable), ctrl) ==
+           std::end(kSessionUnavailable);
+}
+
+bool RecipeForm::Available(int ctrl) const
+{
+    return Session() ? SessionIngredientCommandAvailable(ctrl) : RecipeCommandAvailable(ctrl);
 }
 
 std::span<const ControlColours> RecipeForm::OtherControlColours()
@@ -127,8 +148,12 @@ std::span<const ControlColours> RecipeForm::OtherControlColours()
     return kOtherColours;
 }
 
-RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports)
-    : Form(parts.live, Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
+RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports,
+                       RecipeFormKind kind)
+    : Form(parts.live, kind == RecipeFormKind::SessionIngredients
+                           ? Frame{C::Exit, C::CancelButton, C::Help, kSessionHelpTopic, 0}
+                           : Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
+      kind_(kind),
       parts_(parts),
       recipe_(parts.recipe),
       prompts_(prompts),
@@ -155,13 +180,20 @@ RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, Recip
              recipe_.efficiency);
 }
 
+RecipeForm::~RecipeForm() = default;
+
 // ---------------------------------------------------------------- opening
 
 FormUpdate RecipeForm::Open()
 {
     FormUpdate u;
     const LiveSettings& live = parts_.live;
-    const bool fromFile = recipe_.documentOpenedFromFile == 1;
+    // The session's recipe always comes from its file or a picked recipe.
+    const bool fromFile = recipe_.documentOpenedFromFile == 1 || Session();
+    if (Session()) {
+        pageOpening_ = std::make_unique<RecipeSnapshot>();
+        CopyRecipeToSnapshot(recipe_, *pageOpening_);
+    }
     state_.recipeColourSrm = 0.0f;
     state_.gravityLock = 0;
 
@@ -171,8 +203,10 @@ FormUpdate RecipeForm::Open()
     parts_.currentStyleSetIsBjcp = state_.styleSetAtOpen;
     state_.grainSort = {};
     state_.hopSort = {};
-    ports_.ReloadWaterUsage();
-    recipe_.simpleMash.doughIn = {};
+    if (!Session()) {
+        ports_.ReloadWaterUsage();
+        recipe_.simpleMash.doughIn = {};
+    }
     state_.grainSelectedRow = -1;
     state_.hopSelectedRow = -1;
 
@@ -250,16 +284,20 @@ FormUpdate RecipeForm::Open()
         u.PutText(C::HbuView, live.hbuNotMbu != 0 ? "HBU" : "MBU");
     }
 
-    TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live);
+    if (!Session())
+        TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live);
     // An open swatch window takes its alpha from the settings again.
     if (state_.colourSwatchOpen)
         ports_.ColourSwatchChanged(state_.recipeColourSrm, true);
     PaintSwatch(u);
     for (const int ctrl : kAlwaysByAvailability)
-        u.Enable(ctrl, RecipeCommandAvailable(ctrl));
+        u.Enable(ctrl, Available(ctrl));
     EnableMashSchedule(u);
     LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
-    RederiveMash();
+    if (Session())
+        RederiveMashWater(recipe_, parts_.mash, parts_.spikes, live);
+    else
+        RederiveMash();
     batchGallons_ = recipe_.batchSize;
     return u;
 }
@@ -322,7 +360,7 @@ void RecipeForm::ShowRecipeType(FormUpdate& u)
 FormUpdate RecipeForm::Clicked(int ctrl)
 {
     FormUpdate u;
-    if (!RecipeCommandAvailable(ctrl))
+    if (!Available(ctrl))
         return u;
     if (const RadioChoice* type = ChoiceOf(kRecipeTypes, ctrl)) {
         ChangeRecipeType(type->value, u);
@@ -388,6 +426,11 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         return NewCommand();
     case C::Open:
         return OpenCommand();
+    case C::SaveAsRecipe:
+        SaveAsRecipeFile();
+        break;
+    case kCloseBoxCommand:
+        return Session() ? CloseSessionPage(0, true) : Cancel();
     default:
         break;
     }
@@ -423,8 +466,13 @@ void RecipeForm::Changed(int ctrl, Cause, float, FormUpdate& u)
         BatchSizeChanged(batchGallons_, u);
         batchGallons_ = recipe_.batchSize;
         break;
+    case C::BoilTime:
+        // The boil time changes nothing else of the recipe until the next
+        // hop change; the session's water follows it.
+        if (Session())
+            RederiveMash();
+        break;
     default:
-        // The boil time changes nothing else until the next hop change.
         break;
     }
 }
@@ -533,6 +581,8 @@ void RecipeForm::EfficiencyChanged(FormUpdate& u)
         RecomputeIbu(u);
         FillHops(u);
     }
+    if (Session())
+        ports_.RecomputeSession();
 }
 
 void RecipeForm::WortSizeChanged(FormUpdate& u)
@@ -574,7 +624,9 @@ void RecipeForm::BatchSizeChanged(float gallonsBefore, FormUpdate& u)
 void RecipeForm::ScaleToBatchSize(float oldGallons, float newGallons, FormUpdate& u)
 {
     const LiveSettings& live = parts_.live;
-    if (!kettrel::ScaleRecipeToBatchSize(recipe_, oldGallons, newGallons, live))
+    const bool scaled = Session() ? ports_.ScaleSession(oldGallons, newGallons)
+                                  : kettrel::ScaleRecipeToBatchSize(recipe_, oldGallons, newGallons, live);
+    if (!scaled)
         return;
     if (live.wortSizeEqualsBatchSize == 0)
         ShowField(C::WortSize, u);
@@ -700,6 +752,10 @@ void RecipeForm::ShowHopWeight(FormUpdate& u)
 
 void RecipeForm::RederiveMash()
 {
+    if (Session()) {
+        ports_.RecomputeSession();
+        return;
+    }
     RederiveMashWater(recipe_, parts_.mash, parts_.spikes, parts_.live);
     if (state_.mashPageOpen)
         ports_.MashRecalculated();
@@ -708,18 +764,18 @@ void RecipeForm::RederiveMash()
 void RecipeForm::EnableMashSchedule(FormUpdate& u)
 {
     u.Enable(C::MashSchedule,
-             RecipeCommandAvailable(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
+             Available(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
 }
 
 void RecipeForm::EnableIngredientButtons(FormUpdate& u)
 {
     // A full list takes no more: New is greyed rather than refused silently.
-    u.Enable(C::GrainNew, RecipeCommandAvailable(C::GrainNew) && recipe_.grainCount < kRecipeListCapacity);
-    u.Enable(C::HopNew, RecipeCommandAvailable(C::HopNew) && recipe_.hopCount < kRecipeListCapacity);
+    u.Enable(C::GrainNew, Available(C::GrainNew) && recipe_.grainCount < kRecipeListCapacity);
+    u.Enable(C::HopNew, Available(C::HopNew) && recipe_.hopCount < kRecipeListCapacity);
     for (const int ctrl : GrainButtonIds())
-        u.Enable(ctrl, recipe_.grainCount > 0 && RecipeCommandAvailable(ctrl));
+        u.Enable(ctrl, recipe_.grainCount > 0 && Available(ctrl));
     for (const int ctrl : HopButtonIds())
-        u.Enable(ctrl, recipe_.hopCount > 0 && RecipeCommandAvailable(ctrl));
+        u.Enable(ctrl, recipe_.hopCount > 0 && Available(ctrl));
 }
 
 // ---------------------------------------------------------------- views and sorts
@@ -1205,12 +1261,41 @@ FormUpdate RecipeForm::Close(int result)
 FormUpdate RecipeForm::Ok()
 {
     TakeName();
+    if (Session())
+        return CloseSessionPage(1, true);
     return Close(1);
 }
 
 FormUpdate RecipeForm::Cancel()
 {
+    if (Session())
+        return CloseSessionPage(0, false);
     return Close(0);
+}
+
+void RecipeForm::SaveAsRecipeFile()
+{
+    TakeName();
+    const std::optional<std::string> path = ports_.ChooseRecipeToSave(std::string(TextOf(recipe_.name)));
+    if (!path || path->empty())
+        return;
+    WriteRecipeFile(*path, recipe_, prompts_);
+}
+
+// The session's page closes its windows; Cancel puts the recipe back as it
+// was when the page opened, with the session's mash and water.
+FormUpdate RecipeForm::CloseSessionPage(int result, bool keep)
+{
+    ports_.ClosePages(true);
+    if (keep) {
+        TakeName();
+    } else if (pageOpening_) {
+        RestoreRecipeFromSnapshot(recipe_, *pageOpening_, parts_.mash, parts_.spikes, parts_.live);
+        ports_.RecomputeSession();
+    }
+    FormUpdate u;
+    u.end = result;
+    return u;
 }
 
 }  // namespace kettrel

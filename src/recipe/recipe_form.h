@@ -23,6 +23,7 @@
 // place.
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -74,6 +75,15 @@ struct RecipeDocumentParts {
     // is shutting down: the shutdown stops.
     bool& shutdownAllowed;
 };
+
+// Which window the form is: the recipe window, or the brewing session's
+// ingredient page, which edits the session's recipe with the same lists and
+// rules. The page has no File menu or mash button; it saves the recipe only
+// as a recipe file (Save As), its Cancel puts back the recipe as it was when
+// the page opened, and every change that touches the mash (grains, sizes,
+// type, boil time, efficiency) brings the session's mash and water up to
+// date through RecipeWindowPorts::RecomputeSession.
+enum class RecipeFormKind : uint8_t { RecipeWindow, SessionIngredients };
 
 // The modeless pages of the recipe window.
 enum class RecipePage : uint8_t { YeastAndWater, ExtrasAndNotes };
@@ -135,6 +145,12 @@ public:
     // The contribution of grain line `index` of the computed grain bill,
     // modal over the window.
     virtual void ShowGrainDetail(int32_t index) = 0;
+    // The session's ingredient page: the session's mash and water follow an
+    // edit of its recipe, and the session window its mash buttons.
+    virtual void RecomputeSession() = 0;
+    // The session's ingredient page: every amount scaled by new / old, with
+    // the session's own mash water; false when nothing was scaled.
+    virtual bool ScaleSession(float oldGallons, float newGallons) = 0;
 
 protected:
     ~RecipeWindowPorts() = default;
@@ -143,6 +159,7 @@ protected:
 // Whether a command of the window works in this build. Every other control
 // is enabled by its own rules; these stay disabled, whatever those say.
 bool RecipeCommandAvailable(int ctrl);
+bool SessionIngredientCommandAvailable(int ctrl);
 
 // The window's own state, from one opening (or New, or Open) to the next.
 struct RecipeWindowState {
@@ -242,6 +259,9 @@ public:
         static constexpr int IbuColumn = 1599;
         static constexpr int AmountColumn = 1598;
         static constexpr int BoilColumn = 1597;
+        // The session's ingredient page
+        static constexpr int SaveAsRecipe = 3;
+        static constexpr int CancelButton = 2;
         // Pages and tools
         static constexpr int YeastAndWater = 8100;
         static constexpr int ExtrasAndNotes = 8058;
@@ -249,6 +269,7 @@ public:
         static constexpr int PreBoil = 1352;
     };
     static constexpr int32_t kHelpTopic = 9000;
+    static constexpr int32_t kSessionHelpTopic = 70060;
     // Tab stops of the lists, in dialog units.
     static constexpr std::array<int, 5> kGrainTabStops = {95, 140, 175, 200, 233};
     static constexpr std::array<int, 5> kHopTabStops = {95, 140, 180, 205, 240};
@@ -257,7 +278,9 @@ public:
     // (the fields carry their own).
     static std::span<const ControlColours> OtherControlColours();
 
-    RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports);
+    RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports,
+               RecipeFormKind kind = RecipeFormKind::RecipeWindow);
+    ~RecipeForm() override;
 
     const RecipeWindowState& WindowState() const { return state_; }
 
@@ -271,7 +294,9 @@ public:
     // OK and Exit: the name is taken, then the window closes as Cancel does.
     FormUpdate Ok() override;
     // Escape and the close box, and the program's shutdown: a changed recipe
-    // asks the save question first; Cancel keeps the window open.
+    // asks the save question first; Cancel keeps the window open. On the
+    // session's page Cancel and Escape put the recipe back as it was when
+    // the page opened, and the close box keeps the edits.
     FormUpdate Cancel() override;
 
     // A page's notice (kYeastWaterPageOkNotice and the others): the page is
@@ -345,8 +370,13 @@ private:
     void PutHopBack(int32_t row, bool withAmount, FormUpdate& update);
     void ShowTotalIbu(FormUpdate& update);
 
+    bool Session() const { return kind_ == RecipeFormKind::SessionIngredients; }
+    bool Available(int ctrl) const;
+
     // Files and closing
     bool RecipeChanged() const;
+    void SaveAsRecipeFile();
+    FormUpdate CloseSessionPage(int result, bool keep);
     // The save question when the recipe changed; before New and Open a Yes
     // also asks about the efficiency method. False when the command must
     // stop: Cancel, or a Yes whose save did not happen.
@@ -362,6 +392,7 @@ private:
     void OpenMashPage();
     void OpenColourSwatch();
 
+    RecipeFormKind kind_;
     RecipeDocumentParts parts_;
     CurrentRecipe& recipe_;
     Prompts& prompts_;
@@ -369,6 +400,10 @@ private:
     RecipeWindowState state_;
     // The batch size (gallons) as the last change left it.
     float batchGallons_ = 0.0f;
+    // The session's page: the recipe as it was when the page opened, which
+    // Cancel puts back. (The session's own snapshot stays the base of its
+    // change test.)
+    std::unique_ptr<RecipeSnapshot> pageOpening_;
 };
 
 }  // namespace kettrel

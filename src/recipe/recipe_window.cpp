@@ -26,6 +26,7 @@
 #include "platform/window_geometry.h"
 #include "platform/window_registry.h"
 #include "recipe/colour_swatch_window.h"
+#include "recipe/recipe_edit_window.h"
 #include "recipe/extras_page_window.h"
 #include "recipe/grain_detail_dialog.h"
 #include "recipe/line_edit_dialogs.h"
@@ -72,10 +73,11 @@ RecipeDocumentParts PartsOf(ProgramState& s)
                                s.shutdownAllowed};
 }
 
-class RecipeWindow final : public FormDialog, private RecipeWindowPorts {
+class RecipeWindow final : public FormDialog, private RecipeEditingPorts {
 public:
     RecipeWindow(const WindowContext& context, std::function<void()> closed)
         : FormDialog(WithoutOwner(context)),
+          RecipeEditingPorts(*this, context.state, PickOpener::Recipe, 1),
           state_(context.state),
           closed_(std::move(closed)),
           form_(PartsOf(context.state), context.prompts, *this)
@@ -106,6 +108,7 @@ public:
             deleteLater();
         });
         PlaceOverPlacementOwner();
+        HearSwatchClosing(form_);
         Bind(form_, kSlotRecipeDialog);
     }
     ~RecipeWindow() override
@@ -114,7 +117,6 @@ public:
         delete yeastWaterPage_.data();
         delete extrasPage_.data();
         delete mashPage_.data();
-        delete colourSwatch_.data();
         delete stepMashPage_.data();
     }
 
@@ -153,62 +155,9 @@ private:
     }
 
     // RecipeWindowPorts
-    const ScreenColourBrushes& Brushes() const
-    {
-        static const ScreenColourBrushes kNone;
-        return Context().colours != nullptr ? *Context().colours : kNone;
-    }
-    bool PickStyle() override
-    {
-        state_.placementOwner = 1;
-        const WindowContext& c = Context();
-        return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) != -1;
-    }
-    std::optional<MaltRecord> PickMalt() override
-    {
-        state_.placementOwner = 1;
-        const WindowContext& c = Context();
-        if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) == -1)
-            return std::nullopt;
-        return state_.pickedMaltRecord;
-    }
-    std::optional<HopRecord> PickHop() override
-    {
-        state_.pickDialogs.hopPickMode = kHopPickToDocument;
-        state_.placementOwner = 1;
-        const WindowContext& c = Context();
-        if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), PickOpener::Recipe, this) == -1)
-            return std::nullopt;
-        return state_.pickedHopRecord;
-    }
-    bool EditGrainLine(RecipeGrainEntry& entry) override
-    {
-        state_.placementOwner = 1;
-        IngredientLineEdits& edits = state_.lineEdits;
-        edits.grainEditEntry = entry;
-        if (RunGrainEditDialog(Context().Over(this), edits) != 1)
-            return false;
-        entry = edits.grainEditEntry;
-        return true;
-    }
-    bool EditHopLine(int32_t index, RecipeHopEntry& entry) override
-    {
-        state_.placementOwner = 1;
-        IngredientLineEdits& edits = state_.lineEdits;
-        edits.hopEditEntry = entry;
-        edits.editedHopIndex = index;
-        if (RunHopEditDialog(Context().Over(this), edits) != 1)
-            return false;
-        entry = edits.hopEditEntry;
-        return true;
-    }
     std::optional<std::string> ChooseRecipeToOpen() override
     {
         return OpenRecipeFileDialog(state_, Context().prompts);
-    }
-    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override
-    {
-        return SaveRecipeFileDialog(state_, Context().prompts, suggestedName);
     }
     void ReloadWaterUsage() override { LoadWaterUsage(state_.programFolder, state_.defaultWaterUsage); }
     void MashRecalculated() override
@@ -274,14 +223,6 @@ private:
         PageWindow(page) = window;
         window->show();
     }
-    static void BringForward(QWidget* window)
-    {
-        if (window == nullptr)
-            return;
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
     void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
     void ClosePages(bool swatchToo) override
     {
@@ -290,27 +231,17 @@ private:
                 (*window)->close();
         if (stepMashPage_ != nullptr)
             stepMashPage_->close();
-        if (swatchToo && colourSwatch_ != nullptr)
-            colourSwatch_->close();
-    }
-    void OpenColourSwatch(float srm) override
-    {
-        state_.placementOwner = 1;
-        colourSwatch_ = new ColourSwatchWindow(Context(), this, srm, [this] { form_.ColourSwatchClosed(); });
-        colourSwatch_->show();
-    }
-    void ShowColourSwatch() override { BringForward(colourSwatch_); }
-    void ColourSwatchChanged(float srm, bool fromSettings) override
-    {
-        if (colourSwatch_ != nullptr)
-            colourSwatch_->ShowColour(srm, fromSettings);
+        if (swatchToo && Swatch() != nullptr)
+            Swatch()->close();
     }
     void RunPreBoil() override
     {
         state_.placementOwner = 1;
         RunPreBoilDialog(Context().Over(this));
     }
-    void ShowGrainDetail(int32_t index) override { RunGrainDetailDialog(Context().Over(this), index); }
+    // The recipe window is no session's page.
+    void RecomputeSession() override {}
+    bool ScaleSession(float, float) override { return false; }
 
     ProgramState& state_;
     std::function<void()> closed_;
@@ -323,7 +254,6 @@ private:
     // The open mash page, and whether it is the step mash window.
     QPointer<QWidget> mashPage_;
     bool mashPageStep_ = false;
-    QPointer<ColourSwatchWindow> colourSwatch_;
     QPointer<StepMashPage> stepMashPage_;
 };
 

@@ -125,6 +125,13 @@ public:
     void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
     void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
     void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
+    int sessionRecomputes = 0;
+    void RecomputeSession() override { ++sessionRecomputes; }
+    std::function<bool(float, float)> scaleSession;
+    bool ScaleSession(float oldGallons, float newGallons) override
+    {
+        return scaleSession ? scaleSession(oldGallons, newGallons) : false;
+    }
 
 private:
     static std::string PageName(RecipePage page)

@@ -1,0 +1,124 @@
+#include "recipe/recipe_edit_window.h"
+
+#include "databases/pick_dialogs.h"
+#include "model/file_dialogs.h"
+#include "platform/form_dialog.h"
+#include "platform/screen_colours.h"
+#include "platform/window_context.h"
+#include "recipe/colour_swatch_window.h"
+#include "recipe/grain_detail_dialog.h"
+#include "recipe/line_edit_dialogs.h"
+#include "recipe/line_edits.h"
+#include "shell/program_state.h"
+
+namespace kettrel {
+
+RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener,
+                                       int32_t placementOwner)
+    : window_(window), state_(state), opener_(opener), placementOwner_(placementOwner)
+{
+}
+
+RecipeEditingPorts::~RecipeEditingPorts()
+{
+    // A swatch window the form no longer hears from.
+    delete colourSwatch_.data();
+}
+
+const ScreenColourBrushes& RecipeEditingPorts::Brushes() const
+{
+    static const ScreenColourBrushes kNone;
+    const WindowContext& c = window_.Context();
+    return c.colours != nullptr ? *c.colours : kNone;
+}
+
+bool RecipeEditingPorts::PickStyle()
+{
+    state_.placementOwner = placementOwner_;
+    const WindowContext& c = window_.Context();
+    return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) != -1;
+}
+
+std::optional<MaltRecord> RecipeEditingPorts::PickMalt()
+{
+    state_.placementOwner = placementOwner_;
+    const WindowContext& c = window_.Context();
+    if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
+        return std::nullopt;
+    return state_.pickedMaltRecord;
+}
+
+std::optional<HopRecord> RecipeEditingPorts::PickHop()
+{
+    state_.pickDialogs.hopPickMode = kHopPickToDocument;
+    state_.placementOwner = placementOwner_;
+    const WindowContext& c = window_.Context();
+    if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
+        return std::nullopt;
+    return state_.pickedHopRecord;
+}
+
+bool RecipeEditingPorts::EditGrainLine(RecipeGrainEntry& entry)
+{
+    state_.placementOwner = placementOwner_;
+    IngredientLineEdits& edits = state_.lineEdits;
+    edits.grainEditEntry = entry;
+    if (RunGrainEditDialog(window_.Context().Over(&window_), edits) != 1)
+        return false;
+    entry = edits.grainEditEntry;
+    return true;
+}
+
+bool RecipeEditingPorts::EditHopLine(int32_t index, RecipeHopEntry& entry)
+{
+    state_.placementOwner = placementOwner_;
+    IngredientLineEdits& edits = state_.lineEdits;
+    edits.hopEditEntry = entry;
+    edits.editedHopIndex = index;
+    if (RunHopEditDialog(window_.Context().Over(&window_), edits) != 1)
+        return false;
+    entry = edits.hopEditEntry;
+    return true;
+}
+
+void RecipeEditingPorts::ShowGrainDetail(int32_t index)
+{
+    RunGrainDetailDialog(window_.Context().Over(&window_), index);
+}
+
+void RecipeEditingPorts::OpenColourSwatch(float srm)
+{
+    state_.placementOwner = placementOwner_;
+    colourSwatch_ = new ColourSwatchWindow(window_.Context(), &window_, srm, [this] {
+        if (form_ != nullptr)
+            form_->ColourSwatchClosed();
+    });
+    colourSwatch_->show();
+}
+
+void RecipeEditingPorts::ShowColourSwatch()
+{
+    BringForward(colourSwatch_.data());
+}
+
+void RecipeEditingPorts::ColourSwatchChanged(float srm, bool fromSettings)
+{
+    if (colourSwatch_ != nullptr)
+        colourSwatch_->ShowColour(srm, fromSettings);
+}
+
+std::optional<std::string> RecipeEditingPorts::ChooseRecipeToSave(const std::string& suggestedName)
+{
+    return SaveRecipeFileDialog(state_, window_.Context().prompts, suggestedName);
+}
+
+void RecipeEditingPorts::BringForward(QWidget* window)
+{
+    if (window == nullptr)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace kettrel

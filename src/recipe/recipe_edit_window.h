@@ -1,0 +1,61 @@
+#pragma once
+// What the recipe window and the session's ingredient page answer alike for
+// their form: the style, malt and hop picks, the short edit dialogs of one
+// grain or hop line, a grain line's contribution, the colour swatch window
+// and the recipe file chosen for a save. Each is modal over the window
+// (the swatch window modeless, kept by the window) and placed by the
+// window's placement code.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "databases/pick_logic.h"
+#include "recipe/recipe_form.h"
+
+namespace kettrel {
+
+class ColourSwatchWindow;
+class FormDialog;
+class ScreenColourBrushes;
+struct ProgramState;
+
+class RecipeEditingPorts : public RecipeWindowPorts {
+protected:
+    // `placementOwner`: the code the dialogs are placed by (the recipe
+    // window's or the session page's).
+    RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener, int32_t placementOwner);
+    ~RecipeEditingPorts();
+
+    // The form the swatch window tells when it closes.
+    void HearSwatchClosing(RecipeForm& form) { form_ = &form; }
+    ColourSwatchWindow* Swatch() const { return colourSwatch_.data(); }
+
+    bool PickStyle() override;
+    std::optional<MaltRecord> PickMalt() override;
+    std::optional<HopRecord> PickHop() override;
+    bool EditGrainLine(RecipeGrainEntry& entry) override;
+    bool EditHopLine(int32_t index, RecipeHopEntry& entry) override;
+    void ShowGrainDetail(int32_t index) override;
+    void OpenColourSwatch(float srm) override;
+    void ShowColourSwatch() override;
+    void ColourSwatchChanged(float srm, bool fromSettings) override;
+    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override;
+
+    static void BringForward(QWidget* window);
+
+private:
+    const ScreenColourBrushes& Brushes() const;
+
+    FormDialog& window_;
+    ProgramState& state_;
+    PickOpener opener_;
+    int32_t placementOwner_;
+    RecipeForm* form_ = nullptr;
+    QPointer<ColourSwatchWindow> colourSwatch_;
+};
+
+}  // namespace kettrel
