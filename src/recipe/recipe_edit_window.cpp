@@ -2,8 +2,10 @@
 
 #include "databases/pick_dialogs.h"
 #include "model/file_dialogs.h"
+#include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/screen_colours.h"
+#include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "recipe/colour_swatch_window.h"
 #include "recipe/grain_detail_dialog.h"
@@ -12,6 +14,36 @@
 #include "shell/program_state.h"
 
 namespace kettrel {
+
+namespace {
+
+using C = RecipeForm::Ctrl;
+
+constexpr int kGrainHeadings[] = {C::MaltNameColumn, C::OriginColumn, C::GravityColumn,
+                                  C::ColourColumn,   C::WeightColumn, C::PercentColumn};
+constexpr int kHopHeadings[] = {C::HopNameColumn, C::FormColumn,   C::AlphaColumn,
+                                C::IbuColumn,     C::AmountColumn, C::BoilColumn};
+
+}  // namespace
+
+RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& s)
+{
+    return RecipeDocumentParts{s.recipe,
+                               s.recipeSnapshot,
+                               s.grainBillValues,
+                               s.mash,
+                               s.session.spikes,
+                               s.settingsBlock,
+                               s.liveSettings,
+                               s.colorTable,
+                               s.pickDialogs,
+                               s.ibuCalculatorState,
+                               s.ibuWorkFactors,
+                               s.pickedStyleRecord,
+                               s.currentStyleSetIsBjcp,
+                               s.recipeWindow,
+                               s.shutdownAllowed};
+}
 
 RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener,
                                        int32_t placementOwner)
@@ -110,6 +142,29 @@ void RecipeEditingPorts::ColourSwatchChanged(float srm, bool fromSettings)
 std::optional<std::string> RecipeEditingPorts::ChooseRecipeToSave(const std::string& suggestedName)
 {
     return SaveRecipeFileDialog(state_, window_.Context().prompts, suggestedName);
+}
+
+void RecipeEditingPorts::SetUpLists()
+{
+    auto* grains = FindControl<TabListBox>(&window_, C::GrainList);
+    auto* hops = FindControl<TabListBox>(&window_, C::HopList);
+    grains->SetTabStops({RecipeForm::kGrainTabStops.begin(), RecipeForm::kGrainTabStops.end()});
+    hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
+    grainHeadings_.emplace(&window_, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
+    hopHeadings_.emplace(&window_, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
+    // A double click on a line edits it: the click before it selected the
+    // line already. (Not "activated", which some styles raise on a single
+    // click.)
+    QObject::connect(grains, &QListWidget::itemDoubleClicked, &window_, [this] { window_.Command(C::GrainEdit); });
+    QObject::connect(hops, &QListWidget::itemDoubleClicked, &window_, [this] { window_.Command(C::HopEdit); });
+}
+
+void RecipeEditingPorts::LayOutHeadings()
+{
+    if (grainHeadings_)
+        grainHeadings_->LayOutHeadings();
+    if (hopHeadings_)
+        hopHeadings_->LayOutHeadings();
 }
 
 void RecipeEditingPorts::BringForward(QWidget* window)

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "databases/pick_logic.h"
+#include "platform/list_headings.h"
 #include "recipe/recipe_form.h"
 
 namespace kettrel {
@@ -22,6 +23,9 @@ class ColourSwatchWindow;
 class FormDialog;
 class ScreenColourBrushes;
 struct ProgramState;
+
+// The parts of the program state the recipe form works on.
+RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& state);
 
 class RecipeEditingPorts : public RecipeWindowPorts {
 protected:
@@ -47,6 +51,12 @@ protected:
 
     static void BringForward(QWidget* window);
 
+    // After the template is set up: the lists' tab stops and column
+    // headings, and a double click on a line that edits it. The window lays
+    // the headings out again when it is shown and resized.
+    void SetUpLists();
+    void LayOutHeadings();
+
 private:
     const ScreenColourBrushes& Brushes() const;
 
@@ -56,6 +66,8 @@ private:
     int32_t placementOwner_;
     RecipeForm* form_ = nullptr;
     QPointer<ColourSwatchWindow> colourSwatch_;
+    std::optional<ListWithHeadings> grainHeadings_;
+    std::optional<ListWithHeadings> hopHeadings_;
 };
 
 }  // namespace kettrel

@@ -763,6 +763,9 @@ void RecipeForm::RederiveMash()
 
 void RecipeForm::EnableMashSchedule(FormUpdate& u)
 {
+    // The session's page has no mash button; the session window's follows.
+    if (Session())
+        return;
     u.Enable(C::MashSchedule,
              Available(C::MashSchedule) && HasMashableGrain(recipe_, recipe_.grainCount));
 }

@@ -19,9 +19,7 @@
 #include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
-#include "platform/list_headings.h"
 #include "platform/screen_colours.h"
-#include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "platform/window_registry.h"
@@ -43,34 +41,10 @@ namespace {
 
 using C = RecipeForm::Ctrl;
 
-constexpr int kGrainHeadings[] = {C::MaltNameColumn, C::OriginColumn, C::GravityColumn,
-                                  C::ColourColumn,   C::WeightColumn, C::PercentColumn};
-constexpr int kHopHeadings[] = {C::HopNameColumn, C::FormColumn,   C::AlphaColumn,
-                                C::IbuColumn,     C::AmountColumn, C::BoilColumn};
-
 WindowContext WithoutOwner(WindowContext context)
 {
     context.owner = nullptr;
     return context;
-}
-
-RecipeDocumentParts PartsOf(ProgramState& s)
-{
-    return RecipeDocumentParts{s.recipe,
-                               s.recipeSnapshot,
-                               s.grainBillValues,
-                               s.mash,
-                               s.session.spikes,
-                               s.settingsBlock,
-                               s.liveSettings,
-                               s.colorTable,
-                               s.pickDialogs,
-                               s.ibuCalculatorState,
-                               s.ibuWorkFactors,
-                               s.pickedStyleRecord,
-                               s.currentStyleSetIsBjcp,
-                               s.recipeWindow,
-                               s.shutdownAllowed};
 }
 
 class RecipeWindow final : public FormDialog, private RecipeEditingPorts {
@@ -80,22 +54,12 @@ public:
           RecipeEditingPorts(*this, context.state, PickOpener::Recipe, 1),
           state_(context.state),
           closed_(std::move(closed)),
-          form_(PartsOf(context.state), context.prompts, *this)
+          form_(RecipeDocumentPartsOf(context.state), context.prompts, *this)
     {
         Ui::RecipeDialog().setupUi(this);
         setWindowFlag(Qt::WindowMinMaxButtonsHint);
         AddFileMenu(RecipeCommandAvailable);
-        auto* grains = FindControl<TabListBox>(this, C::GrainList);
-        auto* hops = FindControl<TabListBox>(this, C::HopList);
-        grains->SetTabStops({RecipeForm::kGrainTabStops.begin(), RecipeForm::kGrainTabStops.end()});
-        hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
-        grainHeadings_.emplace(this, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
-        hopHeadings_.emplace(this, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
-        // A double click on a line edits it: the click before it selected
-        // the line already. (Not "activated", which some styles raise on a
-        // single click.)
-        connect(grains, &QListWidget::itemDoubleClicked, this, [this] { Command(C::GrainEdit); });
-        connect(hops, &QListWidget::itemDoubleClicked, this, [this] { Command(C::HopEdit); });
+        SetUpLists();
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         // Lists of their natural height make the window taller than a
@@ -146,13 +110,6 @@ private:
         }
     }
 
-    void LayOutHeadings()
-    {
-        if (grainHeadings_)
-            grainHeadings_->LayOutHeadings();
-        if (hopHeadings_)
-            hopHeadings_->LayOutHeadings();
-    }
 
     // RecipeWindowPorts
     std::optional<std::string> ChooseRecipeToOpen() override
@@ -246,8 +203,6 @@ private:
     ProgramState& state_;
     std::function<void()> closed_;
     RecipeForm form_;
-    std::optional<ListWithHeadings> grainHeadings_;
-    std::optional<ListWithHeadings> hopHeadings_;
     ScreenColourBrushes ownBrushes_;
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;

@@ -65,7 +65,7 @@ constexpr PageButton kPageButtons[] = {
 };
 
 // The pages whose windows exist. Each is enabled by adding it here.
-constexpr SessionPage kAvailablePages[] = {SessionPage::Mash};
+constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash};
 
 // The commands whose windows or operations come later.
 constexpr int kUnavailable[] = {
@@ -407,6 +407,11 @@ FormUpdate SessionForm::Clicked(int ctrl)
     case kSessionEfficiencyClosedNotice:
     case kSessionEfficiencyOkNotice:
         return PageNotice(ctrl);
+    case kSessionMashButtonsNotice: {
+        FormUpdate u;
+        EnableButtons(u);
+        return u;
+    }
     default:
         break;
     }
@@ -663,6 +668,7 @@ FormUpdate SessionForm::PageNotice(int notice)
     switch (notice) {
     case kSessionIngredientsClosedNotice:
         pageOpen_[Index(SessionPage::Ingredients)] = false;
+        ports_.RecomputeSession();
         PutText(C::Name, std::string(TextOf(state_.recipe.name)), u);
         ShowRecipeType(u);
         ShowStyle(u);

@@ -61,6 +61,9 @@ inline constexpr int kSessionWaterProfileOtherClosedNotice = 9010;
 inline constexpr int kSessionBottlingKeptNotice = 9012;
 inline constexpr int kSessionEfficiencyClosedNotice = 9013;
 inline constexpr int kSessionEfficiencyOkNotice = 9014;
+// The session's recipe was recomputed while a page is open: the mash
+// schedule and efficiency buttons follow the grain left to mash.
+inline constexpr int kSessionMashButtonsNotice = 5001;
 
 // What the form asks of the window and the rest of the program.
 class SessionWindowPorts {
@@ -78,6 +81,9 @@ public:
     virtual void ShowPage(SessionPage page) = 0;
     // Closes the open page; its notices reach the form before this returns.
     virtual void ClosePage(SessionPage page) = 0;
+    // The session's mash and water follow its recipe, after the ingredient
+    // page closed.
+    virtual void RecomputeSession() = 0;
 
 protected:
     ~SessionWindowPorts() = default;

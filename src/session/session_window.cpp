@@ -26,6 +26,7 @@
 #include "session/calendar_dialog.h"
 #include "session/session_dates.h"
 #include "session/session_form.h"
+#include "session/session_ingredients_page.h"
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
@@ -42,7 +43,7 @@ WindowContext WithoutOwner(WindowContext context)
     return context;
 }
 
-class SessionWindow final : public FormDialog, private SessionWindowPorts, private SessionWaterNotices {
+class SessionWindow final : public FormDialog, private SessionWindowPorts, private SessionRecomputeNotices {
 public:
     SessionWindow(const WindowContext& context, std::function<void()> closed, const Clock& clock)
         : FormDialog(WithoutOwner(context)),
@@ -78,6 +79,7 @@ public:
         if (state_.mash.sessionWater == &mashWater_)
             state_.mash.sessionWater = nullptr;
         // Windows the form no longer hears from.
+        delete ingredientsPage_.data();
         delete simpleMashPage_.data();
         delete stepMashPage_.data();
     }
@@ -106,9 +108,23 @@ private:
     }
     void OpenPage(SessionPage page, bool stepMash) override
     {
+        if (page == SessionPage::Ingredients) {
+            state_.placementOwner = 2;
+            ingredientsPage_ = CreateSessionIngredientsPage(Context(), this, *this, [this](bool) {
+                // While the form runs a command of its own (closing its pages
+                // for New, Open or closing) the notice finds it busy.
+                if (!form_.PageOpen(SessionPage::Ingredients))
+                    return;
+                Command(kSessionIngredientsClosedNotice);
+                if (form_.PageOpen(SessionPage::Ingredients))
+                    form_.PageNotice(kSessionIngredientsClosedNotice);
+            });
+            ingredientsPage_->show();
+            return;
+        }
         if (page != SessionPage::Mash)
             return;
-        state_.placementOwner = 1;
+        state_.placementOwner = 2;
         mashPageStep_ = stepMash;
         if (stepMash) {
             stepMashPage_ = OpenSessionStepMashPage(Context(), this,
@@ -125,6 +141,8 @@ private:
     }
     QWidget* PageWindow(SessionPage page) const
     {
+        if (page == SessionPage::Ingredients)
+            return ingredientsPage_.data();
         if (page != SessionPage::Mash)
             return nullptr;
         if (mashPageStep_)
@@ -146,15 +164,29 @@ private:
             window->close();
     }
 
-    // SessionWaterNotices: none of the pages that follow the water figures
-    // (water needed, efficiency, pre-boil, water totals) can be open yet.
+    void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
+
+    // SessionRecomputeNotices: none of the pages that follow the water
+    // figures (water needed, efficiency, pre-boil, water totals) can be open
+    // yet.
     void Notify(int32_t) override {}
     void WaterNeededChanged() override {}
+    void MashChanged() override
+    {
+        if (mashPageStep_) {
+            if (stepMashPage_ != nullptr)
+                stepMashPage_->GrainChanged();
+        } else if (simpleMashPage_ != nullptr) {
+            ShowSimpleMashRecalculated(simpleMashPage_);
+        }
+    }
+    void MashableGrainChanged(bool) override { Command(kSessionMashButtonsNotice); }
 
     ProgramState& state_;
     std::function<void()> closed_;
     SessionForm form_;
     SessionMashWaterFollower mashWater_;
+    QPointer<QWidget> ingredientsPage_;
     // The open mash page, and whether it is the step mash editor.
     QPointer<QWidget> simpleMashPage_;
     QPointer<StepMashPage> stepMashPage_;

@@ -18,6 +18,7 @@
 #include "model/form_field.h"
 #include "model/gravity.h"
 #include "shell/program_state.h"
+#include "support/file_answers.h"
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 #include "support/recording_print_device.h"
@@ -26,6 +27,8 @@
 
 namespace kettrel {
 namespace {
+
+using testing::NextFileAnswer;
 
 using testing::FormDriver;
 using C = StepMashForm::Ctrl;
@@ -66,12 +69,7 @@ public:
 private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
     {
-        EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return NextFileAnswer(answers);
     }
 };
 

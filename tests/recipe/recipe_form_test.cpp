@@ -29,6 +29,7 @@
 #include "recipe/style_guideline.h"
 #include "model/numeric_fields.h"
 #include "shell/system_settings.h"
+#include "support/fake_recipe_ports.h"
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 #include "support/scripted_prompts.h"
@@ -37,6 +38,7 @@
 namespace kettrel {
 namespace {
 
+using testing::FakeRecipePorts;
 using testing::FormDriver;
 using testing::MakeExtra;
 using testing::MakeGrain;
@@ -44,111 +46,6 @@ using testing::MakeHop;
 using testing::ScriptedPrompts;
 using testing::TempFolder;
 using C = RecipeForm::Ctrl;
-
-class FakeRecipePorts : public RecipeWindowPorts {
-public:
-    explicit FakeRecipePorts(ProgramState& state) : state_(state) {}
-
-    // The style the next pick chooses, from the set given; none: cancelled.
-    std::optional<StyleRecord> style;
-    int32_t styleSetIsBjcp = 0;
-    std::deque<std::optional<std::string>> openPaths;
-    std::deque<std::optional<std::string>> savePaths;
-    std::vector<std::string> saveSuggestions;
-    int waterUsageLoads = 0;
-    // What the next picks choose; none: cancelled.
-    std::optional<MaltRecord> malt;
-    std::optional<HopRecord> hop;
-    int picks = 0;
-    // The edits the next line edit makes; none: cancelled.
-    std::function<void(RecipeGrainEntry&)> grainEdit;
-    std::function<void(RecipeHopEntry&)> hopEdit;
-    std::vector<int32_t> editedHopIndexes;
-
-    bool PickStyle() override
-    {
-        if (!style)
-            return false;
-        state_.pickedStyleRecord = *style;
-        state_.currentStyleSetIsBjcp = styleSetIsBjcp;
-        return true;
-    }
-    std::optional<std::string> ChooseRecipeToOpen() override { return Next(openPaths); }
-    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override
-    {
-        saveSuggestions.push_back(suggestedName);
-        return Next(savePaths);
-    }
-    void ReloadWaterUsage() override { ++waterUsageLoads; }
-    void MashRecalculated() override {}
-    std::optional<MaltRecord> PickMalt() override
-    {
-        ++picks;
-        return malt;
-    }
-    std::optional<HopRecord> PickHop() override
-    {
-        ++picks;
-        return hop;
-    }
-    bool EditGrainLine(RecipeGrainEntry& entry) override
-    {
-        if (!grainEdit)
-            return false;
-        grainEdit(entry);
-        return true;
-    }
-    bool EditHopLine(int32_t index, RecipeHopEntry& entry) override
-    {
-        editedHopIndexes.push_back(index);
-        if (!hopEdit)
-            return false;
-        hopEdit(entry);
-        return true;
-    }
-
-    // What was asked of the page and tool windows, in order.
-    std::vector<std::string> windowCalls;
-    std::vector<std::pair<float, bool>> swatchColours;
-    void OpenPage(RecipePage page) override { windowCalls.push_back("open " + PageName(page)); }
-    void ShowPage(RecipePage page) override { windowCalls.push_back("show " + PageName(page)); }
-    void ClosePages(bool swatchToo) override { windowCalls.push_back(swatchToo ? "close all" : "close pages"); }
-    void OpenColourSwatch(float srm) override
-    {
-        swatchColours.emplace_back(srm, false);
-        windowCalls.push_back("open swatch");
-    }
-    void ShowColourSwatch() override { windowCalls.push_back("show swatch"); }
-    void OpenSimpleMashPage() override { windowCalls.push_back("open simple mash"); }
-    void OpenStepMashPage() override { windowCalls.push_back("open step mash"); }
-    void ShowMashPage() override { windowCalls.push_back("show mash"); }
-    void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
-    void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
-    void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
-    int sessionRecomputes = 0;
-    void RecomputeSession() override { ++sessionRecomputes; }
-    std::function<bool(float, float)> scaleSession;
-    bool ScaleSession(float oldGallons, float newGallons) override
-    {
-        return scaleSession ? scaleSession(oldGallons, newGallons) : false;
-    }
-
-private:
-    static std::string PageName(RecipePage page)
-    {
-        return page == RecipePage::YeastAndWater ? "yeast and water" : "extras";
-    }
-    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
-    {
-        EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    ProgramState& state_;
-};
 
 class RecipeFormTest : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
 #include "support/fake_clock.h"
+#include "support/file_answers.h"
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 #include "support/scripted_prompts.h"
@@ -35,6 +36,8 @@
 
 namespace kettrel {
 namespace {
+
+using testing::NextFileAnswer;
 
 using testing::FakeClock;
 using testing::FormDriver;
@@ -80,6 +83,8 @@ public:
             openMashStep_ = stepMash;
     }
     void ShowPage(SessionPage page) override { calls.push_back("show " + Name(page)); }
+    int recomputes = 0;
+    void RecomputeSession() override { ++recomputes; }
     void ClosePage(SessionPage page) override
     {
         calls.push_back("close " + Name(page));
@@ -102,12 +107,7 @@ private:
     }
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
     {
-        EXPECT_FALSE(answers.empty()) << "a file dialog the test did not expect";
-        if (answers.empty())
-            return std::nullopt;
-        std::optional<std::string> answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return NextFileAnswer(answers);
     }
 
     ProgramState& state_;
@@ -633,6 +633,36 @@ TEST_F(SessionWindowForm, SwitchingTheKindOfMashOpensThePageOfTheOtherKind)
     d.Click(C::New);
     EXPECT_EQ(ports.calls, (std::vector<std::string>{"close mash"}));
     EXPECT_FALSE(form->PageOpen(SessionPage::Mash));
+}
+
+TEST_F(SessionWindowForm, TheIngredientPageOpensOnceAndItsClosingRefreshesTheHeader)
+{
+    const std::string recipe = WriteRecipe("Kolsch");
+    FormDriver& d = Start();
+    EXPECT_FALSE(d.Enabled(C::Ingredients));
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    EXPECT_TRUE(d.Enabled(C::Ingredients));
+    d.Click(C::Ingredients);
+    d.Click(C::Ingredients);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"open ingredients", "show ingredients"}));
+
+    // The page changed the recipe; its closing notice shows it and brings
+    // the session's mash and water up to date.
+    SetText(state->recipe.name, "Altbier");
+    state->recipe.recipeType = kRecipeExtract;
+    d.Click(kSessionIngredientsClosedNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Ingredients));
+    EXPECT_EQ(ports.recomputes, 1);
+    EXPECT_EQ(d.Text(C::Name), "Altbier");
+    EXPECT_TRUE(d.Checked(C::Extract));
+    EXPECT_FALSE(d.Enabled(C::MashSchedule));
+    EXPECT_EQ(d.Text(C::Efficiency), "");
+
+    // While a page is open the mash buttons follow the grain left to mash.
+    state->recipe.recipeType = kRecipeAllGrain;
+    d.Click(kSessionMashButtonsNotice);
+    EXPECT_TRUE(d.Enabled(C::MashSchedule));
 }
 
 // ---------------------------------------------------------------- finalizing

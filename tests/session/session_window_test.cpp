@@ -19,6 +19,7 @@
 #include "model/current_session.h"
 #include "platform/controls.h"
 #include "platform/window_context.h"
+#include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
 #include "session/session_form.h"
 #include "session/session_window.h"
@@ -159,6 +160,32 @@ TEST_F(SessionWindowTest, TheSessionsWaterFollowsItsMashWhileTheWindowIsOpen)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(window.isNull());
     EXPECT_EQ(state.mash.sessionWater, nullptr);
+}
+
+TEST_F(SessionWindowTest, EditIngredientsOpensThePageWhoseEditsTheHeaderShows)
+{
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    const QString title = "Kettrel Brewing Session / Recipe Formulation and Modification";
+    const std::vector<QWidget*> pages = VisibleWindowsTitled(title);
+    ASSERT_EQ(pages.size(), 1u);
+    QPointer<QWidget> page = pages[0];
+    ReplaceText(page, RecipeForm::Ctrl::Name, "Brown Ale");
+    Click(page, RecipeForm::Ctrl::Exit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(ControlText(window, C::Name), "Brown Ale");
+
+    // Cancel on the page puts the name back.
+    Click(window, C::Ingredients);
+    page = VisibleWindowsTitled(title).at(0);
+    ReplaceText(page, RecipeForm::Ctrl::Name, "Stout");
+    Click(page, RecipeForm::Ctrl::CancelButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ControlText(window, C::Name), "Brown Ale");
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
 }
 
 TEST_F(SessionWindowTest, PickItOpensTheCalendarOverTheWindow)

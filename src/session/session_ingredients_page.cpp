@@ -1,0 +1,104 @@
+// The session's ingredient page: the recipe form's template for the session
+// over RecipeForm in its session kind.
+
+#include "session/session_ingredients_page.h"
+
+#include <QShowEvent>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/window_placement.h"
+#include "platform/modeless_form_dialog.h"
+#include "platform/window_context.h"
+#include "platform/window_geometry.h"
+#include "recipe/colour_swatch_window.h"
+#include "recipe/recipe_edit_window.h"
+#include "recipe/recipe_form.h"
+#include "session/session_recompute.h"
+#include "shell/program_state.h"
+#include "ui_batchrecipedialog.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = RecipeForm::Ctrl;
+
+// The placement code of the dialogs the page opens.
+constexpr int32_t kOverIngredientsPage = 3;
+
+
+class SessionIngredientsPage final : public ModelessFormDialog, private RecipeEditingPorts {
+public:
+    SessionIngredientsPage(const WindowContext& context, QWidget* opener, SessionRecomputeNotices& notices,
+                           std::function<void(bool)> closed)
+        : ModelessFormDialog(context, opener, std::move(closed)),
+          RecipeEditingPorts(*this, context.state, PickOpener::Other, kOverIngredientsPage),
+          state_(context.state),
+          notices_(notices),
+          form_(RecipeDocumentPartsOf(context.state), context.prompts, *this, RecipeFormKind::SessionIngredients)
+    {
+        Ui::BatchRecipeDialog().setupUi(this);
+        setWindowFlag(Qt::WindowMinMaxButtonsHint);
+        SetUpLists();
+        PaintControls(RecipeForm::OtherControlColours());
+        SetPrinterIconButton(this, C::Print, state_.liveSettings);
+        resize(sizeHint().width(), minimumSizeHint().height());
+        HearSwatchClosing(form_);
+        Bind(form_, kSlotBatchRecipeDialog);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        ModelessFormDialog::showEvent(event);
+        LayOutHeadings();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ModelessFormDialog::resizeEvent(event);
+        LayOutHeadings();
+    }
+
+private:
+
+    // RecipeWindowPorts: the session's mash and water follow the recipe.
+    void RecomputeSession() override { RecomputeSessionAfterEdit(state_, notices_); }
+    bool ScaleSession(float oldGallons, float newGallons) override
+    {
+        return ScaleSessionToBatchSize(state_, oldGallons, newGallons);
+    }
+    void ClosePages(bool swatchToo) override
+    {
+        if (swatchToo && Swatch() != nullptr)
+            Swatch()->close();
+    }
+    // What the page does not have: the recipe window's files, pages and
+    // mash button; the session's extras and yeast windows and its pre-boil
+    // calculator are disabled until they exist.
+    std::optional<std::string> ChooseRecipeToOpen() override { return std::nullopt; }
+    void ReloadWaterUsage() override {}
+    void MashRecalculated() override {}
+    void OpenPage(RecipePage) override {}
+    void ShowPage(RecipePage) override {}
+    void OpenSimpleMashPage() override {}
+    void OpenStepMashPage() override {}
+    void ShowMashPage() override {}
+    void RunPreBoil() override {}
+
+    ProgramState& state_;
+    SessionRecomputeNotices& notices_;
+    RecipeForm form_;
+};
+
+}  // namespace
+
+QWidget* CreateSessionIngredientsPage(const WindowContext& context, QWidget* opener,
+                                      SessionRecomputeNotices& notices, std::function<void(bool ok)> closed)
+{
+    return new SessionIngredientsPage(context, opener, notices, std::move(closed));
+}
+
+}  // namespace kettrel

@@ -1,0 +1,22 @@
+#pragma once
+// The session's ingredient page: a modeless top-level window (no owner) over
+// RecipeForm in its session kind, made by the session window, which keeps it
+// and brings it forward on a second request. Every edit is at once the
+// session's; the session's mash and water follow through `notices`. However
+// it closes, it calls `closed` once: true after OK (Cancel has put the
+// recipe back by then).
+
+#include <functional>
+
+class QWidget;
+
+namespace kettrel {
+
+class SessionRecomputeNotices;
+struct WindowContext;
+
+// Placed over `opener` and shown by the caller.
+QWidget* CreateSessionIngredientsPage(const WindowContext& context, QWidget* opener,
+                                      SessionRecomputeNotices& notices, std::function<void(bool ok)> closed);
+
+}  // namespace kettrel

@@ -1,0 +1,311 @@
+// The recipe form as the brewing session's ingredient page: what differs
+// from the recipe window (Cancel puts the recipe back, the session's change
+// test still sees what OK kept, the session's mash and water follow every
+// edit that touches them, Save As writes a recipe file), and the list and
+// step rules the page shares with the recipe window.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/byte_codec.h"
+#include "base/file_io.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/document_files.h"
+#include "recipe/recipe_form.h"
+#include "recipe/recipe_snapshot.h"
+#include "recipe/style_guideline.h"
+#include "session/session_figures.h"
+#include "session/session_recompute.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
+#include "support/fake_recipe_ports.h"
+#include "support/form_driver.h"
+#include "support/recipe_builders.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::FakeRecipePorts;
+using testing::FormDriver;
+using testing::MakeExtra;
+using testing::MakeGrain;
+using testing::MakeHop;
+using testing::ScriptedPrompts;
+using testing::TempFolder;
+using C = RecipeForm::Ctrl;
+
+class RecordingNotices : public SessionRecomputeNotices {
+public:
+    std::vector<bool> mashable;
+    int mashChanges = 0;
+    void Notify(int32_t) override {}
+    void WaterNeededChanged() override {}
+    void MashChanged() override { ++mashChanges; }
+    void MashableGrainChanged(bool on) override { mashable.push_back(on); }
+};
+
+RecipeDocumentParts PartsOf(ProgramState& s)
+{
+    return RecipeDocumentParts{s.recipe,         s.recipeSnapshot,     s.grainBillValues,     s.mash,
+                               s.session.spikes, s.settingsBlock,      s.liveSettings,        s.colorTable,
+                               s.pickDialogs,    s.ibuCalculatorState, s.ibuWorkFactors,      s.pickedStyleRecord,
+                               s.currentStyleSetIsBjcp, s.recipeWindow, s.shutdownAllowed};
+}
+
+// A session read from its file: three grains, two hops, an extra, a
+// 5-gallon batch, 12 quarts of dough-in water at 1.5 quarts per pound.
+class SessionIngredientPage : public ::testing::Test {
+protected:
+    SessionIngredientPage() : state(std::make_unique<ProgramState>()), ports(*state)
+    {
+        ProgramState& s = *state;
+        s.programFolder = folder.Path() + "/";
+        DefaultSystemSettings(s.settingsBlock);
+        ApplySystemSettings(s, true);
+        s.liveSettings.usFluidUnits = 1;
+        s.liveSettings.grainUnits = 1;
+        s.liveSettings.hopUnits = 1;
+        s.liveSettings.wortSizeEqualsBatchSize = 0;
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
+                   s.pickDialogs.pickedExtra);
+        CurrentRecipe& r = s.recipe;
+        SetText(r.name, "Amber");
+        r.batchSize = 5.0f;
+        r.wortSize = 6.0f;
+        r.efficiency = 0.75f;
+        InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 6.0f, 1.037f, 3.0f));
+        InsertGrainEntry(r, 1, MakeGrain("Crystal 60", "US", 1.0f, 1.034f, 60.0f));
+        InsertGrainEntry(r, 2, MakeGrain("Munich", "DE", 1.0f, 1.035f, 9.0f));
+        InsertHopEntry(r, 0, MakeHop("Cascade", 1.0f, 60, 6.0f));
+        InsertHopEntry(r, 1, MakeHop("Saaz", 0.5f, 5, 3.5f));
+        InsertExtraEntry(r, 0, MakeExtra("Irish Moss", 4, 15, 1, 3, 1.0f));
+        r.boilMinutes = 60;
+        r.simpleMash.doughInWater = 12.0f;
+        r.mashWaterRatio = 1.5f;
+        r.documentOpenedFromFile = 1;
+        TakeRecipeSnapshot(r, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
+        TakeSessionSnapshot(s);
+        ports.recomputeSession = [this] { RecomputeSessionAfterEdit(*state, notices); };
+        ports.scaleSession = [this](float from, float to) { return ScaleSessionToBatchSize(*state, from, to); };
+    }
+
+    FormDriver& Open()
+    {
+        form = std::make_unique<RecipeForm>(PartsOf(*state), prompts, ports, RecipeFormKind::SessionIngredients);
+        driver = std::make_unique<FormDriver>(*form);
+        return *driver;
+    }
+    bool SessionChanged() const
+    {
+        return !RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings) ||
+               !SessionUnchanged(state->session, state->sessionSnapshot);
+    }
+    static MaltRecord Malt(const char* name)
+    {
+        MaltRecord m = MakeGrain(name, "US", 1.0f).malt;
+        return m;
+    }
+
+    TempFolder folder;
+    std::unique_ptr<ProgramState> state;
+    ScriptedPrompts prompts;
+    FakeRecipePorts ports;
+    RecordingNotices notices;
+    std::unique_ptr<RecipeForm> form;
+    std::unique_ptr<FormDriver> driver;
+};
+
+TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
+{
+    FormDriver& d = Open();
+    EXPECT_EQ(form->Buttons().cancel, C::CancelButton);
+    EXPECT_EQ(form->Buttons().helpTopic, RecipeForm::kSessionHelpTopic);
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print, C::HopLoss, C::PreBoil,
+                           C::YeastAndWater, C::ExtrasAndNotes})
+        EXPECT_FALSE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
+    for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::PickStyle, C::SwatchButton})
+        EXPECT_TRUE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
+    EXPECT_FALSE(d.Enabled(C::YeastAndWater));
+    EXPECT_FALSE(d.Enabled(C::HopLoss));
+    EXPECT_TRUE(d.Enabled(C::SwatchButton));
+    EXPECT_EQ(d.Text(C::Name), "Amber");
+    EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);
+    // Opening changes nothing the session's change test sees.
+    EXPECT_FALSE(SessionChanged());
+}
+
+TEST_F(SessionIngredientPage, CancelPutsTheRecipeBackAndOkKeepsItAsAChange)
+{
+    const std::vector<uint8_t> before = EncodeRecipeFile(state->recipe);
+    const float mashWater = state->session.waterUsage.mashWater;
+    FormDriver& d = Open();
+    d.SelectRow(C::GrainList, 1);
+    ports.malt = Malt("Vienna");
+    d.Click(C::GrainNew);
+    d.SelectRow(C::GrainList, 0);
+    d.Click(C::GrainMore);
+    d.Paste(C::BatchSize, "6");
+    d.Click(C::Extract);
+    EXPECT_NE(EncodeRecipeFile(state->recipe), before);
+    EXPECT_EQ(d.Cancel(), 0);
+    EXPECT_EQ(EncodeRecipeFile(state->recipe), before);
+    EXPECT_FLOAT_EQ(state->session.waterUsage.mashWater, mashWater);
+    EXPECT_FALSE(SessionChanged());
+
+    // OK keeps the edits, and the session still counts them as changes.
+    FormDriver& again = Open();
+    ports.malt = Malt("Vienna");
+    again.Click(C::GrainNew);
+    again.Replace(C::Name, "Amber Two");
+    EXPECT_EQ(again.Ok(), 1);
+    EXPECT_EQ(state->recipe.grainCount, 4);
+    EXPECT_EQ(TextOf(state->recipe.name), "Amber Two");
+    EXPECT_TRUE(SessionChanged());
+}
+
+TEST_F(SessionIngredientPage, TheCloseBoxKeepsTheEditsWithoutOk)
+{
+    FormDriver& d = Open();
+    d.SelectRow(C::GrainList, 0);
+    d.Click(C::GrainMore);
+    d.Click(kCloseBoxCommand);
+    EXPECT_EQ(d.End(), 0);
+    EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 6.5f);
+}
+
+TEST_F(SessionIngredientPage, TheSessionsMashWaterFollowsTheGrain)
+{
+    FormDriver& d = Open();
+    // 8 lb at 1.5 quarts per pound.
+    EXPECT_FLOAT_EQ(state->recipe.mash.doughInWater, 12.0f);
+    d.SelectRow(C::GrainList, 0);
+    for (int i = 0; i < 4; ++i)
+        d.Click(C::GrainMore);
+    EXPECT_FLOAT_EQ(state->recipe.mash.doughInWater, 15.0f);
+    EXPECT_FLOAT_EQ(state->recipe.mashWaterRatio, 1.5f);
+    EXPECT_FLOAT_EQ(state->session.waterUsage.grainWeight, 10.0f);
+    EXPECT_FLOAT_EQ(state->session.waterUsage.mashWater, 15.0f / 4.0f);
+    EXPECT_GT(notices.mashChanges, 0);
+    ASSERT_FALSE(notices.mashable.empty());
+    EXPECT_TRUE(notices.mashable.back());
+
+    // Extract: nothing to mash; the boil time and the type recompute too.
+    const int before = ports.sessionRecomputes;
+    d.Click(C::Extract);
+    EXPECT_FALSE(notices.mashable.back());
+    EXPECT_EQ(d.Text(C::Efficiency), "");
+    EXPECT_FALSE(d.Enabled(C::Efficiency));
+    d.Paste(C::BoilTime, "90");
+    EXPECT_FLOAT_EQ(state->session.waterUsage.boilMinutes, 90.0f);
+    EXPECT_GT(ports.sessionRecomputes, before + 1);
+    d.Click(C::AllGrain);
+    EXPECT_EQ(d.Text(C::Efficiency), "75");
+}
+
+TEST_F(SessionIngredientPage, LockedBatchSizeScalesFromTheBaseTheEditsLeft)
+{
+    FormDriver& d = Open();
+    // Unlocked, a typed size keeps the base the page opened with (5).
+    d.Paste(C::BatchSize, "6");
+    EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 6.0f);
+    // Locked: 5 -> 10 doubles every amount, and the record's dough-in water.
+    d.Click(C::LockToBatchSize);
+    d.Paste(C::BatchSize, "10");
+    EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 12.0f);
+    EXPECT_FLOAT_EQ(state->recipe.hops[1].amount, 1.0f);
+    EXPECT_FLOAT_EQ(state->recipe.extras[0].amount, 2.0f);
+    EXPECT_FLOAT_EQ(state->recipe.simpleMash.doughInWater, 24.0f);
+    // The next change starts from the size before it.
+    d.Paste(C::BatchSize, "5");
+    EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 6.0f);
+}
+
+TEST_F(SessionIngredientPage, AStyleSetsTheTargetBitternessHalfwayUp)
+{
+    FormDriver& d = Open();
+    StyleRecord style;
+    SetText(style.styleName, "Bitter");
+    style.ibuMin = 20.0f;
+    style.ibuMax = 35.0f;
+    ports.style = style;
+    d.Click(C::PickStyle);
+    EXPECT_EQ(state->recipe.targetIbu, 27);
+    EXPECT_EQ(d.Text(kStyleNameId), "Bitter");
+}
+
+TEST_F(SessionIngredientPage, SaveAsWritesARecipeFileAndLeavesTheSessionAlone)
+{
+    FormDriver& d = Open();
+    const std::string path = folder.File("amber.rec");
+    ports.savePaths.push_back(path);
+    d.Click(C::SaveAsRecipe);
+    EXPECT_EQ(ports.saveSuggestions, (std::vector<std::string>{"Amber"}));
+    auto read = std::make_unique<CurrentRecipe>();
+    ASSERT_EQ(ReadRecipeFile(path, *read), DocumentRead::Read);
+    EXPECT_EQ(read->grainCount, 3);
+    EXPECT_TRUE(state->session.filePath.empty());
+    ports.savePaths.push_back(std::nullopt);
+    d.Click(C::SaveAsRecipe);
+}
+
+// The list and step rules the page shares with the recipe window.
+TEST_F(SessionIngredientPage, ListAndStepRules)
+{
+    FormDriver& d = Open();
+    // New with row 1 of 3 selected goes to row 1, which stays selected; with
+    // the last row selected it is appended.
+    d.SelectRow(C::GrainList, 1);
+    ports.malt = Malt("Vienna");
+    d.Click(C::GrainNew);
+    EXPECT_EQ(TextOf(state->recipe.grains[1].malt.name), "Vienna");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 1);
+    d.SelectRow(C::GrainList, 3);
+    ports.malt = Malt("Wheat");
+    d.Click(C::GrainNew);
+    EXPECT_EQ(TextOf(state->recipe.grains[4].malt.name), "Wheat");
+    EXPECT_EQ(d.SelectedRow(C::GrainList), 4);
+
+    // -Lbs at exactly the increment does nothing.
+    d.SelectRow(C::GrainList, 4);
+    d.Click(C::GrainLess);
+    EXPECT_FLOAT_EQ(state->recipe.grains[4].weight, 0.5f);
+
+    // The 26th entry is refused: New is disabled at 25, and nothing is written.
+    while (state->recipe.grainCount < kRecipeListCapacity) {
+        ports.malt = Malt("Filler");
+        d.Click(C::GrainNew);
+    }
+    EXPECT_FALSE(d.Enabled(C::GrainNew));
+    ports.malt = Malt("One Too Many");
+    const int picks = ports.picks;
+    d.Click(C::GrainNew);
+    EXPECT_EQ(state->recipe.grainCount, kRecipeListCapacity);
+    EXPECT_EQ(ports.picks, picks);
+
+    // The boil ladder of a 60-minute boil.
+    d.SelectRow(C::HopList, 0);
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        d.Click(C::HopMoreBoil);
+        seen.push_back(state->recipe.hops[0].boilMinutes);
+    }
+    for (int i = 0; i < 3; ++i) {
+        d.Click(C::HopLessBoil);
+        seen.push_back(state->recipe.hops[0].boilMinutes);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{61, 62, 62, 61, 60, 55}));
+    state->recipe.hops[1].boilMinutes = 0;
+    d.SelectRow(C::HopList, 1);
+    d.Click(C::HopLessBoil);
+    d.Click(C::HopLessBoil);
+    EXPECT_EQ(state->recipe.hops[1].boilMinutes, -5);
+}
+
+}  // namespace
+}  // namespace kettrel
