@@ -573,6 +573,9 @@ FormUpdate SessionForm::PickRecipeCommand()
     PutText(C::Name, std::string(TextOf(recipe.name)), u);
     ShowRecipeType(u);
     ShowRecipeFigures(u);
+    // The measured OG is the recipe's now; the figures that follow from it
+    // show it at once.
+    ShowMeasuredFigures(u);
     ShowColour(u);
     EnableButtons(u);
 

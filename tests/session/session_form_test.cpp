@@ -265,6 +265,7 @@ TEST_F(SessionWindowForm, PickingARecipeFillsTheHeaderAndCountsAsAChange)
     EXPECT_FLOAT_EQ(state->session.measuredOg, og);
     EXPECT_EQ(d.Text(C::Name), "Best Bitter");
     EXPECT_EQ(d.Text(C::EstimatedOg), SgText(og));
+    EXPECT_EQ(d.Text(C::ActualOg), SgText(og));
     EXPECT_EQ(d.Text(C::BatchSize), "5.5");
     EXPECT_EQ(d.Text(C::BoilTime), "75");
     EXPECT_NE(d.Text(C::Ibu), "0.0");

@@ -224,6 +224,10 @@ TEST_F(SessionIngredientPage, LockedBatchSizeScalesFromTheBaseTheEditsLeft)
     // The next change starts from the size before it.
     d.Paste(C::BatchSize, "5");
     EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 6.0f);
+    // So does a step of the arrows.
+    d.SpinUp(C::BatchSize);
+    EXPECT_FLOAT_EQ(state->recipe.batchSize, 5.5f);
+    EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 6.6f);
 }
 
 TEST_F(SessionIngredientPage, AStyleSetsTheTargetBitternessHalfwayUp)
