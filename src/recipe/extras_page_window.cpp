@@ -26,23 +26,28 @@ using C = ExtrasPageForm::Ctrl;
 
 constexpr int kHeadings[] = {C::NameColumn, C::TypeColumn, C::TimeColumn, C::AmountColumn};
 constexpr int kBlankHeadings[] = {1630};
-// The dialogs the page opens are centred over it.
+// The dialogs the page opens are centred over it: the recipe's page, or the
+// session's.
 constexpr int32_t kOverExtrasPage = 9;
+constexpr int32_t kOverSessionExtrasPage = 10;
 
 class ExtrasPage final : public ModelessFormDialog, private ExtrasPagePorts {
 public:
-    ExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
+    ExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed, RecipeFormKind owner)
         : ModelessFormDialog(context, opener, std::move(closed)),
           state_(context.state),
+          session_(owner == RecipeFormKind::SessionIngredients),
           form_(context.state.recipe, context.state.liveSettings, *this)
     {
         Ui::RecipeExtraDialog().setupUi(this);
+        if (session_)
+            setWindowTitle(QStringLiteral("Brewing Session / Recipe Formulation - Extra Ingredients and Notes"));
         auto* list = FindControl<TabListBox>(this, C::List);
         list->SetTabStops({ExtrasPageForm::kTabStops.begin(), ExtrasPageForm::kTabStops.end()});
         headings_.emplace(this, list, kHeadings, kBlankHeadings);
         PaintControl(C::List, kIngredientListBoxColours);
         connect(list, &TabListBox::lineActivated, this, [this] { Command(C::Edit); });
-        Bind(form_, kSlotRecipeExtraDialog);
+        Bind(form_, session_ ? kSlotBatchExtraDialog : kSlotRecipeExtraDialog);
     }
 
 protected:
@@ -62,18 +67,18 @@ protected:
 private:
     bool PickExtra(ExtraRecord& picked) override
     {
-        state_.placementOwner = kOverExtrasPage;
+        state_.placementOwner = session_ ? kOverSessionExtrasPage : kOverExtrasPage;
         const WindowContext& c = Context();
         static const ScreenColourBrushes kNone;
         const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
-        if (ExtraPickDialogProc(state_, c.prompts, c.help, brushes, PickOpener::Recipe, this) == -1)
+        if (ExtraPickDialogProc(state_, c.prompts, c.help, brushes, session_ ? PickOpener::Other : PickOpener::Recipe, this) == -1)
             return false;
         picked = state_.pickDialogs.pickedExtra;
         return true;
     }
     bool EditExtra(RecipeExtraEntry& entry) override
     {
-        state_.placementOwner = kOverExtrasPage;
+        state_.placementOwner = session_ ? kOverSessionExtrasPage : kOverExtrasPage;
         state_.lineEdits.extraEditEntry = entry;
         if (RunExtraEditDialog(Context().Over(this), state_.lineEdits) != 1)
             return false;
@@ -82,15 +87,17 @@ private:
     }
 
     ProgramState& state_;
+    bool session_;
     ExtrasPageForm form_;
     std::optional<ListWithHeadings> headings_;
 };
 
 }  // namespace
 
-QWidget* CreateExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool ok)> closed)
+QWidget* CreateExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool ok)> closed,
+                          RecipeFormKind owner)
 {
-    return new ExtrasPage(context, opener, std::move(closed));
+    return new ExtrasPage(context, opener, std::move(closed), owner);
 }
 
 }  // namespace kettrel

@@ -47,6 +47,7 @@ FormUpdate YeastWaterPageForm::Open()
     FormUpdate u;
     yeastBackup_ = recipe_.yeast;
     waterBackup_ = recipe_.water;
+    waterPicked_ = false;
     PutText(C::Name, std::string(TextOf(recipe_.name)), u);
     const StyleGuidelineTexts style = StyleShow(recipe_.style, live_);
     PutText(kStyleCategoryId, style.category, u);
@@ -77,7 +78,9 @@ FormUpdate YeastWaterPageForm::Clicked(int ctrl)
         WaterProfileRecord picked{};
         if (ports_.PickWater(picked)) {
             recipe_.water = picked;
+            waterPicked_ = true;
             ShowWater("%4.1f", "%4.2f", u);
+            ports_.WaterChanged();
         }
     }
     return u;
@@ -117,6 +120,8 @@ FormUpdate YeastWaterPageForm::Cancel()
 {
     recipe_.yeast = yeastBackup_;
     recipe_.water = waterBackup_;
+    if (waterPicked_)
+        ports_.WaterChanged();
     FormUpdate u;
     u.end = 0;
     return u;

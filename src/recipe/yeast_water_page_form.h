@@ -20,6 +20,9 @@ class YeastWaterPagePorts {
 public:
     virtual bool PickYeast(YeastRecord& picked) = 0;
     virtual bool PickWater(WaterProfileRecord& picked) = 0;
+    // The recipe's water changed: picked, or put back by Cancel after a
+    // pick. A brewing session's water page takes it.
+    virtual void WaterChanged() = 0;
 
 protected:
     ~YeastWaterPagePorts() = default;
@@ -78,6 +81,8 @@ private:
     YeastWaterPagePorts& ports_;
     YeastRecord yeastBackup_{};
     WaterProfileRecord waterBackup_{};
+    // A water was picked since the page opened.
+    bool waterPicked_ = false;
 };
 
 }  // namespace kettrel

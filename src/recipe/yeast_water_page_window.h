@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "recipe/recipe_form.h"
+
 class QWidget;
 
 namespace kettrel {
@@ -13,6 +15,10 @@ namespace kettrel {
 struct WindowContext;
 
 // The page, placed over `opener` and shown by the caller.
-QWidget* CreateYeastWaterPage(const WindowContext& context, QWidget* opener, std::function<void(bool ok)> closed);
+// The recipe window's page, or with `owner` the brewing session's ingredient
+// page's, which tells `waterChanged` when the recipe's water changed.
+QWidget* CreateYeastWaterPage(const WindowContext& context, QWidget* opener, std::function<void(bool ok)> closed,
+                              RecipeFormKind owner = RecipeFormKind::RecipeWindow,
+                              std::function<void()> waterChanged = {});
 
 }  // namespace kettrel

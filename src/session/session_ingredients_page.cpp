@@ -3,6 +3,7 @@
 
 #include "session/session_ingredients_page.h"
 
+#include <QPointer>
 #include <QShowEvent>
 
 #include <optional>
@@ -14,8 +15,10 @@
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "recipe/colour_swatch_window.h"
+#include "recipe/extras_page_window.h"
 #include "recipe/recipe_edit_window.h"
 #include "recipe/recipe_form.h"
+#include "recipe/yeast_water_page_window.h"
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batchrecipedialog.h"
@@ -49,6 +52,12 @@ public:
         HearSwatchClosing(form_);
         Bind(form_, kSlotBatchRecipeDialog);
     }
+    ~SessionIngredientsPage() override
+    {
+        // Windows the form no longer hears from.
+        delete yeastWaterPage_.data();
+        delete extrasPage_.data();
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -70,19 +79,54 @@ private:
     {
         return ScaleSessionToBatchSize(state_, oldGallons, newGallons);
     }
+    // The session's extras and notes, and yeast and water windows.
+    QPointer<QWidget>& PageWindow(RecipePage page)
+    {
+        return page == RecipePage::YeastAndWater ? yeastWaterPage_ : extrasPage_;
+    }
+    void OpenPage(RecipePage page) override
+    {
+        const WindowContext& c = Context();
+        QWidget* window = nullptr;
+        if (page == RecipePage::YeastAndWater) {
+            window = CreateYeastWaterPage(
+                c, this,
+                [this](bool ok) {
+                    if (ok)
+                        form_.PageNotice(kYeastWaterPageOkNotice);
+                    form_.PageNotice(kYeastWaterPageClosedNotice);
+                },
+                RecipeFormKind::SessionIngredients,
+                // The session's water profile page, which takes a new
+                // water, comes with the session's water tools.
+                {});
+        } else {
+            window = CreateExtrasPage(
+                c, this,
+                [this](bool ok) {
+                    if (ok)
+                        form_.PageNotice(kExtrasPageOkNotice);
+                    form_.PageNotice(kExtrasPageClosedNotice);
+                },
+                RecipeFormKind::SessionIngredients);
+        }
+        PageWindow(page) = window;
+        window->show();
+    }
+    void ShowPage(RecipePage page) override { BringForward(PageWindow(page)); }
     void ClosePages(bool swatchToo) override
     {
+        for (QPointer<QWidget>* window : {&yeastWaterPage_, &extrasPage_})
+            if (*window != nullptr)
+                (*window)->close();
         if (swatchToo && Swatch() != nullptr)
             Swatch()->close();
     }
-    // What the page does not have: the recipe window's files, pages and
-    // mash button; the session's extras and yeast windows and its pre-boil
-    // calculator are disabled until they exist.
+    // What the page does not have: the recipe window's files and mash
+    // button; its pre-boil calculator is disabled until it exists.
     std::optional<std::string> ChooseRecipeToOpen() override { return std::nullopt; }
     void ReloadWaterUsage() override {}
     void MashRecalculated() override {}
-    void OpenPage(RecipePage) override {}
-    void ShowPage(RecipePage) override {}
     void OpenSimpleMashPage() override {}
     void OpenStepMashPage() override {}
     void ShowMashPage() override {}
@@ -91,6 +135,8 @@ private:
     ProgramState& state_;
     SessionRecomputeNotices& notices_;
     RecipeForm form_;
+    QPointer<QWidget> yeastWaterPage_;
+    QPointer<QWidget> extrasPage_;
 };
 
 }  // namespace

@@ -240,6 +240,8 @@ public:
     std::optional<WaterProfileRecord> water;
     bool PickYeast(YeastRecord& picked) override { return Take(yeast, picked); }
     bool PickWater(WaterProfileRecord& picked) override { return Take(water, picked); }
+    int waterChanges = 0;
+    void WaterChanged() override { ++waterChanges; }
 
 private:
     template <class R>
@@ -319,9 +321,21 @@ TEST(YeastWaterPageForm, PickWaterThenCancelRestoresTheWaterAndTheCloseBoxKeepsI
         EXPECT_EQ(d.Text(C::Calcium), " 5.0");
         EXPECT_EQ(d.Text(C::Sulfate), "725.0");
         EXPECT_EQ(TextOf(recipe->water.name), "Burton");
+        // A session's water page hears of the new water, and of the old one
+        // Cancel puts back.
+        EXPECT_EQ(ports.waterChanges, 1);
         EXPECT_EQ(d.Cancel(), 0);
         EXPECT_EQ(TextOf(recipe->water.name), "Soft");
         EXPECT_EQ(recipe->water.sulfate, 0.0f);
+        EXPECT_EQ(ports.waterChanges, 2);
+    }
+    {
+        // Without a new water Cancel has nothing to tell.
+        YeastWaterPageForm form(*recipe, live, ports);
+        FormDriver d(form);
+        d.Click(C::PickWater);
+        EXPECT_EQ(d.Cancel(), 0);
+        EXPECT_EQ(ports.waterChanges, 2);
     }
     YeastWaterPageForm form(*recipe, live, ports);
     FormDriver d(form);

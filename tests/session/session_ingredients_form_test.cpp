@@ -126,13 +126,17 @@ TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
     FormDriver& d = Open();
     EXPECT_EQ(form->Buttons().cancel, C::CancelButton);
     EXPECT_EQ(form->Buttons().helpTopic, RecipeForm::kSessionHelpTopic);
-    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print, C::HopLoss, C::PreBoil,
-                           C::YeastAndWater, C::ExtrasAndNotes})
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print})
         EXPECT_FALSE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
-    for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::PickStyle, C::SwatchButton})
+    for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::PickStyle, C::SwatchButton,
+                           C::YeastAndWater, C::ExtrasAndNotes})
         EXPECT_TRUE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
-    EXPECT_FALSE(d.Enabled(C::YeastAndWater));
-    EXPECT_FALSE(d.Enabled(C::HopLoss));
+    EXPECT_TRUE(d.Enabled(C::YeastAndWater));
+    d.Click(C::YeastAndWater);
+    d.Click(C::YeastAndWater);
+    d.Click(C::ExtrasAndNotes);
+    EXPECT_EQ(ports.windowCalls,
+              (std::vector<std::string>{"open yeast and water", "show yeast and water", "open extras"}));
     EXPECT_TRUE(d.Enabled(C::SwatchButton));
     EXPECT_EQ(d.Text(C::Name), "Amber");
     EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);

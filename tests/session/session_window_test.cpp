@@ -188,6 +188,28 @@ TEST_F(SessionWindowTest, EditIngredientsOpensThePageWhoseEditsTheHeaderShows)
     window->close();
 }
 
+TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndCloseWithIt)
+{
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    const QString title = "Kettrel Brewing Session / Recipe Formulation and Modification";
+    QPointer<QWidget> page = VisibleWindowsTitled(title).at(0);
+    const QString yeast = "Brewing Session / Recipe Formulation - Yeast and Water";
+    const QString extras = "Brewing Session / Recipe Formulation - Extra Ingredients and Notes";
+    Click(page, RecipeForm::Ctrl::YeastAndWater);
+    Click(page, RecipeForm::Ctrl::YeastAndWater);
+    Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
+    EXPECT_EQ(VisibleWindowsTitled(yeast).size(), 1u);
+    EXPECT_EQ(VisibleWindowsTitled(extras).size(), 1u);
+    Click(page, RecipeForm::Ctrl::Exit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(VisibleWindowsTitled(yeast).empty());
+    EXPECT_TRUE(VisibleWindowsTitled(extras).empty());
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
 TEST_F(SessionWindowTest, PickItOpensTheCalendarOverTheWindow)
 {
     QPointer<QWidget> window = Open();
