@@ -170,6 +170,9 @@ void ExpectWarning(const QString& part)
 
 void WindowTest::TearDown()
 {
+    // A window the test closed is deleted later; it goes now, while the
+    // state and prompts it was made with are still there.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PendingModals(), 0) << "an expected modal dialog never appeared";
     ModalAnswers().clear();
     EXPECT_TRUE(ExpectedWarnings().empty()) << "an expected warning never came: "
