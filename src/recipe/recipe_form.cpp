@@ -50,10 +50,9 @@ constexpr int kUnavailable[] = {
 
 // What the session's ingredient page does not have, or has later: the file
 // commands and the mash button belong to the recipe window; the hop ageing,
-// the printout, the pre-boil calculator and the session's extras and yeast
-// windows come later.
+// the printout and the session's extras and yeast windows come later.
 constexpr int kSessionUnavailable[] = {C::New,          C::Open,         C::Save,    C::SaveAs,
-                                       C::MashSchedule, C::HopLoss,      C::Print,   C::PreBoil,
+                                       C::MashSchedule, C::HopLoss,      C::Print,
                                        C::YeastAndWater, C::ExtrasAndNotes};
 
 // The controls that only the initialisation enables and disables by

@@ -3,6 +3,7 @@
 
 #include "session/session_ingredients_page.h"
 
+#include <QPointer>
 #include <QShowEvent>
 
 #include <optional>
@@ -10,12 +11,15 @@
 #include <utility>
 
 #include "model/window_placement.h"
+#include "platform/form_dialog.h"
 #include "platform/modeless_form_dialog.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "recipe/colour_swatch_window.h"
 #include "recipe/recipe_edit_window.h"
 #include "recipe/recipe_form.h"
+#include "session/session_figures.h"
+#include "session/session_pre_boil_dialog.h"
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batchrecipedialog.h"
@@ -76,8 +80,8 @@ private:
             Swatch()->close();
     }
     // What the page does not have: the recipe window's files, pages and
-    // mash button; the session's extras and yeast windows and its pre-boil
-    // calculator are disabled until they exist.
+    // mash button; the session's extras and yeast windows are disabled until
+    // they exist.
     std::optional<std::string> ChooseRecipeToOpen() override { return std::nullopt; }
     void ReloadWaterUsage() override {}
     void MashRecalculated() override {}
@@ -86,11 +90,28 @@ private:
     void OpenSimpleMashPage() override {}
     void OpenStepMashPage() override {}
     void ShowMashPage() override {}
-    void RunPreBoil() override {}
+    void RunPreBoil() override
+    {
+        state_.placementOwner = kOverIngredientsPage;
+        ComputeMashWaterTotals(state_);
+        RunSessionPreBoilDialog(Context().Over(this), preBoil_);
+    }
+
+public:
+    // The session's water-needed computation tells the calculator while it
+    // is open.
+    void WaterNeededNotice(int32_t notice)
+    {
+        if (notice == kNoticeWaterNeededToPreBoil && preBoil_ != nullptr)
+            preBoil_->Command(notice);
+    }
+
+private:
 
     ProgramState& state_;
     SessionRecomputeNotices& notices_;
     RecipeForm form_;
+    QPointer<FormDialog> preBoil_;
 };
 
 }  // namespace
@@ -99,6 +120,12 @@ QWidget* CreateSessionIngredientsPage(const WindowContext& context, QWidget* ope
                                       SessionRecomputeNotices& notices, std::function<void(bool ok)> closed)
 {
     return new SessionIngredientsPage(context, opener, notices, std::move(closed));
+}
+
+void NotifySessionIngredientsPage(QWidget* page, int32_t notice)
+{
+    if (auto* ingredients = dynamic_cast<SessionIngredientsPage*>(page))
+        ingredients->WaterNeededNotice(notice);
 }
 
 }  // namespace kettrel
