@@ -54,6 +54,14 @@ public:
         Bind(form_, kSlotBatchRecipeDialog);
     }
 
+    // The session's water-needed computation tells the pre-boil calculator
+    // while it is open.
+    void WaterNeededNotice(int32_t notice)
+    {
+        if (notice == kNoticeWaterNeededToPreBoil && preBoil_ != nullptr)
+            preBoil_->Command(notice);
+    }
+
 protected:
     void showEvent(QShowEvent* event) override
     {
@@ -79,6 +87,13 @@ private:
         if (swatchToo && Swatch() != nullptr)
             Swatch()->close();
     }
+    // The session's calculator, over the session's mash water as it stands.
+    void RunPreBoil() override
+    {
+        state_.placementOwner = kOverIngredientsPage;
+        ComputeMashWaterTotals(state_);
+        RunSessionPreBoilDialog(Context().Over(this), preBoil_);
+    }
     // What the page does not have: the recipe window's files, pages and
     // mash button; the session's extras and yeast windows are disabled until
     // they exist.
@@ -90,23 +105,6 @@ private:
     void OpenSimpleMashPage() override {}
     void OpenStepMashPage() override {}
     void ShowMashPage() override {}
-    void RunPreBoil() override
-    {
-        state_.placementOwner = kOverIngredientsPage;
-        ComputeMashWaterTotals(state_);
-        RunSessionPreBoilDialog(Context().Over(this), preBoil_);
-    }
-
-public:
-    // The session's water-needed computation tells the calculator while it
-    // is open.
-    void WaterNeededNotice(int32_t notice)
-    {
-        if (notice == kNoticeWaterNeededToPreBoil && preBoil_ != nullptr)
-            preBoil_->Command(notice);
-    }
-
-private:
 
     ProgramState& state_;
     SessionRecomputeNotices& notices_;
