@@ -20,8 +20,8 @@ namespace {
 
 using C = PreBoilForm::Ctrl;
 
-// Shown where a figure does not exist.
-constexpr const char* kNoFigure = "N/A";
+// The recipe's calculator writes the hectolitre "hl".
+constexpr const char* kHectolitres = "hl";
 
 bool Us(const LiveSettings& live)
 {
@@ -32,24 +32,47 @@ bool Pro(const LiveSettings& live)
     return live.professionalMode != 0;
 }
 
-const char* VolumeUnit(const LiveSettings& live)
-{
-    return Us(live) ? (Pro(live) ? "bbl" : "Gal") : (Pro(live) ? "hl" : "L");
-}
-
 float EvaporationShown(const PreBoilFigures& f, const LiveSettings& live)
 {
     return live.evaporationAsVolume != 0 ? GallonsToDisplay(f.evaporationRate, live) : f.evaporationRate;
 }
 
-// The SG and Plato columns of a gravity: "%0.3f\tSG\t%0.1f\tPlato" by the precisions.
-std::string GravityColumns(float sg, const LiveSettings& live)
+}  // namespace
+
+const char* PreBoilVolumeUnit(const LiveSettings& live, const char* hectolitres)
 {
-    return Format("%0.*f\tSG\t%0.*f\tPlato", SgDecimals(live), static_cast<double>(sg), PlatoDecimals(live),
-                  static_cast<double>(SgToPlato(sg)));
+    return Us(live) ? (Pro(live) ? "bbl" : "Gal") : (Pro(live) ? hectolitres : "L");
 }
 
-}  // namespace
+std::string PreBoilFigureText(const char* format, float shown)
+{
+    return std::isfinite(shown) ? FloatFieldText(format, shown) : std::string(kNoPreBoilFigure);
+}
+
+std::string PreBoilSizeLine(const char* label, bool exists, float gallons, const LiveSettings& live,
+                            const char* hectolitres)
+{
+    const std::string size = exists ? PreBoilFigureText("%0.2f", GallonsToDisplay(gallons, live)) : kNoPreBoilFigure;
+    return std::string(label) + ":\t" + size + "\t" + PreBoilVolumeUnit(live, hectolitres);
+}
+
+std::string PreBoilGravityLine(const char* label, bool exists, float points, const LiveSettings& live)
+{
+    const float sg = 1.0f + points / 1000.0f;
+    if (!exists || !std::isfinite(sg))
+        return Format("%s:\t%s\tSG", label, kNoPreBoilFigure);
+    return Format("%s:\t%0.*f\tSG\t%0.*f\tPlato", label, SgDecimals(live), static_cast<double>(sg),
+                  PlatoDecimals(live), static_cast<double>(SgToPlato(sg)));
+}
+
+std::string PreBoilEvaporationLine(const PreBoilFigures& f, const LiveSettings& live, const char* hectolitres)
+{
+    const std::string rate = PreBoilFigureText("%0.2f", EvaporationShown(f, live));
+    if (live.evaporationAsVolume == 0)
+        return "Evaporation Rate:\t" + rate + "\t% Per Hour";
+    const char* per = Us(live) ? (Pro(live) ? "Barrels" : "Gallons") : (Pro(live) ? hectolitres : "L");
+    return "Evaporation Rate:\t" + rate + "\t" + per + " Per Hour";
+}
 
 PreBoilFigures ComputePreBoil(CurrentRecipe& recipe, const LiveSettings& live, float evaporationRate)
 {
@@ -84,6 +107,16 @@ PreBoilFigures ComputePreBoil(CurrentRecipe& recipe, const LiveSettings& live, f
     return f;
 }
 
+void PreBoilStartDocument(PrintState& print)
+{
+    PrintStartDocument(print);
+    PrintClearHeaders(print);
+    PrintSetHeaderLine(print, 0, "Kettrel Pre-Boil Calculator");
+    PrintSetHeaderLine(print, 1, "");
+    PrintSetHeaderLine(print, 3, "");
+    PrintSetHeaderLine(print, 4, "");
+}
+
 int32_t PrintPreBoilCalculation(PrintState& print, PrinterChooser& printers, CurrentRecipe& recipe,
                                 const LiveSettings& live, float evaporationRate)
 {
@@ -93,41 +126,20 @@ int32_t PrintPreBoilCalculation(PrintState& print, PrinterChooser& printers, Cur
     constexpr std::array<int32_t, 8> kTwo = {175, 245};
     constexpr std::array<int32_t, 8> kFour = {175, 245, 325, 390};
     constexpr std::array<int32_t, 8> kSizeStops = {175, 245, 325, 400};
-    const char* unit = VolumeUnit(live);
 
-    PrintStartDocument(print);
-    PrintClearHeaders(print);
-    PrintSetHeaderLine(print, 0, "Kettrel Pre-Boil Calculator");
-    PrintSetHeaderLine(print, 1, "");
-    PrintSetHeaderLine(print, 3, "");
-    PrintSetHeaderLine(print, 4, "");
+    PreBoilStartDocument(print);
     PrintLine(print, 1);
     PrintColumns(print, 1, {120}, "Recipe:\t" + std::string(TextOf(recipe.name)));
     PrintLine(print, 2);
-    PrintColumns(print, 2, kTwo,
-                 Format("End-Of-Boil Wort Size:\t%0.2f\t%s",
-                        static_cast<double>(GallonsToDisplay(f.endGallons, live)), unit));
-    PrintColumns(print, 4, kFour, "End-Of-Boil Gravity:\t" + GravityColumns(1.0f + f.endPoints / 1000.0f, live));
+    PrintColumns(print, 2, kTwo, PreBoilSizeLine("End-Of-Boil Wort Size", true, f.endGallons, live, kHectolitres));
+    PrintColumns(print, 4, kFour, PreBoilGravityLine("End-Of-Boil Gravity", true, f.endPoints, live));
     PrintLine(print, 1);
     PrintColumns(print, 2, kTwo, Format("Boil Time:\t%0d\tMinutes", f.boilMinutes));
-    const double rate = EvaporationShown(f, live);
-    if (live.evaporationAsVolume == 0) {
-        PrintColumns(print, 2, kTwo, Format("Evaporation Rate:\t%0.2f\t%c Per Hour", rate, '%'));
-    } else {
-        const char* per = Us(live) ? (Pro(live) ? "Barrels" : "Gallons") : (Pro(live) ? "hl" : "L");
-        PrintColumns(print, 2, kTwo, Format("Evaporation Rate:\t%0.2f\t%s Per Hour", rate, per));
-    }
+    PrintColumns(print, 2, kTwo, PreBoilEvaporationLine(f, live, kHectolitres));
     PrintLine(print, 1);
-    if (f.computable) {
-        PrintColumns(print, 2, kSizeStops,
-                     Format("Pre-Boil Wort Size:\t%0.2f\t%s",
-                            static_cast<double>(GallonsToDisplay(f.preBoilGallons, live)), unit));
-        PrintColumns(print, 4, kFour,
-                     "Pre-Boil Gravity:\t" + GravityColumns(1.0f + f.preBoilPoints / 1000.0f, live));
-    } else {
-        PrintColumns(print, 2, kSizeStops, Format("Pre-Boil Wort Size:\t%s\t%s", kNoFigure, unit));
-        PrintColumns(print, 2, kTwo, Format("Pre-Boil Gravity:\t%s\tSG", kNoFigure));
-    }
+    PrintColumns(print, 2, kSizeStops,
+                 PreBoilSizeLine("Pre-Boil Wort Size", f.computable, f.preBoilGallons, live, kHectolitres));
+    PrintColumns(print, 4, kFour, PreBoilGravityLine("Pre-Boil Gravity", f.computable, f.preBoilPoints, live));
     PrintLine(print, 1);
     PrintNewPage(print);
     PrintEndDocument(print);
@@ -136,9 +148,15 @@ int32_t PrintPreBoilCalculation(PrintState& print, PrinterChooser& printers, Cur
 }
 
 PreBoilForm::PreBoilForm(CurrentRecipe& recipe, const LiveSettings& live, float evaporationRate)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, C::Print}),
+    : PreBoilForm(recipe, live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, C::Print}, kHectolitres)
+{
+    evaporationRate_ = evaporationRate;
+}
+
+PreBoilForm::PreBoilForm(CurrentRecipe& recipe, const LiveSettings& live, Frame frame, const char* hectolitres)
+    : Form(live, frame),
       recipe_(recipe),
-      evaporationRate_(evaporationRate)
+      hectolitres_(hectolitres)
 {
     for (const int ctrl : {C::EndSize, C::EndSg, C::EndPlato, C::BoilTime, C::EvaporationRate, C::PreBoilSize,
                            C::PreBoilSg, C::PreBoilPlato})
@@ -148,36 +166,44 @@ PreBoilForm::PreBoilForm(CurrentRecipe& recipe, const LiveSettings& live, float 
 FormUpdate PreBoilForm::Open()
 {
     FormUpdate u;
-    figures_ = ComputePreBoil(recipe_, live_, evaporationRate_);
+    ShowPreBoilFigures(ComputePreBoil(recipe_, live_, evaporationRate_), u);
+    return u;
+}
+
+void PreBoilForm::ShowPreBoilFigures(const PreBoilFigures& shown, FormUpdate& u)
+{
+    figures_ = shown;
     const PreBoilFigures& f = figures_;
+    const char* unit = PreBoilVolumeUnit(live_, hectolitres_);
     if (live_.evaporationAsVolume == 0)
         u.PutText(C::EvaporationUnitLabel, "% Per Hour");
     else
-        u.PutText(C::EvaporationUnitLabel, Us(live_) ? (Pro(live_) ? "bbl Per Hour" : "Gal Per Hour")
-                                                     : (Pro(live_) ? "hl Per Hour" : "L Per Hour"));
-    u.PutText(C::EndSizeUnitLabel, VolumeUnit(live_));
-    u.PutText(C::PreBoilSizeUnitLabel, VolumeUnit(live_));
-    PutText(C::EndSize, FloatFieldText("%0.1f", GallonsToDisplay(f.endGallons, live_)), u);
-    EditField field;
-    const float endSg = 1.0f + f.endPoints / 1000.0f;
-    SetFieldSg(field, endSg, 0, live_);
-    PutText(C::EndSg, field.text, u);
-    SetFieldPlato(field, SgToPlato(endSg), 0, live_);
-    PutText(C::EndPlato, field.text, u);
+        u.PutText(C::EvaporationUnitLabel, std::string(unit) + " Per Hour");
+    u.PutText(C::EndSizeUnitLabel, unit);
+    u.PutText(C::PreBoilSizeUnitLabel, unit);
+    PutText(C::EndSize, PreBoilFigureText("%0.1f", GallonsToDisplay(f.endGallons, live_)), u);
+    ShowGravity(C::EndSg, C::EndPlato, true, f.endPoints, u);
     PutText(C::BoilTime, IntFieldText("%d", f.boilMinutes), u);
-    PutText(C::EvaporationRate, FloatFieldText("%0.2f", EvaporationShown(f, live_)), u);
-    if (!f.computable) {
-        for (const int ctrl : {C::PreBoilSize, C::PreBoilSg, C::PreBoilPlato})
-            PutText(ctrl, kNoFigure, u);
-        return u;
+    PutText(C::EvaporationRate, PreBoilFigureText("%0.2f", EvaporationShown(f, live_)), u);
+    PutText(C::PreBoilSize,
+            f.computable ? PreBoilFigureText("%0.2f", GallonsToDisplay(f.preBoilGallons, live_)) : kNoPreBoilFigure,
+            u);
+    ShowGravity(C::PreBoilSg, C::PreBoilPlato, f.computable, f.preBoilPoints, u);
+}
+
+void PreBoilForm::ShowGravity(int sgCtrl, int platoCtrl, bool exists, float points, FormUpdate& u)
+{
+    const float sg = 1.0f + points / 1000.0f;
+    if (!exists || !std::isfinite(sg)) {
+        PutText(sgCtrl, kNoPreBoilFigure, u);
+        PutText(platoCtrl, kNoPreBoilFigure, u);
+        return;
     }
-    PutText(C::PreBoilSize, FloatFieldText("%0.2f", GallonsToDisplay(f.preBoilGallons, live_)), u);
-    const float preBoilSg = 1.0f + f.preBoilPoints / 1000.0f;
-    SetFieldSg(field, preBoilSg, 0, live_);
-    PutText(C::PreBoilSg, field.text, u);
-    SetFieldPlato(field, SgToPlato(preBoilSg), 0, live_);
-    PutText(C::PreBoilPlato, field.text, u);
-    return u;
+    EditField field;
+    SetFieldSg(field, sg, 0, live_);
+    PutText(sgCtrl, field.text, u);
+    SetFieldPlato(field, SgToPlato(sg), 0, live_);
+    PutText(platoCtrl, field.text, u);
 }
 
 void PreBoilForm::Print(PrintState& print, PrinterChooser& printers)

@@ -5,6 +5,7 @@
 // end-of-boil size and gravity; and its printout. Everything is a display.
 
 #include <cstdint>
+#include <string>
 
 #include "model/form.h"
 
@@ -30,15 +31,37 @@ struct PreBoilFigures {
 // for the wort size, as every wort-size estimate does).
 PreBoilFigures ComputePreBoil(CurrentRecipe& recipe, const LiveSettings& live, float evaporationRate);
 
-class PrinterChooser;
+// Shown where a figure does not exist.
+inline constexpr const char* kNoPreBoilFigure = "N/A";
+
+// The pieces the recipe's and the session's calculators show alike; the
+// hectolitre's symbol is the one thing they write differently.
+// The volume unit: "Gal", "bbl", "L" or `hectolitres`.
+const char* PreBoilVolumeUnit(const LiveSettings& live, const char* hectolitres);
+// A figure shown with the format; "N/A" when it is no number.
+std::string PreBoilFigureText(const char* format, float shown);
+// The printout's lines: "<label>:\t<size>\t<unit>" ("%0.2f" in display
+// units), "<label>:\t<SG>\tSG\t<Plato>\tPlato" (by the precisions) and the
+// evaporation rate in percent or the volume per hour. A figure that does not
+// exist prints as "N/A".
+std::string PreBoilSizeLine(const char* label, bool exists, float gallons, const LiveSettings& live,
+                            const char* hectolitres);
+std::string PreBoilGravityLine(const char* label, bool exists, float points, const LiveSettings& live);
+std::string PreBoilEvaporationLine(const PreBoilFigures& f, const LiveSettings& live, const char* hectolitres);
+
 struct PrintState;
+// Starts a printout's document, its running header "Kettrel Pre-Boil
+// Calculator" with three empty lines.
+void PreBoilStartDocument(PrintState& print);
+
+class PrinterChooser;
 
 // "Kettrel Pre-Boil Calculator" on a printer the user chooses; 0 when the
 // printer dialog was cancelled.
 int32_t PrintPreBoilCalculation(PrintState& print, PrinterChooser& printers, CurrentRecipe& recipe,
                                 const LiveSettings& live, float evaporationRate);
 
-class PreBoilForm final : public Form {
+class PreBoilForm : public Form {
 public:
     struct Ctrl {
         static constexpr int EvaporationUnitLabel = 1353;
@@ -66,9 +89,22 @@ public:
     FormUpdate Open() override;
     void Print(PrintState& print, PrinterChooser& printers) override;
 
-private:
+protected:
+    // For a calculator with more figures: its own buttons and hectolitre
+    // symbol; it computes and shows the figures itself.
+    PreBoilForm(CurrentRecipe& recipe, const LiveSettings& live, Frame frame, const char* hectolitres);
+    // The unit labels, the end-of-boil figures and the pre-boil figures
+    // from the evaporation rate ("N/A" where there are none); Figures()
+    // answers them from then on.
+    void ShowPreBoilFigures(const PreBoilFigures& shown, FormUpdate& u);
+    // A gravity of `points` in its SG and Plato fields, or "N/A" in both.
+    void ShowGravity(int sgCtrl, int platoCtrl, bool exists, float points, FormUpdate& u);
+
     CurrentRecipe& recipe_;
-    float evaporationRate_;
+
+private:
+    const char* hectolitres_;
+    float evaporationRate_ = 0.0f;
     PreBoilFigures figures_;
 };
 

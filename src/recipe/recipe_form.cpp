@@ -49,10 +49,9 @@ constexpr int kUnavailable[] = {
 };
 
 // What the session's ingredient page does not have, or has later: the file
-// commands and the mash button belong to the recipe window; the hop ageing,
-// the printout and the pre-boil calculator come later.
-constexpr int kSessionUnavailable[] = {C::New,          C::Open,         C::Save,    C::SaveAs,
-                                       C::MashSchedule, C::HopLoss,      C::Print,   C::PreBoil};
+// commands and the mash button belong to the recipe window; the hop ageing
+// and the printout come later.
+constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::HopLoss, C::Print};
 
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.

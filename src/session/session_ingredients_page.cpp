@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "model/window_placement.h"
+#include "platform/form_dialog.h"
 #include "platform/modeless_form_dialog.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
@@ -19,6 +20,8 @@
 #include "recipe/recipe_edit_window.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
+#include "session/session_figures.h"
+#include "session/session_pre_boil_dialog.h"
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batchrecipedialog.h"
@@ -57,6 +60,14 @@ public:
         // Windows the form no longer hears from.
         delete yeastWaterPage_.data();
         delete extrasPage_.data();
+    }
+
+    // The session's water-needed computation tells the pre-boil calculator
+    // while it is open.
+    void WaterNeededNotice(int32_t notice)
+    {
+        if (notice == kNoticeWaterNeededToPreBoil && preBoil_ != nullptr)
+            preBoil_->Command(notice);
     }
 
 protected:
@@ -122,21 +133,28 @@ private:
         if (swatchToo && Swatch() != nullptr)
             Swatch()->close();
     }
+    // The session's calculator, over the session's mash water as it stands.
+    void RunPreBoil() override
+    {
+        state_.placementOwner = kOverIngredientsPage;
+        ComputeMashWaterTotals(state_);
+        RunSessionPreBoilDialog(Context().Over(this), preBoil_);
+    }
     // What the page does not have: the recipe window's files and mash
-    // button; its pre-boil calculator is disabled until it exists.
+    // button.
     std::optional<std::string> ChooseRecipeToOpen() override { return std::nullopt; }
     void ReloadWaterUsage() override {}
     void MashRecalculated() override {}
     void OpenSimpleMashPage() override {}
     void OpenStepMashPage() override {}
     void ShowMashPage() override {}
-    void RunPreBoil() override {}
 
     ProgramState& state_;
     SessionRecomputeNotices& notices_;
     RecipeForm form_;
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;
+    QPointer<FormDialog> preBoil_;
 };
 
 }  // namespace
@@ -145,6 +163,12 @@ QWidget* CreateSessionIngredientsPage(const WindowContext& context, QWidget* ope
                                       SessionRecomputeNotices& notices, std::function<void(bool ok)> closed)
 {
     return new SessionIngredientsPage(context, opener, notices, std::move(closed));
+}
+
+void NotifySessionIngredientsPage(QWidget* page, int32_t notice)
+{
+    if (auto* ingredients = dynamic_cast<SessionIngredientsPage*>(page))
+        ingredients->WaterNeededNotice(notice);
 }
 
 }  // namespace kettrel

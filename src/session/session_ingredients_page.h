@@ -6,6 +6,7 @@
 // it closes, it calls `closed` once: true after OK (Cancel has put the
 // recipe back by then).
 
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -18,5 +19,9 @@ struct WindowContext;
 // Placed over `opener` and shown by the caller.
 QWidget* CreateSessionIngredientsPage(const WindowContext& context, QWidget* opener,
                                       SessionRecomputeNotices& notices, std::function<void(bool ok)> closed);
+
+// A notice of the session's water-needed computation for the windows the
+// page has open (its pre-boil calculator).
+void NotifySessionIngredientsPage(QWidget* page, int32_t notice);
 
 }  // namespace kettrel

@@ -166,10 +166,15 @@ private:
 
     void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
 
-    // SessionRecomputeNotices: none of the pages that follow the water
-    // figures (water needed, efficiency, pre-boil, water totals) can be open
-    // yet.
-    void Notify(int32_t) override {}
+    // SessionRecomputeNotices: of the windows that follow the water figures
+    // (water needed, efficiency, pre-boil, water totals) only the ingredient
+    // page's pre-boil calculator can be open yet. It is modal to the page
+    // alone, so the mash pages can change the water while it shows.
+    void Notify(int32_t notice) override
+    {
+        if (ingredientsPage_ != nullptr)
+            NotifySessionIngredientsPage(ingredientsPage_, notice);
+    }
     void WaterNeededChanged() override {}
     void MashChanged() override
     {

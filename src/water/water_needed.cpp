@@ -59,6 +59,18 @@ float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live)
     return F32(static_cast<double>(live.grainAbsorption) * record.grainWeight);
 }
 
+MashPathWater ComputeMashPathWater(WaterUsageRecord& record, const LiveSettings& live)
+{
+    MashPathWater water;
+    water.totalWater = F32(static_cast<double>(record.spargeAmount) + record.mashWater + record.topUpWater);
+    record.spargeIntoMash = F32(static_cast<double>(record.spargeAmount) - record.spargeDeadspace);
+    record.grainAbsorption = GrainAbsorption(record, live);
+    water.fromMash = F32(static_cast<double>(record.mashWater) - record.grainAbsorption);
+    water.intoKettle = F32(static_cast<double>(water.fromMash) + record.spargeIntoMash + record.topUpWater -
+                           record.lauterLosses);
+    return water;
+}
+
 void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
                         uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
                         WaterNeededReceivers* receivers)
@@ -68,13 +80,11 @@ void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsa
     const bool grainPath = state.recipe.recipeType != kRecipeExtract || forceGrain != 0;
 
     if (grainPath) {
-        out.totalWater = F32(static_cast<double>(record.spargeAmount) + record.mashWater + record.topUpWater);
-        record.spargeIntoMash = F32(static_cast<double>(record.spargeAmount) - record.spargeDeadspace);
-        out.grainAbsorption = GrainAbsorption(record, live);
-        record.grainAbsorption = out.grainAbsorption;
-        out.fromMash = F32(static_cast<double>(record.mashWater) - out.grainAbsorption);
-        out.intoKettle = F32(static_cast<double>(out.fromMash) + record.spargeIntoMash + record.topUpWater -
-                             record.lauterLosses);
+        const MashPathWater mash = ComputeMashPathWater(record, live);
+        out.totalWater = mash.totalWater;
+        out.grainAbsorption = record.grainAbsorption;
+        out.fromMash = mash.fromMash;
+        out.intoKettle = mash.intoKettle;
     } else {
         out.totalWater = record.topUpWater;
         out.intoKettle = record.topUpWater;

@@ -72,6 +72,15 @@ public:
 // rate setting (gallons per pound).
 float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live);
 
+// The grain path's water: the record's spargeIntoMash and grainAbsorption
+// refreshed, and the water it takes and brings into the kettle.
+struct MashPathWater {
+    float totalWater = 0;  // sparge, mash and top-up water
+    float fromMash = 0;    // mash water less grain absorption
+    float intoKettle = 0;  // before the boil, after the lauter losses
+};
+MashPathWater ComputeMashPathWater(WaterUsageRecord& record, const LiveSettings& live);
+
 // Computes state.waterNeededResults from the record and refreshes the
 // record's spargeIntoMash and grainAbsorption. An extract recipe
 // (state.recipe.recipeType 2) has no mash unless forceGrain is set: only the

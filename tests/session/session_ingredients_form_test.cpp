@@ -126,11 +126,13 @@ TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
     FormDriver& d = Open();
     EXPECT_EQ(form->Buttons().cancel, C::CancelButton);
     EXPECT_EQ(form->Buttons().helpTopic, RecipeForm::kSessionHelpTopic);
-    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print})
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print, C::HopLoss})
         EXPECT_FALSE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
     for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::PickStyle, C::SwatchButton,
-                           C::YeastAndWater, C::ExtrasAndNotes})
+                           C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil})
         EXPECT_TRUE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
+    EXPECT_TRUE(d.Enabled(C::PreBoil));
+    EXPECT_FALSE(d.Enabled(C::HopLoss));
     EXPECT_TRUE(d.Enabled(C::YeastAndWater));
     d.Click(C::YeastAndWater);
     d.Click(C::YeastAndWater);
