@@ -18,6 +18,7 @@
 #include "output/offscreen_surface.h"
 #include "output/print_state.h"
 #include "recipe/hop_ageing_form.h"
+#include "recipe/hop_ageing_test_support.h"
 #include "support/form_driver.h"
 #include "support/recording_canvas.h"
 #include "support/recording_print_device.h"
@@ -44,18 +45,11 @@ public:
     void EndWindowCanvas() override {}
 };
 
-// Cascade at 10 %, storage factor 35, 6 months at 68 F, airtight.
+// Cascade at 10 %, storage factor 35, 6 months at 68 F, airtight, 2 ounces.
 class HopAgeingFormTest : public ::testing::Test {
 protected:
     HopAgeingFormTest()
     {
-        SetText(entry.hop.name, "Cascade");
-        entry.hop.alpha = 10.0f;
-        entry.hop.storageFactor = 35.0f;
-        entry.ageMonths = 6;
-        entry.storageTemp = 68.0f;
-        entry.storedIn = kHopStoredBarrier;
-        entry.alphaUsed = 10.0f;
         entry.amount = 2.0f;
         entry.ibu = 21.5f;
         live.jpgQuality = 80;
@@ -67,7 +61,7 @@ protected:
         return *form;
     }
 
-    RecipeHopEntry entry;
+    RecipeHopEntry entry = testing::CascadeToAge();
     HopAgeingState state;
     LiveSettings live;
     ProgramFolders folders;
