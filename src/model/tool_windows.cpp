@@ -88,7 +88,7 @@ static_assert(ToolsInEnumOrder());
 
 constexpr std::array<const char*, kMainModalCount> kModalTemplates = {
     "SYSTEMDEFAULTDIALOG", "STYLETYPEDIALOG", "MALTSTYPEDIALOG", "HOPTYPEDIALOG", "YEASTTYPEDIALOG",
-    "WATERTYPEDIALOG",     "EXTRATYPEDIALOG", "HOPCHOOSEDIALOG", "ABOUTDIALOG",
+    "WATERTYPEDIALOG",     "EXTRATYPEDIALOG", "HOPCHOOSEDIALOG", "ABOUTDIALOG",         "HOPCHOOSEDIALOG",
 };
 
 }  // namespace
@@ -154,7 +154,7 @@ std::optional<MainModal> ModalOfCommand(uint16_t command)
     case kCmdYeastDatabase: return MainModal::YeastDatabase;
     case kCmdWaterDatabase: return MainModal::WaterDatabase;
     case kCmdExtraDatabase: return MainModal::ExtraDatabase;
-    case kCmdHopAgeing:
+    case kCmdHopAgeing: return MainModal::HopAgeingPick;
     case kCmdHopIbu: return MainModal::HopPick;
     case kCmdAbout: return MainModal::About;
     default: return std::nullopt;

@@ -177,15 +177,16 @@ enum class MainModal : uint8_t {
     YeastDatabase,   // YEASTTYPEDIALOG
     WaterDatabase,   // WATERTYPEDIALOG
     ExtraDatabase,   // EXTRATYPEDIALOG
-    HopPick,         // HOPCHOOSEDIALOG
+    HopPick,         // HOPCHOOSEDIALOG for the bitterness calculator
     About,           // ABOUTDIALOG
+    HopAgeingPick,   // HOPCHOOSEDIALOG for the hop ageing dialog
 };
-inline constexpr std::size_t kMainModalCount = 9;
+inline constexpr std::size_t kMainModalCount = 10;
 
 const char* MainModalTemplate(MainModal dialog);
 
-// The modal dialog a command runs (both hop commands run the hop pick);
-// nothing for other commands.
+// The modal dialog a command runs (both hop commands run the hop pick, each
+// for its own tool); nothing for other commands.
 std::optional<MainModal> ModalOfCommand(uint16_t command);
 
 }  // namespace kettrel

@@ -9,6 +9,7 @@
 #include "platform/window_context.h"
 #include "recipe/colour_swatch_window.h"
 #include "recipe/grain_detail_dialog.h"
+#include "recipe/hop_ageing_dialog.h"
 #include "recipe/line_edit_dialogs.h"
 #include "recipe/line_edits.h"
 #include "shell/program_state.h"
@@ -110,6 +111,17 @@ bool RecipeEditingPorts::EditHopLine(int32_t index, RecipeHopEntry& entry)
     if (RunHopEditDialog(window_.Context().Over(&window_), edits) != 1)
         return false;
     entry = edits.hopEditEntry;
+    return true;
+}
+
+bool RecipeEditingPorts::AgeHopLine(int32_t, RecipeHopEntry& entry)
+{
+    state_.placementOwner = placementOwner_;
+    // The shared picked entry is the dialog's record, as for every opener.
+    state_.pickedHopEntry = entry;
+    if (RunHopAgeingDialog(window_.Context().Over(&window_), state_.pickedHopEntry) != 1)
+        return false;
+    entry = state_.pickedHopEntry;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the recipe window and the session's ingredient page answer alike for
 // their form: the style, malt and hop picks, the short edit dialogs of one
-// grain or hop line, a grain line's contribution, the colour swatch window
+// grain or hop line, the hop ageing dialog of a hop line, a grain line's contribution, the colour swatch window
 // and the recipe file chosen for a save. Each is modal over the window
 // (the swatch window modeless, kept by the window) and placed by the
 // window's placement code.
@@ -43,6 +43,7 @@ protected:
     std::optional<HopRecord> PickHop() override;
     bool EditGrainLine(RecipeGrainEntry& entry) override;
     bool EditHopLine(int32_t index, RecipeHopEntry& entry) override;
+    bool AgeHopLine(int32_t index, RecipeHopEntry& entry) override;
     void ShowGrainDetail(int32_t index) override;
     void OpenColourSwatch(float srm) override;
     void ShowColourSwatch() override;

@@ -42,16 +42,14 @@ constexpr RadioChoice kRecipeTypes[] = {
 // The commands whose windows or operations come later. Each is enabled by
 // taking it out of this list.
 constexpr int kUnavailable[] = {
-    // The hop ageing tool
-    C::HopLoss,
     // The printout and exports
     C::Print,
 };
 
 // What the session's ingredient page does not have, or has later: the file
-// commands and the mash button belong to the recipe window; the hop ageing
-// and the printout come later.
-constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::HopLoss, C::Print};
+// commands and the mash button belong to the recipe window; the printout
+// comes later.
+constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print};
 
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.
@@ -961,6 +959,9 @@ bool RecipeForm::HopCommand(int ctrl, FormUpdate& u)
     case C::HopEdit:
         EditHop(u);
         return true;
+    case C::HopLoss:
+        AgeHop(u);
+        return true;
     case C::HopMore:
         StepHopAmount(1, u);
         return true;
@@ -1032,6 +1033,24 @@ void RecipeForm::EditHop(FormUpdate& u)
     TakeHopOut(*row, true);
     recipe_.hops[i] = copy;
     PutHopBack(*row, true, u);
+}
+
+void RecipeForm::AgeHop(FormUpdate& u)
+{
+    const std::optional<int32_t> row = SelectedEntry(state_.hopSelectedRow, recipe_.hopCount);
+    if (!row)
+        return;
+    const auto i = static_cast<std::size_t>(*row);
+    RecipeHopEntry copy = recipe_.hops[i];
+    // The hop is taken as stored at the temperature of the settings.
+    copy.storageTemp = parts_.live.hopStorageTemp;
+    if (!ports_.AgeHopLine(*row, copy))
+        return;
+    // The whole entry comes back; its amount is the line's.
+    TakeHopOut(*row, false);
+    copy.amount = recipe_.hops[i].amount;
+    recipe_.hops[i] = copy;
+    PutHopBack(*row, false, u);
 }
 
 void RecipeForm::StepHopAmount(int direction, FormUpdate& u)

@@ -121,6 +121,10 @@ public:
     // recipe while it is open and leaves the line as it was.
     virtual bool EditGrainLine(RecipeGrainEntry& entry) = 0;
     virtual bool EditHopLine(int32_t index, RecipeHopEntry& entry) = 0;
+    // The hop ageing dialog over the window on a copy of hop line `index`;
+    // true (OK) when the copy holds the hop's age, storage and the alpha
+    // left as its alpha used.
+    virtual bool AgeHopLine(int32_t index, RecipeHopEntry& entry) = 0;
     // Makes the page (which is not open) and shows it, or brings the open
     // page forward.
     virtual void OpenPage(RecipePage page) = 0;
@@ -362,6 +366,7 @@ private:
     void NewHop(FormUpdate& update);
     void DeleteHop(FormUpdate& update);
     void EditHop(FormUpdate& update);
+    void AgeHop(FormUpdate& update);
     void StepHopAmount(int direction, FormUpdate& update);
     void StepHopBoil(int direction, FormUpdate& update);
     // A change of one hop keeps the totals by difference: its bitterness

@@ -165,14 +165,14 @@ void SystemSettingsCommand(Context& c)
     c.host.RunModalDialog(MainModal::SystemSettings);
 }
 
-void HopPickCommand(Context& c, uint8_t mode)
+void HopPickCommand(Context& c, uint8_t mode, MainModal dialog)
 {
     PickDialogState& pick = c.state.pickDialogs;
     pick.hopPickMode = mode;
     pick.hopPickFormFilter = kPickFilterAll;
     pick.hopPickInStockOnly = 0;
     c.state.placementOwner = 0;
-    c.host.RunModalDialog(MainModal::HopPick);
+    c.host.RunModalDialog(dialog);
 }
 
 void ClosedNotice(Context& c, uint16_t notice)
@@ -250,10 +250,10 @@ void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help,
         OpenSessionCommand(c);
         return;
     case kCmdHopAgeing:
-        HopPickCommand(c, kHopPickToHopAgeing);
+        HopPickCommand(c, kHopPickToHopAgeing, MainModal::HopAgeingPick);
         return;
     case kCmdHopIbu:
-        HopPickCommand(c, kHopPickToIbuCalculator);
+        HopPickCommand(c, kHopPickToIbuCalculator, MainModal::HopPick);
         return;
     default:
         break;

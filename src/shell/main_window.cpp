@@ -16,6 +16,7 @@
 #include "mash/mash_tools_window.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
+#include "recipe/hop_ageing_dialog.h"
 #include "recipe/recipe_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
@@ -377,6 +378,7 @@ void RegisterProgramWindows(MainWindow& window)
     RegisterRecipeWindow(window);
     RegisterSessionWindow(window);
     RegisterMashToolWindows(window);
+    RegisterHopAgeingWindows(window);
 }
 
 }  // namespace kettrel

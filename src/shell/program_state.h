@@ -16,6 +16,7 @@
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/grain_bill.h"
+#include "model/hop_ageing.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "model/tool_windows.h"
@@ -71,6 +72,8 @@ struct ProgramState : ProgramFolders {
     // settings resets it.
     MaltRecord pickedMaltRecord{};
     RecipeHopEntry pickedHopEntry{};
+    // The hop ageing dialog's packaging multiplier, kept for the run.
+    HopAgeingState hopAgeing;
     HopRecord pickedHopRecord{};
     YeastRecord pickedYeastRecord{};
     WaterProfileRecord pickedWaterProfileRecord{};

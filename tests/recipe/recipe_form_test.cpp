@@ -145,20 +145,20 @@ TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
 {
     FileDocument();
     FormDriver d(Form());
-    for (const int ctrl : {C::HopLoss, C::Print}) {
+    for (const int ctrl : {C::Print}) {
         EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
     }
     for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle, C::GrainNew, C::GrainDelete,
                            C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent, C::HopNew, C::HopDelete,
-                           C::HopEdit, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::YeastAndWater,
-                           C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton}) {
+                           C::HopEdit, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::HopLoss,
+                           C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton}) {
         EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
     }
     // A disabled command does nothing even when it arrives.
-    d.Click(C::HopLoss);
-    EXPECT_EQ(ports.picks, 0);
+    d.Click(C::Print);
+    EXPECT_EQ(d.PrintRequests(), 0);
 }
 
 TEST_F(RecipeFormTest, MashScheduleOpensTheStepMashEditorOfAStepMashRecipe)
@@ -1109,6 +1109,50 @@ TEST_F(RecipeFormTest, EditingAHopKeepsTheTotalsByDifference)
     EXPECT_EQ(d.Text(C::HopWeight), "2.000");
     const std::string line = d.Lines(C::HopList)[1];
     EXPECT_EQ(line.substr(line.rfind('\t') + 1), "FW");
+}
+
+TEST_F(RecipeFormTest, AgeingAHopReplacesItsAlphaAndBitternessButNotItsAmount)
+{
+    FileDocument();
+    s.liveSettings.hopStorageTemp = 41.0f;
+    FormDriver d(Form());
+    d.SelectRow(C::HopList, 1);
+    const std::vector<uint8_t> before = HopBytes(s.recipe.hops[1]);
+    const float total = s.recipe.totalIbu;
+    const float weight = s.recipe.totalHopWeight;
+    d.Click(C::HopLoss);
+    ASSERT_EQ(ports.agedHops.size(), 1u);
+    // The dialog is given the line stored at the settings' temperature.
+    EXPECT_EQ(ports.agedHops[0].first, 1);
+    EXPECT_EQ(ports.agedHops[0].second.storageTemp, 41.0f);
+    // Cancelled: nothing changed.
+    EXPECT_EQ(HopBytes(s.recipe.hops[1]), before);
+    EXPECT_EQ(s.recipe.totalIbu, total);
+
+    const float amount = s.recipe.hops[1].amount;
+    ports.hopAgeing = [](RecipeHopEntry& e) {
+        e.ageMonths = 12;
+        e.storedIn = kHopStoredNoSeal;
+        e.alphaUsed = e.hop.alpha / 2.0f;
+        e.amount = 9.0f;  // no dialog changes the amount
+    };
+    d.Click(C::HopLoss);
+    const RecipeHopEntry& aged = s.recipe.hops[1];
+    EXPECT_EQ(aged.ageMonths, 12);
+    EXPECT_EQ(aged.storedIn, kHopStoredNoSeal);
+    EXPECT_EQ(aged.storageTemp, 41.0f);
+    EXPECT_EQ(aged.alphaUsed, aged.hop.alpha / 2.0f);
+    EXPECT_EQ(aged.amount, amount);
+    EXPECT_LT(s.recipe.totalIbu, total);
+    EXPECT_NEAR(s.recipe.totalIbu, SumOfHopIbu(s.recipe), 1e-4f);
+    EXPECT_EQ(s.recipe.totalHopWeight, weight);
+    EXPECT_EQ(d.Text(C::TotalIbu), FloatFieldText("%0.1f", s.recipe.totalIbu));
+    EXPECT_EQ(d.SelectedRow(C::HopList), 1);
+
+    // Without a selected line there is nothing to age.
+    d.SelectRow(C::HopList, -1);
+    d.Click(C::HopLoss);
+    EXPECT_EQ(ports.agedHops.size(), 2u);
 }
 
 // ---------------------------------------------------------------- failed saves

@@ -26,6 +26,7 @@
 #include "platform/window_context.h"
 #include "recipe/grain_edit_form.h"
 #include "recipe/recipe_files.h"
+#include "recipe/hop_ageing_form.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
 #include "recipe/style_guideline.h"
@@ -170,8 +171,9 @@ TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
 {
     TempFolder folder;
     state.programFolder = folder.Path() + "/";
-    WriteTable(folder.File(kHopDatabaseFileName),
-               std::vector<HopRecord>{PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1)});
+    HopRecord magnum = PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1);
+    magnum.storageFactor = 20.0f;
+    WriteTable(folder.File(kHopDatabaseFileName), std::vector<HopRecord>{magnum});
     CurrentRecipe& r = state.recipe;
     InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 8.0f, 1.037f, 3.0f));
     InsertGrainEntry(r, 1, MakeGrain("Crystal 60", "US", 1.0f, 1.034f, 60.0f));
@@ -208,6 +210,23 @@ TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
     ASSERT_EQ(hops->LineCount(), 1);
     EXPECT_EQ(hops->Selected(), 0);
     EXPECT_TRUE(IsControlEnabled(window, C::HopEdit));
+    EXPECT_EQ(ControlText(window, C::TotalIbu), FloatFieldText("%0.1f", r.totalIbu));
+
+    // "Loss" ages the selected hop: its alpha used and bitterness follow.
+    const float ibu = r.totalIbu;
+    ASSERT_TRUE(IsControlEnabled(window, C::HopLoss));
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Hop Time Degradation Calculator");
+        EXPECT_EQ(ControlText(dialog, HopAgeingForm::Ctrl::Name), "Magnum");
+        ReplaceText(dialog, HopAgeingForm::Ctrl::Months, "12");
+        Click(dialog, HopAgeingForm::Ctrl::NoSeal);
+        Click(dialog, HopAgeingForm::Ctrl::Ok);
+    });
+    Click(window, C::HopLoss);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(r.hops[0].ageMonths, 12);
+    EXPECT_LT(r.hops[0].alphaUsed, 13.0f);
+    EXPECT_LT(r.totalIbu, ibu);
     EXPECT_EQ(ControlText(window, C::TotalIbu), FloatFieldText("%0.1f", r.totalIbu));
 
     prompts.messageAnswers = {MessageAnswer::No};

@@ -126,13 +126,13 @@ TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
     FormDriver& d = Open();
     EXPECT_EQ(form->Buttons().cancel, C::CancelButton);
     EXPECT_EQ(form->Buttons().helpTopic, RecipeForm::kSessionHelpTopic);
-    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print, C::HopLoss})
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print})
         EXPECT_FALSE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
-    for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::PickStyle, C::SwatchButton,
-                           C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil})
+    for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::HopLoss, C::PickStyle,
+                           C::SwatchButton, C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil})
         EXPECT_TRUE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
     EXPECT_TRUE(d.Enabled(C::PreBoil));
-    EXPECT_FALSE(d.Enabled(C::HopLoss));
+    EXPECT_TRUE(d.Enabled(C::HopLoss));
     EXPECT_TRUE(d.Enabled(C::YeastAndWater));
     d.Click(C::YeastAndWater);
     d.Click(C::YeastAndWater);
@@ -144,6 +144,23 @@ TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
     EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);
     // Opening changes nothing the session's change test sees.
     EXPECT_FALSE(SessionChanged());
+}
+
+TEST_F(SessionIngredientPage, LossAgesTheSelectedHopAndCancelOfThePageUndoesIt)
+{
+    FormDriver& d = Open();
+    d.SelectRow(C::HopList, 0);
+    const float total = state->recipe.totalIbu;
+    ports.hopAgeing = [](RecipeHopEntry& e) { e.alphaUsed = 3.0f; };
+    d.Click(C::HopLoss);
+    ASSERT_EQ(ports.agedHops.size(), 1u);
+    EXPECT_EQ(ports.agedHops[0].second.storageTemp, state->liveSettings.hopStorageTemp);
+    EXPECT_EQ(state->recipe.hops[0].alphaUsed, 3.0f);
+    EXPECT_LT(state->recipe.totalIbu, total);
+    EXPECT_EQ(state->recipe.totalHopWeight, 1.5f);
+    EXPECT_TRUE(SessionChanged());
+    EXPECT_EQ(d.Cancel(), 0);
+    EXPECT_EQ(state->recipe.hops[0].alphaUsed, 6.0f);
 }
 
 TEST_F(SessionIngredientPage, CancelPutsTheRecipeBackAndOkKeepsItAsAChange)

@@ -368,6 +368,14 @@ TEST_F(MainCommandsTest, CommandsOfWindowsThisBuildLacksDoNothing)
     host.tools.insert(MainTool::Recipe);
     EXPECT_TRUE(MainCommandAvailable(host, kCmdOpenRecipe));
     EXPECT_FALSE(MainCommandAvailable(host, kCmdNewSession));
+
+    // Each hop command needs the hop pick for its own tool.
+    host.modals.insert(MainModal::HopAgeingPick);
+    EXPECT_TRUE(MainCommandAvailable(host, kCmdHopAgeing));
+    EXPECT_FALSE(MainCommandAvailable(host, kCmdHopIbu));
+    host.modals = {MainModal::HopPick};
+    EXPECT_FALSE(MainCommandAvailable(host, kCmdHopAgeing));
+    EXPECT_TRUE(MainCommandAvailable(host, kCmdHopIbu));
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ public:
     std::function<void(RecipeGrainEntry&)> grainEdit;
     std::function<void(RecipeHopEntry&)> hopEdit;
     std::vector<int32_t> editedHopIndexes;
+    // The next hop ageing's edits; none: cancelled.
+    std::function<void(RecipeHopEntry&)> hopAgeing;
+    std::vector<std::pair<int32_t, RecipeHopEntry>> agedHops;
 
     bool PickStyle() override
     {
@@ -77,6 +80,14 @@ public:
         if (!hopEdit)
             return false;
         hopEdit(entry);
+        return true;
+    }
+    bool AgeHopLine(int32_t index, RecipeHopEntry& entry) override
+    {
+        agedHops.emplace_back(index, entry);
+        if (!hopAgeing)
+            return false;
+        hopAgeing(entry);
         return true;
     }
 
