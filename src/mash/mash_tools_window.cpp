@@ -3,23 +3,14 @@
 #include "mash/mash_designer_window.h"
 #include "mash/strike_calculator_window.h"
 #include "model/tool_windows.h"
-#include "platform/window_registry.h"
+#include "platform/tool_window.h"
 
 namespace kettrel {
 
 void RegisterMashToolWindows(WindowRegistry& registry)
 {
-    registry.SetToolWindowFactory(MainTool::StrikeTemperature,
-                                  [](const WindowContext& context, WindowRegistry::CommandSender send) {
-                                      const uint16_t closed =
-                                          MainToolInfoOf(MainTool::StrikeTemperature).closedNotices[0];
-                                      return CreateStrikeCalculatorWindow(context, [send, closed] { send(closed); });
-                                  });
-    registry.SetToolWindowFactory(MainTool::MashDesigner,
-                                  [](const WindowContext& context, WindowRegistry::CommandSender send) {
-                                      const uint16_t closed = MainToolInfoOf(MainTool::MashDesigner).closedNotices[0];
-                                      return CreateMashDesignerWindow(context, [send, closed] { send(closed); });
-                                  });
+    RegisterToolWindow(registry, MainTool::StrikeTemperature, CreateStrikeCalculatorWindow);
+    RegisterToolWindow(registry, MainTool::MashDesigner, CreateMashDesignerWindow);
 }
 
 }  // namespace kettrel

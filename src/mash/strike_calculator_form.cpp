@@ -65,7 +65,7 @@ FormField Temperature(int ctrl, float max)
 
 StrikeCalculatorForm::StrikeCalculatorForm(StrikeCalculatorState& state, float& lastMashVolume,
                                            const LiveSettings& live)
-    : Form(live, Frame{C::Ok, 0, C::Help, kHelpTopic, C::Print}), s_(state), lastMashVolume_(lastMashVolume)
+    : ToolForm(live, kHelpTopic, true), s_(state), lastMashVolume_(lastMashVolume)
 {
     AddField(NumberField(C::ThermalMass, 0.0f, 100.0f, 0.025f, "%5.3f").ReadLength(5).Colours(kEditableEntryColours),
              s_.thermalMass);
@@ -239,14 +239,6 @@ FormUpdate StrikeCalculatorForm::Spun(int ctrl, int direction)
         Changed(ctrl, Cause::Spun, before, u);
     }
     return u;
-}
-
-FormUpdate StrikeCalculatorForm::Clicked(int ctrl)
-{
-    // The close box closes the calculator as Escape does.
-    if (ctrl == kCloseBoxCommand)
-        return Cancel();
-    return {};
 }
 
 void StrikeCalculatorForm::Print(PrintState& print, PrinterChooser& printers)

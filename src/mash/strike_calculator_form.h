@@ -10,11 +10,11 @@
 #include <optional>
 
 #include "mash/mash_state.h"
-#include "model/form.h"
+#include "model/tool_form.h"
 
 namespace kettrel {
 
-class StrikeCalculatorForm final : public Form {
+class StrikeCalculatorForm final : public ToolForm {
 public:
     struct Ctrl {
         static constexpr int ThermalMass = 706;
@@ -45,7 +45,6 @@ public:
 
     FormUpdate Open() override;
     FormUpdate Spun(int ctrl, int direction) override;
-    FormUpdate Clicked(int ctrl) override;
     void Print(PrintState& print, PrinterChooser& printers) override;
 
 protected:

@@ -6,7 +6,7 @@
 
 #include "mash/strike_calculator_form.h"
 #include "model/window_placement.h"
-#include "platform/modeless_form_dialog.h"
+#include "platform/tool_window.h"
 #include "shell/program_state.h"
 #include "ui_watercalcdialog2.h"
 
@@ -14,14 +14,10 @@ namespace kettrel {
 
 namespace {
 
-class StrikeCalculatorWindow final : public ModelessFormDialog {
+class StrikeCalculatorWindow final : public ToolWindow {
 public:
     StrikeCalculatorWindow(const WindowContext& context, std::function<void()> closed)
-        : ModelessFormDialog(context, context.owner,
-                             [closed = std::move(closed)](bool) {
-                                 if (closed)
-                                     closed();
-                             }),
+        : ToolWindow(context, std::move(closed)),
           form_(context.state.mash.strikeCalculator, context.state.mash.lastMashVolume, context.state.liveSettings)
     {
         Ui::WaterCalcDialog2().setupUi(this);

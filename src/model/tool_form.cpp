@@ -1,0 +1,17 @@
+#include "model/tool_form.h"
+
+namespace kettrel {
+
+ToolForm::ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable)
+    : Form(live, Frame{kToolOk, 0, helpTopic != 0 ? kToolHelp : 0, helpTopic, printable ? kToolPrint : 0})
+{
+}
+
+FormUpdate ToolForm::Clicked(int ctrl)
+{
+    if (ctrl == kCloseBoxCommand)
+        return Cancel();
+    return {};
+}
+
+}  // namespace kettrel

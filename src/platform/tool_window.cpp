@@ -1,0 +1,26 @@
+#include "platform/tool_window.h"
+
+#include <utility>
+
+#include "platform/window_registry.h"
+
+namespace kettrel {
+
+ToolWindow::ToolWindow(const WindowContext& context, std::function<void()> closed)
+    : ModelessFormDialog(context, context.owner, [closed = std::move(closed)](bool) {
+          if (closed)
+              closed();
+      })
+{
+}
+
+void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowMaker make)
+{
+    registry.SetToolWindowFactory(
+        tool, [tool, make = std::move(make)](const WindowContext& context, WindowRegistry::CommandSender send) {
+            const uint16_t closed = MainToolInfoOf(tool).closedNotices[0];
+            return make(context, [send, closed] { send(closed); });
+        });
+}
+
+}  // namespace kettrel
