@@ -12,6 +12,7 @@
 
 #include "base/help.h"
 #include "base/prompts.h"
+#include "calculators/calculator_tools_window.h"
 #include "databases/maintenance_dialogs.h"
 #include "mash/mash_tools_window.h"
 #include "platform/text_convert.h"
@@ -378,6 +379,7 @@ void RegisterProgramWindows(MainWindow& window)
     RegisterRecipeWindow(window);
     RegisterSessionWindow(window);
     RegisterMashToolWindows(window);
+    RegisterCalculatorWindows(window);
     RegisterHopAgeingWindows(window);
 }
 

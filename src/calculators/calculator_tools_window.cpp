@@ -1,0 +1,13 @@
+#include "calculators/calculator_tools_window.h"
+
+#include "platform/tool_window.h"
+
+namespace kettrel {
+
+void RegisterCalculatorWindows(WindowRegistry& registry)
+{
+    // One line per calculator, in the order of the Calculators menu.
+    static_cast<void>(registry);
+}
+
+}  // namespace kettrel
