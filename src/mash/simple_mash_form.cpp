@@ -38,10 +38,10 @@ constexpr std::array<int, kSimpleMashSpikeCount> kSpikeTemps = {C::SpikeTemp1, C
                                                                 C::SpikeTemp1 + 3};
 constexpr std::array<int, kSimpleMashSpikeCount> kSpikeAmounts = {C::SpikeAmount1, C::SpikeAmount2, C::SpikeAmount3,
                                                                   C::SpikeAmount4};
-// Windows of later work: the mash details printout and the hydrometer and
-// refractometer readers.
+// Windows of later work: the mash details printout and the refractometer
+// reader.
 constexpr int kRecipeUnavailable[] = {C::Print};
-constexpr int kSessionUnavailable[] = {C::Print, C::HydroCalc, C::Refractometer};
+constexpr int kSessionUnavailable[] = {C::Print, C::Refractometer};
 
 bool Us(const LiveSettings& live)
 {
@@ -365,6 +365,15 @@ FormUpdate SimpleMashForm::Clicked(int ctrl)
     SimpleMashSchedule& s = mash_.simpleMashWorkingCopy;
     if (ctrl == kCloseBoxCommand)
         return Cancel();
+    if (ctrl == C::HydroCalc && session_) {
+        if (const std::optional<float> corrected = ports_.CorrectRunningsGravity(runnings_)) {
+            runnings_ = *corrected;
+            runningsPlato_ = SgToPlato(runnings_);
+            ShowField(C::Runnings, u);
+            ShowField(C::RunningsPlato, u);
+        }
+        return u;
+    }
     if (ctrl == C::SingleStep || ctrl == C::MultiStep) {
         Choose(kMashTypes, ctrl, s.mashType, u);
         optionalRests_ = s.mashType != SimpleMashType::SingleStep;

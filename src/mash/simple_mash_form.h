@@ -46,6 +46,9 @@ public:
     // brought forward.
     virtual void OpenChart() = 0;
     virtual void ShowChart() = 0;
+    // The session's Hydro Calc: the runnings gravity corrected for its
+    // temperature, or nothing when cancelled.
+    virtual std::optional<float> CorrectRunningsGravity(float runningsSg) = 0;
 
 protected:
     ~SimpleMashPorts() = default;

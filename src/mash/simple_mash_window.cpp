@@ -9,6 +9,7 @@
 
 #include "mash/mash_chart_window.h"
 
+#include "mash/hydrometer_dialog.h"
 #include "mash/simple_mash_form.h"
 #include "mash/strike_water_dialog.h"
 #include "model/window_placement.h"
@@ -56,6 +57,10 @@ private:
     std::optional<int32_t> RunStrikeWaterCalculator() override
     {
         return RunStrikeWaterDialog(Context().Over(this));
+    }
+    std::optional<float> CorrectRunningsGravity(float runningsSg) override
+    {
+        return kettrel::CorrectRunningsGravity(Context().Over(this), runningsSg);
     }
 
     SimpleMashForm form_;

@@ -43,9 +43,8 @@ constexpr RadioChoice kDesignerFluidUnits[] = {{StepMashForm::DesignerCtrl::UsUn
 constexpr RadioChoice kHeatTypes[] = {
     {C::InfuseHeat, kMashHeatInfusion}, {C::DirectHeat, kMashHeatDirect}, {C::Decoction, kMashHeatDecoction}};
 constexpr int kThicknessButtons[] = {C::Thick, C::Medium, C::Thin, C::Current};
-// Commands whose windows come later: the session's hydrometer and
-// refractometer corrections.
-constexpr int kSessionUnavailable[] = {C::HydroCalc, C::Refractometer};
+// Commands whose windows come later: the session's refractometer reading.
+constexpr int kSessionUnavailable[] = {C::Refractometer};
 
 // Whole degrees Fahrenheit shown in the unit of the settings; a Celsius
 // value below 0 shows as 0.
@@ -689,6 +688,16 @@ FormUpdate StepMashForm::Clicked(int ctrl)
 {
     FormUpdate u;
     switch (ctrl) {
+    case C::HydroCalc:
+        if (session_) {
+            if (const std::optional<float> corrected = ports_.CorrectRunningsGravity(session_->runningsStoppedAt)) {
+                session_->runningsStoppedAt = *corrected;
+                runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
+                ShowField(C::RunningsSg, u);
+                ShowField(C::RunningsPlato, u);
+            }
+        }
+        break;
     case C::Thick:
     case C::Medium:
     case C::Thin:

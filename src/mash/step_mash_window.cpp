@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "mash/hydrometer_dialog.h"
 #include "mash/mash_chart_window.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
@@ -108,6 +109,11 @@ std::optional<std::string> StepMashDialogPorts::ChooseScheduleToSave(const std::
 bool StepMashDialogPorts::EditStep(MashStepDialogValues& values)
 {
     return RunStepNameDialog(window_.Context().Over(&window_), values) == 1;
+}
+
+std::optional<float> StepMashDialogPorts::CorrectRunningsGravity(float runningsSg)
+{
+    return kettrel::CorrectRunningsGravity(window_.Context().Over(&window_), runningsSg);
 }
 
 int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values)

@@ -44,6 +44,7 @@ protected:
     std::optional<std::string> ChooseScheduleToLoad() override;
     std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) override;
     bool EditStep(MashStepDialogValues& values) override;
+    std::optional<float> CorrectRunningsGravity(float runningsSg) override;
 
 private:
     FormDialog& window_;

@@ -7,6 +7,8 @@ ToolForm::ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable)
 {
 }
 
+ToolForm::ToolForm(const LiveSettings& live, const Frame& frame) : Form(live, frame) {}
+
 FormUpdate ToolForm::Clicked(int ctrl)
 {
     if (ctrl == kCloseBoxCommand)

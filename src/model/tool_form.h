@@ -28,6 +28,9 @@ protected:
     // `printable`: the tool has a Print button. `helpTopic` 0: no Help
     // button.
     ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable);
+    // A form that also serves as a modal dialog of other windows, with its
+    // own frame there.
+    ToolForm(const LiveSettings& live, const Frame& frame);
 };
 
 }  // namespace kettrel

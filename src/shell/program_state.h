@@ -10,6 +10,7 @@
 #include "calculators/calculator_state.h"
 #include "databases/database_tables.h"
 #include "databases/pick_state.h"
+#include "mash/hydrometer_form.h"
 #include "mash/mash_state.h"
 #include "model/bitterness.h"
 #include "model/colour_table.h"
@@ -128,6 +129,9 @@ struct ProgramState : ProgramFolders {
     // closing.
     CurrentSession session;
     SessionSnapshot sessionSnapshot;
+    // The hydrometer correction's gravities and sample temperature, shared
+    // by its calculator and the dialogs other windows open.
+    HydrometerReading hydrometer;
     // 1 after the session window's Save As, 0 after its Save: the save
     // question of New, Open and closing saves as the last choice did. Kept
     // for the run.

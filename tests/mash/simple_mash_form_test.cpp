@@ -39,6 +39,14 @@ LiveSettings Pounds(LiveSettings live)
 
 class FakeMashPorts : public SimpleMashPorts {
 public:
+    // The hydrometer's answer to Hydro Calc; none: cancelled.
+    std::optional<float> correctedRunnings;
+    std::vector<float> runningsAsked;
+    std::optional<float> CorrectRunningsGravity(float runningsSg) override
+    {
+        runningsAsked.push_back(runningsSg);
+        return correctedRunnings;
+    }
     std::optional<int32_t> strike;
     int calculations = 0;
     int chartsOpened = 0;
@@ -281,7 +289,7 @@ TEST_F(SessionSimpleMashTest, DirectHeatDisablesTheSpikesAndInfusionEnablesThose
     for (const int ctrl : {C::SpikeTemp1, C::SpikeTemp1 + 3, C::SpikeAmount1, C::SpikeAmount4, C::AddedWater,
                            C::AddedGallons, C::AddedWaterLabel, C::AddedGallonsLabel})
         EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
-    EXPECT_FALSE(d.Enabled(C::HydroCalc));
+    EXPECT_TRUE(d.Enabled(C::HydroCalc));
     EXPECT_FALSE(d.Enabled(C::Refractometer));
 
     d.Click(C::Infusion);
@@ -317,6 +325,18 @@ TEST_F(SessionSimpleMashTest, RunningsFollowEachOtherAndCancelRestoresThem)
     EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.040f);
     EXPECT_EQ(d.Text(C::RunningsPlato), "10.0");
     d.Replace(C::WortPh, "5.2");
+
+    // Hydro Calc corrects the gravity for its temperature; a cancelled
+    // correction changes nothing.
+    ports.correctedRunnings = 1.0425f;
+    d.Click(C::HydroCalc);
+    EXPECT_EQ(ports.runningsAsked, (std::vector<float>{1.040f}));
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.0425f);
+    EXPECT_EQ(d.Text(C::RunningsPlato), "10.6");
+    ports.correctedRunnings.reset();
+    d.Click(C::HydroCalc);
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.0425f);
+
     EXPECT_EQ(d.Cancel(), 0);
     EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.010f);
     EXPECT_FLOAT_EQ(state->session.wortPh, 5.5f);

@@ -35,6 +35,14 @@ using C = StepMashForm::Ctrl;
 
 class FakeStepMashPorts : public StepMashPorts {
 public:
+    // The hydrometer's answer to Hydro Calc; none: cancelled.
+    std::optional<float> correctedRunnings;
+    std::vector<float> runningsAsked;
+    std::optional<float> CorrectRunningsGravity(float runningsSg) override
+    {
+        runningsAsked.push_back(runningsSg);
+        return correctedRunnings;
+    }
     std::deque<std::optional<std::string>> loads;
     std::deque<std::optional<std::string>> saves;
     std::vector<std::string> suggested;
@@ -531,7 +539,7 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     EXPECT_EQ(state->mash.mashOwnerIsRecipe, 0);
     EXPECT_EQ(d.Text(C::WortPh), "5.50");
     EXPECT_EQ(d.Text(C::Ratio), Format("%2.2f", static_cast<double>(r.mashWaterRatio)));
-    EXPECT_FALSE(d.Enabled(C::HydroCalc));
+    EXPECT_TRUE(d.Enabled(C::HydroCalc));
     EXPECT_TRUE(d.Enabled(C::NewStep));
     EXPECT_FALSE(d.Enabled(C::DeleteStep));
 
@@ -545,6 +553,12 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     d.Leave(C::RunningsSg);
     EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.040f);
     EXPECT_NEAR(ShownFieldValue(d.Text(C::RunningsPlato)), SgToPlato(1.040f), 0.05f);
+    // Hydro Calc corrects the gravity for its temperature.
+    ports.correctedRunnings = 1.0425f;
+    d.Click(C::HydroCalc);
+    EXPECT_EQ(ports.runningsAsked, (std::vector<float>{1.040f}));
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.0425f);
+    EXPECT_NEAR(ShownFieldValue(d.Text(C::RunningsPlato)), SgToPlato(1.0425f), 0.05f);
     // Below 1.000 is taken as 1.000.
     d.Replace(C::RunningsSg, "0.9");
     d.Leave(C::RunningsSg);
