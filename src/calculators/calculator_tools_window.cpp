@@ -1,5 +1,6 @@
 #include "calculators/calculator_tools_window.h"
 
+#include "calculators/carbonation_calculator_window.h"
 #include "platform/tool_window.h"
 
 namespace kettrel {
@@ -8,6 +9,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
 {
     // One line per calculator, in the order of the Calculators menu.
     static_cast<void>(registry);
+    RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
 }
 
 }  // namespace kettrel
