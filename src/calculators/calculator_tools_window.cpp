@@ -1,5 +1,6 @@
 #include "calculators/calculator_tools_window.h"
 
+#include "calculators/carbonation_calculator_window.h"
 #include "calculators/hydrometer_window.h"
 #include "platform/tool_window.h"
 
@@ -8,6 +9,7 @@ namespace kettrel {
 void RegisterCalculatorWindows(WindowRegistry& registry)
 {
     // One line per calculator, in the order of the Calculators menu.
+    RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Hydrometer, CreateHydrometerWindow);
 }
 

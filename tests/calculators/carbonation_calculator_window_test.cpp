@@ -1,0 +1,106 @@
+// The carbonation calculator's window: its template binds to the form, the
+// main window's command opens it, and a second command brings the same
+// window forward with its values.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/file_io.h"
+#include "calculators/carbonation_calculator_form.h"
+#include "model/colour_table.h"
+#include "model/settings.h"
+#include "model/system_files.h"
+#include "platform/controls.h"
+#include "shell/main_window.h"
+#include "support/fake_main_window_host.h"
+#include "support/launch_pad_art.h"
+#include "support/temp_folder.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+using C = CarbonationCalculatorForm::Ctrl;
+
+class CarbonationCalculatorWindowTest : public WindowTest {
+protected:
+    // A program folder with the default settings, colours and pictures.
+    std::unique_ptr<MainWindow> MakeMainWindow()
+    {
+        SettingsBlock block;
+        DefaultSystemSettings(block);
+        EXPECT_TRUE(WriteFileSafely(folder.File(kMainSettingsFileName), EncodeSettingsBlock(block)));
+        ColorEntries entries{};
+        InitBuiltinColorTable(entries);
+        EXPECT_TRUE(
+            WriteFileSafely(folder.File(kDefaultColorFileName), EncodeColorFile("K", "1", "", entries, 1)));
+        WriteAllLaunchPadArt(folder.Path());
+        auto window = std::make_unique<MainWindow>(state, prompts, help, folder.Path());
+        RegisterProgramWindows(*window);
+        window->show();
+        return window;
+    }
+    static void Trigger(MainWindow& window)
+    {
+        const std::vector<QAction*> actions = window.CommandActions(kCmdCarbonation);
+        ASSERT_FALSE(actions.empty());
+        ASSERT_TRUE(actions.front()->isEnabled());
+        actions.front()->trigger();
+    }
+
+    TempFolder folder;
+    RecordingHelp help;
+};
+
+TEST_F(CarbonationCalculatorWindowTest, OpensOnceBindsItsFieldsAndKeepsItsValues)
+{
+    auto window = MakeMainWindow();
+    Trigger(*window);
+    QPointer<QWidget> calculator = window->WindowList().At(ModelessSlot::NaturalCarbCalculate);
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_TRUE(calculator->isVisible());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Carbonation));
+    EXPECT_EQ(ControlText(calculator, C::Grams), "124.49");
+    EXPECT_EQ(ControlText(calculator, C::Psi), "13.31");
+    EXPECT_EQ(ControlText(calculator, C::BeerVolumeLabel), "Gallons");
+
+    // Typing and the arrows reach the form; the results follow.
+    ReplaceText(calculator, C::BeerVolume, "10");
+    EXPECT_EQ(ControlText(calculator, C::BeerLitres), "37.85");
+    EXPECT_EQ(ControlText(calculator, C::Grams), "248.97");
+    SpinUp(calculator, C::DesiredVolumes);
+    EXPECT_FLOAT_EQ(state.carbonation.desiredVolumes, 2.6f);
+    Click(calculator, C::Dme);
+    EXPECT_EQ(state.carbonation.primingMedium, kPrimingDryMaltExtract);
+    EXPECT_EQ(ControlText(calculator, C::Psi), "14.43");
+
+    // A second command brings the same window forward, values unchanged.
+    Trigger(*window);
+    ASSERT_EQ(VisibleWindowsTitled("Carbonation Calculator").size(), 1u);
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::NaturalCarbCalculate), calculator.data());
+    EXPECT_EQ(ControlText(calculator, C::BeerVolume), "10");
+    EXPECT_FLOAT_EQ(state.carbonation.beerGallons, 10.0f);
+
+    Click(calculator, C::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(calculator.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Carbonation));
+
+    // Reopened, it shows the values of the run.
+    Trigger(*window);
+    calculator = window->WindowList().At(ModelessSlot::NaturalCarbCalculate);
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_EQ(ControlText(calculator, C::DesiredVolumes), "2.60");
+    calculator->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Carbonation));
+}
+
+}  // namespace
+}  // namespace kettrel::testing
