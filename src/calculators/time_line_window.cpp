@@ -79,7 +79,7 @@ private:
     void StopTicks() override { timer_.stop(); }
 
     TimeLineForm form_;
-    QTimer timer_;
+    QTimer timer_{this};
     bool ended_ = false;
 };
 
