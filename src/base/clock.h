@@ -21,10 +21,17 @@ struct LocalDateTime {
 class Clock {
 public:
     virtual LocalDateTime Now() const = 0;
+    // Seconds since 1 January 1970 UTC. By default Now() read back through
+    // the time zone; the system clock answers its own count, which stays
+    // right in the hour that repeats when daylight saving ends.
+    virtual int64_t Seconds() const;
 
 protected:
     ~Clock() = default;
 };
+
+// The local time of a count of seconds since 1 January 1970 UTC.
+LocalDateTime LocalTimeAt(int64_t seconds);
 
 // The system's clock (local time).
 const Clock& SystemClock();

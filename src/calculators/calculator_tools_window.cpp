@@ -2,6 +2,7 @@
 
 #include "calculators/carbonation_calculator_window.h"
 #include "calculators/hydrometer_window.h"
+#include "calculators/time_line_window.h"
 #include "platform/tool_window.h"
 
 namespace kettrel {
@@ -11,6 +12,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
     // One line per calculator, in the order of the Calculators menu.
     RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Hydrometer, CreateHydrometerWindow);
+    RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
 }
 
 }  // namespace kettrel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calculators/calculator_state.h"
+#include "calculators/time_line.h"
 #include "databases/database_tables.h"
 #include "databases/pick_state.h"
 #include "mash/hydrometer_form.h"
@@ -102,6 +103,8 @@ struct ProgramState : ProgramFolders {
     DilutionState dilution;
     BoilOffState boilOff;
     CarbonationInputs carbonation;
+    // The brew-day time line of the run.
+    TimeLineState timeLine;
 
     // The pick dialogs' filters and mode, and the extra last picked.
     PickDialogState pickDialogs;

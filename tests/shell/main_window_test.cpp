@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "base/file_io.h"
 #include "databases/maintenance_dialogs.h"
 #include "mash/step_mash_form.h"
+#include "calculators/time_line_form.h"
 #include "mash/strike_calculator_form.h"
 #include "model/colour_table.h"
 #include "model/settings.h"
@@ -189,7 +191,7 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
-        kCmdMashDesigner, kCmdNewSession, kCmdOpenSession, kCmdHydrometer, kCmdCarbonation};
+        kCmdMashDesigner, kCmdNewSession, kCmdOpenSession, kCmdHydrometer, kCmdCarbonation, kCmdTimeLine};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
@@ -294,6 +296,54 @@ TEST_F(MainWindowTest, TheStrikeCalculatorOpensOnceAndKeepsItsValues)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(calculator.isNull());
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::StrikeTemperature));
+}
+
+// The time line: one window, whose timer runs while it records; closing it
+// tells the main window.
+TEST_F(MainWindowTest, TheTimeLineOpensOnceAndRecordsWithItsTimer)
+{
+    using C = TimeLineForm::Ctrl;
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdTimeLine);
+    Trigger(*window, kCmdTimeLine);
+    ASSERT_EQ(VisibleWindowsTitled("Time Sheet").size(), 1u);
+    QPointer<QWidget> timeLine = window->WindowList().At(ModelessSlot::TimeSheetDialog);
+    ASSERT_FALSE(timeLine.isNull());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::TimeLine));
+    EXPECT_FALSE(FindControl(timeLine, C::Stop)->isEnabled());
+    auto* timer = timeLine->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Time Line Comment");
+        ReplaceText(dialog, TimeLineCommentForm::Ctrl::Comment, "Mash in");
+        Click(dialog, TimeLineCommentForm::Ctrl::Ok);
+    });
+    Click(timeLine, C::Start);
+    auto* list = FindControl<TabListBox>(timeLine, C::List);
+    ASSERT_EQ(list->LineCount(), 2);
+    EXPECT_TRUE(list->Line(0).ends_with("\t00:00:00\tMash in"));
+    EXPECT_EQ(list->Selected(), 1);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_TRUE(FindControl(timeLine, C::Stop)->isEnabled());
+    EXPECT_FALSE(FindControl(timeLine, C::Ok)->isEnabled());
+
+    // A second command while recording only brings it forward.
+    Trigger(*window, kCmdTimeLine);
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::TimeSheetDialog), timeLine.data());
+    EXPECT_EQ(list->LineCount(), 2);
+
+    prompts.messageAnswers = {MessageAnswer::Yes};
+    Click(timeLine, C::Stop);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(list->LineCount(), 1);
+    Click(timeLine, C::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(timeLine.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::TimeLine));
 }
 
 // The mash designer: one window; a changed schedule asks before it closes,
