@@ -1,5 +1,6 @@
 #include "calculators/calculator_tools_window.h"
 
+#include "calculators/units_calculator_window.h"
 #include "platform/tool_window.h"
 
 namespace kettrel {
@@ -7,7 +8,7 @@ namespace kettrel {
 void RegisterCalculatorWindows(WindowRegistry& registry)
 {
     // One line per calculator, in the order of the Calculators menu.
-    static_cast<void>(registry);
+    RegisterToolWindow(registry, MainTool::Units, CreateUnitsCalculatorWindow);
 }
 
 }  // namespace kettrel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calculators/calculator_state.h"
+#include "calculators/units_calculator.h"
 #include "databases/database_tables.h"
 #include "databases/pick_state.h"
 #include "mash/mash_state.h"
@@ -101,6 +102,8 @@ struct ProgramState : ProgramFolders {
     DilutionState dilution;
     BoilOffState boilOff;
     CarbonationInputs carbonation;
+    // The units calculator's values, from one opening to the next.
+    UnitsCalculatorState unitsCalculator;
 
     // The pick dialogs' filters and mode, and the extra last picked.
     PickDialogState pickDialogs;

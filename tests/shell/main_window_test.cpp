@@ -189,7 +189,8 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
-        kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession};
+        kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,
+        kCmdUnits};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
