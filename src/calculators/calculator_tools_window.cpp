@@ -3,6 +3,7 @@
 #include "calculators/carbonation_calculator_window.h"
 #include "calculators/hydrometer_window.h"
 #include "calculators/time_line_window.h"
+#include "calculators/units_calculator_window.h"
 #include "platform/tool_window.h"
 
 namespace kettrel {
@@ -13,6 +14,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
     RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Hydrometer, CreateHydrometerWindow);
     RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
+    RegisterToolWindow(registry, MainTool::Units, CreateUnitsCalculatorWindow);
 }
 
 }  // namespace kettrel

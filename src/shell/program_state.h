@@ -9,6 +9,7 @@
 
 #include "calculators/calculator_state.h"
 #include "calculators/time_line.h"
+#include "calculators/units_calculator.h"
 #include "databases/database_tables.h"
 #include "databases/pick_state.h"
 #include "mash/hydrometer_form.h"
@@ -105,6 +106,8 @@ struct ProgramState : ProgramFolders {
     CarbonationInputs carbonation;
     // The brew-day time line of the run.
     TimeLineState timeLine;
+    // The units calculator's values, from one opening to the next.
+    UnitsCalculatorState unitsCalculator;
 
     // The pick dialogs' filters and mode, and the extra last picked.
     PickDialogState pickDialogs;

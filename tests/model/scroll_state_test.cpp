@@ -1,4 +1,4 @@
-#include "shell/scroll_state.h"
+#include "model/scroll_state.h"
 
 #include <gtest/gtest.h>
 
