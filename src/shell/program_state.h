@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/alcohol_calculator.h"
 #include "calculators/calculator_state.h"
+#include "calculators/days_between_dates.h"
 #include "databases/database_tables.h"
 #include "databases/pick_state.h"
 #include "mash/mash_state.h"
@@ -101,6 +103,10 @@ struct ProgramState : ProgramFolders {
     DilutionState dilution;
     BoilOffState boilOff;
     CarbonationInputs carbonation;
+
+    // The alcohol and days-between-dates calculators' values for the run.
+    AlcoholCalculatorState alcoholCalculator;
+    DaysBetweenDatesState daysBetweenDates;
 
     // The pick dialogs' filters and mode, and the extra last picked.
     PickDialogState pickDialogs;
