@@ -1,6 +1,11 @@
 #include "calculators/calculator_tools_window.h"
 
+#include <utility>
+
+#include "base/clock.h"
+#include "calculators/alcohol_calculator_window.h"
 #include "calculators/carbonation_calculator_window.h"
+#include "calculators/days_between_dates_window.h"
 #include "calculators/hydrometer_window.h"
 #include "calculators/time_line_window.h"
 #include "calculators/units_calculator_window.h"
@@ -11,10 +16,15 @@ namespace kettrel {
 void RegisterCalculatorWindows(WindowRegistry& registry)
 {
     // One line per calculator, in the order of the Calculators menu.
+    RegisterToolWindow(registry, MainTool::Alcohol, CreateAlcoholCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Hydrometer, CreateHydrometerWindow);
-    RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
     RegisterToolWindow(registry, MainTool::Units, CreateUnitsCalculatorWindow);
+    RegisterToolWindow(registry, MainTool::DateCalculator,
+                       [](const WindowContext& context, std::function<void()> closed) {
+                           return CreateDaysBetweenDatesWindow(context, std::move(closed), SystemClock());
+                       });
+    RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
 }
 
 }  // namespace kettrel

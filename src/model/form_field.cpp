@@ -107,6 +107,13 @@ FormField FormField::Colours(ScreenColourKind kind) const
     return f;
 }
 
+FormField FormField::SpunAsNumber(const char* format) const
+{
+    FormField f = *this;
+    f.spinFormat = format;
+    return f;
+}
+
 FormField TextField(int ctrl, std::size_t limit)
 {
     FormField f;
@@ -247,11 +254,18 @@ bool StepFieldText(const FormField& field, std::string& text, float& shown, int3
                                  field.format);
         break;
     case FieldKind::Gravity:
-        changed = SpinSgField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction, live);
-        break;
     case FieldKind::Plato:
-        changed =
-            SpinPlatoField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction, live);
+        if (field.spinFormat != nullptr) {
+            changed = SpinFloatField(edit, shown, field.spinMin, field.spinMax, field.step, field.length, direction,
+                                     field.spinFormat);
+            break;
+        }
+        if (field.kind == FieldKind::Plato) {
+            changed = SpinPlatoField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction,
+                                     live);
+            break;
+        }
+        changed = SpinSgField(edit, shown, field.spinMin, field.spinMax, field.step, field.width, direction, live);
         break;
     case FieldKind::Integer: {
         int32_t whole = WholeOf(shown);

@@ -60,6 +60,9 @@ struct FormField {
     const char* format = "%0.2f";
     // Gravity, Plato: the width of the shown value.
     int32_t width = 0;
+    // Gravity, Plato: arrows that step the plain number and write it in this
+    // format, as a Number field's do; none: by the precision.
+    const char* spinFormat = nullptr;
     // Characters read from the field (one more is taken).
     int32_t length = 10;
     // A value taken below the floor becomes the floor and is shown again;
@@ -74,13 +77,14 @@ struct FormField {
     // The screen colours the control is painted in; none: the template's.
     std::optional<ScreenColourKind> colours;
 
-    // The same field with other spin bounds, read length, floor, conversion
-    // or colours.
+    // The same field with other spin bounds, read length, floor, conversion,
+    // colours or spin format.
     FormField SpinWithin(float min, float max) const;
     FormField ReadLength(int32_t characters) const;
     FormField Floor(float value, const char* format = nullptr) const;
     FormField Converted(Conversion shown, Conversion stored) const;
     FormField Colours(ScreenColourKind kind) const;
+    FormField SpunAsNumber(const char* format) const;
 
     bool IsText() const { return kind == FieldKind::Text || kind == FieldKind::Lines; }
 };

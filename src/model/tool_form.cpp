@@ -2,8 +2,8 @@
 
 namespace kettrel {
 
-ToolForm::ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable)
-    : Form(live, Frame{kToolOk, 0, helpTopic != 0 ? kToolHelp : 0, helpTopic, printable ? kToolPrint : 0})
+ToolForm::ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable, int ok)
+    : Form(live, Frame{ok, 0, helpTopic != 0 ? kToolHelp : 0, helpTopic, printable ? kToolPrint : 0})
 {
 }
 

@@ -26,8 +26,8 @@ public:
 
 protected:
     // `printable`: the tool has a Print button. `helpTopic` 0: no Help
-    // button.
-    ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable);
+    // button. `ok`: the id of its OK button.
+    ToolForm(const LiveSettings& live, int32_t helpTopic, bool printable, int ok = kToolOk);
     // A form that also serves as a modal dialog of other windows, with its
     // own frame there.
     ToolForm(const LiveSettings& live, const Frame& frame);

@@ -21,9 +21,9 @@ void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool 
     binder_ = std::make_unique<FormBinder>(this, form, context_, [this](int result) { End(result); });
     PaintFields(form);
     const LiveSettings& live = context_.state.liveSettings;
-    if (form.Buttons().print != 0)
+    if (buttonIcons_ && form.Buttons().print != 0)
         SetPrinterIconButton(this, form.Buttons().print, live);
-    if (form.Buttons().help != 0)
+    if (buttonIcons_ && form.Buttons().help != 0)
         SetHelpIconButton(this, form.Buttons().help, live);
     if (slot_ && opener_ != nullptr)
         PlaceWindow(this, opener_.data(), *slot_, context_.state);

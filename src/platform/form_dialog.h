@@ -47,6 +47,9 @@ public:
     // A window without an owner placed over the window that opened it (the
     // recipe window's pages): remembered position, else centred over it.
     void PlaceOver(QWidget* opener) { opener_ = opener; }
+    // The form's Print and Help buttons keep their texts whatever the
+    // settings say (a window whose icon buttons follow another setting).
+    void KeepButtonTexts() { buttonIcons_ = false; }
     // Paints a control that is no field of the form (a list box, say) in
     // screen colours.
     void PaintControl(int ctrl, ScreenColourKind kind);
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<FormBinder> binder_;
     std::optional<std::size_t> slot_;
     bool overPlacementOwner_ = false;
+    bool buttonIcons_ = true;
     QPointer<QWidget> opener_;
 };
 

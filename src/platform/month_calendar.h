@@ -11,14 +11,9 @@
 #include <QCalendarWidget>
 #include <QWidget>
 
-namespace kettrel {
+#include "base/calendar_days.h"
 
-struct CalendarDay {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    friend bool operator==(const CalendarDay&, const CalendarDay&) = default;
-};
+namespace kettrel {
 
 class MonthCalendar : public QCalendarWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 //
 // The form side is model/tool_form.h.
 
+#include <cstdint>
 #include <functional>
 
 #include "model/tool_windows.h"
@@ -28,5 +29,13 @@ using ToolWindowMaker = std::function<QWidget*(const WindowContext& context, std
 
 // The main window's command for the tool makes its window with `make`.
 void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowMaker make);
+
+// A tool that opens another tool sends the main window that tool's command
+// through `send`, as the menu does; `registry` tells whether the other tool
+// has a window at all.
+using ToolWindowOpenerMaker = std::function<QWidget*(const WindowContext& context, std::function<void()> closed,
+                                                     const WindowRegistry& registry,
+                                                     std::function<void(uint16_t command)> send)>;
+void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowOpenerMaker make);
 
 }  // namespace kettrel

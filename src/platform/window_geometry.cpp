@@ -163,4 +163,9 @@ void SetHelpIconButton(QWidget* window, int ctrlId, const LiveSettings& live)
     SetIconButton(window, ctrlId, live, ButtonIcon::Help);
 }
 
+void SetRefractometerIconButton(QWidget* window, int ctrlId, const LiveSettings& live)
+{
+    SetIconButton(window, ctrlId, live, ButtonIcon::Refractometer);
+}
+
 }  // namespace kettrel

@@ -59,5 +59,8 @@ bool RememberWindowPos(QWidget* window, std::size_t slot, ProgramState& state);
 // whose icon cannot be loaded keeps its text.
 void SetPrinterIconButton(QWidget* window, int ctrlId, const LiveSettings& live);
 void SetHelpIconButton(QWidget* window, int ctrlId, const LiveSettings& live);
+// The same for a button that opens a refractometer tool, by the setting for
+// the mash, water and refractometer buttons.
+void SetRefractometerIconButton(QWidget* window, int ctrlId, const LiveSettings& live);
 
 }  // namespace kettrel

@@ -1,13 +1,14 @@
 #pragma once
-// The dates of a brewing session: a day moved on by a number of days, the
-// long English text of a day ("Tuesday March 15, 2005"), a new session's
-// brewing date and the bottling date its fermentation times give. Days are
-// days of the Gregorian calendar, extended backwards (proleptic), so every
-// weekday is the one that calendar gives.
+// The dates of a brewing session: the long English text of a day ("Tuesday
+// March 15, 2005"), a new session's brewing date and the bottling date its
+// fermentation times give. The calendar arithmetic (days in a month, the
+// weekday, a day moved on by a number of days) is base/calendar_days.h.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "base/calendar_days.h"
 
 namespace kettrel {
 
@@ -24,22 +25,9 @@ struct CalendarDate {
     friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
 };
 
-// 28 to 31; 0 for a month outside 1 to 12.
-int32_t DaysInMonth(int32_t month, int32_t year);
 // A day that exists: year 1 or later, month 1 to 12, day within the month.
 // A session date with a part 0 (no date) is none.
 bool IsRealDate(const CalendarDate& date);
-// 0 Sunday to 6 Saturday, for any year, month 1 to 12 and day (a day
-// outside the month counts on from the month's first).
-int32_t DayOfWeek(int32_t year, int32_t month, int32_t day);
-
-// Moves the date forward by `days` calendar days. A month outside 1 to 12,
-// a count of 0 or less, or a result whose year would not fit leave all three
-// untouched. A day outside its month counts from the month's first day, as
-// the days added do: day 0 is the last day of the month before, 32 January
-// is 1 February.
-void AddDaysToDate(int32_t& day, int32_t& month, int32_t& year, int32_t days);
-
 // The long text ("Tuesday March 15, 2005"); writes the normalised date with
 // its weekday back. A date that is no real day (0-0-0 included) gives an
 // empty text and leaves the date unchanged.

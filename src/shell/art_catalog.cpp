@@ -165,6 +165,11 @@ PrepareResult InstallArtFiles(const std::string& programFolder, const std::strin
 
 std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button)
 {
+    if (button == ButtonIcon::Refractometer) {
+        if (live.toolButtonBitmaps == 0)
+            return std::nullopt;
+        return kRefractometerImage;
+    }
     if (live.printerHelpBitmaps == 0)
         return std::nullopt;
     return button == ButtonIcon::Printer ? kPrinterImage : kHelpImage;

@@ -71,11 +71,12 @@ PrepareResult InstallArtFiles(const std::string& programFolder, const std::strin
 // ---------------------------------------------------------------------------
 // Print and help buttons: with LiveSettings.printerHelpBitmaps set they become
 // icon-only push buttons showing a 16 x 16 icon; with it clear they keep the
-// text of their template ("Print", "Help" and the like).
+// text of their template ("Print", "Help" and the like). A refractometer
+// button shows its icon with LiveSettings.toolButtonBitmaps set.
 
-enum class ButtonIcon { Printer, Help };
+enum class ButtonIcon { Printer, Help, Refractometer };
 
-// kPrinterImage or kHelpImage of the shared small images.
+// kPrinterImage, kHelpImage or kRefractometerImage of the shared small images.
 using ButtonIconImage = SharedImage;
 
 // The icon the button shows, or nothing when it keeps its text. When the

@@ -59,6 +59,8 @@ public:
     // runner, is unavailable.
     void SetToolWindowFactory(MainTool tool, ToolWindowFactory make) override;
     void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) override;
+    // Also the MainWindowHost's.
+    bool HasToolWindow(MainTool tool) const override;
     // What a window opened from the main window opens with: over it.
     WindowContext Context();
 
@@ -106,7 +108,6 @@ private:
     uint32_t ActiveCaptionColour() override;
     void UsableScreenSize(int32_t& width, int32_t& height) override;
     std::vector<WindowRect> ScreenAreas() override;
-    bool HasToolWindow(MainTool tool) const override;
     bool HasModalDialog(MainModal dialog) const override;
     void CreateToolWindow(MainTool tool) override;
     void BringToolWindowForward(MainTool tool) override;

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/alcohol_calculator.h"
 #include "calculators/calculator_state.h"
+#include "calculators/days_between_dates.h"
 #include "calculators/time_line.h"
 #include "calculators/units_calculator.h"
 #include "databases/database_tables.h"
@@ -108,6 +110,10 @@ struct ProgramState : ProgramFolders {
     TimeLineState timeLine;
     // The units calculator's values, from one opening to the next.
     UnitsCalculatorState unitsCalculator;
+
+    // The alcohol and days-between-dates calculators' values for the run.
+    AlcoholCalculatorState alcoholCalculator;
+    DaysBetweenDatesState daysBetweenDates;
 
     // The pick dialogs' filters and mode, and the extra last picked.
     PickDialogState pickDialogs;

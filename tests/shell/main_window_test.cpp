@@ -22,6 +22,8 @@
 #include "base/file_io.h"
 #include "databases/maintenance_dialogs.h"
 #include "mash/step_mash_form.h"
+#include "calculators/alcohol_calculator_form.h"
+#include "calculators/days_between_dates_form.h"
 #include "calculators/time_line_form.h"
 #include "mash/strike_calculator_form.h"
 #include "model/colour_table.h"
@@ -191,12 +193,14 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
-        kCmdMashDesigner, kCmdNewSession, kCmdOpenSession, kCmdHydrometer, kCmdCarbonation, kCmdTimeLine, kCmdUnits};
+        kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
+        kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
-                             kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu, kCmdStrikeTemperature,
-                             kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation}) {
+                             kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu,
+                             kCmdStrikeTemperature, kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation, kCmdAlcohol,
+                             kCmdDateCalculator}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
@@ -344,6 +348,41 @@ TEST_F(MainWindowTest, TheTimeLineOpensOnceAndRecordsWithItsTimer)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(timeLine.isNull());
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::TimeLine));
+}
+
+// The alcohol and date calculators: one window each, brought forward with
+// its values by a second command; closing tells the main window.
+TEST_F(MainWindowTest, TheAlcoholAndDateCalculatorsOpenOnceAndKeepTheirValues)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdAlcohol);
+    QPointer<QWidget> alcohol = window->WindowList().At(ModelessSlot::AlcoholDialog);
+    ASSERT_FALSE(alcohol.isNull());
+    ReplaceText(alcohol, AlcoholCalculatorForm::Ctrl::OriginalSg, "1.060");
+    Trigger(*window, kCmdDateCalculator);
+    QPointer<QWidget> dates = window->WindowList().At(ModelessSlot::DateCalc);
+    ASSERT_FALSE(dates.isNull());
+    EXPECT_EQ(ControlText(dates, DaysBetweenDatesForm::Ctrl::Days), "0");
+
+    Trigger(*window, kCmdAlcohol);
+    Trigger(*window, kCmdDateCalculator);
+    EXPECT_EQ(VisibleWindowsTitled("% Alcohol Calculator").size(), 1u);
+    EXPECT_EQ(VisibleWindowsTitled("Days Between Dates").size(), 1u);
+    EXPECT_EQ(window->WindowList().At(ModelessSlot::AlcoholDialog), alcohol.data());
+    EXPECT_EQ(ControlText(alcohol, AlcoholCalculatorForm::Ctrl::OriginalPlato), "  14.7");
+    // No refractometer window in this build: its button is disabled.
+    EXPECT_FALSE(FindControl(alcohol, AlcoholCalculatorForm::Ctrl::Refractometer)->isEnabled());
+
+    alcohol->close();
+    Click(dates, DaysBetweenDatesForm::Ctrl::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alcohol.isNull());
+    EXPECT_TRUE(dates.isNull());
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::Alcohol));
+    EXPECT_FALSE(state.openTools.IsOpen(MainTool::DateCalculator));
 }
 
 // The mash designer: one window; a changed schedule asks before it closes,
