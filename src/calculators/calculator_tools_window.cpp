@@ -7,6 +7,7 @@
 #include "calculators/carbonation_calculator_window.h"
 #include "calculators/days_between_dates_window.h"
 #include "calculators/hydrometer_window.h"
+#include "calculators/ibu_calculator_window.h"
 #include "calculators/time_line_window.h"
 #include "calculators/units_calculator_window.h"
 #include "platform/tool_window.h"
@@ -25,6 +26,8 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
                            return CreateDaysBetweenDatesWindow(context, std::move(closed), SystemClock());
                        });
     RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
+    // Modal over the hop pick, which the main window runs.
+    RegisterIbuCalculatorWindows(registry);
 }
 
 }  // namespace kettrel

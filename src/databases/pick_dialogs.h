@@ -28,6 +28,7 @@ class ContextHelp;
 class Prompts;
 class ScreenColourBrushes;
 struct ProgramState;
+struct WindowContext;
 
 // Opens the hop storage and ageing tool or the bitterness calculator on
 // ProgramState::pickedHopEntry, modal over the hop pick dialog, and returns
@@ -42,6 +43,11 @@ int32_t MaltChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp*
 int32_t HopChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                             const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
                             HopToolRunner runTool = {});
+// The main window's hop pick for one of its hop tools, the pick mode already
+// set: over context.owner in the main window's colours (the default ones
+// without them); each hop picked goes to `runTool`.
+using MainHopToolRunner = void (*)(const WindowContext& context, HopPickTool tool, QWidget* pickDialog);
+void RunMainWindowHopPick(const WindowContext& context, MainHopToolRunner runTool);
 int32_t YeastPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                             const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner);
 int32_t WaterPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,

@@ -5,7 +5,9 @@
 
 #include "base/help.h"
 #include "platform/controls.h"
+#include "platform/screen_colours.h"
 #include "platform/text_convert.h"
+#include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "shell/program_state.h"
 #include "ui_extrapickdialog.h"
@@ -230,6 +232,16 @@ int32_t HopChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* 
                             const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool)
 {
     return RunPick(PickKind::Hop, state, prompts, help, brushes, opener, owner, std::move(runTool));
+}
+
+void RunMainWindowHopPick(const WindowContext& context, MainHopToolRunner runTool)
+{
+    static const ScreenColourBrushes kNone;
+    const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
+    HopChooseDialogProc(context.state, context.prompts, context.help, brushes, PickOpener::MainWindow, context.owner,
+                        [&context, runTool](HopPickTool tool, QWidget* pickDialog) {
+                            runTool(context, tool, pickDialog);
+                        });
 }
 
 int32_t YeastPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,

@@ -24,16 +24,24 @@ inline constexpr uint8_t kIbuFormulaGaretz = 1;
 inline constexpr uint8_t kIbuFormulaTinseth = 2;
 inline constexpr uint8_t kIbuFormulaGeneric = 3;
 
-// The inputs and result of the IBU calculator. The recipe form of Garetz also
-// reads the hop-bag and filter flags; the recipe windows clear both when they
-// add a hop.
+// The inputs and result of the IBU calculator, kept for the whole run: the
+// gravity, boil time and bitterness start from the values below and carry
+// over from one opening to the next. The recipe form of Garetz also reads the
+// hop-bag and filter flags; the recipe windows clear both when they add a hop.
 struct IbuCalculatorState {
     float batchSize = 0.0f;   // gallons
     float wortBoiled = 0.0f;  // gallons of wort boiled
-    float wortSg = 0.0f;
-    int16_t boilMinutes = 0;
-    float ibu = 0.0f;     // target of the weight forms, result of the bitterness forms
+    float wortSg = 1.040f;
+    int16_t boilMinutes = 60;
+    float ibu = 35.0f;    // target of the weight forms, result of the bitterness forms
     float ounces = 0.0f;  // input of the bitterness forms, result of the weight forms
+    float grams = 0.0f;   // the calculator's weight in grams: ounces x 28.35
+    // Home and metric bittering units: weight x alpha percent.
+    float hbu = 0.0f;
+    float mbu = 0.0f;
+    // The formula setting as the calculator found it; the calculator may
+    // change the setting while it is open and puts this back on closing.
+    uint8_t savedFormulaId = 0;
     float alpha = 0.0f;   // alpha acids percent used
     int16_t elevation = 0;  // feet (Garetz and Generic)
     int16_t hopBag = 0;     // non-zero: a hop bag is used (Garetz)

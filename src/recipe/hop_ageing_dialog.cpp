@@ -11,7 +11,6 @@
 #include "model/window_placement.h"
 #include "platform/form_dialog.h"
 #include "platform/qimage_canvas.h"
-#include "platform/screen_colours.h"
 #include "platform/window_registry.h"
 #include "recipe/hop_ageing_form.h"
 #include "shell/program_state.h"
@@ -80,12 +79,7 @@ void RunHopAgeingOverPick(const WindowContext& context, HopPickTool tool, QWidge
 void RegisterHopAgeingWindows(WindowRegistry& registry)
 {
     registry.SetModalDialogRunner(MainModal::HopAgeingPick, [](const WindowContext& context) {
-        static const ScreenColourBrushes kNone;
-        const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
-        HopChooseDialogProc(context.state, context.prompts, context.help, brushes, PickOpener::MainWindow,
-                            context.owner, [&context](HopPickTool tool, QWidget* pickDialog) {
-                                RunHopAgeingOverPick(context, tool, pickDialog);
-                            });
+        RunMainWindowHopPick(context, RunHopAgeingOverPick);
     });
 }
 

@@ -194,7 +194,8 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
         kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
-        kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator};
+        kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator,
+        kCmdHopIbu};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
