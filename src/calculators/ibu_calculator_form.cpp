@@ -280,13 +280,15 @@ FormUpdate IbuCalculatorForm::Open()
     u.PutText(C::BatchUnit, volumeUnit);
 
     // The two flags are never both set; the mash hop's box wins as the last
-    // one written.
+    // one written. Only the template with bittering units has that box.
     u.Check(C::FirstWortHop, s_.firstWort != 0);
-    if (s_.firstWort != 0)
-        u.Check(C::MashHop, false);
-    u.Check(C::MashHop, s_.mashHop != 0);
-    if (s_.mashHop != 0)
-        u.Check(C::FirstWortHop, false);
+    if (ShowsHbu()) {
+        if (s_.firstWort != 0)
+            u.Check(C::MashHop, false);
+        u.Check(C::MashHop, s_.mashHop != 0);
+        if (s_.mashHop != 0)
+            u.Check(C::FirstWortHop, false);
+    }
 
     s_.wortBoiled = live.defaultWortSize;
     s_.batchSize = live.defaultBatchSize;
@@ -418,7 +420,8 @@ FormUpdate IbuCalculatorForm::Clicked(int ctrl)
         u.Check(C::FirstWortHop, s_.firstWort != 0);
         if (s_.firstWort != 0) {
             s_.mashHop = 0;
-            u.Check(C::MashHop, false);
+            if (ShowsHbu())
+                u.Check(C::MashHop, false);
         }
         Recompute(u);
         return u;

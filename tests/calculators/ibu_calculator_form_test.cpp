@@ -347,6 +347,7 @@ TEST_F(IbuCalculatorTest, TheStartAlphaAndTheTimeLossSetTheAdjustedAlpha)
 TEST_F(IbuCalculatorTest, FlagsGravityAndBoilCarryOverWeightAndVolumesDoNot)
 {
     live.ibuFormula = kIbuFormulaGaretz;
+    live.showHbu = 1;  // the template with the mash hop box
     FormDriver& d = Open();
     d.Click(C::HopBag);
     d.Click(C::BeerFiltered);
