@@ -1,5 +1,6 @@
 #include "calculators/calculator_state.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/byte_codec.h"
@@ -34,51 +35,19 @@ constexpr auto kBoilOffFields = [](auto& io, auto& r) {
 };
 static_assert(FieldsSize<BoilOffState>(kBoilOffFields) == kBoilOffStateSize);
 
-// Decodes the fields in order while the bytes hold them whole: a value cut
-// short by the end of a file, and every value after it, keep what they had.
-class WholeFieldDecoder {
-public:
-    explicit WholeFieldDecoder(std::span<const uint8_t> bytes) : r_(bytes) {}
-
-    void operator()(uint8_t& v)
-    {
-        if (Holds(1))
-            v = r_.U8();
-    }
-    void operator()(int32_t& v)
-    {
-        if (Holds(4))
-            v = r_.I32();
-    }
-    void operator()(float& v)
-    {
-        if (Holds(4))
-            v = r_.F32();
-    }
-
-private:
-    bool Holds(std::size_t size)
-    {
-        ended_ = ended_ || r_.Remaining() < size;
-        return !ended_;
-    }
-
-    ByteReader r_;
-    bool ended_ = false;
-};
-
 template <class Record, class FieldList>
-void OverlayWholeFields(Record& record, std::size_t size, std::span<const uint8_t> bytes, FieldList fields)
+std::optional<Record> DecodeWhole(std::span<const uint8_t> bytes, std::size_t size, FieldList fields)
 {
-    WholeFieldDecoder io(bytes.size() > size ? bytes.first(size) : bytes);
-    fields(io, record);
+    if (bytes.size() != size)
+        return std::nullopt;
+    ByteReader in(bytes);
+    return ReadFields<Record>(in, fields);
 }
 
-template <class Record, class FieldList>
-void LoadStateFile(const ProgramState& state, const char* name, std::size_t size, Record& record, FieldList fields)
+// One byte more than the record, so that a longer file shows as one.
+std::optional<std::vector<uint8_t>> ReadStateFile(const ProgramState& state, const char* name, std::size_t size)
 {
-    if (const auto bytes = ReadProgramFile(state.programFolder, name, size))
-        OverlayWholeFields(record, size, *bytes, fields);
+    return ReadProgramFile(state.programFolder, name, size + 1);
 }
 
 }  // namespace
@@ -88,9 +57,9 @@ std::vector<uint8_t> EncodeDilutionState(const DilutionState& record)
     return EncodeFields(record, kDilutionStateSize, kDilutionFields);
 }
 
-void OverlayDilutionState(DilutionState& record, std::span<const uint8_t> bytes)
+std::optional<DilutionState> DecodeDilutionState(std::span<const uint8_t> bytes)
 {
-    OverlayWholeFields(record, kDilutionStateSize, bytes, kDilutionFields);
+    return DecodeWhole<DilutionState>(bytes, kDilutionStateSize, kDilutionFields);
 }
 
 std::vector<uint8_t> EncodeBoilOffState(const BoilOffState& record)
@@ -98,21 +67,30 @@ std::vector<uint8_t> EncodeBoilOffState(const BoilOffState& record)
     return EncodeFields(record, kBoilOffStateSize, kBoilOffFields);
 }
 
-void OverlayBoilOffState(BoilOffState& record, std::span<const uint8_t> bytes)
+std::optional<BoilOffState> DecodeBoilOffState(std::span<const uint8_t> bytes)
 {
-    OverlayWholeFields(record, kBoilOffStateSize, bytes, kBoilOffFields);
+    std::optional<BoilOffState> record = DecodeWhole<BoilOffState>(bytes, kBoilOffStateSize, kBoilOffFields);
+    if (record) {
+        record->boilMinutes = std::clamp(record->boilMinutes, kBoilMinutesMin, kBoilMinutesMax);
+        record->rateMinutes = std::clamp(record->rateMinutes, kBoilMinutesMin, kBoilMinutesMax);
+        record->evaporationMethod = std::min(record->evaporationMethod, kEvaporationFreeForm);
+    }
+    return record;
 }
 
 void LoadDilutionState(ProgramState& state)
 {
-    LoadStateFile(state, kDilutionStateFileName, kDilutionStateSize, state.dilution, kDilutionFields);
+    if (const auto bytes = ReadStateFile(state, kDilutionStateFileName, kDilutionStateSize))
+        if (const auto record = DecodeDilutionState(*bytes))
+            state.dilution = *record;
 }
 
 void LoadBoilOffState(ProgramState& state)
 {
-    LoadStateFile(state, kBoilOffStateFileName, kBoilOffStateSize, state.boilOff, kBoilOffFields);
+    if (const auto bytes = ReadStateFile(state, kBoilOffStateFileName, kBoilOffStateSize))
+        if (const auto record = DecodeBoilOffState(*bytes))
+            state.boilOff = *record;
 }
-
 bool SaveDilutionState(const ProgramState& state)
 {
     return WriteProgramFile(state.programFolder, kDilutionStateFileName, EncodeDilutionState(state.dilution));

@@ -5,12 +5,13 @@
 // the carbonation calculator starts from values the main window sets.
 //
 // The state files are the raw little-endian values in table order, with no
-// header. A file that cannot be read leaves the built-in values without a
-// word; a short one gives the values it holds whole, and a last value cut
-// short keeps its built-in value.
+// header. A file that cannot be read, or whose length is not the record's,
+// leaves the built-in values without a word: a file of another length is no
+// state file of ours, and half of one would mix old and new values.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,9 @@ inline constexpr uint8_t kEvaporationByVolumePerHour = 0;
 inline constexpr uint8_t kEvaporationByPercentPerHour = 1;
 inline constexpr uint8_t kEvaporationFreeForm = 2;
 
+inline constexpr int32_t kBoilMinutesMin = 1;
+inline constexpr int32_t kBoilMinutesMax = 500;
+
 struct BoilOffState {
     float wortGallons = 5.0f;          // before the boil
     float wortSg = 1.050f;
@@ -65,10 +69,12 @@ struct CarbonationInputs {
 };
 
 std::vector<uint8_t> EncodeDilutionState(const DilutionState& record);
-// Takes the values the bytes hold whole, in order; the others keep theirs.
-void OverlayDilutionState(DilutionState& record, std::span<const uint8_t> bytes);
+// The record the bytes hold, or nothing when they are not exactly its size.
+std::optional<DilutionState> DecodeDilutionState(std::span<const uint8_t> bytes);
 std::vector<uint8_t> EncodeBoilOffState(const BoilOffState& record);
-void OverlayBoilOffState(BoilOffState& record, std::span<const uint8_t> bytes);
+// As above; the minutes are put into 1 to 500 and a method no button stands
+// for becomes the nearest one, so that the window always has a choice.
+std::optional<BoilOffState> DecodeBoilOffState(std::span<const uint8_t> bytes);
 
 // Read the state files of the program folder into state.dilution and
 // state.boilOff.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "base/file_io.h"
 #include "shell/program_state.h"
 #include "support/byte_layout.h"
@@ -35,37 +38,55 @@ TEST(CalculatorStateTest, FilesHoldTheValuesAtTheirOffsets)
                           .F32(16, 6.0f).F32(20, 5.25f).I32(24, 45).U8(28, 2);
     EXPECT_EQ(EncodeBoilOffState(SampleBoilOff()), boil.Bytes());
 
-    DilutionState d;
-    OverlayDilutionState(d, dilution.Bytes());
-    EXPECT_EQ(EncodeDilutionState(d), dilution.Bytes());
-    BoilOffState b;
-    OverlayBoilOffState(b, boil.Bytes());
-    EXPECT_EQ(EncodeBoilOffState(b), boil.Bytes());
+    const auto d = DecodeDilutionState(dilution.Bytes());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(EncodeDilutionState(*d), dilution.Bytes());
+    const auto b = DecodeBoilOffState(boil.Bytes());
+    ASSERT_TRUE(b);
+    EXPECT_EQ(EncodeBoilOffState(*b), boil.Bytes());
 }
 
-TEST(CalculatorStateTest, ShortFilesGiveTheirWholeValuesAndLongOnesTheirFirstBytes)
+TEST(CalculatorStateTest, FilesOfAnotherLengthAreRefused)
 {
-    const std::vector<uint8_t> full = EncodeBoilOffState(SampleBoilOff());
-    // 14 bytes: three whole values, the boil length cut short keeps 60.
-    BoilOffState b;
-    OverlayBoilOffState(b, std::span(full).first(14));
-    EXPECT_EQ(b.wortGallons, 7.0f);
-    EXPECT_EQ(b.evaporatedGallons, 1.5f);
-    EXPECT_EQ(b.boilMinutes, 60);
-    EXPECT_EQ(b.rateEndGallons, 4.0f);
-    EXPECT_EQ(b.evaporationMethod, kEvaporationByPercentPerHour);
+    const std::vector<uint8_t> boil = EncodeBoilOffState(SampleBoilOff());
+    for (const std::size_t size : {std::size_t{0}, std::size_t{14}, std::size_t{28}})
+        EXPECT_FALSE(DecodeBoilOffState(std::span(boil).first(size))) << size;
+    std::vector<uint8_t> longer = boil;
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeBoilOffState(longer));
 
-    // 28 bytes: everything but the method.
-    BoilOffState b28;
-    OverlayBoilOffState(b28, std::span(full).first(28));
-    EXPECT_EQ(b28.rateMinutes, 45);
-    EXPECT_EQ(b28.evaporationMethod, kEvaporationByPercentPerHour);
+    const std::vector<uint8_t> dilution = EncodeDilutionState(SampleDilution());
+    EXPECT_FALSE(DecodeDilutionState(std::span(dilution).first(27)));
+    longer = dilution;
+    longer.push_back(0);
+    EXPECT_FALSE(DecodeDilutionState(longer));
+}
 
-    std::vector<uint8_t> longer = EncodeDilutionState(SampleDilution());
-    longer.resize(40, 0xFF);
-    DilutionState d;
-    OverlayDilutionState(d, longer);
-    EXPECT_EQ(d.secondWortSg, 1.010f);
+// Minutes of 0 would divide the rates by zero, and a method no radio button
+// stands for would leave the window without a choice.
+TEST(CalculatorStateTest, BoilOffMinutesAndMethodArePutIntoTheirRange)
+{
+    struct Case {
+        int32_t boilMinutes, rateMinutes;
+        uint8_t method;
+        int32_t wantBoil, wantRate;
+        uint8_t wantMethod;
+    };
+    for (const Case& c : std::initializer_list<Case>{{0, 0, 3, 1, 1, 2},
+                                                     {-40, 501, 255, 1, 500, 2},
+                                                     {500, 1, 0, 500, 1, 0},
+                                                     {90, 45, 2, 90, 45, 2}}) {
+        BoilOffState written = SampleBoilOff();
+        written.boilMinutes = c.boilMinutes;
+        written.rateMinutes = c.rateMinutes;
+        written.evaporationMethod = c.method;
+        const auto read = DecodeBoilOffState(EncodeBoilOffState(written));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->boilMinutes, c.wantBoil) << c.boilMinutes;
+        EXPECT_EQ(read->rateMinutes, c.wantRate) << c.rateMinutes;
+        EXPECT_EQ(read->evaporationMethod, c.wantMethod) << int{c.method};
+        EXPECT_EQ(read->rateEndGallons, 5.25f);
+    }
 }
 
 TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
@@ -89,6 +110,16 @@ TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
 
     ProgramState fresh;
     fresh.programFolder = state.programFolder;
+    LoadDilutionState(fresh);
+    LoadBoilOffState(fresh);
+    EXPECT_EQ(EncodeDilutionState(fresh.dilution), EncodeDilutionState(state.dilution));
+    EXPECT_EQ(EncodeBoilOffState(fresh.boilOff), EncodeBoilOffState(state.boilOff));
+
+    // A file of another length leaves the values the run has.
+    std::vector<uint8_t> longer = EncodeBoilOffState(BoilOffState{});
+    longer.push_back(0);
+    ASSERT_TRUE(WriteFileSafely(folder.File("boil.kts"), longer));
+    ASSERT_TRUE(WriteFileSafely(folder.File("dilute.kts"), std::vector<uint8_t>(20, 0)));
     LoadDilutionState(fresh);
     LoadBoilOffState(fresh);
     EXPECT_EQ(EncodeDilutionState(fresh.dilution), EncodeDilutionState(state.dilution));
