@@ -91,14 +91,14 @@ void LoadBoilOffState(ProgramState& state)
         if (const auto record = DecodeBoilOffState(*bytes))
             state.boilOff = *record;
 }
-bool SaveDilutionState(const ProgramState& state)
+bool SaveDilutionState(const std::string& programFolder, const DilutionState& record)
 {
-    return WriteProgramFile(state.programFolder, kDilutionStateFileName, EncodeDilutionState(state.dilution));
+    return WriteProgramFile(programFolder, kDilutionStateFileName, EncodeDilutionState(record));
 }
 
-bool SaveBoilOffState(const ProgramState& state)
+bool SaveBoilOffState(const std::string& programFolder, const BoilOffState& record)
 {
-    return WriteProgramFile(state.programFolder, kBoilOffStateFileName, EncodeBoilOffState(state.boilOff));
+    return WriteProgramFile(programFolder, kBoilOffStateFileName, EncodeBoilOffState(record));
 }
 
 }  // namespace kettrel

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kettrel {
@@ -80,9 +81,10 @@ std::optional<BoilOffState> DecodeBoilOffState(std::span<const uint8_t> bytes);
 // state.boilOff.
 void LoadDilutionState(ProgramState& state);
 void LoadBoilOffState(ProgramState& state);
-// Write them through a temporary file; false when the file could not be
-// written (the old one is then untouched), for the caller to report.
-bool SaveDilutionState(const ProgramState& state);
-bool SaveBoilOffState(const ProgramState& state);
+// Write a record to its file in the program folder through a temporary
+// file; false when the file could not be written (the old one is then
+// untouched), for the caller to report.
+bool SaveDilutionState(const std::string& programFolder, const DilutionState& record);
+bool SaveBoilOffState(const std::string& programFolder, const BoilOffState& record);
 
 }  // namespace kettrel

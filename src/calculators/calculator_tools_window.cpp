@@ -6,6 +6,7 @@
 #include "calculators/alcohol_calculator_window.h"
 #include "calculators/carbonation_calculator_window.h"
 #include "calculators/days_between_dates_window.h"
+#include "calculators/dilution_calculator_window.h"
 #include "calculators/hydrometer_window.h"
 #include "calculators/ibu_calculator_window.h"
 #include "calculators/time_line_window.h"
@@ -19,6 +20,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
     // One line per calculator, in the order of the Calculators menu.
     RegisterToolWindow(registry, MainTool::Alcohol, CreateAlcoholCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
+    RegisterToolWindow(registry, MainTool::Dilution, CreateDilutionCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Hydrometer, CreateHydrometerWindow);
     RegisterToolWindow(registry, MainTool::Units, CreateUnitsCalculatorWindow);
     RegisterToolWindow(registry, MainTool::DateCalculator,

@@ -103,8 +103,8 @@ TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
 
     state.dilution = SampleDilution();
     state.boilOff = SampleBoilOff();
-    ASSERT_TRUE(SaveDilutionState(state));
-    ASSERT_TRUE(SaveBoilOffState(state));
+    ASSERT_TRUE(SaveDilutionState(state.programFolder, state.dilution));
+    ASSERT_TRUE(SaveBoilOffState(state.programFolder, state.boilOff));
     EXPECT_EQ(ReadWholeFile(folder.File("dilute.kts"))->size(), 28u);
     EXPECT_EQ(ReadWholeFile(folder.File("boil.kts"))->size(), 29u);
 
@@ -126,7 +126,7 @@ TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
     EXPECT_EQ(EncodeBoilOffState(fresh.boilOff), EncodeBoilOffState(state.boilOff));
 
     fresh.programFolder = folder.File("no such folder") + "/";
-    EXPECT_FALSE(SaveDilutionState(fresh));
+    EXPECT_FALSE(SaveDilutionState(fresh.programFolder, fresh.dilution));
 }
 
 }  // namespace

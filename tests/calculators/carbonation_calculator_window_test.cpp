@@ -2,25 +2,15 @@
 // main window's command opens it, and a second command brings the same
 // window forward with its values.
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "base/file_io.h"
 #include "calculators/carbonation_calculator_form.h"
-#include "model/colour_table.h"
-#include "model/settings.h"
-#include "model/system_files.h"
 #include "platform/controls.h"
-#include "shell/main_window.h"
-#include "support/fake_main_window_host.h"
-#include "support/launch_pad_art.h"
-#include "support/temp_folder.h"
+#include "support/main_window_tools_ui.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing {
@@ -28,34 +18,9 @@ namespace {
 
 using C = CarbonationCalculatorForm::Ctrl;
 
-class CarbonationCalculatorWindowTest : public WindowTest {
+class CarbonationCalculatorWindowTest : public MainWindowToolTest {
 protected:
-    // A program folder with the default settings, colours and pictures.
-    std::unique_ptr<MainWindow> MakeMainWindow()
-    {
-        SettingsBlock block;
-        DefaultSystemSettings(block);
-        EXPECT_TRUE(WriteFileSafely(folder.File(kMainSettingsFileName), EncodeSettingsBlock(block)));
-        ColorEntries entries{};
-        InitBuiltinColorTable(entries);
-        EXPECT_TRUE(
-            WriteFileSafely(folder.File(kDefaultColorFileName), EncodeColorFile("K", "1", "", entries, 1)));
-        WriteAllLaunchPadArt(folder.Path());
-        auto window = std::make_unique<MainWindow>(state, prompts, help, folder.Path());
-        RegisterProgramWindows(*window);
-        window->show();
-        return window;
-    }
-    static void Trigger(MainWindow& window)
-    {
-        const std::vector<QAction*> actions = window.CommandActions(kCmdCarbonation);
-        ASSERT_FALSE(actions.empty());
-        ASSERT_TRUE(actions.front()->isEnabled());
-        actions.front()->trigger();
-    }
-
-    TempFolder folder;
-    RecordingHelp help;
+    static void Trigger(MainWindow& window) { MainWindowToolTest::Trigger(window, kCmdCarbonation); }
 };
 
 TEST_F(CarbonationCalculatorWindowTest, OpensOnceBindsItsFieldsAndKeepsItsValues)

@@ -1,0 +1,57 @@
+#pragma once
+// For the window tests of the main window's tools: a main window over a
+// ready program folder (default settings, colours and launch-pad pictures)
+// with every program window registered, and its command triggered as the
+// menu does.
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/file_io.h"
+#include "model/colour_table.h"
+#include "model/settings.h"
+#include "model/system_files.h"
+#include "shell/main_window.h"
+#include "support/fake_main_window_host.h"
+#include "support/launch_pad_art.h"
+#include "support/temp_folder.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+
+class MainWindowToolTest : public WindowTest {
+protected:
+    std::unique_ptr<MainWindow> MakeMainWindow()
+    {
+        SettingsBlock block;
+        DefaultSystemSettings(block);
+        EXPECT_TRUE(WriteFileSafely(folder.File(kMainSettingsFileName), EncodeSettingsBlock(block)));
+        ColorEntries entries{};
+        InitBuiltinColorTable(entries);
+        EXPECT_TRUE(
+            WriteFileSafely(folder.File(kDefaultColorFileName), EncodeColorFile("K", "1", "", entries, 1)));
+        WriteAllLaunchPadArt(folder.Path());
+        auto window = std::make_unique<MainWindow>(state, prompts, help, folder.Path());
+        RegisterProgramWindows(*window);
+        window->show();
+        return window;
+    }
+    // The command's first menu item, which must be enabled.
+    static void Trigger(MainWindow& window, uint16_t command)
+    {
+        const std::vector<QAction*> actions = window.CommandActions(command);
+        ASSERT_FALSE(actions.empty());
+        ASSERT_TRUE(actions.front()->isEnabled());
+        actions.front()->trigger();
+    }
+
+    TempFolder folder;
+    RecordingHelp help;
+};
+
+}  // namespace kettrel::testing
