@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "calculators/alcohol_calculator_window.h"
+#include "calculators/boil_off_calculator_window.h"
 #include "calculators/carbonation_calculator_window.h"
 #include "calculators/days_between_dates_window.h"
 #include "calculators/dilution_calculator_window.h"
@@ -19,6 +20,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
 {
     // One line per calculator, in the order of the Calculators menu.
     RegisterToolWindow(registry, MainTool::Alcohol, CreateAlcoholCalculatorWindow);
+    RegisterToolWindow(registry, MainTool::BoilOff, CreateBoilOffCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Carbonation, CreateCarbonationCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Dilution, CreateDilutionCalculatorWindow);
     RegisterToolWindow(registry, MainTool::Hydrometer, CreateHydrometerWindow);

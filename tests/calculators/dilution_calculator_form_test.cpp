@@ -8,9 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,42 +15,20 @@
 #include "calculators/dilution.h"
 #include "model/gravity.h"
 #include "model/settings.h"
-#include "model/system_files.h"
 #include "output/print_state.h"
-#include "support/form_driver.h"
 #include "support/recording_print_device.h"
-#include "support/scripted_prompts.h"
-#include "support/temp_folder.h"
+#include "support/saved_calculator_form.h"
 
 namespace kettrel {
 namespace {
 
 using testing::FormDriver;
 using testing::RecordingPrinterChooser;
-using testing::ScriptedPrompts;
-using testing::TempFolder;
 using ::testing::ElementsAre;
 using ::testing::IsSupersetOf;
 using C = DilutionCalculatorForm::Ctrl;
 
-struct Shown {
-    int ctrl;
-    const char* text;
-};
-
 // Hands back the gravities of its script and notes what it was given.
-class ScriptedCorrector : public GravityCorrector {
-public:
-    std::optional<float> CorrectGravity(float sg) override
-    {
-        given.push_back(sg);
-        std::optional<float> answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::deque<std::optional<float>> answers;
-    std::vector<float> given;
-};
 
 TEST(DilutionTest, MassBalanceOfWaterAndOfTwoWorts)
 {
@@ -79,39 +54,7 @@ TEST(DilutionTest, MassBalanceOfWaterAndOfTwoWorts)
     EXPECT_EQ(BlendWorts(1.050f, 1.080f, 2.0f, 0.0f), DiluteWithWater(1.050f, 2.0f, 0.0f));
 }
 
-class DilutionCalculatorTest : public ::testing::Test {
-protected:
-    DilutionCalculatorTest() { folders.programFolder = folder.Path() + "/"; }
-
-    FormDriver& Open()
-    {
-        form = std::make_unique<DilutionCalculatorForm>(state, folders, live, prompts, hydrometer);
-        driver = std::make_unique<FormDriver>(*form);
-        return *driver;
-    }
-    void ExpectShown(std::initializer_list<Shown> expected) const
-    {
-        for (const Shown& e : expected)
-            EXPECT_EQ(driver->Text(e.ctrl), e.text) << e.ctrl;
-    }
-    std::vector<std::string> Printed()
-    {
-        RecordingPrinterChooser printers;
-        PrintState print;
-        form->Print(print, printers);
-        EXPECT_EQ(printers.Pages().size(), 1u);
-        return printers.Pages().empty() ? std::vector<std::string>() : printers.Pages()[0].Texts();
-    }
-
-    TempFolder folder;
-    ProgramFolders folders;
-    LiveSettings live;
-    ScriptedPrompts prompts;
-    ScriptedCorrector hydrometer;
-    DilutionState state;
-    std::unique_ptr<DilutionCalculatorForm> form;
-    std::unique_ptr<FormDriver> driver;
-};
+using DilutionCalculatorTest = testing::SavedCalculatorFormTest<DilutionCalculatorForm, DilutionState>;
 
 TEST_F(DilutionCalculatorTest, StartValuesDiluteAndBlendAlike)
 {
