@@ -3,7 +3,12 @@
 
 #include "session/calendar_dialog.h"
 
+#include <QPixmap>
+#include <QPushButton>
+
 #include "model/window_placement.h"
+#include "platform/bmp_drawing.h"
+#include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/month_calendar.h"
 #include "session/calendar_form.h"
@@ -57,6 +62,18 @@ int RunUserDateDialog(const WindowContext& context, QWidget* /*anchor*/, Calenda
         return 0;
     date = form.Date();
     return 1;
+}
+
+void ShowCalendarPicture(QWidget* window, int buttonCtrl)
+{
+    auto* pick = qobject_cast<QPushButton*>(FindControl(window, buttonCtrl));
+    if (pick == nullptr)
+        return;
+    const QPixmap calendar = SharedImagePixmap(kCalendarImage);
+    if (!calendar.isNull()) {
+        pick->setIcon(QIcon(calendar));
+        pick->setIconSize(calendar.size());
+    }
 }
 
 }  // namespace kettrel

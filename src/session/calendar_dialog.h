@@ -17,4 +17,7 @@ struct WindowContext;
 // holds the chosen day) or 0 (Cancel, Escape, close box: `date` unchanged).
 int RunUserDateDialog(const WindowContext& context, QWidget* anchor, CalendarDate& date, bool forBottling);
 
+// A "Pick It!" button of `window` shows the calendar picture beside its text.
+void ShowCalendarPicture(QWidget* window, int buttonCtrl);
+
 }  // namespace kettrel

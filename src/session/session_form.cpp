@@ -65,7 +65,8 @@ constexpr PageButton kPageButtons[] = {
 };
 
 // The pages whose windows exist. Each is enabled by adding it here.
-constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash};
+constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash, SessionPage::Bottling,
+                                           SessionPage::Notes, SessionPage::Inventory};
 
 // The commands whose windows or operations come later.
 constexpr int kUnavailable[] = {
@@ -643,6 +644,11 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
         s.mash.mashOwnerIsRecipe = 0;
         mashPageStep_ = s.recipe.useStepMash != 0;
     }
+    if (page == SessionPage::Bottling) {
+        // The backup first: a page closed without OK drops the default date too.
+        bottlingBackup_ = s.session.bottling;
+        FillDefaultBottlingDate(s.session);
+    }
     pageOpen_[Index(page)] = true;
     ports_.OpenPage(page, mashPageStep_);
     return {};
@@ -686,7 +692,12 @@ FormUpdate SessionForm::PageNotice(int notice)
         ShowMeasuredFigures(u);
         break;
     case kSessionBottlingKeptNotice:
+        pageOpen_[Index(SessionPage::Bottling)] = false;
+        break;
     case kSessionBottlingCancelledNotice:
+        // Heard once, from the open page.
+        if (pageOpen_[Index(SessionPage::Bottling)])
+            state_.session.bottling = bottlingBackup_;
         pageOpen_[Index(SessionPage::Bottling)] = false;
         break;
     case kSessionNotesClosedNotice:

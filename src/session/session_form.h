@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 
+#include "model/current_session.h"
 #include "model/form.h"
 
 namespace kettrel {
@@ -226,6 +227,9 @@ private:
     std::array<bool, kSessionPageCount> pageOpen_{};
     // The mash page is the step mash editor: the kind of mash when it opened.
     bool mashPageStep_ = false;
+    // The bottling record when the bottling page opened: a page closed
+    // without OK puts it back.
+    SessionBottlingRecord bottlingBackup_{};
     // Name edits are taken only once the header is filled.
     bool ready_ = false;
 };

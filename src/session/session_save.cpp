@@ -18,6 +18,7 @@
 #include "model/water_usage.h"
 #include "recipe/recipe_snapshot.h"
 #include "session/session_figures.h"
+#include "session/session_inventory.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -34,27 +35,17 @@ constexpr const char* kFinalizeWaitQuestion =
     "Some ingredients were not found or there is not enough in stock to complete the session.\n\n"
     "Do you want to wait until you have a chance to update inventories before finalizing this brewing session?";
 
-template <std::size_t N>
-bool SameText(const FixedText<N>& a, const FixedText<N>& b)
-{
-    return TextOf(a) == TextOf(b);
-}
-
 // What finalizing did to one database.
 struct StockUse {
     bool touched = false;  // a record matched: the database is saved
     bool short_ = false;   // an ingredient had no record, or its record no stock
 };
 
-// The first record in use that matches, or nothing.
-template <typename Record, typename Match>
-Record* FindInStock(DatabaseTable<Record>& table, Match match)
+// The record at an index FindMaltInStock and the others answered.
+template <typename Record>
+Record* InStock(DatabaseTable<Record>& table, int32_t index)
 {
-    for (Record& record : table.Used()) {
-        if (match(record))
-            return &record;
-    }
-    return nullptr;
+    return index < 0 ? nullptr : &table.Used()[static_cast<std::size_t>(index)];
 }
 
 // Takes the amount out of the record's stock, never below 0. A record with
@@ -74,13 +65,6 @@ void TakeFromStock(Record* record, float amount, StockUse& use)
     const float left = record->stock - amount;
     // Not a number (a damaged amount) counts as nothing left, like a negative.
     record->stock = left >= 0.0f ? left : 0.0f;
-}
-
-bool SameWholeSrm(float a, float b)
-{
-    const std::optional<int32_t> wa = TruncToInt32(a);
-    const std::optional<int32_t> wb = TruncToInt32(b);
-    return wa && wb && *wa == *wb;
 }
 
 // One database's part in the report of a failed finalizing.
@@ -184,11 +168,7 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
     if (!grains.empty()) {
         LoadMaltDatabase(malts, folder);
         for (const RecipeGrainEntry& grain : grains) {
-            MaltRecord* record = FindInStock(*malts.live, [&](const MaltRecord& malt) {
-                return SameText(malt.name, grain.malt.name) && SameText(malt.origin, grain.malt.origin) &&
-                       GravitiesEqual(malt.potential, grain.malt.potential) &&
-                       SameWholeSrm(malt.color, grain.malt.color);
-            });
+            MaltRecord* record = InStock(*malts.live, FindMaltInStock(*malts.live, grain.malt));
             TakeFromStock(record, grain.weight, maltUse);
         }
     }
@@ -197,10 +177,7 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
     if (!hopEntries.empty()) {
         LoadHopDatabase(hops, folder);
         for (const RecipeHopEntry& entry : hopEntries) {
-            HopRecord* record = FindInStock(*hops.live, [&](const HopRecord& hop) {
-                return SameText(hop.name, entry.hop.name) && SameText(hop.origin, entry.hop.origin) &&
-                       HopForm(hop) == HopForm(entry.hop);
-            });
+            HopRecord* record = InStock(*hops.live, FindHopInStock(*hops.live, entry.hop));
             TakeFromStock(record, entry.amount, hopUse);
         }
     }
@@ -209,19 +186,13 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
     if (!extraEntries.empty()) {
         LoadExtraDatabase(extras, folder);
         for (const RecipeExtraEntry& entry : extraEntries) {
-            ExtraRecord* record = FindInStock(*extras.live, [&](const ExtraRecord& extra) {
-                return SameText(extra.name, entry.extra.name) && extra.type == entry.extra.type;
-            });
+            ExtraRecord* record = InStock(*extras.live, FindExtraInStock(*extras.live, entry.extra));
             TakeFromStock(record, entry.amount, extraUse);
         }
     }
 
     LoadYeastDatabase(yeasts, folder);
-    YeastRecord* yeast = FindInStock(*yeasts.live, [&](const YeastRecord& y) {
-        return SameText(y.name, recipe.yeast.name) && SameText(y.lab, recipe.yeast.lab) &&
-               SameText(y.catalogNumber, recipe.yeast.catalogNumber) && y.type == recipe.yeast.type &&
-               y.package == recipe.yeast.package;
-    });
+    YeastRecord* yeast = InStock(*yeasts.live, FindYeastInStock(*yeasts.live, recipe.yeast));
     TakeFromStock(yeast, 1.0f, yeastUse);
 
     if (maltUse.short_ || hopUse.short_ || extraUse.short_ || yeastUse.short_) {

@@ -47,10 +47,8 @@ SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool
 
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,
-// never below 0. A record is the first in use with the same name and origin,
-// potential (by GravitiesEqual) and whole SRM for a grain; name, origin and
-// form for a hop; name and type for an extra; name, lab, catalogue number,
-// type and package for the yeast. When an ingredient has no record or its
+// never below 0. Each finds its record as the inventory analysis does
+// (session/session_inventory.h). When an ingredient has no record or its
 // record no stock, the user is asked whether to wait; Yes returns false with
 // nothing written. Otherwise every database with a matching record is saved,
 // the session is marked finalized and, when it was read from its file,

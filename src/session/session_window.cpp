@@ -2,9 +2,7 @@
 
 #include "session/session_window.h"
 
-#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
 #include <QShowEvent>
 
 #include <optional>
@@ -16,17 +14,19 @@
 #include "mash/step_mash_window.h"
 #include "model/file_dialogs.h"
 #include "model/window_placement.h"
-#include "platform/bmp_drawing.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "platform/screen_colours.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "platform/window_registry.h"
+#include "session/bottling_page.h"
 #include "session/calendar_dialog.h"
 #include "session/session_dates.h"
 #include "session/session_form.h"
 #include "session/session_ingredients_page.h"
+#include "session/session_inventory_page.h"
+#include "session/session_notes_page.h"
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
@@ -58,14 +58,7 @@ public:
         AddFileMenu(SessionCommandAvailable);
         PaintControls(SessionForm::OtherControlColours());
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
-        // "Pick It!" shows the calendar picture beside its text.
-        if (auto* pick = qobject_cast<QPushButton*>(FindControl(this, C::PickDate))) {
-            const QPixmap calendar = SharedImagePixmap(kCalendarImage);
-            if (!calendar.isNull()) {
-                pick->setIcon(QIcon(calendar));
-                pick->setIconSize(calendar.size());
-            }
-        }
+        ShowCalendarPicture(this, C::PickDate);
         connect(this, &QDialog::finished, this, [this] {
             if (closed_)
                 std::exchange(closed_, {})();
@@ -82,6 +75,9 @@ public:
         delete ingredientsPage_.data();
         delete simpleMashPage_.data();
         delete stepMashPage_.data();
+        delete bottlingPage_.data();
+        delete notesPage_.data();
+        delete inventoryPage_.data();
     }
 
 protected:
@@ -122,6 +118,10 @@ private:
             ingredientsPage_->show();
             return;
         }
+        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory) {
+            OpenOtherPage(page);
+            return;
+        }
         if (page != SessionPage::Mash)
             return;
         state_.placementOwner = 2;
@@ -139,8 +139,42 @@ private:
         });
         simpleMashPage_->show();
     }
-    QWidget* PageWindow(SessionPage page) const
+    // The bottling, notes and inventory pages: each tells its closing by
+    // its notice (bottling: whether its changes are kept).
+    void OpenOtherPage(SessionPage page)
     {
+        state_.placementOwner = 2;
+        const auto closed = [this, page](int notice) {
+            // While the form runs a command of its own (closing its pages for
+            // New, Open or closing) the notice finds it busy.
+            if (!form_.PageOpen(page))
+                return;
+            Command(notice);
+            if (form_.PageOpen(page))
+                form_.PageNotice(notice);
+        };
+        QWidget* window = nullptr;
+        if (page == SessionPage::Bottling) {
+            window = CreateBottlingPage(Context(), this, [closed](bool ok) {
+                closed(ok ? kSessionBottlingKeptNotice : kSessionBottlingCancelledNotice);
+            });
+        } else if (page == SessionPage::Notes) {
+            window = CreateSessionNotesPage(Context(), this, [closed](bool) { closed(kSessionNotesClosedNotice); });
+        } else {
+            window = CreateSessionInventoryPage(Context(), this,
+                                                [closed](bool) { closed(kSessionInventoryClosedNotice); });
+        }
+        OtherPage(page) = window;
+        window->show();
+    }
+    QPointer<QWidget>& OtherPage(SessionPage page)
+    {
+        return page == SessionPage::Bottling ? bottlingPage_ : page == SessionPage::Notes ? notesPage_ : inventoryPage_;
+    }
+    QWidget* PageWindow(SessionPage page)
+    {
+        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory)
+            return OtherPage(page).data();
         if (page == SessionPage::Ingredients)
             return ingredientsPage_.data();
         if (page != SessionPage::Mash)
@@ -196,6 +230,9 @@ private:
     QPointer<QWidget> simpleMashPage_;
     QPointer<StepMashPage> stepMashPage_;
     bool mashPageStep_ = false;
+    QPointer<QWidget> bottlingPage_;
+    QPointer<QWidget> notesPage_;
+    QPointer<QWidget> inventoryPage_;
 };
 
 }  // namespace
