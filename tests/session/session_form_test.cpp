@@ -666,6 +666,74 @@ TEST_F(SessionWindowForm, TheIngredientPageOpensOnceAndItsClosingRefreshesTheHea
     EXPECT_TRUE(d.Enabled(C::MashSchedule));
 }
 
+TEST_F(SessionWindowForm, TheBottlingPageFillsTheDateAndOnlyOkKeepsItsEdits)
+{
+    const std::string recipe = WriteRecipe("Dunkel");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    for (const int ctrl : {C::Bottling, C::Notes, C::Inventory})
+        EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
+    state->session.brewDay = 28;
+    state->session.brewMonth = 1;
+    state->session.fermentation.primaryDays = 10;
+    state->session.fermentation.secondaryDays = 7;
+
+    d.Click(C::Bottling);
+    d.Click(C::Bottling);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"open page", "show page"}));
+    const SessionBottlingRecord& b = state->session.bottling;
+    EXPECT_EQ(b.bottlingDay, 14);
+    EXPECT_EQ(b.bottlingMonth, 2);
+    EXPECT_EQ(b.bottlingYear, 2005);
+
+    // Closed without OK: the record as before, the date filled in undone.
+    state->session.bottling.co2Volumes = 2.8f;
+    d.Click(kSessionBottlingCancelledNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Bottling));
+    EXPECT_EQ(b.bottlingDay, 0);
+    EXPECT_FLOAT_EQ(b.co2Volumes, 2.3f);
+    // A late notice from a page that is closed changes nothing.
+    state->session.bottling.co2Volumes = 2.8f;
+    d.Click(kSessionBottlingCancelledNotice);
+    EXPECT_FLOAT_EQ(b.co2Volumes, 2.8f);
+    state->session.bottling.co2Volumes = 2.3f;
+
+    // OK keeps them.
+    d.Click(C::Bottling);
+    state->session.bottling.co2Volumes = 2.8f;
+    d.Click(kSessionBottlingKeptNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Bottling));
+    EXPECT_FLOAT_EQ(b.co2Volumes, 2.8f);
+    EXPECT_EQ(b.bottlingDay, 14);
+}
+
+TEST_F(SessionWindowForm, TheNotesAndInventoryPagesOpenOnce)
+{
+    const std::string recipe = WriteRecipe("Porter");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    d.Click(C::Notes);
+    d.Click(C::Inventory);
+    d.Click(C::Notes);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"open page", "open page", "show page"}));
+    d.Click(kSessionNotesClosedNotice);
+    d.Click(kSessionInventoryClosedNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Notes));
+    EXPECT_FALSE(form->PageOpen(SessionPage::Inventory));
+
+    // New closes the open pages first.
+    d.Click(C::Bottling);
+    d.Click(C::Notes);
+    ports.calls.clear();
+    prompts.messageAnswers = {MessageAnswer::No};
+    d.Click(C::New);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"close page", "close page"}));
+    EXPECT_FALSE(form->PageOpen(SessionPage::Bottling));
+    EXPECT_FALSE(form->PageOpen(SessionPage::Notes));
+}
+
 // ---------------------------------------------------------------- finalizing
 
 TEST_F(SessionWindowForm, FinalizingTwiceIsRefused)
