@@ -170,9 +170,9 @@ void DrawWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChart
     DrawLegend(canvas, layout, work, series, printing);
 }
 
-void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChartScale& scale, CanvasSize client)
+void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChartScale& scale, CanvasSize picture)
 {
-    canvas.FillRectangle(0, 0, client.width, client.height, kWhite);
+    canvas.FillRectangle(0, 0, picture.width, picture.height, kWhite);
     DrawWaterChart(canvas, work, scale, WaterChartScreenLayout(), WaterChartScreenFont(), 1.0f, 1.0f);
 }
 

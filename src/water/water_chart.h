@@ -60,8 +60,8 @@ void DrawWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChart
                     const CanvasFont& font, float sx, float sy,
                     const std::optional<WaterChartPrinting>& printing = std::nullopt);
 
-// The chart window's picture over its client area: white, then the chart.
-void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChartScale& scale, CanvasSize client);
+// The chart window's picture (and JPEG image) of the size: white, then the chart.
+void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChartScale& scale, CanvasSize picture);
 
 // The chart on a page of its own, sized to the printer's page; `scale` is
 // computed afresh for it. False, with nothing printed, when the printer

@@ -18,9 +18,9 @@ WaterChartForm::WaterChartForm(const WaterChemistry& work, ProgramFolders& folde
 {
 }
 
-void WaterChartForm::Paint(Canvas& canvas, CanvasSize client) const
+void WaterChartForm::Paint(Canvas& canvas, CanvasSize picture) const
 {
-    PaintWaterChart(canvas, work_, scale_, client);
+    PaintWaterChart(canvas, work_, scale_, picture);
 }
 
 FormUpdate WaterChartForm::Open()

@@ -41,8 +41,8 @@ public:
     // suggests it.
     const std::string& JpegFileName() const { return jpegFileName_; }
 
-    // The window's picture over a client area of this size.
-    void Paint(Canvas& canvas, CanvasSize client) const;
+    // The window's picture, of this size.
+    void Paint(Canvas& canvas, CanvasSize picture) const;
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;

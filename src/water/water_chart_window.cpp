@@ -1,6 +1,6 @@
 // The water profile chart window: the "Water Profile Graph" template over
 // WaterChartForm, with the chart painted on the window itself above its
-// buttons.
+// buttons, as large as its JPEG image.
 
 #include "water/water_chart_window.h"
 
@@ -37,11 +37,12 @@ public:
     }
 
 protected:
+    // The picture only: the buttons below it keep the window's background.
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        QPainterCanvas canvas(painter);
-        form_.Paint(canvas, CanvasSize{width(), height()});
+        QPainterCanvas picture(painter);
+        form_.Paint(picture, kWaterChartPictureSize);
     }
 
 private:

@@ -77,11 +77,11 @@ TEST(WaterChart, BarsStandInTheRatioOfTheirValuesToTheIonsMaximum)
 {
     const WaterChemistry work = Work();
     testing::RecordingCanvas canvas;
-    PaintWaterChart(canvas, work, ComputeWaterChartScale(work), kWaterChartClientSize);
+    PaintWaterChart(canvas, work, ComputeWaterChartScale(work), kWaterChartPictureSize);
     const auto& d = canvas.drawings;
     ASSERT_FALSE(d.empty());
     EXPECT_EQ(d[0].op, CanvasOp::FillRectangle);
-    EXPECT_EQ(d[0].points, (std::vector<CanvasPoint>{{0, 0}, {495, 375}}));
+    EXPECT_EQ(d[0].points, (std::vector<CanvasPoint>{{0, 0}, {495, 345}}));
 
     // Calcium: own 50, profile 100, additions 75 over a plot 200 high from
     // y 250: heights 100, 200 and 150, series 14 apart from x 37, 10 wide.
@@ -136,7 +136,7 @@ TEST(WaterChart, AValueThatGrewAfterTheScaleStandsAboveThePlot)
     work.yoursPlusAdditions.calcium = 150.0f;
     work.yourWater.magnesium = 5.0f;  // its maximum is still 0: no bar
     testing::RecordingCanvas canvas;
-    PaintWaterChart(canvas, work, scale, kWaterChartClientSize);
+    PaintWaterChart(canvas, work, scale, kWaterChartPictureSize);
     const std::vector<RecordedDrawing> bars = Bars(canvas.drawings);
     ASSERT_EQ(bars.size(), 5u);
     EXPECT_EQ(bars[3].points[0].y, -50);
