@@ -168,4 +168,9 @@ void SetRefractometerIconButton(QWidget* window, int ctrlId, const LiveSettings&
     SetIconButton(window, ctrlId, live, ButtonIcon::Refractometer);
 }
 
+void SetWaterIconButton(QWidget* window, int ctrlId, const LiveSettings& live)
+{
+    SetIconButton(window, ctrlId, live, ButtonIcon::Water);
+}
+
 }  // namespace kettrel

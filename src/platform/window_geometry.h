@@ -62,5 +62,7 @@ void SetHelpIconButton(QWidget* window, int ctrlId, const LiveSettings& live);
 // The same for a button that opens a refractometer tool, by the setting for
 // the mash, water and refractometer buttons.
 void SetRefractometerIconButton(QWidget* window, int ctrlId, const LiveSettings& live);
+// The water tool's "Graph" button, by the same setting.
+void SetWaterIconButton(QWidget* window, int ctrlId, const LiveSettings& live);
 
 }  // namespace kettrel

@@ -165,10 +165,10 @@ PrepareResult InstallArtFiles(const std::string& programFolder, const std::strin
 
 std::optional<ButtonIconImage> IconButtonImage(const LiveSettings& live, ButtonIcon button)
 {
-    if (button == ButtonIcon::Refractometer) {
+    if (button == ButtonIcon::Refractometer || button == ButtonIcon::Water) {
         if (live.toolButtonBitmaps == 0)
             return std::nullopt;
-        return kRefractometerImage;
+        return button == ButtonIcon::Water ? kWaterImage : kRefractometerImage;
     }
     if (live.printerHelpBitmaps == 0)
         return std::nullopt;

@@ -72,11 +72,13 @@ PrepareResult InstallArtFiles(const std::string& programFolder, const std::strin
 // Print and help buttons: with LiveSettings.printerHelpBitmaps set they become
 // icon-only push buttons showing a 16 x 16 icon; with it clear they keep the
 // text of their template ("Print", "Help" and the like). A refractometer
-// button shows its icon with LiveSettings.toolButtonBitmaps set.
+// button and the water tool's "Graph" show their icons with
+// LiveSettings.toolButtonBitmaps set.
 
-enum class ButtonIcon { Printer, Help, Refractometer };
+enum class ButtonIcon { Printer, Help, Refractometer, Water };
 
-// kPrinterImage, kHelpImage or kRefractometerImage of the shared small images.
+// kPrinterImage, kHelpImage, kRefractometerImage or kWaterImage of the shared
+// small images.
 using ButtonIconImage = SharedImage;
 
 // The icon the button shows, or nothing when it keeps its text. When the

@@ -24,6 +24,7 @@
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
 #include "shell/system_settings_dialog.h"
+#include "water/water_tools_window.h"
 
 namespace kettrel {
 
@@ -379,6 +380,7 @@ void RegisterProgramWindows(MainWindow& window)
     RegisterRecipeWindow(window);
     RegisterSessionWindow(window);
     RegisterMashToolWindows(window);
+    RegisterWaterToolWindows(window);
     RegisterCalculatorWindows(window);
     RegisterHopAgeingWindows(window);
 }

@@ -30,6 +30,7 @@
 #include "recipe/line_edits.h"
 #include "recipe/recipe_views.h"
 #include "water/water_needed.h"
+#include "water/water_work.h"
 
 namespace kettrel {
 
@@ -93,6 +94,8 @@ struct ProgramState : ProgramFolders {
     // Whatever the last water-needed computation left, for whichever record;
     // readers compute first.
     WaterNeededResults waterNeededResults;
+    // The water profile tool's work for the run; its window starts it afresh.
+    WaterWorkState waterWork;
 
     // The beer-colour table every swatch looks its colour up in, with the
     // texts of the colour file it came from; LoadColorTable fills it.

@@ -20,6 +20,7 @@
 #include "output/offscreen_surface.h"
 #include "output/print_state.h"
 #include "recipe/hop_ageing_chart.h"
+#include "support/kept_image_window.h"
 #include "support/recording_canvas.h"
 #include "support/recording_print_device.h"
 #include "support/scripted_prompts.h"
@@ -218,35 +219,6 @@ TEST(HopAgeingChart, PrintsOnAPageOfItsOwnWithTheHopsData)
     EXPECT_EQ(months->points[0].x, 800 + 1280);  // plotLeft + 120 sx
 }
 
-// Keeps what was drawn on each surface after the surface is gone.
-class ImageWindow : public SurfaceWindow {
-public:
-    CanvasSize ClientSize() const override { return {600, 500}; }
-    std::unique_ptr<PixelCanvas> CreatePixelCanvas(CanvasSize size) override
-    {
-        ++surfaces;
-        return std::make_unique<KeptCanvas>(size, drawings);
-    }
-    Canvas* BeginWindowCanvas() override { return nullptr; }
-    void EndWindowCanvas() override {}
-
-    int surfaces = 0;
-    std::vector<RecordedDrawing> drawings;
-
-private:
-    class KeptCanvas final : public testing::RecordingPixelCanvas {
-    public:
-        KeptCanvas(CanvasSize size, std::vector<RecordedDrawing>& keep)
-            : RecordingPixelCanvas(size.width, size.height), keep_(keep)
-        {
-        }
-        ~KeptCanvas() override { keep_ = drawings; }
-
-    private:
-        std::vector<RecordedDrawing>& keep_;
-    };
-};
-
 std::vector<uint8_t> FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -259,7 +231,7 @@ TEST(HopAgeingChart, JpegOfTheChartWithTheHopsDataOrNothingWhenCancelled)
     ProgramFolders folders;
     folders.programFolder = folder.Path() + "/";
     testing::ScriptedPrompts prompts;
-    ImageWindow window;
+    testing::KeptImageWindow window({600, 500});
     const HopAgeingChart chart = Cascade();
     std::string name;
 

@@ -149,4 +149,17 @@ TEST(IconButtonImage, IconsOnlyWhileThePrinterAndHelpBitmapsAreOn)
     EXPECT_EQ(help->height, 16);
 }
 
+TEST(IconButtonImage, TheWaterGraphIconFollowsTheToolButtonBitmaps)
+{
+    LiveSettings live;
+    live.printerHelpBitmaps = 1;
+    EXPECT_FALSE(IconButtonImage(live, ButtonIcon::Water));
+    live.toolButtonBitmaps = 1;
+    live.printerHelpBitmaps = 0;
+    const auto water = IconButtonImage(live, ButtonIcon::Water);
+    ASSERT_TRUE(water);
+    EXPECT_STREQ(water->name, "WATER_ICON1");
+    EXPECT_EQ(water->width, 42);
+}
+
 }  // namespace kettrel

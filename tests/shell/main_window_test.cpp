@@ -26,6 +26,7 @@
 #include "calculators/days_between_dates_form.h"
 #include "calculators/time_line_form.h"
 #include "mash/strike_calculator_form.h"
+#include "water/water_chemistry_form.h"
 #include "model/colour_table.h"
 #include "model/settings.h"
 #include "model/system_files.h"
@@ -195,13 +196,15 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
         kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
         kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator,        kCmdHopIbu,
-        kCmdDilution,      kCmdBoilOff};
+        kCmdDilution,      kCmdBoilOff,
+        kCmdWaterProfile};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
                              kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu,
                              kCmdStrikeTemperature, kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation, kCmdAlcohol,
-                             kCmdDateCalculator, kCmdDilution, kCmdBoilOff}) {
+                             kCmdDateCalculator, kCmdDilution, kCmdBoilOff,
+                             kCmdWaterProfile}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
@@ -421,6 +424,38 @@ TEST_F(MainWindowTest, TheMashDesignerOpensOnceAndAsksBeforeClosingAChange)
     EXPECT_TRUE(designer.isNull());
     EXPECT_TRUE(chart.isNull());
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::MashDesigner));
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+// The water profile tool: one window; Cancel in its save question stops
+// the program's shutdown, No lets it end.
+TEST_F(MainWindowTest, TheWaterProfileToolOpensOnceAndItsCancelStopsTheShutdown)
+{
+    PutReadyFolder();
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    Trigger(*window, kCmdWaterProfile);
+    Trigger(*window, kCmdWaterProfile);
+    ASSERT_EQ(VisibleWindowsTitled("Water Profile Calculator").size(), 1u);
+    QPointer<QWidget> tool = window->WindowList().At(ModelessSlot::ChemicalDialog);
+    ASSERT_FALSE(tool.isNull());
+    EXPECT_TRUE(state.openTools.IsOpen(MainTool::WaterProfile));
+    ReplaceText(tool, WaterChemistryForm::Ctrl::Gypsum, "1");
+
+    prompts.messageAnswers.push_back(MessageAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window->Ended());
+    ASSERT_FALSE(tool.isNull());
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(prompts.quitRequests, 0);
+
+    prompts.messageAnswers.push_back(MessageAnswer::No);
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(tool.isNull());
+    EXPECT_EQ(prompts.quitRequests, 1);
     EXPECT_EQ(prompts.messages.size(), 2u);
 }
 
