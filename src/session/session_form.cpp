@@ -65,7 +65,7 @@ constexpr PageButton kPageButtons[] = {
 };
 
 // The pages whose windows exist. Each is enabled by adding it here.
-constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash};
+constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash, SessionPage::WaterNeeded};
 
 // The commands whose windows or operations come later.
 constexpr int kUnavailable[] = {
@@ -643,6 +643,8 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
         s.mash.mashOwnerIsRecipe = 0;
         mashPageStep_ = s.recipe.useStepMash != 0;
     }
+    if (page == SessionPage::WaterNeeded)
+        ComputeMashWaterTotals(s);
     pageOpen_[Index(page)] = true;
     ports_.OpenPage(page, mashPageStep_);
     return {};

@@ -195,13 +195,15 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
         kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
         kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator,        kCmdHopIbu,
-        kCmdDilution,      kCmdBoilOff};
+        kCmdDilution,      kCmdBoilOff,
+        kCmdWaterNeeded};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
                              kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu,
                              kCmdStrikeTemperature, kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation, kCmdAlcohol,
-                             kCmdDateCalculator, kCmdDilution, kCmdBoilOff}) {
+                             kCmdDateCalculator, kCmdDilution, kCmdBoilOff,
+                             kCmdWaterNeeded}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
