@@ -59,6 +59,7 @@ struct ProgramState : ProgramFolders {
     bool mainSettingsReadOk = false;
 
     CompetitionSettings competitionSettings;
+    CompetitionEntry competitionEntry;
     MainWindowPlacement mainWindowPlacement;
     WindowPositionTable windowPositions;
     ReminderFlags reminderFlags;
