@@ -13,6 +13,7 @@
 #include "calculators/time_line_window.h"
 #include "calculators/units_calculator_window.h"
 #include "platform/tool_window.h"
+#include "water/water_needed_window.h"
 
 namespace kettrel {
 
@@ -30,6 +31,7 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
                            return CreateDaysBetweenDatesWindow(context, std::move(closed), SystemClock());
                        });
     RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
+    RegisterToolWindow(registry, MainTool::WaterNeeded, CreateWaterNeededWindow);
     // Modal over the hop pick, which the main window runs.
     RegisterIbuCalculatorWindows(registry);
 }

@@ -46,6 +46,17 @@ struct CompetitionSettings {
     FixedText<255> brewClub{};
 };
 
+// The competition's own texts for the run, asked for before a competition
+// form or labels are written for a recipe or a session: the competition's
+// name and its style number or name where it differs from the recipe's
+// style. Each is printed only when not empty; neither is stored in a file.
+inline constexpr std::size_t kCompetitionEntryChars = 252;
+
+struct CompetitionEntry {
+    std::string competitionName;
+    std::string competitionStyle;
+};
+
 std::vector<uint8_t> EncodeCompetitionSettings(const CompetitionSettings& record);
 // Replaces the record's first bytes.size() bytes (at most the record's size).
 void OverlayCompetitionSettings(CompetitionSettings& record, std::span<const uint8_t> bytes);

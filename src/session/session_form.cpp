@@ -65,8 +65,8 @@ constexpr PageButton kPageButtons[] = {
 };
 
 // The pages whose windows exist. Each is enabled by adding it here.
-constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash, SessionPage::Bottling,
-                                           SessionPage::Notes, SessionPage::Inventory};
+constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash, SessionPage::WaterNeeded,
+                                           SessionPage::Bottling,    SessionPage::Notes, SessionPage::Inventory};
 
 // The commands whose windows or operations come later.
 constexpr int kUnavailable[] = {
@@ -649,6 +649,8 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
         bottlingBackup_ = s.session.bottling;
         FillDefaultBottlingDate(s.session);
     }
+    if (page == SessionPage::WaterNeeded)
+        ComputeMashWaterTotals(s);
     pageOpen_[Index(page)] = true;
     ports_.OpenPage(page, mashPageStep_);
     return {};

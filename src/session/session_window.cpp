@@ -30,6 +30,7 @@
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
+#include "water/water_needed_window.h"
 
 namespace kettrel {
 
@@ -78,6 +79,7 @@ public:
         delete bottlingPage_.data();
         delete notesPage_.data();
         delete inventoryPage_.data();
+        delete waterNeededPage_.data();
     }
 
 protected:
@@ -116,6 +118,18 @@ private:
                     form_.PageNotice(kSessionIngredientsClosedNotice);
             });
             ingredientsPage_->show();
+            return;
+        }
+        if (page == SessionPage::WaterNeeded) {
+            state_.placementOwner = 2;
+            waterNeededPage_ = CreateSessionWaterNeededPage(Context(), this, *this, [this](bool) {
+                if (!form_.PageOpen(SessionPage::WaterNeeded))
+                    return;
+                Command(kSessionWaterNeededClosedNotice);
+                if (form_.PageOpen(SessionPage::WaterNeeded))
+                    form_.PageNotice(kSessionWaterNeededClosedNotice);
+            });
+            waterNeededPage_->show();
             return;
         }
         if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory) {
@@ -177,6 +191,8 @@ private:
             return OtherPage(page).data();
         if (page == SessionPage::Ingredients)
             return ingredientsPage_.data();
+        if (page == SessionPage::WaterNeeded)
+            return waterNeededPage_.data();
         if (page != SessionPage::Mash)
             return nullptr;
         if (mashPageStep_)
@@ -200,16 +216,20 @@ private:
 
     void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
 
-    // SessionRecomputeNotices: of the windows that follow the water figures
-    // (water needed, efficiency, pre-boil, water totals) only the ingredient
-    // page's pre-boil calculator can be open yet. It is modal to the page
+    // SessionRecomputeNotices: of the windows told of a water computation
+    // (efficiency, pre-boil, water totals) only the ingredient page's
+    // pre-boil calculator can be open yet. It is modal to the page
     // alone, so the mash pages can change the water while it shows.
     void Notify(int32_t notice) override
     {
         if (ingredientsPage_ != nullptr)
             NotifySessionIngredientsPage(ingredientsPage_, notice);
     }
-    void WaterNeededChanged() override {}
+    void WaterNeededChanged() override
+    {
+        if (waterNeededPage_ != nullptr)
+            RefreshSessionWaterNeededPage(waterNeededPage_);
+    }
     void MashChanged() override
     {
         if (mashPageStep_) {
@@ -230,6 +250,7 @@ private:
     QPointer<QWidget> simpleMashPage_;
     QPointer<StepMashPage> stepMashPage_;
     bool mashPageStep_ = false;
+    QPointer<QWidget> waterNeededPage_;
     QPointer<QWidget> bottlingPage_;
     QPointer<QWidget> notesPage_;
     QPointer<QWidget> inventoryPage_;

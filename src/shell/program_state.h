@@ -60,6 +60,7 @@ struct ProgramState : ProgramFolders {
     bool mainSettingsReadOk = false;
 
     CompetitionSettings competitionSettings;
+    CompetitionEntry competitionEntry;
     MainWindowPlacement mainWindowPlacement;
     WindowPositionTable windowPositions;
     ReminderFlags reminderFlags;

@@ -16,17 +16,6 @@ constexpr double kGramsPerPound = 453.6;
 
 float F32(double x) { return static_cast<float>(x); }
 
-// Litres per kilogram of a record's mash, or 0 when there is no grain (or the
-// grain weight is too small for the quotient to be a number).
-float MetricMashRatio(const WaterUsageRecord& record)
-{
-    if (record.grainWeight == 0.0f)
-        return 0.0f;
-    const double kilograms = static_cast<double>(record.grainWeight) * kGramsPerPound / 1000.0;
-    const float ratio = F32(static_cast<double>(record.mashWater) * kLitresPerGallon / kilograms);
-    return std::isfinite(ratio) ? ratio : 0.0f;
-}
-
 void ShowResults(WaterNeededWindow& window, const WaterUsageRecord& record, const WaterNeededResults& results,
                  bool grainPath, uint8_t american, uint8_t showMashWater, uint8_t showRatio,
                  const LiveSettings& live)
@@ -53,6 +42,15 @@ void ShowResults(WaterNeededWindow& window, const WaterUsageRecord& record, cons
 }
 
 }  // namespace
+
+float MetricMashRatio(const WaterUsageRecord& record)
+{
+    if (record.grainWeight == 0.0f)
+        return 0.0f;
+    const double kilograms = static_cast<double>(record.grainWeight) * kGramsPerPound / 1000.0;
+    const float ratio = F32(static_cast<double>(record.mashWater) * kLitresPerGallon / kilograms);
+    return std::isfinite(ratio) ? ratio : 0.0f;
+}
 
 float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live)
 {

@@ -68,6 +68,10 @@ public:
     virtual void Notify(int32_t notice) = 0;
 };
 
+// Litres of mash water per kilogram of grain of the record, or 0 when there
+// is no grain (or too little for the quotient to be a number).
+float MetricMashRatio(const WaterUsageRecord& record);
+
 // Gallons of water the grain of the record holds back, by the absorption
 // rate setting (gallons per pound).
 float GrainAbsorption(const WaterUsageRecord& record, const LiveSettings& live);

@@ -197,14 +197,14 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
         kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator,        kCmdHopIbu,
         kCmdDilution,      kCmdBoilOff,
-        kCmdWaterProfile};
+        kCmdWaterProfile, kCmdWaterNeeded};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
                              kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu,
                              kCmdStrikeTemperature, kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation, kCmdAlcohol,
                              kCmdDateCalculator, kCmdDilution, kCmdBoilOff,
-                             kCmdWaterProfile}) {
+                             kCmdWaterProfile, kCmdWaterNeeded}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }

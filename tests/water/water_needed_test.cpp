@@ -16,12 +16,15 @@
 #include "shell/program_state.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
+#include "support/water_usage_examples.h"
 
 namespace kettrel {
 namespace {
 
 using testing::ByteLayout;
 using testing::TempFolder;
+using testing::ExampleBrew;
+using testing::RecordingReceivers;
 
 struct ShownField {
     int32_t ctrlId;
@@ -52,30 +55,6 @@ public:
 
     std::vector<ShownField> fields;
 };
-
-class RecordingReceivers : public WaterNeededReceivers {
-public:
-    void Notify(int32_t notice) override { notices.push_back(notice); }
-    std::vector<int32_t> notices;
-};
-
-// The brew of the worked example: 10 lb of grain, 3.125 gal in the mash, 4 gal
-// of sparge water, a 60-minute boil at 10 percent an hour.
-WaterUsageRecord ExampleBrew()
-{
-    WaterUsageRecord r;
-    r.spargeAmount = 4.0f;
-    r.spargeDeadspace = 0.5f;
-    r.grainWeight = 10.0f;
-    r.mashWater = 3.125f;
-    r.mashRatio = 1.25f;
-    r.topUpWater = 0.0f;
-    r.lauterLosses = 0.25f;
-    r.boilMinutes = 60.0f;
-    r.evaporationRate = 10.0f;
-    r.kettleDeadspace = 0.5f;
-    return r;
-}
 
 class WaterNeededTest : public ::testing::Test {
 protected:

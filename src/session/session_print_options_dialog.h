@@ -1,0 +1,21 @@
+#pragma once
+// The session's print and export options dialog
+// (session_print_options_form.h), modal to the session window; the session's
+// Print / Export command opens it before anything is written.
+
+#include <functional>
+
+class QWidget;
+
+namespace kettrel {
+
+struct WindowContext;
+
+// Runs the dialog over context.owner on the run's session print options and
+// the session's recipe: 1 after OK, 0 after Cancel or the close box (the
+// options keep what was changed either way). `htmlThemes` opens the HTML
+// theme editor over the dialog; without it "HTML Themes" stays disabled.
+int RunSessionPrintOptionsDialog(const WindowContext& context,
+                                 std::function<void(QWidget* over)> htmlThemes = {});
+
+}  // namespace kettrel

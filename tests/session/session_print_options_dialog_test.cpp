@@ -1,0 +1,97 @@
+// The session's print options dialog and the competition dialog over their
+// forms: their templates hold the forms' controls, clicks reach the forms,
+// and each answers OK or Cancel. The rules are the forms' tests.
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "model/current_recipe.h"
+#include "platform/controls.h"
+#include "platform/window_context.h"
+#include "recipe/competition_entry_dialog.h"
+#include "session/session_print_options_dialog.h"
+#include "session/session_print_options_form.h"
+#include "support/recipe_builders.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+namespace {
+
+using C = SessionPrintOptionsForm::Ctrl;
+using E = CompetitionEntryForm::Ctrl;
+
+class SessionPrintOptionsDialogTest : public WindowTest {
+protected:
+    SessionPrintOptionsDialogTest()
+    {
+        state.recipe.recipeType = kRecipeAllGrain;
+        state.recipe.grainCount = 1;
+        state.recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
+    }
+    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr}; }
+};
+
+TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
+{
+    QWidget* themesOver = nullptr;
+    ExpectModal([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), SessionPrintOptionsForm::kCaption);
+        EXPECT_TRUE(IsControlChecked(dialog, C::Printer));
+        EXPECT_FALSE(IsControlEnabled(dialog, C::HtmlThemes));
+        Click(dialog, C::TextFile);
+        EXPECT_FALSE(IsControlChecked(dialog, C::Printer));
+        EXPECT_FALSE(IsControlEnabled(dialog, C::Scale125));
+        EXPECT_FALSE(IsControlEnabled(dialog, C::MashGraph));
+        Click(dialog, C::HtmlFile);
+        ASSERT_TRUE(IsControlEnabled(dialog, C::HtmlThemes));
+        Click(dialog, C::HtmlThemes);
+        EXPECT_EQ(themesOver, dialog);
+        Click(dialog, C::SessionNotes);
+        EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
+        Click(dialog, C::Cancel);
+    });
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), [&](QWidget* over) { themesOver = over; }), 0);
+    EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], 1);
+    EXPECT_EQ(state.sessionPrintOptions.options[kSessionNotes], 0);
+
+    // An extract-only bill: no mash schedule, mash chart or efficiency.
+    state.recipe.grains[0].malt.type = kMaltTypeExtract;
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_TRUE(IsControlChecked(dialog, C::HtmlFile));
+        EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
+        EXPECT_FALSE(IsControlEnabled(dialog, C::MashSchedule));
+        EXPECT_FALSE(IsControlEnabled(dialog, C::MashGraph));
+        EXPECT_FALSE(IsControlEnabled(dialog, C::EfficiencySpecifics));
+        Click(dialog, C::Ok);
+    });
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context()), 1);
+}
+
+TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)
+{
+    state.competitionEntry.competitionStyle = "14B";
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Competition Printout - Additional Competition Information");
+        EXPECT_EQ(ControlText(dialog, E::Style), "14B");
+        ReplaceText(dialog, E::Name, "Spring Cup");
+        Click(dialog, E::Ok);
+    });
+    EXPECT_EQ(RunCompetitionEntryDialog(Context(), CompetitionDialogMode::EntryForm), 1);
+    EXPECT_EQ(state.competitionEntry.competitionName, "Spring Cup");
+
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Competition Bottle Label Printout - Additional Information");
+        EXPECT_EQ(FindControlIfAny(dialog, E::Name), nullptr);
+        QWidget* singleColumn = FindControlIfAny(dialog, 1199);
+        ASSERT_NE(singleColumn, nullptr);
+        EXPECT_FALSE(singleColumn->isVisible());
+        ReplaceText(dialog, E::Style, "Dry Stout");
+        Click(dialog, E::Cancel);
+    });
+    EXPECT_EQ(RunCompetitionEntryDialog(Context(), CompetitionDialogMode::Labels), 0);
+    EXPECT_EQ(state.competitionEntry.competitionStyle, "14B");
+}
+
+}  // namespace
+}  // namespace kettrel::testing
