@@ -241,6 +241,8 @@ constexpr std::array<uint8_t, kPrintOptionFlagCount> BuiltinRecipePrintFlags()
     std::array<uint8_t, kPrintOptionFlagCount> o{};
     o.fill(1);
     o[kRecipeAsCompetitionForm] = 0;
+    // A first Print / Export after a fresh install prints the recipe.
+    o[kRecipeAsCompetitionLabels] = 0;
     o[kRecipeExportToTextFile] = 0;
     o[kRecipeExportToHtmlFile] = 0;
     o[kRecipeCopyToClipboard] = 0;

@@ -28,6 +28,7 @@ public:
 private:
     std::FILE* file_ = nullptr;
     bool failed_ = false;
+    bool lastWasCr_ = false;
 };
 
 }  // namespace kettrel

@@ -13,9 +13,18 @@ bool ToFile(uint8_t toFile, const TextFile* file)
     return toFile && file && file->IsOpen();
 }
 
+// Whether a line feed written after `out` (which follows `before`) already
+// has its carriage return: then it stays one line end.
+bool FollowsCr(const std::string& out, const std::string& before)
+{
+    if (!out.empty())
+        return out.back() == '\r';
+    return !before.empty() && before.back() == '\r';
+}
+
 // The piece with each "%%" as one "%" (a lone "%" is kept) and, for the
 // clipboard, each line feed as CR LF.
-std::string Expand(std::string_view text, bool crlf)
+std::string Expand(std::string_view text, bool crlf, const std::string& before)
 {
     std::string out;
     out.reserve(text.size() + 16);
@@ -24,7 +33,7 @@ std::string Expand(std::string_view text, bool crlf)
         if (c == '%' && i + 1 < text.size() && text[i + 1] == '%') {
             out += '%';
             ++i;
-        } else if (c == '\n' && crlf) {
+        } else if (c == '\n' && crlf && !FollowsCr(out, before)) {
             out += "\r\n";
         } else {
             out += c;
@@ -45,7 +54,7 @@ void WriteRaw(TextSink& sink, uint8_t toFile, TextFile* file, std::string_view t
     std::string piece;
     piece.reserve(text.size() + 8);
     for (const char c : text) {
-        if (c == '\n')
+        if (c == '\n' && !FollowsCr(piece, sink.buffer))
             piece += '\r';
         piece += c;
     }
@@ -89,11 +98,11 @@ void ClipboardEnd(TextSink& sink)
 void ReportWrite(TextSink& sink, uint8_t toFile, TextFile* file, std::string_view text)
 {
     if (ToFile(toFile, file)) {
-        file->Write(Expand(text, false));
+        file->Write(Expand(text, false, sink.buffer));
         return;
     }
     if (sink.clipboardMode)
-        ClipboardAppend(sink, Expand(text, true));
+        ClipboardAppend(sink, Expand(text, true, sink.buffer));
 }
 
 void ReportWriteChars(TextSink& sink, uint8_t toFile, TextFile* file, std::string_view text)

@@ -38,7 +38,7 @@ void ClipboardEnd(TextSink& sink);
 // file is open, else to the clipboard report. The pieces are written as they
 // are, except that each "%%" becomes one "%" (report pieces are built with
 // printf formats, which double their percent signs); on the clipboard each
-// line feed becomes CR LF.
+// line feed becomes CR LF (one that follows its CR stays one line end).
 void ReportWrite(TextSink& sink, uint8_t toFile, TextFile* file, std::string_view text);
 // Writes the text character by character, each as itself, with a line feed
 // after every 75 characters.

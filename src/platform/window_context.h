@@ -9,6 +9,7 @@
 // chooser, the clipboard) and the screen colours; `owner` is the window it is
 // modal to. A window that opens another hands on Over(itself).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,10 @@ struct WindowContext {
     // the printer dialog (a PDF file when no printer is set up).
     std::function<std::unique_ptr<PrinterChooser>(QWidget* over)> printers;
     QWidget* owner = nullptr;
+    // The recipe outputs' Print / Export command (the reports sit above the
+    // windows that offer it), run over context.owner; origin 0 from the
+    // recipe window, 1 from the session's recipe page. None: not available.
+    std::function<void(const WindowContext& context, uint8_t origin)> printOrExportRecipe;
 
     // The same context for a window opened over `window`.
     WindowContext Over(QWidget* window) const;

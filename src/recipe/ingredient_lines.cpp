@@ -103,6 +103,24 @@ std::vector<std::string> GrainLines(const CurrentRecipe& recipe, const GrainBill
 
 // ---------------------------------------------------------------- lines
 
+GrainValue GrainValueColumn(const CurrentRecipe& recipe, const GrainBillValues& values, int32_t index,
+                            uint8_t grainListView, const LiveSettings& live)
+{
+    if (!InList(index, recipe.grainCount))
+        return {};
+    const auto i = static_cast<std::size_t>(index);
+    const MaltRecord& malt = recipe.grains[i].malt;
+    if (grainListView == kGrainListExtractView) {
+        return {PotentialToYieldDisplay(static_cast<float>(values.gravity[i]),
+                                        static_cast<float>(values.extractPounds[i]), recipe.ogPoints,
+                                        values.totalExtractPounds, live),
+                live.actualExtractUnit == 0 ? SgDecimals(live) : PlatoDecimals(live)};
+    }
+    return {PotentialToGravityDisplayRefr(malt.potential, malt.moisture, malt.coarseGrindYield, malt.type,
+                                          malt.mustMash, live),
+            live.potentialUnit == 0 ? SgDecimals(live) : PlatoDecimals(live)};
+}
+
 std::string GrainLine(const CurrentRecipe& recipe, const GrainBillValues& values, int32_t index,
                       uint8_t grainListView, const LiveSettings& live)
 {
@@ -111,19 +129,7 @@ std::string GrainLine(const CurrentRecipe& recipe, const GrainBillValues& values
     const auto i = static_cast<std::size_t>(index);
     const RecipeGrainEntry& entry = recipe.grains[i];
     const MaltRecord& malt = entry.malt;
-
-    float value = 0.0f;
-    int decimals = 0;
-    if (grainListView == kGrainListExtractView) {
-        value = PotentialToYieldDisplay(static_cast<float>(values.gravity[i]),
-                                        static_cast<float>(values.extractPounds[i]), recipe.ogPoints,
-                                        values.totalExtractPounds, live);
-        decimals = live.actualExtractUnit == 0 ? SgDecimals(live) : PlatoDecimals(live);
-    } else {
-        value = PotentialToGravityDisplayRefr(malt.potential, malt.moisture, malt.coarseGrindYield, malt.type,
-                                              malt.mustMash, live);
-        decimals = live.potentialUnit == 0 ? SgDecimals(live) : PlatoDecimals(live);
-    }
+    const auto [value, decimals] = GrainValueColumn(recipe, values, index, grainListView, live);
 
     // A bill that weighs nothing has no shares: 0.0 rather than a division by zero.
     const float total = recipe.totalGrainWeight;

@@ -78,6 +78,18 @@ inline std::span<const int> ExtraButtonIds() { return kExtraButtonIds; }
 // ---------------------------------------------------------------------------
 // Single lines. An index outside the list in use gives an empty text.
 
+// The value column of grain line `index` and its decimals: by the view
+// (kGrainListPotentialView: the entry's potential in the potential unit;
+// kGrainListExtractView: its share of the recipe in the actual-extract unit,
+// from `values`), with the SG precision for an SG unit and the Plato
+// precision for every other unit. The lists and the reports show the same.
+struct GrainValue {
+    float value = 0.0f;
+    int decimals = 0;
+};
+GrainValue GrainValueColumn(const CurrentRecipe& recipe, const GrainBillValues& values, int32_t index,
+                            uint8_t grainListView, const LiveSettings& live);
+
 // Name, origin, value, colour, weight, percent. The value column follows the
 // view (kGrainListPotentialView: the entry's potential in the potential unit;
 // kGrainListExtractView: its share of the recipe in the actual-extract unit,

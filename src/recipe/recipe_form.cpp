@@ -41,10 +41,7 @@ constexpr RadioChoice kRecipeTypes[] = {
 
 // The commands whose windows or operations come later. Each is enabled by
 // taking it out of this list.
-constexpr int kUnavailable[] = {
-    // The printout and exports
-    C::Print,
-};
+constexpr int kUnavailable[] = {0};
 
 // What the session's ingredient page does not have, or has later: the file
 // commands and the mash button belong to the recipe window; the printout
@@ -412,6 +409,9 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         break;
     case C::PreBoil:
         ports_.RunPreBoil();
+        break;
+    case C::Print:
+        ports_.PrintOrExport();
         break;
     case C::Swatch:
     case C::SwatchButton:

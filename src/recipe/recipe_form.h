@@ -18,9 +18,8 @@
 // are modeless windows of their own: the form keeps whether each is open,
 // has the window make it or bring it forward, and hears from the window when
 // it closes. The mash page is the simple or the step mash window, by the
-// recipe's kind of mash. Commands whose windows come later (the hop ageing,
-// the printout) are disabled: RecipeCommandAvailable holds that rule in one
-// place.
+// recipe's kind of mash. Commands whose windows come later are disabled:
+// RecipeCommandAvailable holds that rule in one place.
 
 #include <array>
 #include <memory>
@@ -146,6 +145,8 @@ public:
     virtual void ColourSwatchChanged(float srm, bool fromSettings) = 0;
     // The pre-boil calculator, modal over the window.
     virtual void RunPreBoil() = 0;
+    // The recipe's Print / Export command over the window.
+    virtual void PrintOrExport() = 0;
     // The contribution of grain line `index` of the computed grain bill,
     // modal over the window.
     virtual void ShowGrainDetail(int32_t index) = 0;

@@ -196,6 +196,11 @@ private:
         state_.placementOwner = 1;
         RunPreBoilDialog(Context().Over(this));
     }
+    void PrintOrExport() override
+    {
+        if (Context().printOrExportRecipe)
+            Context().printOrExportRecipe(Context().Over(this), 0);
+    }
     // The recipe window is no session's page.
     void RecomputeSession() override {}
     bool ScaleSession(float, float) override { return false; }

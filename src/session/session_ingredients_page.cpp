@@ -140,6 +140,12 @@ private:
         ComputeMashWaterTotals(state_);
         RunSessionPreBoilDialog(Context().Over(this), preBoil_);
     }
+    // The recipe outputs from the session's recipe page.
+    void PrintOrExport() override
+    {
+        if (Context().printOrExportRecipe)
+            Context().printOrExportRecipe(Context().Over(this), 1);
+    }
     // What the page does not have: the recipe window's files and mash
     // button.
     std::optional<std::string> ChooseRecipeToOpen() override { return std::nullopt; }

@@ -19,6 +19,7 @@
 #include "platform/window_geometry.h"
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/recipe_window.h"
+#include "reports/recipe_output_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
 #include "shell/main_lifecycle.h"
@@ -164,7 +165,13 @@ void MainWindow::SetModalDialogRunner(MainModal dialog, ModalDialogRunner run)
 
 WindowContext MainWindow::Context()
 {
-    return WindowContext{.state = state_, .prompts = prompts_, .help = &help_, .colours = &brushes_, .owner = this};
+    return WindowContext{.state = state_,
+                         .prompts = prompts_,
+                         .help = &help_,
+                         .clipboard = &clipboard_,
+                         .colours = &brushes_,
+                         .owner = this,
+                         .printOrExportRecipe = RunRecipePrintOrExport};
 }
 
 // --- painting and clicks -----------------------------------------------------

@@ -26,6 +26,7 @@
 
 #include "platform/bmp_drawing.h"
 #include "platform/modeless_window_list.h"
+#include "platform/qt_clipboard.h"
 #include "platform/screen_colours.h"
 #include "platform/window_context.h"
 #include "platform/window_registry.h"
@@ -126,6 +127,7 @@ private:
     LaunchPad pad_;
     ModelessWindowList windows_;
     ScreenColourBrushes brushes_;
+    QtClipboard clipboard_;
     std::array<ToolWindowFactory, kMainToolCount> toolFactories_;
     std::array<ModalDialogRunner, kMainModalCount> modalRunners_;
     std::vector<std::pair<QMenu*, std::span<const MenuEntry>>> unbuiltMenus_;

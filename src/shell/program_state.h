@@ -123,6 +123,8 @@ struct ProgramState : ProgramFolders {
     PickDialogState pickDialogs;
 
     PrintState printState;
+    // The mash chart image's stem of the last recipe HTML export.
+    std::string mashJpgStem;
     CurrentRecipe recipe;
     // The recipe window's list views and save mode, kept for the run.
     RecipeWindowShared recipeWindow;

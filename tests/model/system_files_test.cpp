@@ -441,7 +441,7 @@ TEST_F(SystemFilesTest, BuiltInPrintOptionsAreTheStored52Bytes)
     }
     for (std::size_t off : {9, 10, 15, 28, 29})
         session.U8(off, 0);
-    for (std::size_t off : {9, 10, 28, 29})
+    for (std::size_t off : {9, 10, 15, 28, 29})
         recipe.U8(off, 0);
     session.F32(36, 1.0f).U8(40, 1).U8(41, 1).U8(42, 1).U8(43, 1).U8(44, 1).U8(45, 1).U8(46, 1).U8(47, 0);
     session.F32(48, 1.0f);
@@ -458,7 +458,7 @@ TEST_F(SystemFilesTest, MissingPrintOptionsTakeTheLivePrintScale)
     LoadSessionPrintOptions(state.programFolder, state.sessionPrintOptions, state.liveSettings.printScale);
     EXPECT_EQ(state.recipePrintOptions.graphScale, 0.5f);
     EXPECT_EQ(state.sessionPrintOptions.graphScale, 0.5f);
-    EXPECT_EQ(state.recipePrintOptions.options[kRecipeAsCompetitionLabels], 1);
+    EXPECT_EQ(state.recipePrintOptions.options[kRecipeAsCompetitionLabels], 0);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionAsCompetitionLabels], 0);
 }
 

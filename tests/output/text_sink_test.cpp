@@ -96,6 +96,18 @@ TEST_F(TextSinkBoth, CharactersGoOutAsThemselvesWithABreakEvery75)
     ExpectBoth(expected + "tail");
 }
 
+TEST_F(TextSinkBoth, TextsWithCrLfLineEndsKeepOneCrPerLine)
+{
+    // Notes hold CR LF line ends; a CR and its LF may also arrive in two pieces.
+    const std::string text = std::string(70, 'n') + "\r\nend";
+    WriteBoth([&](uint8_t toFile, TextFile* f) {
+        ReportWriteChars(sink, toFile, f, text);
+        ReportWrite(sink, toFile, f, "a\r");
+        ReportWrite(sink, toFile, f, "\nlast\n");
+    });
+    ExpectBoth(std::string(70, 'n') + "\r\nend\r\na\r\nlast\r\n");
+}
+
 TEST(TextSink, ClipboardBeginEmptiesTheClipboardAtOnce)
 {
     FakeClipboard clipboard;

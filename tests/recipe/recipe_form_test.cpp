@@ -141,23 +141,21 @@ TEST_F(RecipeFormTest, NewRecipeShowsNoGravityOrColourAndZeroTotals)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(RecipeFormTest, CommandsOfLaterWindowsStayDisabled)
+TEST_F(RecipeFormTest, EveryCommandOfTheWindowIsAvailable)
 {
     FileDocument();
     FormDriver d(Form());
-    for (const int ctrl : {C::Print}) {
-        EXPECT_FALSE(RecipeCommandAvailable(ctrl)) << ctrl;
-        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
-    }
     for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::Exit, C::PickStyle, C::GrainNew, C::GrainDelete,
                            C::GrainEdit, C::GrainMore, C::GrainLess, C::GrainPercent, C::HopNew, C::HopDelete,
                            C::HopEdit, C::HopMore, C::HopLess, C::HopMoreBoil, C::HopLessBoil, C::HopLoss,
-                           C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton}) {
+                           C::YeastAndWater, C::ExtrasAndNotes, C::MashSchedule, C::PreBoil, C::SwatchButton,
+                           C::Print}) {
         EXPECT_TRUE(RecipeCommandAvailable(ctrl)) << ctrl;
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
     }
-    // A disabled command does nothing even when it arrives.
+    // Print / Export hands over to the outputs; the form prints nothing itself.
     d.Click(C::Print);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"print or export"});
     EXPECT_EQ(d.PrintRequests(), 0);
 }
 

@@ -85,7 +85,7 @@ TEST_F(RecipeWindowTest, TheTemplateHoldsEveryControlAndTheMenu)
     EXPECT_EQ(ControlText(window, C::ExtrasAndNotes), "Extras && Notes");
     EXPECT_TRUE(IsControlEnabled(window, C::GrainNew));
     EXPECT_FALSE(IsControlEnabled(window, C::GrainPercent));
-    EXPECT_FALSE(IsControlEnabled(window, C::Print));
+    EXPECT_TRUE(IsControlEnabled(window, C::Print));
     EXPECT_TRUE(IsControlEnabled(window, C::Save));
 
     const auto* bar = window->findChild<QMenuBar*>();
@@ -94,7 +94,7 @@ TEST_F(RecipeWindowTest, TheTemplateHoldsEveryControlAndTheMenu)
     ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0]->text(), "&New");
     EXPECT_EQ(items[4]->text(), "&Print / Export");
-    EXPECT_FALSE(items[4]->isEnabled());
+    EXPECT_TRUE(items[4]->isEnabled());
     EXPECT_TRUE(items[5]->isEnabled());
     // Exit leaves an unchanged recipe without a question.
     items[5]->trigger();

@@ -108,6 +108,7 @@ public:
     void ShowMashPage() override { windowCalls.push_back("show mash"); }
     void ColourSwatchChanged(float srm, bool fromSettings) override { swatchColours.emplace_back(srm, fromSettings); }
     void RunPreBoil() override { windowCalls.push_back("pre-boil"); }
+    void PrintOrExport() override { windowCalls.push_back("print or export"); }
     void ShowGrainDetail(int32_t index) override { windowCalls.push_back("grain detail " + std::to_string(index)); }
     int sessionRecomputes = 0;
     std::function<void()> recomputeSession;

@@ -1,0 +1,21 @@
+// The window of the recipe print options: its template over RecipePrintOptionsForm.
+
+#include "reports/recipe_print_options_dialog.h"
+
+#include "platform/form_dialog.h"
+#include "shell/program_state.h"
+#include "ui_recipepreprintdialog.h"
+
+namespace kettrel {
+
+int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain,
+                                const RecipeOutputsAvailable& available)
+{
+    FormDialog dialog(context);
+    Ui::RecipePrePrintDialog().setupUi(&dialog);
+    RecipePrintOptionsForm form(options, mashableGrain, available, context.state.programFolder, context.prompts,
+                                context.state.liveSettings);
+    return dialog.Run(form, std::nullopt);
+}
+
+}  // namespace kettrel

@@ -1,0 +1,48 @@
+#pragma once
+// The file names the recipe and session outputs propose and derive: the
+// name a save dialog proposes (from the recipe name, and for a session its
+// brewing date in the date format), and the names of the chart images an
+// HTML page links to, which are written beside the page.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kettrel {
+
+struct CurrentRecipe;
+struct CurrentSession;
+struct SettingsBlock;
+
+// What an output writes: the report, the competition entry form or labels.
+enum class ReportKind : uint8_t { Report, CompetitionForm, CompetitionLabels };
+
+// "Comp_" for the entry form, "CompL_" for the labels, nothing for the report.
+const char* ReportNamePrefix(ReportKind kind);
+
+// The text file name proposed for a recipe output: the prefix and the
+// recipe name, unchanged.
+std::string ProposedRecipeTextName(ReportKind kind, std::string_view recipeName);
+// The HTML file name: the same with each blank, "?", "*" and path separator
+// made "_".
+std::string ProposedRecipeHtmlName(ReportKind kind, std::string_view recipeName);
+
+// A session output: the prefix, then the recipe name and the brewing date
+// (in the date format), in the order of the file-naming setting.
+std::string ProposedSessionTextName(ReportKind kind, const CurrentRecipe& recipe, const CurrentSession& session,
+                                    const SettingsBlock& block);
+std::string ProposedSessionHtmlName(ReportKind kind, const CurrentRecipe& recipe, const CurrentSession& session,
+                                    const SettingsBlock& block);
+
+// The longest chart image stem, suffix included.
+inline constexpr std::size_t kChartStemLength = 255;
+
+// The stem of a chart image of the HTML page at `htmlPath`: the page's file
+// name up to its first "." followed by `suffix` ("_mash", "_water"); a name
+// too long for a stem is shortened before the suffix. Empty for an empty path.
+std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix);
+
+// The path of the chart image with that stem: beside the page, ".jpg".
+std::string ChartImagePath(std::string_view htmlPath, std::string_view stem);
+
+}  // namespace kettrel

@@ -1,0 +1,222 @@
+#include "reports/recipe_output.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/byte_codec.h"
+#include "model/system_files.h"
+#include "output/print_state.h"
+#include "output/printing.h"
+#include "support/fake_clipboard.h"
+#include "support/golden_file.h"
+#include "support/recording_print_device.h"
+#include "support/report_fixtures.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel {
+namespace {
+
+using testing::FakeClipboard;
+using testing::RecipeReportFixture;
+using testing::RecordingPrinterChooser;
+using testing::ScriptedPrompts;
+using testing::TempFolder;
+
+// The dialogs as the user answers them: the options dialog sets the output,
+// then OK or Cancel; the competition dialog OK or Cancel.
+class ScriptedOutputDialogs : public RecipeOutputDialogs {
+public:
+    explicit ScriptedOutputDialogs(RecipePrintOptions& options) : options_(options) {}
+
+    bool RunPrintOptions(const RecipeOutputsAvailable& available) override
+    {
+        ++optionDialogs;
+        offered = available;
+        if (choose)
+            choose(options_);
+        return optionsOk;
+    }
+    bool RunCompetitionDetails(uint8_t mode) override
+    {
+        competitionModes.push_back(mode);
+        return competitionOk;
+    }
+
+    std::function<void(RecipePrintOptions&)> choose;
+    bool optionsOk = true;
+    bool competitionOk = true;
+    int optionDialogs = 0;
+    RecipeOutputsAvailable offered;
+    std::vector<uint8_t> competitionModes;
+
+private:
+    RecipePrintOptions& options_;
+};
+
+void Output(RecipePrintOptions& o, RecipePrintOption chosen)
+{
+    for (const RecipePrintOption output : {kRecipeExportToTextFile, kRecipeExportToHtmlFile, kRecipeCopyToClipboard})
+        o.options[output] = output == chosen ? 1 : 0;
+}
+
+class RecipeOutputTest : public ::testing::Test {
+protected:
+    RecipeOutputTest() { folders.programFolder = folder.Path(); }
+
+    void Run(uint8_t origin = kReportFromRecipeWindow)
+    {
+        RecipeOutputParts parts{fixture.Sources(), folders, prompts, &clipboard, print, printers,
+                                fixture.live.printScale, mashJpgStem};
+        PrintOrExportRecipe(parts, dialogs, writers, origin);
+    }
+
+    TempFolder folder;
+    ProgramFolders folders;
+    RecipeReportFixture fixture = testing::UsHomeAllGrain();
+    ScriptedPrompts prompts;
+    FakeClipboard clipboard;
+    PrintState print;
+    RecordingPrinterChooser printers;
+    std::string mashJpgStem = "earlier_mash";
+    RecipeOutputWriters writers;
+    ScriptedOutputDialogs dialogs{fixture.options};
+};
+
+TEST_F(RecipeOutputTest, CancelledOptionsOpenNothingElse)
+{
+    dialogs.optionsOk = false;
+    Run();
+    EXPECT_EQ(dialogs.optionDialogs, 1);
+    EXPECT_TRUE(prompts.fileRequests.empty());
+    EXPECT_EQ(printers.dialogs, 0);
+    EXPECT_EQ(clipboard.texts, 0);
+}
+
+TEST_F(RecipeOutputTest, TextFileProposesTheRecipeNameAndWritesTheReport)
+{
+    SetText(fixture.recipe.name, "Pale Ale #2");
+    dialogs.choose = [](RecipePrintOptions& o) { Output(o, kRecipeExportToTextFile); };
+    const std::string path = folder.File("pale.txt");
+    prompts.pathAnswers = {path};
+    Run();
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, "Pale Ale #2");
+    EXPECT_EQ(prompts.fileRequests[0].extension, "txt");
+    EXPECT_EQ(testing::ReadFileText(path).substr(0, 15), "Pale Ale #2\r\n\r\n");
+
+    // A cancelled file dialog writes nothing.
+    std::remove(path.c_str());
+    prompts.pathAnswers = {std::nullopt};
+    Run();
+    EXPECT_EQ(testing::ReadFileText(path), "<missing>");
+}
+
+TEST_F(RecipeOutputTest, ClipboardNeedsNoFileDialog)
+{
+    dialogs.choose = [](RecipePrintOptions& o) { Output(o, kRecipeCopyToClipboard); };
+    Run(kReportFromSessionRecipePage);
+    EXPECT_TRUE(prompts.fileRequests.empty());
+    EXPECT_EQ(clipboard.texts, 1);
+    EXPECT_NE(clipboard.text.find("A Kettrel Brewing Session - Recipe Details Report\r\n"), std::string::npos);
+    EXPECT_NE(clipboard.text.find("Brewhouse Efficiency:       75 %\r\n"), std::string::npos);
+}
+
+TEST_F(RecipeOutputTest, HtmlProposesASanitizedNameAndSetsTheChartStem)
+{
+    std::vector<std::string> pages;
+    writers.html = [&](uint8_t, const std::string& path) { pages.push_back(path); };
+    SetText(fixture.recipe.name, "Pale Ale #2");
+    dialogs.choose = [](RecipePrintOptions& o) { Output(o, kRecipeExportToHtmlFile); };
+    prompts.pathAnswers = {"/x/pale.ale.html"};
+    Run();
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, "Pale_Ale_#2");
+    EXPECT_EQ(mashJpgStem, "pale_mash");
+    EXPECT_EQ(pages, std::vector<std::string>{"/x/pale.ale.html"});
+
+    // An extract recipe has no mash chart: the stem stays.
+    fixture.recipe.recipeType = kRecipeExtract;
+    prompts.pathAnswers = {"/x/other.html"};
+    Run();
+    EXPECT_EQ(mashJpgStem, "pale_mash");
+    // Nor with the mash graph off.
+    fixture.recipe.recipeType = kRecipeAllGrain;
+    fixture.options.options[kRecipeMashGraph] = 0;
+    prompts.pathAnswers = {"/x/third.html"};
+    Run();
+    EXPECT_EQ(mashJpgStem, "pale_mash");
+    EXPECT_EQ(pages.size(), 3u);
+}
+
+TEST_F(RecipeOutputTest, PrinterReportRunsAtTheChosenScaleAndRestoresTheSetting)
+{
+    std::vector<float> scales;
+    writers.printout = [&](uint8_t) {
+        scales.push_back(print.printScale);
+        PrintStartDocument(print);
+        PrintTabbedLine(print, "recipe");
+        PrintNewPage(print);
+        PrintEndDocument(print);
+        PrintEnd(print);
+    };
+    fixture.live.printScale = 1.0f;
+    dialogs.choose = [](RecipePrintOptions& o) {
+        Output(o, kRecipeExportToTextFile);
+        o.options[kRecipeExportToTextFile] = 0;
+        o.graphScale = 0.25f;
+    };
+    // Header lines of an earlier job are not carried into this one.
+    PrintSetHeaderLine(print, 5, "left over");
+    Run();
+    EXPECT_EQ(scales, std::vector<float>{0.25f});
+    EXPECT_EQ(print.headerLines[5].used, 0);
+    EXPECT_EQ(print.printScale, 1.0f);
+
+    // A cancelled print dialog prints nothing and restores the setting too.
+    printers.cancel = true;
+    Run();
+    EXPECT_EQ(scales.size(), 1u);
+    EXPECT_EQ(printers.dialogs, 2);
+    EXPECT_EQ(print.printScale, 1.0f);
+}
+
+TEST_F(RecipeOutputTest, CompetitionChoicesAskForTheirDetailsFirst)
+{
+    std::vector<std::string> calls;
+    writers.competitionLabelsText = [&](uint8_t origin, const std::string& path, uint8_t destination) {
+        calls.push_back("labels " + std::to_string(origin) + " [" + path + "] " + std::to_string(destination));
+    };
+    writers.labelsHtml = [](uint8_t, const std::string&) {};
+    writers.printCompetitionLabels = [](uint8_t) {};
+    dialogs.choose = [](RecipePrintOptions& o) {
+        Output(o, kRecipeCopyToClipboard);
+        o.options[kRecipeAsCompetitionLabels] = 1;
+    };
+    Run(1);
+    EXPECT_EQ(dialogs.competitionModes, std::vector<uint8_t>{kCompetitionDialogLabels});
+    EXPECT_TRUE(prompts.fileRequests.empty());
+    EXPECT_EQ(calls, std::vector<std::string>{"labels 1 [] 0"});
+
+    // Cancel in the competition dialog: no output.
+    dialogs.competitionOk = false;
+    Run();
+    EXPECT_EQ(calls.size(), 1u);
+    // The entry form is not in this build: nothing runs for it.
+    dialogs.choose = [](RecipePrintOptions& o) {
+        Output(o, kRecipeCopyToClipboard);
+        o.options[kRecipeAsCompetitionLabels] = 0;
+        o.options[kRecipeAsCompetitionForm] = 1;
+    };
+    dialogs.competitionOk = true;
+    Run();
+    EXPECT_EQ(dialogs.competitionModes.size(), 2u);
+    EXPECT_FALSE(dialogs.offered.competitionForm);
+    EXPECT_TRUE(dialogs.offered.competitionLabels);
+    EXPECT_EQ(clipboard.texts, 0);
+}
+
+}  // namespace
+}  // namespace kettrel
