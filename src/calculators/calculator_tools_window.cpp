@@ -10,6 +10,7 @@
 #include "calculators/dilution_calculator_window.h"
 #include "calculators/hydrometer_window.h"
 #include "calculators/ibu_calculator_window.h"
+#include "calculators/refractometer_window.h"
 #include "calculators/time_line_window.h"
 #include "calculators/units_calculator_window.h"
 #include "platform/tool_window.h"
@@ -30,6 +31,10 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
                            return CreateDaysBetweenDatesWindow(context, std::move(closed), SystemClock());
                        });
     RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerCalibration, CreateRefractometerCalibrationWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerWort, CreateRefractWortGravityWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerFermenting, CreateRefractFermentingGravityWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerAlcohol, CreateRefractAlcoholWindow);
     // Modal over the hop pick, which the main window runs.
     RegisterIbuCalculatorWindows(registry);
 }

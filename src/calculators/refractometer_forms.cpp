@@ -205,13 +205,15 @@ FormUpdate RefractWortGravityForm::Open()
 void RefractWortGravityForm::Compute()
 {
     v_.trueBrix = TrueBrixFromReading(r_.rawBrix, live_);
-    v_.sg = PlatoToSg(v_.trueBrix);
+    // A reading of water has no extract and the gravity of water; the Plato
+    // fit does not quite pass through 1.00000.
+    v_.sg = v_.trueBrix == 0.0f ? 1.0f : PlatoToSg(v_.trueBrix);
 }
 
 void RefractWortGravityForm::Recalibrated()
 {
-    // The gravity stands; a new correction factor shows at the next entry.
-    v_.trueBrix = SgToPlato(v_.sg);
+    // The gravity and its extract stand; a new correction factor shows at
+    // the next entry.
 }
 
 void RefractWortGravityForm::ShowOwn(FormUpdate& u)

@@ -20,12 +20,14 @@
 #include "model/gravity.h"
 #include "output/print_state.h"
 #include "support/form_driver.h"
+#include "support/refractometer_calibration.h"
 #include "support/recording_print_device.h"
 
 namespace kettrel {
 namespace {
 
 using testing::FormDriver;
+using testing::UseDefaultRefractometerCalibration;
 using testing::RecordedPage;
 using testing::RecordingPrinterChooser;
 using Kind = SessionRefractometerDialog;
@@ -42,10 +44,7 @@ class SessionRefractometerTest : public ::testing::Test {
 protected:
     SessionRefractometerTest()
     {
-        live.brixFactor = 1.04f;
-        live.zeissWaterReading = 14.5f;
-        live.brixWaterReading = 0.0f;
-        live.riWater = 1.33299f;
+        UseDefaultRefractometerCalibration(live);
         session.runningsStoppedAt = 1.010f;
         session.recordedOg = 1.048f;
         session.measuredOg = 1.050f;
