@@ -5,13 +5,19 @@
 
 #include "session/session_refractometer_dialog.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "base/numeric.h"
+#include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
+#include "mash/simple_mash_window.h"
+#include "model/grain_bill.h"
 #include "model/document_files.h"
 #include "model/gravity.h"
 #include "platform/controls.h"
@@ -121,6 +127,33 @@ TEST_F(SessionRefractometerDialogTest, ASaveWhileTheFinishingGravityDialogIsOpen
     EXPECT_GT(state.session.measuredFg, 1.0f);
     EXPECT_LT(state.session.measuredFg, 1.012f);
     EXPECT_FALSE(state.session.gravitiesInPlato.fg);
+}
+
+TEST_F(SessionRefractometerDialogTest, TheMashPagesRefractometerReadsTheRunnings)
+{
+    NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
+               state.liveSettings, state.pickDialogs.pickedExtra);
+    state.mash.mashOwnerIsRecipe = 0;
+    LoadSimpleMashWorkingCopy(state.recipe.simpleMash, state.mash, state.recipe.mash);
+    const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+    QPointer<QWidget> page = CreateSimpleMashWindow(context, nullptr, false, nullptr, [](const WindowContext& over) {
+        return RunSessionRefractometerDialog(over, Kind::Runnings);
+    });
+    page->show();
+    using M = SimpleMashForm::Ctrl;
+    ASSERT_TRUE(IsControlEnabled(page, M::Refractometer));
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Refractometer - Runnings Stopped At SG");
+        EXPECT_EQ(ControlText(dialog, Wort::Sg), "1.01000");
+        ReplaceText(dialog, Wort::Brix, "12.48");
+        Click(dialog, Wort::Ok);
+    });
+    Click(page, M::Refractometer);
+    EXPECT_EQ(Format("%.5f", static_cast<double>(state.session.runningsStoppedAt)),
+              Format("%.5f", static_cast<double>(PlatoToSg(12.0f))));
+    EXPECT_NE(ControlText(page, M::RunningsPlato).find("12.0"), std::string::npos);
+    Click(page, M::Ok);
+    QApplication::processEvents();
 }
 
 }  // namespace
