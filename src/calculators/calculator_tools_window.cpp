@@ -10,6 +10,7 @@
 #include "calculators/dilution_calculator_window.h"
 #include "calculators/hydrometer_window.h"
 #include "calculators/ibu_calculator_window.h"
+#include "calculators/refractometer_window.h"
 #include "calculators/time_line_window.h"
 #include "calculators/units_calculator_window.h"
 #include "platform/tool_window.h"
@@ -32,6 +33,10 @@ void RegisterCalculatorWindows(WindowRegistry& registry)
                        });
     RegisterToolWindow(registry, MainTool::TimeLine, CreateTimeLineWindow);
     RegisterToolWindow(registry, MainTool::WaterNeeded, CreateWaterNeededWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerCalibration, CreateRefractometerCalibrationWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerWort, CreateRefractWortGravityWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerFermenting, CreateRefractFermentingGravityWindow);
+    RegisterToolWindow(registry, MainTool::RefractometerAlcohol, CreateRefractAlcoholWindow);
     // Modal over the hop pick, which the main window runs.
     RegisterIbuCalculatorWindows(registry);
 }

@@ -38,10 +38,9 @@ constexpr std::array<int, kSimpleMashSpikeCount> kSpikeTemps = {C::SpikeTemp1, C
                                                                 C::SpikeTemp1 + 3};
 constexpr std::array<int, kSimpleMashSpikeCount> kSpikeAmounts = {C::SpikeAmount1, C::SpikeAmount2, C::SpikeAmount3,
                                                                   C::SpikeAmount4};
-// Windows of later work: the mash details printout and the refractometer
-// reader.
+// Windows of later work: the mash details printout.
 constexpr int kRecipeUnavailable[] = {C::Print};
-constexpr int kSessionUnavailable[] = {C::Print, C::Refractometer};
+constexpr int kSessionUnavailable[] = {C::Print};
 
 bool Us(const LiveSettings& live)
 {
@@ -187,6 +186,8 @@ FormUpdate SimpleMashForm::Open()
     for (const int ctrl : session_ ? std::span<const int>(kSessionUnavailable) : std::span<const int>(kRecipeUnavailable))
         u.Enable(ctrl, false);
     u.Enable(C::Revert, revertAvailable_);
+    if (session_)
+        u.Enable(C::Refractometer, ports_.RunningsRefractometerAvailable());
 
     kept_.water = water_;
     kept_.grain = grain_;
@@ -365,6 +366,15 @@ FormUpdate SimpleMashForm::Clicked(int ctrl)
     SimpleMashSchedule& s = mash_.simpleMashWorkingCopy;
     if (ctrl == kCloseBoxCommand)
         return Cancel();
+    if (ctrl == C::Refractometer && session_) {
+        // The dialog writes the runnings gravity; shown again either way.
+        if (ports_.RunningsRefractometerAvailable())
+            ports_.ReadRunningsByRefractometer();
+        runningsPlato_ = SgToPlato(runnings_);
+        ShowField(C::Runnings, u);
+        ShowField(C::RunningsPlato, u);
+        return u;
+    }
     if (ctrl == C::HydroCalc && session_) {
         if (const std::optional<float> corrected = ports_.CorrectRunningsGravity(runnings_)) {
             runnings_ = *corrected;

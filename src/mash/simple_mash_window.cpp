@@ -30,8 +30,9 @@ SimpleMashDocument DocumentOf(ProgramState& s)
 class SimpleMashWindow final : public ModelessFormDialog, private SimpleMashPorts {
 public:
     SimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
-                     std::function<void(bool)> closed)
+                     std::function<void(bool)> closed, RunningsRefractometer refractometer)
         : ModelessFormDialog(context, opener, std::move(closed)),
+          refractometer_(std::move(refractometer)),
           form_(DocumentOf(context.state), context.state.liveSettings, *this, revertAvailable)
     {
         if (form_.ForSession()) {
@@ -62,7 +63,10 @@ private:
     {
         return kettrel::CorrectRunningsGravity(Context().Over(this), runningsSg);
     }
+    bool RunningsRefractometerAvailable() const override { return static_cast<bool>(refractometer_); }
+    bool ReadRunningsByRefractometer() override { return refractometer_(Context().Over(this)) == 1; }
 
+    RunningsRefractometer refractometer_;
     SimpleMashForm form_;
     QPointer<QWidget> chart_;
 };
@@ -70,9 +74,9 @@ private:
 }  // namespace
 
 QWidget* CreateSimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
-                                std::function<void(bool ok)> closed)
+                                std::function<void(bool ok)> closed, RunningsRefractometer refractometer)
 {
-    return new SimpleMashWindow(context, opener, revertAvailable, std::move(closed));
+    return new SimpleMashWindow(context, opener, revertAvailable, std::move(closed), std::move(refractometer));
 }
 
 void ShowSimpleMashRecalculated(QWidget* window)

@@ -15,10 +15,16 @@ namespace kettrel {
 
 struct WindowContext;
 
+// The session's refractometer reading of the runnings, run over a mash
+// window (`context` is over it): 1 after OK, when it has written the
+// session's runnings gravity. The session window hands it to its mash
+// windows; without one their Refractometer button is disabled.
+using RunningsRefractometer = std::function<int(const WindowContext& context)>;
+
 // Placed over `opener` and shown by the caller. `revertAvailable`: the owner
 // can open the step mash window that "Revert To Complex Schedule" leads to.
 QWidget* CreateSimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
-                                std::function<void(bool ok)> closed);
+                                std::function<void(bool ok)> closed, RunningsRefractometer refractometer = {});
 
 // The owner recalculated the mash after the grain changed: the window shows
 // the new grain, water and figures.

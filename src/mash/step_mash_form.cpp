@@ -43,9 +43,6 @@ constexpr RadioChoice kDesignerFluidUnits[] = {{StepMashForm::DesignerCtrl::UsUn
 constexpr RadioChoice kHeatTypes[] = {
     {C::InfuseHeat, kMashHeatInfusion}, {C::DirectHeat, kMashHeatDirect}, {C::Decoction, kMashHeatDecoction}};
 constexpr int kThicknessButtons[] = {C::Thick, C::Medium, C::Thin, C::Current};
-// Commands whose windows come later: the session's refractometer reading.
-constexpr int kSessionUnavailable[] = {C::Refractometer};
-
 // Whole degrees Fahrenheit shown in the unit of the settings; a Celsius
 // value below 0 shows as 0.
 FormField TemperatureField(int ctrl, bool fahrenheit)
@@ -236,8 +233,7 @@ FormUpdate StepMashForm::Open()
     DeriveRecipeMashWater(*recipe_, recipe_->mashWaterRatio, live_, block_);
     ShowSchedule(u);
     if (session_) {
-        for (const int ctrl : kSessionUnavailable)
-            u.Enable(ctrl, false);
+        u.Enable(C::Refractometer, ports_.RunningsRefractometerAvailable());
         runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
         ShowRunnings(u, true, true);
         ShowField(C::WortPh, u);
@@ -688,6 +684,16 @@ FormUpdate StepMashForm::Clicked(int ctrl)
 {
     FormUpdate u;
     switch (ctrl) {
+    case C::Refractometer:
+        if (session_) {
+            // The dialog writes the runnings gravity; shown again either way.
+            if (ports_.RunningsRefractometerAvailable())
+                ports_.ReadRunningsByRefractometer();
+            runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
+            ShowField(C::RunningsSg, u);
+            ShowField(C::RunningsPlato, u);
+        }
+        break;
     case C::HydroCalc:
         if (session_) {
             if (const std::optional<float> corrected = ports_.CorrectRunningsGravity(session_->runningsStoppedAt)) {

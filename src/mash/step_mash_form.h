@@ -63,6 +63,11 @@ public:
     // The session's Hydro Calc: the runnings gravity corrected for its
     // temperature, or nothing when cancelled.
     virtual std::optional<float> CorrectRunningsGravity(float runningsSg) = 0;
+    // The session's refractometer reading of the runnings gravity, which
+    // writes the session's runnings gravity itself: true after OK. Where
+    // there is none the button is disabled.
+    virtual bool RunningsRefractometerAvailable() const { return false; }
+    virtual bool ReadRunningsByRefractometer() { return false; }
 
 protected:
     ~StepMashPorts() = default;

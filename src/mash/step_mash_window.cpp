@@ -38,7 +38,8 @@ std::optional<StepMashSessionValues> SessionValues(ProgramState& state, bool ses
 
 class StepMashWindow final : public StepMashPage, private StepMashDialogPorts {
 public:
-    StepMashWindow(const WindowContext& context, QWidget* opener, std::function<void()> closed, bool session)
+    StepMashWindow(const WindowContext& context, QWidget* opener, std::function<void()> closed, bool session,
+                   RunningsRefractometer refractometer = {})
         : StepMashPage(context, opener, [this, closed = std::move(closed)](bool) {
               // However the editor ends, the schedule is worked out once
               // more before the document window hears of it.
@@ -48,6 +49,7 @@ public:
           }),
           StepMashDialogPorts(static_cast<FormDialog&>(*this)),
           state_(context.state),
+          refractometer_(std::move(refractometer)),
           form_(state_.recipe, state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this,
                 SessionValues(state_, session))
     {
@@ -78,8 +80,11 @@ private:
         chart_->show();
     }
     void ShowChart() override { BringMashChartForward(chart_); }
+    bool RunningsRefractometerAvailable() const override { return static_cast<bool>(refractometer_); }
+    bool ReadRunningsByRefractometer() override { return refractometer_(Context().Over(this)) == 1; }
 
     ProgramState& state_;
+    RunningsRefractometer refractometer_;
     StepMashForm form_;
     QPointer<QWidget> chart_;
 };
@@ -91,9 +96,10 @@ StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* open
     return new StepMashWindow(context, opener, std::move(closed), false);
 }
 
-StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed)
+StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed,
+                                      RunningsRefractometer refractometer)
 {
-    return new StepMashWindow(context, opener, std::move(closed), true);
+    return new StepMashWindow(context, opener, std::move(closed), true, std::move(refractometer));
 }
 
 std::optional<std::string> StepMashDialogPorts::ChooseScheduleToLoad()

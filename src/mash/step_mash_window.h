@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "mash/simple_mash_window.h"
 #include "mash/step_mash_form.h"
 #include "platform/modeless_form_dialog.h"
 
@@ -29,7 +30,8 @@ public:
 // the caller.
 StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed);
 // The session's, with the runnings gravity and the wort pH.
-StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed);
+StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed,
+                                      RunningsRefractometer refractometer = {});
 
 // The step dialog over `over`; 1 when it ended with OK.
 int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values);

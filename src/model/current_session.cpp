@@ -130,6 +130,16 @@ void CopySessionValuesFromExtension(CurrentSession& session, const CurrentRecipe
     session.useRefractometer = extension.flags[kExtFlagUseRefractometer];
 }
 
+float MeasuredOgSg(const CurrentSession& session)
+{
+    return session.gravitiesInPlato.og ? session.gravitiesInPlato.ogSg : session.measuredOg;
+}
+
+float MeasuredFgSg(const CurrentSession& session)
+{
+    return session.gravitiesInPlato.fg ? session.gravitiesInPlato.fgSg : session.measuredFg;
+}
+
 bool SessionUnchanged(const CurrentSession& s, const SessionSnapshot& snap)
 {
     if (s.useRefractometer != snap.useRefractometer || s.refractometerReadings.netZeiss != snap.readingNetZeiss ||
@@ -141,7 +151,8 @@ bool SessionUnchanged(const CurrentSession& s, const SessionSnapshot& snap)
         return false;
     if (s.brewDay != snap.brewDay || s.brewMonth != snap.brewMonth || s.brewYear != snap.brewYear)
         return false;
-    if (!GravitiesEqualInPlato(s.measuredOg, snap.measuredOg) || !GravitiesEqualInPlato(s.measuredFg, snap.measuredFg) ||
+    if (!GravitiesEqualInPlato(MeasuredOgSg(s), snap.measuredOg) ||
+        !GravitiesEqualInPlato(MeasuredFgSg(s), snap.measuredFg) ||
         !GravitiesEqualInPlato(s.runningsStoppedAt, snap.runningsStoppedAt) ||
         !GravitiesEqualInPlato(s.recordedOg, snap.recordedOg))
         return false;

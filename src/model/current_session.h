@@ -164,6 +164,17 @@ struct EstimatedRefractReading {
     float finalPlato = 0;
 };
 
+// While a refractometer dialog of the fermentation page runs, the measured
+// gravities it works on hold degrees Plato (session/session_refractometer.h
+// puts them there and back). Their specific gravities wait here, so that a
+// save made meanwhile writes gravities and the change test compares them.
+struct PlatoHeldGravities {
+    bool og = false;
+    bool fg = false;
+    float ogSg = 0;
+    float fgSg = 0;
+};
+
 struct CurrentSession {
     SessionFermentationRecord fermentation{};
     FixedText<255> headBrewer{};
@@ -207,6 +218,7 @@ struct CurrentSession {
     std::string filePath;
     // The last estimate; recomputed whenever a figure needs it.
     EstimatedRefractReading estimatedRefractReading{};
+    PlatoHeldGravities gravitiesInPlato{};
     // The mash system efficiency (a fraction) the session window last
     // computed from the recorded gravity and volume; the reports print it.
     float actualEfficiency = 0;
@@ -263,6 +275,11 @@ void NewSession(CurrentRecipe& recipe, RecipeSnapshot& recipeSnapshot, CurrentSe
 // measured OG when above 1.000, else the recipe's anticipated OG).
 void CopySessionValuesToExtension(const CurrentSession& session, SessionExtensionRecord& extension);
 void CopySessionValuesFromExtension(CurrentSession& session, const CurrentRecipe& recipe);
+
+// The measured gravities as specific gravities, also while a refractometer
+// dialog holds them in degrees Plato.
+float MeasuredOgSg(const CurrentSession& session);
+float MeasuredFgSg(const CurrentSession& session);
 
 // True when the session equals its snapshot. Gravities count as equal within
 // 0.01 degrees Plato; the bottling date, the original-extract reading, the

@@ -300,6 +300,15 @@ std::vector<uint8_t> EncodeRecipeFile(const CurrentRecipe& recipe)
 
 std::vector<uint8_t> EncodeSessionFile(const CurrentRecipe& recipe, const CurrentSession& session)
 {
+    // A refractometer dialog may hold the measured gravities in degrees
+    // Plato; the file always gets the gravities.
+    if (session.gravitiesInPlato.og || session.gravitiesInPlato.fg) {
+        CurrentSession gravities = session;
+        gravities.measuredOg = MeasuredOgSg(session);
+        gravities.measuredFg = MeasuredFgSg(session);
+        gravities.gravitiesInPlato = {};
+        return EncodeSessionFile(recipe, gravities);
+    }
     std::vector<uint8_t> out;
     out.reserve(kSessionFileBaseSize + DocumentListBytes(recipe.hopCount, recipe.grainCount, recipe.extraCount));
     DocumentEncoder io(out);

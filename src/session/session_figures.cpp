@@ -104,8 +104,8 @@ void TakeSessionSnapshot(ProgramState& state)
     snap.brewDay = s.brewDay;
     snap.brewMonth = s.brewMonth;
     snap.brewYear = s.brewYear;
-    snap.measuredOg = s.measuredOg;
-    snap.measuredFg = s.measuredFg;
+    snap.measuredOg = MeasuredOgSg(s);
+    snap.measuredFg = MeasuredFgSg(s);
     snap.runningsStoppedAt = s.runningsStoppedAt;
     snap.bottling = s.bottling;
     snap.notes = s.notes;
@@ -167,20 +167,25 @@ float SessionRealDegree(CurrentSession& session, const LiveSettings& live)
     return RealDegreeFromExtract(session.measuredOg, session.measuredFg, realExtract);
 }
 
-void EstimateSessionRefractReading(CurrentSession& session, const LiveSettings& live)
+float RefractAlcoholReadingSearch(float originalPlato, float finalSg, const LiveSettings& live)
 {
-    const float finalPlato = SgToPlato(session.measuredFg);
-    const float finalSg = PlatoToSg(finalPlato);
-    const float target = SgToPlato(session.measuredOg);
-    float rawZeiss = 0.0f;
-    RefractReadingSearch(target, live.brixWaterReading, [&](float rawBrix) {
+    return RefractReadingSearch(originalPlato, live.brixWaterReading, [&](float rawBrix) {
         float rawRi = 0.0f;
-        rawZeiss = ZeissFromBrix(rawBrix, rawRi, live);
+        const float rawZeiss = ZeissFromBrix(rawBrix, rawRi, live);
         float realExtract = 0.0f;
         float originalExtract = 0.0f;
         AlcoholAndExtracts(finalSg, rawZeiss, realExtract, originalExtract, live);
         return originalExtract;
     });
+}
+
+void EstimateSessionRefractReading(CurrentSession& session, const LiveSettings& live)
+{
+    const float finalPlato = SgToPlato(session.measuredFg);
+    const float finalSg = PlatoToSg(finalPlato);
+    const float rawBrix = RefractAlcoholReadingSearch(SgToPlato(session.measuredOg), finalSg, live);
+    float rawRi = 0.0f;
+    const float rawZeiss = ZeissFromBrix(rawBrix, rawRi, live);
     session.estimatedRefractReading.netZeiss = F32(static_cast<double>(rawZeiss) - live.zeissWaterReading);
     session.estimatedRefractReading.finalPlato = finalPlato;
 }

@@ -48,6 +48,9 @@ float SessionApparentDegree(const CurrentSession& session);
 // refractometer the real extract comes from the readings or the estimate.
 float SessionRealDegree(CurrentSession& session, const LiveSettings& live);
 
+// The reading search for finished beer of final gravity finalSg: the raw
+// Brix reading whose original extract comes closest to originalPlato.
+float RefractAlcoholReadingSearch(float originalPlato, float finalSg, const LiveSettings& live);
 // Finds the refractometer reading that, with the measured final gravity,
 // gives the measured original gravity's extract, and keeps it with the final
 // gravity in degrees Plato as the session's estimate.

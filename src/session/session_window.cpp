@@ -28,6 +28,7 @@
 #include "session/session_inventory_page.h"
 #include "session/session_notes_page.h"
 #include "session/session_recompute.h"
+#include "session/session_refractometer_dialog.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
 #include "water/water_needed_window.h"
@@ -37,6 +38,12 @@ namespace kettrel {
 namespace {
 
 using C = SessionForm::Ctrl;
+
+// The mash windows' Refractometer button: the runnings reading dialog.
+int ReadRunnings(const WindowContext& context)
+{
+    return RunSessionRefractometerDialog(context, SessionRefractometerDialog::Runnings);
+}
 
 WindowContext WithoutOwner(WindowContext context)
 {
@@ -141,16 +148,19 @@ private:
         state_.placementOwner = 2;
         mashPageStep_ = stepMash;
         if (stepMash) {
-            stepMashPage_ = OpenSessionStepMashPage(Context(), this,
-                                                    [this] { form_.MashPageNotice(kSessionMashOkNotice, true); });
+            stepMashPage_ = OpenSessionStepMashPage(
+                Context(), this, [this] { form_.MashPageNotice(kSessionMashOkNotice, true); }, ReadRunnings);
             stepMashPage_->show();
             return;
         }
-        simpleMashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
-            if (ok)
-                form_.MashPageNotice(kSessionMashOkNotice, false);
-            form_.MashPageNotice(kSessionMashClosedNotice, false);
-        });
+        simpleMashPage_ = CreateSimpleMashWindow(
+            Context(), this, true,
+            [this](bool ok) {
+                if (ok)
+                    form_.MashPageNotice(kSessionMashOkNotice, false);
+                form_.MashPageNotice(kSessionMashClosedNotice, false);
+            },
+            ReadRunnings);
         simpleMashPage_->show();
     }
     // The bottling, notes and inventory pages: each tells its closing by

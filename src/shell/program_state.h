@@ -10,6 +10,7 @@
 #include "calculators/alcohol_calculator.h"
 #include "calculators/calculator_state.h"
 #include "calculators/days_between_dates.h"
+#include "calculators/refractometer_tools.h"
 #include "calculators/time_line.h"
 #include "calculators/units_calculator.h"
 #include "databases/database_tables.h"
@@ -118,6 +119,8 @@ struct ProgramState : ProgramFolders {
     // The alcohol and days-between-dates calculators' values for the run.
     AlcoholCalculatorState alcoholCalculator;
     DaysBetweenDatesState daysBetweenDates;
+    // The refractometer calculators' values for the run.
+    RefractometerToolsState refractometerTools;
 
     // The pick dialogs' filters and mode, and the extra last picked.
     PickDialogState pickDialogs;

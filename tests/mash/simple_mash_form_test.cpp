@@ -58,6 +58,19 @@ public:
     }
     void OpenChart() override { ++chartsOpened; }
     void ShowChart() override { ++chartsShown; }
+    // The refractometer reading: it writes its gravity itself.
+    bool refractometer = false;
+    float* runnings = nullptr;
+    std::optional<float> reading;
+    int readings = 0;
+    bool RunningsRefractometerAvailable() const override { return refractometer; }
+    bool ReadRunningsByRefractometer() override
+    {
+        ++readings;
+        if (reading)
+            *runnings = *reading;
+        return reading.has_value();
+    }
 };
 
 // A recipe of 10 lb of pale malt whose mash the recipe window opened: the
@@ -340,6 +353,24 @@ TEST_F(SessionSimpleMashTest, RunningsFollowEachOtherAndCancelRestoresThem)
     EXPECT_EQ(d.Cancel(), 0);
     EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.010f);
     EXPECT_FLOAT_EQ(state->session.wortPh, 5.5f);
+}
+
+TEST_F(SessionSimpleMashTest, TheRefractometerReadsTheRunningsAndTheWindowShowsThem)
+{
+    ports.refractometer = true;
+    ports.runnings = &state->session.runningsStoppedAt;
+    FormDriver d(Form());
+    EXPECT_TRUE(d.Enabled(C::Refractometer));
+    ports.reading = 1.0425f;
+    d.Click(C::Refractometer);
+    EXPECT_EQ(ports.readings, 1);
+    EXPECT_EQ(d.Text(C::RunningsPlato), "10.6");
+    // Cancelled: the gravity stays as it is.
+    ports.reading.reset();
+    d.Click(C::Refractometer);
+    EXPECT_EQ(ports.readings, 2);
+    EXPECT_FLOAT_EQ(state->session.runningsStoppedAt, 1.0425f);
+    EXPECT_EQ(d.Text(C::RunningsPlato), "10.6");
 }
 
 TEST_F(SessionSimpleMashTest, TheStrikeCalculatorSetsTheDoughInTemperatureOnlyWithAResult)

@@ -73,6 +73,18 @@ public:
     int chartsShown = 0;
     void OpenChart() override { ++chartsOpened; }
     void ShowChart() override { ++chartsShown; }
+    // The refractometer reading: it writes its gravity itself.
+    bool refractometer = false;
+    float* runnings = nullptr;
+    float reading = 0.0f;
+    int readings = 0;
+    bool RunningsRefractometerAvailable() const override { return refractometer; }
+    bool ReadRunningsByRefractometer() override
+    {
+        ++readings;
+        *runnings = reading;
+        return true;
+    }
 
 private:
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& answers)
@@ -520,6 +532,26 @@ TEST_F(StepMashFormTest, PrintPrintsTheScheduleDetails)
               std::string::npos);
 }
 
+TEST_F(StepMashFormTest, TheSessionEditorsRefractometerReadsTheRunnings)
+{
+    ExtraRecord picked;
+    NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
+               state->liveSettings, picked);
+    testing::CountingSessionWater water;
+    state->mash.sessionWater = &water;
+    ports.refractometer = true;
+    ports.runnings = &state->session.runningsStoppedAt;
+    ports.reading = 1.0425f;
+    StepMashForm form = MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh});
+    FormDriver d(form);
+    EXPECT_TRUE(d.Enabled(C::Refractometer));
+    d.Click(C::Refractometer);
+    EXPECT_EQ(ports.readings, 1);
+    EXPECT_NEAR(ShownFieldValue(d.Text(C::RunningsSg)), 1.0425f, 0.0006f);
+    EXPECT_NEAR(ShownFieldValue(d.Text(C::RunningsPlato)), SgToPlato(1.0425f), 0.05f);
+    form.Closed();
+}
+
 TEST_F(StepMashFormTest, SessionEditorOnANewSession)
 {
     ExtraRecord picked;
@@ -540,6 +572,8 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     EXPECT_EQ(d.Text(C::WortPh), "5.50");
     EXPECT_EQ(d.Text(C::Ratio), Format("%2.2f", static_cast<double>(r.mashWaterRatio)));
     EXPECT_TRUE(d.Enabled(C::HydroCalc));
+    // No refractometer reading was handed to this editor.
+    EXPECT_FALSE(d.Enabled(C::Refractometer));
     EXPECT_TRUE(d.Enabled(C::NewStep));
     EXPECT_FALSE(d.Enabled(C::DeleteStep));
 

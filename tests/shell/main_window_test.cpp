@@ -197,14 +197,16 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
         kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
         kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator,        kCmdHopIbu,
         kCmdDilution,      kCmdBoilOff,
-        kCmdWaterProfile, kCmdWaterNeeded};
+        kCmdWaterProfile, kCmdWaterNeeded,
+        kCmdRefractometerWort, kCmdRefractometerFermenting, kCmdRefractometerAlcohol, kCmdRefractometerCalibration};
     for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
                              kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
                              kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
                              kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu,
                              kCmdStrikeTemperature, kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation, kCmdAlcohol,
                              kCmdDateCalculator, kCmdDilution, kCmdBoilOff,
-                             kCmdWaterProfile, kCmdWaterNeeded}) {
+                             kCmdWaterProfile, kCmdWaterNeeded,
+                             kCmdRefractometerWort, kCmdRefractometerFermenting, kCmdRefractometerCalibration}) {
         for (QAction* action : window->CommandActions(command))
             EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
     }
@@ -377,8 +379,8 @@ TEST_F(MainWindowTest, TheAlcoholAndDateCalculatorsOpenOnceAndKeepTheirValues)
     EXPECT_EQ(VisibleWindowsTitled("Days Between Dates").size(), 1u);
     EXPECT_EQ(window->WindowList().At(ModelessSlot::AlcoholDialog), alcohol.data());
     EXPECT_EQ(ControlText(alcohol, AlcoholCalculatorForm::Ctrl::OriginalPlato), "  14.7");
-    // No refractometer window in this build: its button is disabled.
-    EXPECT_FALSE(FindControl(alcohol, AlcoholCalculatorForm::Ctrl::Refractometer)->isEnabled());
+    // The refractometer's alcohol calculator is there to hand over to.
+    EXPECT_TRUE(FindControl(alcohol, AlcoholCalculatorForm::Ctrl::Refractometer)->isEnabled());
 
     alcohol->close();
     Click(dates, DaysBetweenDatesForm::Ctrl::Ok);

@@ -1,0 +1,86 @@
+#include "calculators/refractometer_calibration_form.h"
+
+#include <utility>
+
+#include "calculators/refractometer_forms.h"
+#include "model/settings.h"
+
+namespace kettrel {
+
+namespace {
+
+using C = RefractometerCalibrationForm::Ctrl;
+
+// The Zeiss and RI water readings take no minus sign when typed; their
+// arrows reach their lower bounds. The Brix water reading takes one and is
+// put into its bounds.
+FormField Entry(FormField field)
+{
+    return field.ReadLength(6).Colours(kEditableEntryColours);
+}
+
+int NoticeOf(int ctrl)
+{
+    switch (ctrl) {
+    case C::BrixWater: return kRefractNoticeBrixWater;
+    case C::ZeissWater: return kRefractNoticeZeissWater;
+    case C::RiWater: return kRefractNoticeRiWater;
+    default: return kRefractNoticeFactor;
+    }
+}
+
+}  // namespace
+
+RefractometerCalibrationForm::RefractometerCalibrationForm(LiveSettings& live, std::function<void(int notice)> notify)
+    : ToolForm(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
+      calibration_(live),
+      notify_(std::move(notify))
+{
+    AddField(Entry(NumberField(C::Factor, 1.0f, 2.0f, 0.005f, "%0.3f")), calibration_.brixFactor);
+    AddField(Entry(NumberField(C::ZeissWater, -1000.0f, 1000.0f, 0.05f, "%0.2f")),
+             calibration_.zeissWaterReading);
+    AddField(Entry(SignedNumberField(C::BrixWater, -200.0f, 200.0f, 0.05f, "%0.2f")),
+             calibration_.brixWaterReading);
+    AddField(Entry(NumberField(C::RiWater, -2.0f, 2.0f, 0.0001f, "%0.5f")), calibration_.riWater);
+}
+
+FormUpdate RefractometerCalibrationForm::Open()
+{
+    opening_ = {calibration_.brixFactor, calibration_.zeissWaterReading, calibration_.brixWaterReading,
+                calibration_.riWater};
+    FormUpdate u;
+    for (const int ctrl : {C::Factor, C::ZeissWater, C::BrixWater, C::RiWater})
+        ShowField(ctrl, u);
+    return u;
+}
+
+void RefractometerCalibrationForm::Changed(int ctrl, Cause, float, FormUpdate&)
+{
+    if (notify_)
+        notify_(NoticeOf(ctrl));
+}
+
+FormUpdate RefractometerCalibrationForm::Cancel()
+{
+    calibration_.brixFactor = opening_.factor;
+    calibration_.zeissWaterReading = opening_.zeissWater;
+    calibration_.brixWaterReading = opening_.brixWater;
+    calibration_.riWater = opening_.riWater;
+    if (notify_)
+        notify_(kRefractNoticeFactor);
+    return ToolForm::Cancel();
+}
+
+FormUpdate RefractometerCalibrationForm::Clicked(int ctrl)
+{
+    // The close box keeps the values entered, as OK does, but the position
+    // is not remembered.
+    if (ctrl == kCloseBoxCommand) {
+        FormUpdate u;
+        u.end = 0;
+        return u;
+    }
+    return ToolForm::Clicked(ctrl);
+}
+
+}  // namespace kettrel

@@ -1,0 +1,53 @@
+#pragma once
+// "Temporary Refractometer Calibration" without its window: the four live
+// calibration values (correction factor and the three water readings),
+// changed for the rest of the run without touching the permanent settings.
+// Every value taken goes live at once and the open refractometer calculators
+// hear which one changed; Cancel (and Escape) puts back the values the window
+// opened with and tells them; the close box keeps what was entered.
+
+#include <cstdint>
+#include <functional>
+
+#include "model/tool_form.h"
+
+namespace kettrel {
+
+class RefractometerCalibrationForm final : public ToolForm {
+public:
+    struct Ctrl {
+        static constexpr int Factor = 1203;
+        static constexpr int ZeissWater = 1205;
+        static constexpr int BrixWater = 1207;
+        static constexpr int RiWater = 1209;
+        static constexpr int Help = kToolHelp;
+        static constexpr int Ok = kToolOk;
+        static constexpr int Cancel = 2;
+    };
+    static constexpr int32_t kHelpTopic = 12000;
+
+    // `notify` sends a calibration notice (kRefractNotice...) to the open
+    // calculators.
+    RefractometerCalibrationForm(LiveSettings& live, std::function<void(int notice)> notify);
+
+    FormUpdate Open() override;
+    FormUpdate Clicked(int ctrl) override;
+    FormUpdate Cancel() override;
+
+protected:
+    void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
+
+private:
+    struct Values {
+        float factor = 0.0f;
+        float zeissWater = 0.0f;
+        float brixWater = 0.0f;
+        float riWater = 0.0f;
+    };
+
+    LiveSettings& calibration_;
+    std::function<void(int)> notify_;
+    Values opening_;
+};
+
+}  // namespace kettrel
