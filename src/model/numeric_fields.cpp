@@ -290,6 +290,20 @@ void SetFieldPlato(EditField& field, float value, int32_t width, const LiveSetti
     Put(field, FloatFieldText(format.c_str(), RoundToDecimals(value, 3)));
 }
 
+std::string SgFieldText(float value, int32_t width, const LiveSettings& live)
+{
+    EditField field;
+    SetFieldSg(field, value, width, live);
+    return field.text;
+}
+
+std::string PlatoFieldText(float value, int32_t width, const LiveSettings& live)
+{
+    EditField field;
+    SetFieldPlato(field, value, width, live);
+    return field.text;
+}
+
 namespace {
 
 bool ReadUnsignedFloat(EditField& field, float& value, float min, float max, int64_t length)

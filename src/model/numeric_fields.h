@@ -47,6 +47,9 @@ void SetFieldInt(EditField& field, int32_t value, const char* format);
 void SetFieldSg(EditField& field, float value, int32_t width, const LiveSettings& live);
 // Rounded to 3 decimals, shown with 1 to 3 decimals by the Plato precision.
 void SetFieldPlato(EditField& field, float value, int32_t width, const LiveSettings& live);
+// The texts those two show, for a display field.
+std::string SgFieldText(float value, int32_t width, const LiveSettings& live);
+std::string PlatoFieldText(float value, int32_t width, const LiveSettings& live);
 
 // ---- Reading a typed value. `length` + 1 characters of the field are read.
 // A refused character is cut off with what follows it (the old value "%0.2f"

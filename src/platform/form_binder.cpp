@@ -1,6 +1,7 @@
 #include "platform/form_binder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -75,6 +76,10 @@ void FormBinder::Connect()
         } else if (auto* list = qobject_cast<TabListBox*>(control)) {
             connect(list, &TabListBox::lineSelected, this,
                     [this, id](int row) { Route([&] { return router_.Selected(id, row); }); });
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            // Only the user's choice: the program's own selection is not news.
+            connect(combo, &QComboBox::activated, this,
+                    [this, id](int row) { Route([&] { return router_.Selected(id, row); }); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             connect(button, &QAbstractButton::clicked, this,
                     [this, id] { Route([&] { return router_.Clicked(id); }); });
@@ -107,11 +112,17 @@ void FormBinder::Apply(const FormUpdate& update)
             for (const std::string& line : l.lines)
                 list->AddLine(line);
             list->setUpdatesEnabled(true);
+        } else if (auto* combo = FindControl<QComboBox>(window_, l.ctrl)) {
+            combo->clear();
+            for (const std::string& line : l.lines)
+                combo->addItem(ToQString(line));
         }
     }
     for (const FormUpdate::Row& r : update.rows) {
         if (auto* list = FindControl<TabListBox>(window_, r.ctrl))
             list->Select(r.row);
+        else if (auto* combo = FindControl<QComboBox>(window_, r.ctrl))
+            combo->setCurrentIndex(r.row);
     }
     for (const FormUpdate::Swatch& s : update.swatches) {
         if (auto* swatch = FindControl<ColourSwatch>(window_, s.ctrl))

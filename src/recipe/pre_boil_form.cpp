@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/byte_codec.h"
 #include "base/numeric.h"
@@ -47,6 +48,14 @@ const char* PreBoilVolumeUnit(const LiveSettings& live, const char* hectolitres)
 std::string PreBoilFigureText(const char* format, float shown)
 {
     return std::isfinite(shown) ? FloatFieldText(format, shown) : std::string(kNoPreBoilFigure);
+}
+
+PreBoilGravityTexts PreBoilGravityTextsOf(bool exists, float points, const LiveSettings& live)
+{
+    const float sg = 1.0f + points / 1000.0f;
+    if (!exists || !std::isfinite(sg))
+        return {kNoPreBoilFigure, kNoPreBoilFigure};
+    return {SgFieldText(sg, 0, live), PlatoFieldText(SgToPlato(sg), 0, live)};
 }
 
 std::string PreBoilSizeLine(const char* label, bool exists, float gallons, const LiveSettings& live,
@@ -193,17 +202,9 @@ void PreBoilForm::ShowPreBoilFigures(const PreBoilFigures& shown, FormUpdate& u)
 
 void PreBoilForm::ShowGravity(int sgCtrl, int platoCtrl, bool exists, float points, FormUpdate& u)
 {
-    const float sg = 1.0f + points / 1000.0f;
-    if (!exists || !std::isfinite(sg)) {
-        PutText(sgCtrl, kNoPreBoilFigure, u);
-        PutText(platoCtrl, kNoPreBoilFigure, u);
-        return;
-    }
-    EditField field;
-    SetFieldSg(field, sg, 0, live_);
-    PutText(sgCtrl, field.text, u);
-    SetFieldPlato(field, SgToPlato(sg), 0, live_);
-    PutText(platoCtrl, field.text, u);
+    PreBoilGravityTexts texts = PreBoilGravityTextsOf(exists, points, live_);
+    PutText(sgCtrl, std::move(texts.sg), u);
+    PutText(platoCtrl, std::move(texts.plato), u);
 }
 
 void PreBoilForm::Print(PrintState& print, PrinterChooser& printers)

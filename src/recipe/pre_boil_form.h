@@ -40,6 +40,13 @@ inline constexpr const char* kNoPreBoilFigure = "N/A";
 const char* PreBoilVolumeUnit(const LiveSettings& live, const char* hectolitres);
 // A figure shown with the format; "N/A" when it is no number.
 std::string PreBoilFigureText(const char* format, float shown);
+// The SG and Plato texts of a gravity of `points`, by the precisions; "N/A"
+// in both where it does not exist.
+struct PreBoilGravityTexts {
+    std::string sg;
+    std::string plato;
+};
+PreBoilGravityTexts PreBoilGravityTextsOf(bool exists, float points, const LiveSettings& live);
 // The printout's lines: "<label>:\t<size>\t<unit>" ("%0.2f" in display
 // units), "<label>:\t<SG>\tSG\t<Plato>\tPlato" (by the precisions) and the
 // evaporation rate in percent or the volume per hour. A figure that does not

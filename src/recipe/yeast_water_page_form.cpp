@@ -1,6 +1,7 @@
 #include "recipe/yeast_water_page_form.h"
 
 #include <string>
+#include <utility>
 
 #include "base/byte_codec.h"
 #include "model/current_recipe.h"
@@ -24,12 +25,38 @@ constexpr int kNumberDisplays[] = {C::TemperatureF, C::TemperatureC, C::Attenuat
                                    C::Calcium,      C::Magnesium,    C::Sodium,         C::Sulfate,
                                    C::Chloride,     C::Bicarbonate,  C::Ph};
 
+}  // namespace
+
 bool HasYeast(const YeastRecord& yeast)
 {
     return !TextOf(yeast.name).empty() || !TextOf(yeast.lab).empty() || !TextOf(yeast.catalogNumber).empty();
 }
 
-}  // namespace
+std::vector<FormUpdate::Text> YeastTexts(const YeastRecord& yeast)
+{
+    const auto celsius = static_cast<float>((static_cast<double>(yeast.optimumTemp) - 32.0) / 1.8);
+    return {{C::YeastName, std::string(TextOf(yeast.name))},
+            {C::YeastLab, std::string(TextOf(yeast.lab))},
+            {C::Catalogue, std::string(TextOf(yeast.catalogNumber))},
+            {C::TemperatureF, FloatFieldText("%5.2f", yeast.optimumTemp)},
+            {C::TemperatureC, FloatFieldText("%5.2f", celsius)},
+            {C::AttenuationHigh, IntFieldText("%d", yeast.attenuationHigh)},
+            {C::AttenuationLow, IntFieldText("%d", yeast.attenuationLow)}};
+}
+
+void ShowRecipeYeastHeading(const CurrentRecipe& recipe, const LiveSettings& live, FormUpdate& u)
+{
+    u.PutText(C::Name, std::string(TextOf(recipe.name)));
+    const StyleGuidelineTexts style = StyleShow(recipe.style, live);
+    u.PutText(kStyleCategoryId, style.category);
+    u.PutText(kStyleNameId, style.name);
+    for (const int radio : kStyleTypeRadioIds)
+        u.Check(radio, radio == style.checkedRadio);
+    if (HasYeast(recipe.yeast)) {
+        for (FormUpdate::Text& t : YeastTexts(recipe.yeast))
+            u.PutText(t.ctrl, std::move(t.text));
+    }
+}
 
 YeastWaterPageForm::YeastWaterPageForm(CurrentRecipe& recipe, const LiveSettings& live, YeastWaterPagePorts& ports)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}), recipe_(recipe), ports_(ports)
@@ -48,14 +75,9 @@ FormUpdate YeastWaterPageForm::Open()
     yeastBackup_ = recipe_.yeast;
     waterBackup_ = recipe_.water;
     waterPicked_ = false;
-    PutText(C::Name, std::string(TextOf(recipe_.name)), u);
-    const StyleGuidelineTexts style = StyleShow(recipe_.style, live_);
-    PutText(kStyleCategoryId, style.category, u);
-    PutText(kStyleNameId, style.name, u);
-    for (const int radio : kStyleTypeRadioIds)
-        u.Check(radio, radio == style.checkedRadio);
+    ShowRecipeYeastHeading(recipe_, live_, u);
     if (HasYeast(recipe_.yeast))
-        ShowYeast(u);
+        ShowYeastChoices(u);
     ShowWater("%0.1f", "%0.2f", u);
     return u;
 }
@@ -88,15 +110,14 @@ FormUpdate YeastWaterPageForm::Clicked(int ctrl)
 
 void YeastWaterPageForm::ShowYeast(FormUpdate& u)
 {
+    for (FormUpdate::Text& t : YeastTexts(recipe_.yeast))
+        PutText(t.ctrl, std::move(t.text), u);
+    ShowYeastChoices(u);
+}
+
+void YeastWaterPageForm::ShowYeastChoices(FormUpdate& u)
+{
     const YeastRecord& yeast = recipe_.yeast;
-    PutText(C::YeastName, std::string(TextOf(yeast.name)), u);
-    PutText(C::YeastLab, std::string(TextOf(yeast.lab)), u);
-    PutText(C::Catalogue, std::string(TextOf(yeast.catalogNumber)), u);
-    PutText(C::TemperatureF, FloatFieldText("%5.2f", yeast.optimumTemp), u);
-    const auto celsius = static_cast<float>((static_cast<double>(yeast.optimumTemp) - 32.0) / 1.8);
-    PutText(C::TemperatureC, FloatFieldText("%5.2f", celsius), u);
-    PutText(C::AttenuationHigh, IntFieldText("%d", yeast.attenuationHigh), u);
-    PutText(C::AttenuationLow, IntFieldText("%d", yeast.attenuationLow), u);
     CheckChoice(u, kYeastTypes, yeast.type);
     CheckChoice(u, kPackages, yeast.package);
     CheckChoice(u, kFlocculations, yeast.flocculation);

@@ -6,6 +6,7 @@
 // a display: nothing is typed in.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/form.h"
 #include "model/ingredient_records.h"
@@ -13,6 +14,16 @@
 namespace kettrel {
 
 struct CurrentRecipe;
+
+// Whether a recipe's yeast is named: a name, a laboratory or a catalogue
+// number.
+bool HasYeast(const YeastRecord& yeast);
+// The yeast's texts as the pages show them: name, laboratory, catalogue
+// number, optimum temperature in F and C, and the attenuation range.
+std::vector<FormUpdate::Text> YeastTexts(const YeastRecord& yeast);
+// The heading of the pages that show the recipe's yeast: the recipe's name
+// (8048), style and style type, and the yeast's texts when it is named.
+void ShowRecipeYeastHeading(const CurrentRecipe& recipe, const LiveSettings& live, FormUpdate& update);
 
 // What the page asks of its window: the pick dialogs, true when a record
 // was picked into `picked`.
@@ -74,6 +85,8 @@ public:
 
 private:
     void ShowYeast(FormUpdate& update);
+    // The type, package and flocculation radios.
+    void ShowYeastChoices(FormUpdate& update);
     // Ions with `ionFormat`, the pH with `phFormat`.
     void ShowWater(const char* ionFormat, const char* phFormat, FormUpdate& update);
 

@@ -250,16 +250,21 @@ float ComputeSessionEfficiency(const CurrentRecipe& recipe, const CurrentSession
     return points.recordedPoints / points.potentialPoints;
 }
 
+float SessionKettleLosses(const CurrentSession& session, const LiveSettings& live)
+{
+    if (session.measuredInFermenter == 0)
+        return 0.0f;
+    const WaterUsageRecord& usage = session.waterUsage;
+    float losses = usage.kettleDeadspace + usage.hopbackLoss + usage.chillerLoss + usage.otherLoss;
+    losses -= losses * live.coolingShrinkage;
+    return losses;
+}
+
 float SessionVolumeAtKettle(const CurrentSession& session, const LiveSettings& live)
 {
-    float volume = session.recordedVolume;
-    if (session.measuredInFermenter != 0) {
-        const WaterUsageRecord& usage = session.waterUsage;
-        float losses = usage.kettleDeadspace + usage.hopbackLoss + usage.chillerLoss + usage.otherLoss;
-        losses -= losses * live.coolingShrinkage;
-        volume += losses;
-    }
-    return volume;
+    if (session.measuredInFermenter == 0)
+        return session.recordedVolume;
+    return session.recordedVolume + SessionKettleLosses(session, live);
 }
 
 // ---- Bottling ----------------------------------------------------------------------

@@ -87,6 +87,8 @@ float ComputeSessionEfficiency(const CurrentRecipe& recipe, const CurrentSession
 // fermenter gets back the kettle-to-fermenter losses of the water figures,
 // less the cooling shrinkage.
 float SessionVolumeAtKettle(const CurrentSession& session, const LiveSettings& live);
+// Those losses: 0 for a volume measured in the kettle.
+float SessionKettleLosses(const CurrentSession& session, const LiveSettings& live);
 
 // ---- Bottling ----------------------------------------------------------------------
 

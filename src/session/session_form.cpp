@@ -65,8 +65,9 @@ constexpr PageButton kPageButtons[] = {
 };
 
 // The pages whose windows exist. Each is enabled by adding it here.
-constexpr SessionPage kAvailablePages[] = {SessionPage::Ingredients, SessionPage::Mash, SessionPage::WaterNeeded,
-                                           SessionPage::Bottling,    SessionPage::Notes, SessionPage::Inventory};
+constexpr SessionPage kAvailablePages[] = {
+    SessionPage::Ingredients, SessionPage::Mash,  SessionPage::WaterNeeded, SessionPage::Fermentation,
+    SessionPage::Efficiency,  SessionPage::Bottling, SessionPage::Notes,   SessionPage::Inventory};
 
 // The commands whose windows or operations come later.
 constexpr int kUnavailable[] = {
@@ -643,6 +644,10 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
         LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
         s.mash.mashOwnerIsRecipe = 0;
         mashPageStep_ = s.recipe.useStepMash != 0;
+    } else if (page == SessionPage::Fermentation) {
+        fermentationCopy_ = s.session.fermentation;
+    } else if (page == SessionPage::Efficiency) {
+        ComputeMashWaterTotals(s);
     }
     if (page == SessionPage::Bottling) {
         // The backup first: a page closed without OK drops the default date too.
@@ -689,6 +694,10 @@ FormUpdate SessionForm::PageNotice(int notice)
         EnableButtons(u);
         break;
     case kSessionFermentationOkNotice:
+        // The closing notice follows.
+        state_.session.fermentation = fermentationCopy_;
+        ShowMeasuredFigures(u);
+        break;
     case kSessionFermentationClosedNotice:
         pageOpen_[Index(SessionPage::Fermentation)] = false;
         ShowMeasuredFigures(u);

@@ -162,6 +162,9 @@ public:
     SessionForm(ProgramState& state, Prompts& prompts, SessionWindowPorts& ports, const Clock& clock);
 
     bool PageOpen(SessionPage page) const { return pageOpen_[Index(page)]; }
+    // The fermentation page's working copy of the session's record, made
+    // when the page opens and taken back on its OK notice.
+    SessionFermentationRecord& FermentationWorkingCopy() { return fermentationCopy_; }
     // The document counts as changed against its last load or save.
     bool DocumentChanged() const;
 
@@ -230,6 +233,7 @@ private:
     // The bottling record when the bottling page opened: a page closed
     // without OK puts it back.
     SessionBottlingRecord bottlingBackup_{};
+    SessionFermentationRecord fermentationCopy_{};
     // Name edits are taken only once the header is filled.
     bool ready_ = false;
 };

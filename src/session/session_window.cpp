@@ -23,6 +23,8 @@
 #include "session/bottling_page.h"
 #include "session/calendar_dialog.h"
 #include "session/session_dates.h"
+#include "session/session_efficiency_page.h"
+#include "session/session_fermentation_page.h"
 #include "session/session_form.h"
 #include "session/session_ingredients_page.h"
 #include "session/session_inventory_page.h"
@@ -81,6 +83,8 @@ public:
             state_.mash.sessionWater = nullptr;
         // Windows the form no longer hears from.
         delete ingredientsPage_.data();
+        delete fermentationPage_.data();
+        delete efficiencyPage_.data();
         delete simpleMashPage_.data();
         delete stepMashPage_.data();
         delete bottlingPage_.data();
@@ -111,18 +115,23 @@ private:
     {
         return RunUserDateDialog(Context().Over(this), FindControl(this, C::PickDate), date, false) == 1;
     }
+    // A page's closing notice. While the form runs a command of its own
+    // (closing its pages for New, Open or closing) the notice finds it busy
+    // and goes to the form directly.
+    void PageClosed(SessionPage page, int notice)
+    {
+        if (!form_.PageOpen(page))
+            return;
+        Command(notice);
+        if (form_.PageOpen(page))
+            form_.PageNotice(notice);
+    }
     void OpenPage(SessionPage page, bool stepMash) override
     {
         if (page == SessionPage::Ingredients) {
             state_.placementOwner = 2;
             ingredientsPage_ = CreateSessionIngredientsPage(Context(), this, *this, [this](bool) {
-                // While the form runs a command of its own (closing its pages
-                // for New, Open or closing) the notice finds it busy.
-                if (!form_.PageOpen(SessionPage::Ingredients))
-                    return;
-                Command(kSessionIngredientsClosedNotice);
-                if (form_.PageOpen(SessionPage::Ingredients))
-                    form_.PageNotice(kSessionIngredientsClosedNotice);
+                PageClosed(SessionPage::Ingredients, kSessionIngredientsClosedNotice);
             });
             ingredientsPage_->show();
             return;
@@ -130,13 +139,30 @@ private:
         if (page == SessionPage::WaterNeeded) {
             state_.placementOwner = 2;
             waterNeededPage_ = CreateSessionWaterNeededPage(Context(), this, *this, [this](bool) {
-                if (!form_.PageOpen(SessionPage::WaterNeeded))
-                    return;
-                Command(kSessionWaterNeededClosedNotice);
-                if (form_.PageOpen(SessionPage::WaterNeeded))
-                    form_.PageNotice(kSessionWaterNeededClosedNotice);
+                PageClosed(SessionPage::WaterNeeded, kSessionWaterNeededClosedNotice);
             });
             waterNeededPage_->show();
+            return;
+        }
+        if (page == SessionPage::Fermentation) {
+            state_.placementOwner = 2;
+            fermentationPage_ = CreateSessionFermentationPage(
+                Context(), this, form_.FermentationWorkingCopy(), [this](bool ok) {
+                    // OK: the session takes the working copy before the page
+                    // counts as closed.
+                    if (ok && form_.PageOpen(SessionPage::Fermentation))
+                        form_.PageNotice(kSessionFermentationOkNotice);
+                    PageClosed(SessionPage::Fermentation, kSessionFermentationClosedNotice);
+                });
+            fermentationPage_->show();
+            return;
+        }
+        if (page == SessionPage::Efficiency) {
+            state_.placementOwner = 2;
+            efficiencyPage_ = CreateSessionEfficiencyPage(Context(), this, [this](bool ok) {
+                PageClosed(SessionPage::Efficiency, ok ? kSessionEfficiencyOkNotice : kSessionEfficiencyClosedNotice);
+            });
+            efficiencyPage_->show();
             return;
         }
         if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory) {
@@ -168,15 +194,7 @@ private:
     void OpenOtherPage(SessionPage page)
     {
         state_.placementOwner = 2;
-        const auto closed = [this, page](int notice) {
-            // While the form runs a command of its own (closing its pages for
-            // New, Open or closing) the notice finds it busy.
-            if (!form_.PageOpen(page))
-                return;
-            Command(notice);
-            if (form_.PageOpen(page))
-                form_.PageNotice(notice);
-        };
+        const auto closed = [this, page](int notice) { PageClosed(page, notice); };
         QWidget* window = nullptr;
         if (page == SessionPage::Bottling) {
             window = CreateBottlingPage(Context(), this, [closed](bool ok) {
@@ -203,6 +221,10 @@ private:
             return ingredientsPage_.data();
         if (page == SessionPage::WaterNeeded)
             return waterNeededPage_.data();
+        if (page == SessionPage::Fermentation)
+            return fermentationPage_.data();
+        if (page == SessionPage::Efficiency)
+            return efficiencyPage_.data();
         if (page != SessionPage::Mash)
             return nullptr;
         if (mashPageStep_)
@@ -227,13 +249,16 @@ private:
     void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
 
     // SessionRecomputeNotices: of the windows told of a water computation
-    // (efficiency, pre-boil, water totals) only the ingredient page's
-    // pre-boil calculator can be open yet. It is modal to the page
-    // alone, so the mash pages can change the water while it shows.
+    // (efficiency, pre-boil, water totals) the efficiency page and the
+    // ingredient page's pre-boil calculator can be open yet. The calculator
+    // is modal to the page alone, so the mash pages can change the water
+    // while it shows.
     void Notify(int32_t notice) override
     {
         if (ingredientsPage_ != nullptr)
             NotifySessionIngredientsPage(ingredientsPage_, notice);
+        if (notice == kNoticeWaterNeededToEfficiency && efficiencyPage_ != nullptr)
+            efficiencyPage_->Command(notice);
     }
     void WaterNeededChanged() override
     {
@@ -256,6 +281,8 @@ private:
     SessionForm form_;
     SessionMashWaterFollower mashWater_;
     QPointer<QWidget> ingredientsPage_;
+    QPointer<QWidget> fermentationPage_;
+    QPointer<FormDialog> efficiencyPage_;
     // The open mash page, and whether it is the step mash editor.
     QPointer<QWidget> simpleMashPage_;
     QPointer<StepMashPage> stepMashPage_;

@@ -279,8 +279,9 @@ TEST_F(SessionWindowForm, PickingARecipeFillsTheHeaderAndCountsAsAChange)
     EXPECT_TRUE(d.Enabled(C::Save));
     EXPECT_TRUE(d.Enabled(C::Finalize));
     EXPECT_TRUE(d.Enabled(C::Efficiency));
-    // The pages whose windows come later stay disabled.
-    EXPECT_FALSE(d.Enabled(C::Fermentation));
+    EXPECT_TRUE(d.Enabled(C::EfficiencyPage));
+    EXPECT_TRUE(d.Enabled(C::Fermentation));
+    // The printouts come with their own window.
     EXPECT_FALSE(d.Enabled(C::Print));
     EXPECT_TRUE(prompts.messages.empty());
 }
