@@ -735,6 +735,62 @@ TEST_F(SessionWindowForm, TheNotesAndInventoryPagesOpenOnce)
     EXPECT_FALSE(form->PageOpen(SessionPage::Notes));
 }
 
+// ---------------------------------------------------------------- fermentation and efficiency
+
+TEST_F(SessionWindowForm, TheFermentationPageEditsACopyThatOnlyOkMakesTheSessions)
+{
+    const std::string recipe = WriteRecipe("Dunkel");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    state->session.fermentation.lagHours = 12;
+    d.Click(C::Fermentation);
+    d.Click(C::Fermentation);
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"open page", "show page"}));
+    EXPECT_EQ(form->FermentationWorkingCopy().lagHours, 12);
+
+    // Closed without OK: the page's gravities show, the record stays.
+    form->FermentationWorkingCopy().lagHours = 20;
+    state->session.measuredFg = 1.010f;
+    d.Click(kSessionFermentationClosedNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Fermentation));
+    EXPECT_EQ(state->session.fermentation.lagHours, 12);
+    EXPECT_EQ(d.Text(C::ActualFg), SgText(1.010f));
+
+    // OK: the copy made at this opening becomes the session's record.
+    d.Click(C::Fermentation);
+    EXPECT_EQ(form->FermentationWorkingCopy().lagHours, 12);
+    form->FermentationWorkingCopy().lagHours = 30;
+    d.Click(kSessionFermentationOkNotice);
+    d.Click(kSessionFermentationClosedNotice);
+    EXPECT_EQ(state->session.fermentation.lagHours, 30);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Fermentation));
+    EXPECT_TRUE(Changed());
+}
+
+TEST_F(SessionWindowForm, TheEfficiencyPageOpensOverTheMashWaterAndItsOkShowsTheFigure)
+{
+    const std::string recipe = WriteRecipe("Vienna");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    state->session.waterUsage.mashWater = 0.0f;
+    d.Click(C::EfficiencyPage);
+    EXPECT_TRUE(form->PageOpen(SessionPage::Efficiency));
+    // The page starts from the session's mash water.
+    EXPECT_FLOAT_EQ(state->session.waterUsage.mashWater, 12.5f / 4.0f);
+
+    state->session.recordedVolume = 5.5f;
+    state->session.recordedOg = 1.050f;
+    d.Click(kSessionEfficiencyClosedNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Efficiency));
+    d.Click(C::EfficiencyPage);
+    d.Click(kSessionEfficiencyOkNotice);
+    EXPECT_FALSE(form->PageOpen(SessionPage::Efficiency));
+    EXPECT_EQ(d.Text(C::Efficiency), FloatFieldText("%0.0f", state->session.actualEfficiency * 100.0f));
+    EXPECT_GT(state->session.actualEfficiency, 0.5f);
+}
+
 // ---------------------------------------------------------------- finalizing
 
 TEST_F(SessionWindowForm, FinalizingTwiceIsRefused)
