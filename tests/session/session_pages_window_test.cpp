@@ -1,10 +1,13 @@
-// The session's bottling, notes and inventory pages as windows: the session
-// window's buttons open each once, the templates hold every control the
-// forms name, the calculators open over the bottling page, and each page's
-// closing reaches the session. The pages' rules are their forms' tests.
+// The session's fermentation, efficiency, bottling, notes and inventory
+// pages as windows: the session window's buttons open each once, the
+// templates hold every control the forms name, the calculators open over
+// their pages, and each page's closing reaches the session. The pages' rules
+// are their forms' tests.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -14,13 +17,17 @@
 
 #include "base/byte_codec.h"
 #include "model/current_recipe.h"
+#include "mash/hydrometer_form.h"
 #include "model/current_session.h"
+#include "model/numeric_fields.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "recipe/style_guideline.h"
 #include "session/bottling_carbonation_form.h"
 #include "session/bottling_page_form.h"
+#include "session/session_efficiency_form.h"
+#include "session/session_fermentation_form.h"
 #include "session/session_figures.h"
 #include "session/session_form.h"
 #include "session/session_inventory_form.h"
@@ -201,6 +208,164 @@ TEST_F(SessionPagesTest, TheInventoryWindowShowsTheAnalysisOnce)
     ASSERT_NE(page, nullptr);
     page->close();
     Gone(page);
+}
+
+
+// ---------------------------------------------------------------- fermentation and efficiency
+
+using F = SessionFermentationForm::Ctrl;
+using E = SessionEfficiencyForm::Ctrl;
+
+constexpr const char* kFermentationTitle = "Brewing Session - Fermentation Specifics";
+constexpr const char* kEfficiencyTitle = "Efficiency Calculator";
+
+// 10 lb of grain at 1.030 give 60 points in the 5 gallons; OG 1.050, FG 1.012.
+void Brewed(ProgramState& state)
+{
+    state.liveSettings.fahrenheit = 1;
+    state.recipe.grains[0] = MakeGrain("Pale Malt", "UK", 10.0f, 1.030f);
+    state.session.measuredOg = 1.050f;
+    state.session.measuredFg = 1.012f;
+    state.session.fermentation.lagHours = 12;
+    state.session.fermentation.amountUnit = 1;
+}
+
+void ExpectReadOnly(QWidget* page, std::initializer_list<int> ctrls)
+{
+    for (const int ctrl : ctrls) {
+        auto* edit = qobject_cast<QLineEdit*>(FindControlIfAny(page, ctrl));
+        ASSERT_NE(edit, nullptr) << ctrl;
+        EXPECT_TRUE(edit->isReadOnly()) << ctrl;
+    }
+}
+
+TEST_F(SessionPagesTest, TheFermentationPageHoldsItsControlsAndOkGivesTheSessionItsRecord)
+{
+    Brewed(state);
+    QPointer<QWidget> page = OpenPage(C::Fermentation, kFermentationTitle);
+    ASSERT_NE(page, nullptr);
+    for (const int ctrl :
+         {F::Starter, F::LiquidPack, F::Tube, F::DryPack, F::Slurry, F::AmountPitched, F::LagTime, F::PrimaryGlass,
+          F::PrimaryStainless, F::PrimaryPlastic, F::PrimaryWood, F::PrimaryOther, F::PrimaryClosed, F::PrimaryOpen,
+          F::PrimaryDays, F::PrimaryTemp, F::PrimaryTempUnit, F::SecondaryGlass, F::SecondaryStainless,
+          F::SecondaryPlastic, F::SecondaryWood, F::SecondaryOther, F::SecondaryClosed, F::SecondaryOpen,
+          F::SecondaryDays, F::SecondaryTemp, F::SecondaryTempUnit, F::Og, F::Fg, F::OgPlato, F::FgPlato,
+          F::HydroOg, F::HydroFg, F::ByGravities, F::ByRefractometer, F::Help, F::Ok, F::Cancel, kStyleCategoryId,
+          kStyleNameId, kStyleAleRadioId, kStyleLagerRadioId, kStyleCiderRadioId, kStyleMeadRadioId,
+          kStyleMixedRadioId})
+        EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
+    ExpectReadOnly(page, {F::RecipeName, F::YeastLab, F::YeastName, F::Catalogue, F::YeastType, F::AttenuationLow,
+                          F::AttenuationHigh, F::OptimumF, F::OptimumC, F::Adf, F::Rdf, F::AlcoholByWeight,
+                          F::AlcoholByVolume});
+    EXPECT_EQ(ControlText(page, F::RecipeName), "Pale Ale");
+    for (const int ctrl : {F::Print, F::RefractOg, F::RefractFg, F::RefractAlcohol})
+        EXPECT_FALSE(IsControlEnabled(page, ctrl)) << ctrl;
+
+    auto* units = FindControl<QComboBox>(page, F::AmountUnit);
+    ASSERT_NE(units, nullptr);
+    ASSERT_EQ(units->count(), 6);
+    EXPECT_EQ(units->currentText(), "L");
+    units->setCurrentIndex(3);
+    Q_EMIT units->activated(3);
+
+    ReplaceText(page, F::LagTime, "24");
+    ReplaceText(page, F::Fg, "1.010");
+    EXPECT_FLOAT_EQ(state.session.measuredFg, 1.010f);
+    Click(page, F::Ok);
+    Gone(page);
+    EXPECT_EQ(state.session.fermentation.lagHours, 24);
+    EXPECT_EQ(state.session.fermentation.amountUnit, 3);
+    // The session window shows the page's gravity.
+    EXPECT_EQ(ControlText(window, C::ActualFg), "1.010");
+}
+
+TEST_F(SessionPagesTest, TheFermentationPagesCancelAndCloseBoxLeaveTheRecord)
+{
+    Brewed(state);
+    QPointer<QWidget> page = OpenPage(C::Fermentation, kFermentationTitle);
+    ASSERT_NE(page, nullptr);
+    ReplaceText(page, F::LagTime, "24");
+    ReplaceText(page, F::Og, "1.060");
+    Click(page, F::Cancel);
+    Gone(page);
+    EXPECT_EQ(state.session.fermentation.lagHours, 12);
+    EXPECT_FLOAT_EQ(state.session.measuredOg, 1.050f);
+
+    page = OpenPage(C::Fermentation, kFermentationTitle);
+    ReplaceText(page, F::LagTime, "24");
+    ReplaceText(page, F::Og, "1.060");
+    page->close();
+    Gone(page);
+    EXPECT_EQ(state.session.fermentation.lagHours, 12);
+    EXPECT_FLOAT_EQ(state.session.measuredOg, 1.060f);
+    EXPECT_EQ(ControlText(window, C::ActualOg), "1.060");
+
+    // Closing the session closes its open pages.
+    page = OpenPage(C::Fermentation, kFermentationTitle);
+    QPointer<QWidget> efficiency = OpenPage(C::EfficiencyPage, kEfficiencyTitle);
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+    Gone(window);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(efficiency.isNull());
+}
+
+TEST_F(SessionPagesTest, HydroCalcOpensTheHydrometerOverTheFermentationPage)
+{
+    Brewed(state);
+    QPointer<QWidget> page = OpenPage(C::Fermentation, kFermentationTitle);
+    ASSERT_NE(page, nullptr);
+    state.hydrometer.sampleTempF = 60.0f;
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_NE(ControlText(dialog, HydrometerForm::Ctrl::Gravity).find("1.012"), std::string::npos);
+        ReplaceText(dialog, HydrometerForm::Ctrl::Gravity, "1.014");
+        Click(dialog, HydrometerForm::Ctrl::Ok);
+    });
+    Click(page, F::HydroFg);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(state.placementOwner, SessionFermentationForm::kPlacementCode);
+    EXPECT_FLOAT_EQ(state.session.measuredFg, state.hydrometer.correctedSg);
+    EXPECT_EQ(ControlText(page, F::Fg), SgFieldText(state.hydrometer.correctedSg, 6, state.liveSettings));
+    Click(page, F::Ok);
+    Gone(page);
+}
+
+TEST_F(SessionPagesTest, TheEfficiencyPageFollowsTheWaterAndOkShowsTheFigureInTheWindow)
+{
+    Brewed(state);
+    QPointer<QWidget> page = OpenPage(C::EfficiencyPage, kEfficiencyTitle);
+    ASSERT_NE(page, nullptr);
+    for (const int ctrl : {E::InKettle, E::InFermenter, E::HydroCalc, E::Refractometer, E::RecordedVolume,
+                           E::RecordedOg, E::RecordedPlato, E::Note, E::RecordedVolumeLabel, E::LossesLabel,
+                           E::TotalLabel, E::NeededVolumeLabel, E::RawVolumeLabel, E::PostBoilVolumeLabel,
+                           E::ActualPointsLabel, E::Help, E::Ok, E::Cancel})
+        EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
+    for (int ctrl = E::FirstPointsLabel; ctrl <= E::LastPointsLabel; ++ctrl)
+        EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
+    ExpectReadOnly(page, {E::RecipeEfficiency, E::NeededVolume, E::NeededSg, E::NeededPlato, E::RawVolume, E::RawSg,
+                          E::RawPlato, E::PostBoilVolume, E::PostBoilSg, E::PostBoilPlato, E::Losses, E::Total,
+                          E::PotentialPoints, E::PotentialMashPoints, E::PotentialFixedPoints, E::ExpectedPoints,
+                          E::ExpectedMashPoints, E::ExpectedFixedPoints, E::ActualMashPoints, E::Efficiency});
+    EXPECT_FALSE(IsControlEnabled(page, E::Print));
+    EXPECT_FALSE(IsControlEnabled(page, E::Refractometer));
+
+    ReplaceText(page, E::RecordedVolume, "5");
+    ReplaceText(page, E::RecordedOg, "1.048");
+    EXPECT_EQ(ControlText(page, E::Efficiency), "80");
+    // The recipe changed and the water was worked out again.
+    state.recipe.efficiency = 0.7f;
+    state.recipe.grains[0].weight = 12.0f;
+    Click(window, C::Ingredients);
+    QPointer<QWidget> ingredients =
+        VisibleWindowsTitled("Kettrel Brewing Session / Recipe Formulation and Modification").at(0);
+    ingredients->close();
+    Gone(ingredients);
+    EXPECT_EQ(ControlText(page, E::RecipeEfficiency), "70");
+    EXPECT_EQ(ControlText(page, E::PotentialPoints), "72.0");
+
+    Click(page, E::Ok);
+    Gone(page);
+    EXPECT_EQ(ControlText(window, C::Efficiency), "67");  // 48 of 72 points
 }
 
 }  // namespace
