@@ -92,7 +92,6 @@ FormUpdate SessionEfficiencyForm::Open()
 
     // The page's printout comes with the session's detail printouts.
     u.Enable(C::Print, false);
-    u.Enable(C::Refractometer, ports_.RefractometerAvailable());
     return u;
 }
 
@@ -202,7 +201,7 @@ FormUpdate SessionEfficiencyForm::Clicked(int ctrl)
         }
         return u;
     case C::Refractometer:
-        if (ports_.RefractometerAvailable() && ports_.ReadRefractometer(SessionRefractReading::EfficiencyOg)) {
+        if (ports_.ReadRefractometer(SessionRefractometerDialog::EfficiencyOg)) {
             ShowRecordedGravity(u);
             ShowEfficiency(u);
         }

@@ -122,9 +122,6 @@ FormUpdate SessionFermentationForm::Open()
 
     // The page's printout comes with the session's detail printouts.
     u.Enable(C::Print, false);
-    const bool refractometer = ports_.RefractometerAvailable();
-    for (const int ctrl : {C::RefractOg, C::RefractFg, C::RefractAlcohol})
-        u.Enable(ctrl, refractometer);
     return u;
 }
 
@@ -220,15 +217,14 @@ FormUpdate SessionFermentationForm::Clicked(int ctrl)
 
 void SessionFermentationForm::TakeRefractometerReading(int ctrl, FormUpdate& u)
 {
-    if (!ports_.RefractometerAvailable())
-        return;
-    const SessionRefractReading reading = ctrl == C::RefractOg   ? SessionRefractReading::OriginalGravity
-                                          : ctrl == C::RefractFg ? SessionRefractReading::FinishingGravity
-                                                                 : SessionRefractReading::Alcohol;
-    const bool taken = ports_.ReadRefractometer(reading);
+    using Kind = SessionRefractometerDialog;
+    const Kind kind = ctrl == C::RefractOg   ? Kind::OriginalGravity
+                      : ctrl == C::RefractFg ? Kind::FinishingGravity
+                                             : Kind::Alcohol;
+    const bool taken = ports_.ReadRefractometer(kind);
     // The finishing-gravity and alcohol dialogs pass the gravities through
     // degrees Plato, so those come back rewritten even after Cancel.
-    if (taken || reading != SessionRefractReading::OriginalGravity)
+    if (taken || kind != Kind::OriginalGravity)
         ShowGravities(u);
 }
 

@@ -3,6 +3,7 @@
 #include "mash/hydrometer_dialog.h"
 #include "platform/form_dialog.h"
 #include "session/session_fermentation_form.h"
+#include "session/session_refractometer_dialog.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -23,15 +24,9 @@ std::optional<float> SessionReadingDialogs::CorrectGravity(float sg)
     return efficiency ? reading.efficiencyCorrectedSg : reading.correctedSg;
 }
 
-// The refractometer dialogs come with the refractometer tools.
-bool SessionReadingDialogs::RefractometerAvailable() const
+bool SessionReadingDialogs::ReadRefractometer(SessionRefractometerDialog kind)
 {
-    return false;
-}
-
-bool SessionReadingDialogs::ReadRefractometer(SessionRefractReading)
-{
-    return false;
+    return RunSessionRefractometerDialog(page_.Context().Over(&page_), kind) == 1;
 }
 
 }  // namespace kettrel

@@ -17,8 +17,7 @@ public:
     SessionReadingDialogs(FormDialog& page, HydrometerVariant variant) : page_(page), variant_(variant) {}
 
     std::optional<float> CorrectGravity(float sg) override;
-    bool RefractometerAvailable() const override;
-    bool ReadRefractometer(SessionRefractReading reading) override;
+    bool ReadRefractometer(SessionRefractometerDialog kind) override;
 
 private:
     FormDialog& page_;

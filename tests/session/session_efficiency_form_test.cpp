@@ -119,7 +119,7 @@ TEST_F(EfficiencyPage, AllGrainMeasuredInTheKettle)
     EXPECT_EQ(d.Text(C::LastPointsLabel), "Points From Extract/Sugar:");
     EXPECT_EQ(d.Text(C::ActualPointsLabel), "Actual Points From Mash:");
     EXPECT_FALSE(d.Enabled(C::Print));
-    EXPECT_FALSE(d.Enabled(C::Refractometer));
+    EXPECT_TRUE(d.Enabled(C::Refractometer));
 }
 
 TEST_F(EfficiencyPage, ExtractPointsComeOffTheRecordedAndThePotentialPoints)
@@ -251,15 +251,13 @@ TEST_F(EfficiencyPage, HydroCalcTakesTheCorrectedGravity)
     d.Click(C::HydroCalc);
     EXPECT_FLOAT_EQ(state->session.recordedOg, 1.050f);
 
-    readings.refractometer = true;
-    readings.refractDialog = [this](SessionRefractReading) {
+    readings.refractDialog = [this](SessionRefractometerDialog) {
         state->session.recordedOg = 1.048f;
         return true;
     };
     FormDriver& again = Start();
-    EXPECT_TRUE(again.Enabled(C::Refractometer));
     again.Click(C::Refractometer);
-    EXPECT_EQ(readings.refractReadings, (std::vector<SessionRefractReading>{SessionRefractReading::EfficiencyOg}));
+    EXPECT_EQ(readings.refractReadings, (std::vector<SessionRefractometerDialog>{SessionRefractometerDialog::EfficiencyOg}));
     EXPECT_EQ(again.Text(C::RecordedOg), "1.048");
     EXPECT_EQ(again.Text(C::Efficiency), "80");
 }

@@ -123,12 +123,10 @@ TEST_F(FermentationPage, OpensWithTheRecordTheGravitiesTheFiguresAndTheRecipesYe
     EXPECT_EQ(d.Text(C::AlcoholByWeight), FloatFieldText("%0.2f", abw));
     EXPECT_EQ(d.Text(C::Adf), "75.2");
 
-    // No printout yet, and no refractometer in this build.
+    // No printout yet.
     EXPECT_FALSE(d.Enabled(C::Print));
     for (const int ctrl : {C::RefractOg, C::RefractFg, C::RefractAlcohol})
-        EXPECT_FALSE(d.Enabled(ctrl)) << ctrl;
-    d.Click(C::RefractFg);
-    EXPECT_TRUE(readings.refractReadings.empty());
+        EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
 }
 
 TEST_F(FermentationPage, AGravityBelowOneIsNotTakenAndPlatoSetsTheGravity)
@@ -301,18 +299,16 @@ TEST_F(FermentationPage, TheRefractometerFiguresComeFromTheEstimateAndNegativeAl
 
 TEST_F(FermentationPage, RefractometerReadingsRefreshTheGravitiesTheyPassedThrough)
 {
-    readings.refractometer = true;
     FormDriver& d = Start();
-    EXPECT_TRUE(d.Enabled(C::RefractFg));
     // The finishing-gravity dialog, cancelled, leaves the gravity slightly
     // moved by its trip through degrees Plato: the page shows what is there.
-    readings.refractDialog = [this](SessionRefractReading) {
+    readings.refractDialog = [this](SessionRefractometerDialog) {
         state->session.measuredFg = 1.0121f;
         return false;
     };
     d.Click(C::RefractFg);
     EXPECT_EQ(d.Text(C::Fg), Sg(1.0121f));
-    readings.refractDialog = [this](SessionRefractReading) {
+    readings.refractDialog = [this](SessionRefractometerDialog) {
         state->session.measuredOg = 1.048f;
         return true;
     };
@@ -320,9 +316,9 @@ TEST_F(FermentationPage, RefractometerReadingsRefreshTheGravitiesTheyPassedThrou
     EXPECT_EQ(d.Text(C::Og), Sg(1.048f));
     d.Click(C::RefractAlcohol);
     EXPECT_EQ(readings.refractReadings,
-              (std::vector<SessionRefractReading>{SessionRefractReading::FinishingGravity,
-                                                  SessionRefractReading::OriginalGravity,
-                                                  SessionRefractReading::Alcohol}));
+              (std::vector<SessionRefractometerDialog>{SessionRefractometerDialog::FinishingGravity,
+                                                       SessionRefractometerDialog::OriginalGravity,
+                                                       SessionRefractometerDialog::Alcohol}));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "platform/window_context.h"
 #include "recipe/style_guideline.h"
 #include "session/bottling_carbonation_form.h"
+#include "calculators/refractometer_forms.h"
+#include "model/tool_form.h"
 #include "session/bottling_page_form.h"
 #include "session/session_efficiency_form.h"
 #include "session/session_fermentation_form.h"
@@ -258,8 +260,9 @@ TEST_F(SessionPagesTest, TheFermentationPageHoldsItsControlsAndOkGivesTheSession
                           F::AttenuationHigh, F::OptimumF, F::OptimumC, F::Adf, F::Rdf, F::AlcoholByWeight,
                           F::AlcoholByVolume});
     EXPECT_EQ(ControlText(page, F::RecipeName), "Pale Ale");
-    for (const int ctrl : {F::Print, F::RefractOg, F::RefractFg, F::RefractAlcohol})
-        EXPECT_FALSE(IsControlEnabled(page, ctrl)) << ctrl;
+    EXPECT_FALSE(IsControlEnabled(page, F::Print));
+    for (const int ctrl : {F::RefractOg, F::RefractFg, F::RefractAlcohol})
+        EXPECT_TRUE(IsControlEnabled(page, ctrl)) << ctrl;
 
     auto* units = FindControl<QComboBox>(page, F::AmountUnit);
     ASSERT_NE(units, nullptr);
@@ -330,6 +333,39 @@ TEST_F(SessionPagesTest, HydroCalcOpensTheHydrometerOverTheFermentationPage)
     Gone(page);
 }
 
+TEST_F(SessionPagesTest, TheRefractometerReadingsOpenOverTheirPages)
+{
+    Brewed(state);
+    QPointer<QWidget> page = OpenPage(C::Fermentation, kFermentationTitle);
+    ASSERT_NE(page, nullptr);
+    // The finishing gravity passes through degrees Plato and comes back
+    // unchanged after Cancel.
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Refractometer - Recorded Finishing Gravity");
+        Click(dialog, RefractometerForm::kCancel);
+    });
+    Click(page, F::RefractFg);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(state.session.measuredFg, 1.012f);
+    EXPECT_EQ(ControlText(page, F::Fg), SgFieldText(1.012f, 6, state.liveSettings));
+    Click(page, F::Cancel);
+    Gone(page);
+
+    // The efficiency page's recorded OG, taken with OK.
+    page = OpenPage(C::EfficiencyPage, kEfficiencyTitle);
+    ASSERT_NE(page, nullptr);
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Refractometer - Recorded Efficiency OG");
+        Click(dialog, kToolOk);
+    });
+    Click(page, E::Refractometer);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_NE(state.session.recordedOgRefractMemo.netZeiss, 0.0f);
+    EXPECT_EQ(ControlText(page, E::RecordedOg), SgFieldText(state.session.recordedOg, 0, state.liveSettings));
+    Click(page, E::Ok);
+    Gone(page);
+}
+
 TEST_F(SessionPagesTest, TheEfficiencyPageFollowsTheWaterAndOkShowsTheFigureInTheWindow)
 {
     Brewed(state);
@@ -347,7 +383,7 @@ TEST_F(SessionPagesTest, TheEfficiencyPageFollowsTheWaterAndOkShowsTheFigureInTh
                           E::PotentialPoints, E::PotentialMashPoints, E::PotentialFixedPoints, E::ExpectedPoints,
                           E::ExpectedMashPoints, E::ExpectedFixedPoints, E::ActualMashPoints, E::Efficiency});
     EXPECT_FALSE(IsControlEnabled(page, E::Print));
-    EXPECT_FALSE(IsControlEnabled(page, E::Refractometer));
+    EXPECT_TRUE(IsControlEnabled(page, E::Refractometer));
 
     ReplaceText(page, E::RecordedVolume, "5");
     ReplaceText(page, E::RecordedOg, "1.048");

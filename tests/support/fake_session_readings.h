@@ -1,7 +1,7 @@
 #pragma once
 // The gravity readings of the session's pages, scripted: the hydrometer's
-// answer, whether the refractometer dialogs exist, and what a refractometer
-// dialog does to the session before it answers.
+// answer, and what a refractometer dialog does to the session before it
+// answers.
 
 #include <functional>
 #include <optional>
@@ -16,21 +16,19 @@ public:
     // The hydrometer's corrected gravity; none for Cancel.
     std::optional<float> corrected;
     std::vector<float> hydrometerStarts;
-    bool refractometer = false;
     // Runs as the dialog; its answer is the dialog's (true for OK).
-    std::function<bool(SessionRefractReading)> refractDialog;
-    std::vector<SessionRefractReading> refractReadings;
+    std::function<bool(SessionRefractometerDialog)> refractDialog;
+    std::vector<SessionRefractometerDialog> refractReadings;
 
     std::optional<float> CorrectGravity(float sg) override
     {
         hydrometerStarts.push_back(sg);
         return corrected;
     }
-    bool RefractometerAvailable() const override { return refractometer; }
-    bool ReadRefractometer(SessionRefractReading reading) override
+    bool ReadRefractometer(SessionRefractometerDialog kind) override
     {
-        refractReadings.push_back(reading);
-        return refractDialog ? refractDialog(reading) : false;
+        refractReadings.push_back(kind);
+        return refractDialog ? refractDialog(kind) : false;
     }
 };
 
