@@ -31,6 +31,7 @@
 #include "session/session_refractometer_dialog.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
+#include "water/session_water_chemistry_page.h"
 #include "water/water_needed_window.h"
 
 namespace kettrel {
@@ -87,6 +88,7 @@ public:
         delete notesPage_.data();
         delete inventoryPage_.data();
         delete waterNeededPage_.data();
+        delete waterProfilePage_.data();
     }
 
 protected:
@@ -139,7 +141,8 @@ private:
             waterNeededPage_->show();
             return;
         }
-        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory) {
+        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory ||
+            page == SessionPage::WaterProfile) {
             OpenOtherPage(page);
             return;
         }
@@ -182,6 +185,10 @@ private:
             window = CreateBottlingPage(Context(), this, [closed](bool ok) {
                 closed(ok ? kSessionBottlingKeptNotice : kSessionBottlingCancelledNotice);
             });
+        } else if (page == SessionPage::WaterProfile) {
+            window = CreateSessionWaterChemistryPage(Context(), this, [closed](bool) {
+                closed(kSessionWaterProfileClosedNotice);
+            });
         } else if (page == SessionPage::Notes) {
             window = CreateSessionNotesPage(Context(), this, [closed](bool) { closed(kSessionNotesClosedNotice); });
         } else {
@@ -193,11 +200,21 @@ private:
     }
     QPointer<QWidget>& OtherPage(SessionPage page)
     {
-        return page == SessionPage::Bottling ? bottlingPage_ : page == SessionPage::Notes ? notesPage_ : inventoryPage_;
+        switch (page) {
+        case SessionPage::Bottling:
+            return bottlingPage_;
+        case SessionPage::Notes:
+            return notesPage_;
+        case SessionPage::WaterProfile:
+            return waterProfilePage_;
+        default:
+            return inventoryPage_;
+        }
     }
     QWidget* PageWindow(SessionPage page)
     {
-        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory)
+        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory ||
+            page == SessionPage::WaterProfile)
             return OtherPage(page).data();
         if (page == SessionPage::Ingredients)
             return ingredientsPage_.data();
@@ -227,13 +244,21 @@ private:
     void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
 
     // SessionRecomputeNotices: of the windows told of a water computation
-    // (efficiency, pre-boil, water totals) only the ingredient page's
-    // pre-boil calculator can be open yet. It is modal to the page
-    // alone, so the mash pages can change the water while it shows.
+    // (efficiency, pre-boil, water totals) the ingredient page's pre-boil
+    // calculator and the water profile page's salt totals can be open. Each
+    // is modal to its page alone, so the mash pages can change the water
+    // while it shows.
     void Notify(int32_t notice) override
     {
         if (ingredientsPage_ != nullptr)
             NotifySessionIngredientsPage(ingredientsPage_, notice);
+        if (waterProfilePage_ != nullptr)
+            NotifySessionWaterChemistryPage(waterProfilePage_, notice);
+    }
+    void RecipeWaterChanged() override
+    {
+        if (waterProfilePage_ != nullptr)
+            ShowSessionRecipeWater(waterProfilePage_);
     }
     void WaterNeededChanged() override
     {
@@ -264,6 +289,7 @@ private:
     QPointer<QWidget> bottlingPage_;
     QPointer<QWidget> notesPage_;
     QPointer<QWidget> inventoryPage_;
+    QPointer<QWidget> waterProfilePage_;
 };
 
 }  // namespace
