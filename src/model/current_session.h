@@ -224,6 +224,9 @@ struct CurrentSession {
     float actualEfficiency = 0;
     // Percent by weight, written with every alcohol by volume computed.
     float alcoholByWeight = 0;
+    // The mash water of the water profile page and its salt totals, US
+    // gallons; worked out when they open and when the water is computed again.
+    float mashWaterGallons = 0;
 };
 
 // The session as it was at the last load or save, for the change test. Its

@@ -259,11 +259,10 @@ struct MashUnitSwitches {
     uint8_t simpleMashChartFahrenheit = 0;
 };
 
-// The water-needed tool's American-units switch and the water chemistry tool's
-// metric switch, both reset by every apply.
+// The water-needed tool's American-units switch, reset by every apply (as is
+// the water chemistry's grams-or-ounces choice, WaterWorkState.showGrams).
 struct WaterUnitSwitches {
     uint8_t waterNeededUsFluid = 0;
-    uint8_t waterChemistryMetric = 0;
 };
 
 // Writes the built-in settings into the block. The brewer names, the reserved

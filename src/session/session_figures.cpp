@@ -11,6 +11,7 @@
 #include "model/gravity.h"
 #include "model/settings.h"
 #include "shell/program_state.h"
+#include "water/water_adjustment.h"
 #include "water/water_needed.h"
 
 namespace kettrel {
@@ -52,22 +53,7 @@ void ComputeMashWaterTotals(CurrentRecipe& recipe, CurrentSession& session, cons
     TotalMashGrainWeight(recipe);
     usage.grainWeight = recipe.mashedGrainWeight;
 
-    usage.mashWater = F32(static_cast<double>(doughInQuarts) / 4.0);
-    if (recipe.useStepMash != 0) {
-        usage.mashWater = F32(static_cast<double>(SumRecipeMashInfusion(recipe.mash)) / 4.0);
-    } else if (session.spikes.spikesOn == 1) {
-        // Each spike leads into one rest and counts when that rest is in use;
-        // a single-step mash has only the spike into mash-out.
-        const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> restAfter = {
-            &schedule.proteinRest, &schedule.intermediateRest, &schedule.saccharificationRest, &schedule.mashOut};
-        const int first = schedule.mashType == SimpleMashType::SingleStep ? kSimpleMashSpikeCount - 1 : 0;
-        for (int i = first; i < kSimpleMashSpikeCount; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (SimpleMashRestInUse(*restAfter[k]))
-                usage.mashWater =
-                    F32(static_cast<double>(usage.mashWater) + static_cast<double>(session.spikes.spikeQuarts[k]) / 4.0);
-        }
-    }
+    usage.mashWater = SessionMashWaterGallons(recipe, session, schedule, doughInQuarts);
 
     if (usage.grainWeight != 0.0f)
         usage.mashRatio = F32(static_cast<double>(usage.mashWater) * 4.0 / usage.grainWeight);

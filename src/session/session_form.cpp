@@ -28,6 +28,7 @@
 #include "session/session_figures.h"
 #include "session/session_save.h"
 #include "shell/program_state.h"
+#include "water/water_adjustment.h"
 
 namespace kettrel {
 
@@ -66,8 +67,9 @@ constexpr PageButton kPageButtons[] = {
 
 // The pages whose windows exist. Each is enabled by adding it here.
 constexpr SessionPage kAvailablePages[] = {
-    SessionPage::Ingredients, SessionPage::Mash,  SessionPage::WaterNeeded, SessionPage::Fermentation,
-    SessionPage::Efficiency,  SessionPage::Bottling, SessionPage::Notes,   SessionPage::Inventory};
+    SessionPage::Ingredients, SessionPage::Mash,     SessionPage::WaterNeeded, SessionPage::WaterProfile,
+    SessionPage::Fermentation, SessionPage::Efficiency, SessionPage::Bottling, SessionPage::Notes,
+    SessionPage::Inventory};
 
 // The commands whose windows or operations come later.
 constexpr int kUnavailable[] = {
@@ -656,6 +658,12 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
     }
     if (page == SessionPage::WaterNeeded)
         ComputeMashWaterTotals(s);
+    if (page == SessionPage::WaterProfile) {
+        TakeSessionSpargeWater(s.session);
+        s.session.mashWaterGallons =
+            SessionMashWaterGallons(s.recipe, s.session, s.mash.simpleMashWorkingCopy, s.recipe.mash.doughInWater);
+        s.session.waterWork.target = s.recipe.water;
+    }
     pageOpen_[Index(page)] = true;
     ports_.OpenPage(page, mashPageStep_);
     return {};

@@ -107,10 +107,7 @@ private:
                         form_.PageNotice(kYeastWaterPageOkNotice);
                     form_.PageNotice(kYeastWaterPageClosedNotice);
                 },
-                RecipeFormKind::SessionIngredients,
-                // The session's water profile page, which takes a new
-                // water, comes with the session's water tools.
-                {});
+                RecipeFormKind::SessionIngredients, [this] { notices_.RecipeWaterChanged(); });
         } else {
             window = CreateExtrasPage(
                 c, this,

@@ -33,6 +33,9 @@ public:
     // The session window enables its "Mash Schedule" and "Efficiency"
     // buttons when there is grain to mash, else disables them.
     virtual void MashableGrainChanged(bool mashable) = 0;
+    // The recipe's water was picked (or put back): the session's water
+    // profile page shows it as its target.
+    virtual void RecipeWaterChanged() {}
 };
 
 // After any change to the grains, the sizes, the recipe type, the boil time

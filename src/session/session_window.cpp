@@ -33,6 +33,7 @@
 #include "session/session_refractometer_dialog.h"
 #include "shell/program_state.h"
 #include "ui_batch1dialog.h"
+#include "water/session_water_chemistry_page.h"
 #include "water/water_needed_window.h"
 
 namespace kettrel {
@@ -91,6 +92,7 @@ public:
         delete notesPage_.data();
         delete inventoryPage_.data();
         delete waterNeededPage_.data();
+        delete waterProfilePage_.data();
     }
 
 protected:
@@ -165,7 +167,8 @@ private:
             efficiencyPage_->show();
             return;
         }
-        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory) {
+        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory ||
+            page == SessionPage::WaterProfile) {
             OpenOtherPage(page);
             return;
         }
@@ -200,6 +203,10 @@ private:
             window = CreateBottlingPage(Context(), this, [closed](bool ok) {
                 closed(ok ? kSessionBottlingKeptNotice : kSessionBottlingCancelledNotice);
             });
+        } else if (page == SessionPage::WaterProfile) {
+            window = CreateSessionWaterChemistryPage(Context(), this, [closed](bool) {
+                closed(kSessionWaterProfileClosedNotice);
+            });
         } else if (page == SessionPage::Notes) {
             window = CreateSessionNotesPage(Context(), this, [closed](bool) { closed(kSessionNotesClosedNotice); });
         } else {
@@ -211,11 +218,21 @@ private:
     }
     QPointer<QWidget>& OtherPage(SessionPage page)
     {
-        return page == SessionPage::Bottling ? bottlingPage_ : page == SessionPage::Notes ? notesPage_ : inventoryPage_;
+        switch (page) {
+        case SessionPage::Bottling:
+            return bottlingPage_;
+        case SessionPage::Notes:
+            return notesPage_;
+        case SessionPage::WaterProfile:
+            return waterProfilePage_;
+        default:
+            return inventoryPage_;
+        }
     }
     QWidget* PageWindow(SessionPage page)
     {
-        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory)
+        if (page == SessionPage::Bottling || page == SessionPage::Notes || page == SessionPage::Inventory ||
+            page == SessionPage::WaterProfile)
             return OtherPage(page).data();
         if (page == SessionPage::Ingredients)
             return ingredientsPage_.data();
@@ -249,9 +266,10 @@ private:
     void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
 
     // SessionRecomputeNotices: of the windows told of a water computation
-    // (efficiency, pre-boil, water totals) the efficiency page and the
-    // ingredient page's pre-boil calculator can be open yet. The calculator
-    // is modal to the page alone, so the mash pages can change the water
+    // (efficiency, pre-boil, water totals) the efficiency page, the ingredient
+    // page's pre-boil calculator and the water profile page's salt totals can
+    // be open. The modal ones are modal to their page alone, so the mash pages
+    // can change the water
     // while it shows.
     void Notify(int32_t notice) override
     {
@@ -259,6 +277,13 @@ private:
             NotifySessionIngredientsPage(ingredientsPage_, notice);
         if (notice == kNoticeWaterNeededToEfficiency && efficiencyPage_ != nullptr)
             efficiencyPage_->Command(notice);
+        if (waterProfilePage_ != nullptr)
+            NotifySessionWaterChemistryPage(waterProfilePage_, notice);
+    }
+    void RecipeWaterChanged() override
+    {
+        if (waterProfilePage_ != nullptr)
+            ShowSessionRecipeWater(waterProfilePage_);
     }
     void WaterNeededChanged() override
     {
@@ -291,6 +316,7 @@ private:
     QPointer<QWidget> bottlingPage_;
     QPointer<QWidget> notesPage_;
     QPointer<QWidget> inventoryPage_;
+    QPointer<QWidget> waterProfilePage_;
 };
 
 }  // namespace

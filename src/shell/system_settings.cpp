@@ -86,7 +86,8 @@ void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
     state.mashUnitSwitches.stepMashChartFahrenheit = b.fahrenheit;
     state.mashUnitSwitches.simpleMashChartFahrenheit = b.fahrenheit;
     state.waterUnitSwitches.waterNeededUsFluid = b.usFluidUnits;
-    state.waterUnitSwitches.waterChemistryMetric = b.usFluidUnits == 0 ? 1 : 0;
+    // The salt totals show grams for metric units, ounces for US ones.
+    state.waterWork.showGrams = b.usFluidUnits == 0 ? 1 : 0;
     state.mash.strikeCalculator.thermalMass = b.tunThermalMass;
 }
 

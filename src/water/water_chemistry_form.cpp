@@ -7,12 +7,13 @@
 #include "model/file_dialogs.h"
 #include "model/numeric_fields.h"
 #include "model/water_ions.h"
+#include "water/water_adjustment.h"
 
 namespace kettrel {
 
 namespace {
 
-using C = WaterChemistryForm::Ctrl;
+using C = WaterChemistryFormBase::Ctrl;
 
 constexpr const char* kCaption = "Kettrel";
 constexpr const char* kIonFormat = "%4.1f";
@@ -29,31 +30,173 @@ std::string IonText(float ppm)
 
 }  // namespace
 
+void ReportWaterWorkNotSaved(Prompts& prompts, const std::string& path)
+{
+    prompts.Message("The water profile could not be saved to " + path + ".", kCaption, MessageButtons::Ok,
+                    MessageIcon::Warning);
+}
+
+bool ReportWaterWorkRead(Prompts& prompts, WaterWorkRead read)
+{
+    switch (read) {
+    case WaterWorkRead::Read:
+        return true;
+    case WaterWorkRead::NotOpened:
+        prompts.Message("File Not Found!", kCaption, MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    case WaterWorkRead::Refused:
+        break;
+    }
+    prompts.Message("This is not a water analysis file, or it is damaged. The water profile is unchanged.", kCaption,
+                    MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+}
+
+// ---------------------------------------------------------------- shared
+
+WaterChemistryFormBase::WaterChemistryFormBase(WaterChemistry& work, const std::array<SaltControls, 6>& salts,
+                                               WaterChemistryPorts& ports, const LiveSettings& live,
+                                               int32_t helpTopic)
+    : ToolForm(live, helpTopic, true), work_(work), salts_(salts), ports_(ports)
+{
+    AddFields();
+}
+
+WaterChemistryFormBase::WaterChemistryFormBase(WaterChemistry& work, const std::array<SaltControls, 6>& salts,
+                                               WaterChemistryPorts& ports, const LiveSettings& live,
+                                               const Frame& frame)
+    : ToolForm(live, frame), work_(work), salts_(salts), ports_(ports)
+{
+    AddFields();
+}
+
+void WaterChemistryFormBase::AddFields()
+{
+    AddField(NumberField(C::Dilution, 0.0f, 1.0f, 0.1f, "%0.2f").Floor(0.0f).Colours(kEditableEntryColours),
+             work_.dilution);
+    for (const SaltControls& salt : salts_)
+        AddField(SaltField(salt.field), work_.saltAmounts[static_cast<std::size_t>(salt.slot)]);
+    AddField(NumberField(C::Ph, 0.0f, 14.0f, 1.0f, "%0.2f").Floor(0.0f).Colours(kEditableEntryColours),
+             work_.totals.ph);
+}
+
+const WaterChemistryFormBase::SaltControls* WaterChemistryFormBase::SaltOf(int ctrl) const
+{
+    for (const SaltControls& salt : salts_) {
+        if (salt.field == ctrl)
+            return &salt;
+    }
+    return nullptr;
+}
+
+FormUpdate WaterChemistryFormBase::Clicked(int ctrl)
+{
+    FormUpdate update;
+    switch (ctrl) {
+    case C::Calc:
+        WaterPhFromBicarbonate(work_.totals);
+        ShowField(C::Ph, update);
+        return update;
+    case C::Totals:
+        ports_.OpenTotals();
+        return update;
+    case C::Graph:
+        chart_.Request(ports_);
+        return update;
+    case C::ChartClosedNotice:
+        chart_.Closed();
+        return update;
+    default:
+        return ToolForm::Clicked(ctrl);
+    }
+}
+
+void WaterChemistryFormBase::Changed(int ctrl, Cause, float, FormUpdate& update)
+{
+    if (const SaltControls* salt = SaltOf(ctrl)) {
+        ComputeSaltContribution(work_, salt->slot);
+        SumWaterAdditions(work_);
+        ShowSalt(*salt, update);
+        ShowRow(kTotalsRow, work_.totals, update);
+    } else if (ctrl == C::Dilution) {
+        ComputeWaterDifference(work_);
+        // The chart's own water with additions follows the dilution at once.
+        SumWaterAdditions(work_);
+        ShowOwnRow(update);
+        ShowRow(kDifferenceRow, work_.difference, update);
+    }
+}
+
+bool WaterChemistryFormBase::Pick(WaterProfileRecord& water, FormUpdate& update)
+{
+    WaterProfileRecord picked{};
+    if (!ports_.PickWater(picked))
+        return false;
+    water = picked;
+    ComputeWaterDifference(work_);
+    SumWaterAdditions(work_);
+    ShowWaters(update);
+    return true;
+}
+
+void WaterChemistryFormBase::Refresh(FormUpdate& update)
+{
+    ComputeSaltContributions(work_);
+    SumWaterAdditions(work_);
+    // The difference as it was computed or loaded.
+    ShowWaters(update);
+    ShowField(C::Dilution, update);
+    for (const SaltControls& salt : salts_) {
+        ShowField(salt.field, update);
+        ShowSalt(salt, update);
+    }
+    ShowRow(kTotalsRow, work_.totals, update);
+    ShowField(C::Ph, update);
+}
+
+void WaterChemistryFormBase::ShowWaters(FormUpdate& update)
+{
+    ShowRow(kTargetRow, work_.target, update);
+    ShowOwnRow(update);
+    ShowRow(kDifferenceRow, work_.difference, update);
+    PutText(C::Name, std::string(TextOf(work_.target.name)), update);
+}
+
+void WaterChemistryFormBase::ShowRow(const IonRow& row, const WaterProfileRecord& water, FormUpdate& update)
+{
+    for (std::size_t i = 0; i < row.size(); ++i)
+        PutText(row[i], IonText(water.*kShownWaterIons[i]), update);
+}
+
+void WaterChemistryFormBase::ShowOwnRow(FormUpdate& update)
+{
+    for (std::size_t i = 0; i < kOwnRow.size(); ++i)
+        PutText(kOwnRow[i], IonText(DilutedOwnIon(work_, kShownWaterIons[i])), update);
+}
+
+void WaterChemistryFormBase::ShowSalt(const SaltControls& salt, FormUpdate& update)
+{
+    const SaltFactors* factors = SaltFactorsOf(salt.slot);
+    const WaterProfileRecord& contribution = work_.saltContributions[static_cast<std::size_t>(salt.slot)];
+    PutText(salt.firstIon, IonText(contribution.*factors->firstIon), update);
+    PutText(salt.secondIon, IonText(contribution.*factors->secondIon), update);
+}
+
+// ---------------------------------------------------------------- the tool
+
 WaterChemistryForm::WaterChemistryForm(WaterWorkState& state, ProgramFolders& folders, Prompts& prompts,
                                        WaterChemistryPorts& ports, bool& shutdownAllowed, const LiveSettings& live)
-    : ToolForm(live, kHelpTopic, false),
+    : WaterChemistryFormBase(state.work, kSalts, ports, live, kHelpTopic),
       s_(state),
       folders_(folders),
       prompts_(prompts),
-      ports_(ports),
       shutdownAllowed_(shutdownAllowed)
 {
-    WaterChemistry& work = s_.work;
-    AddField(NumberField(C::Dilution, 0.0f, 1.0f, 0.1f, "%0.2f").Floor(0.0f).Colours(kEditableEntryColours),
-             work.dilution);
-    for (const SaltControls& salt : kSalts)
-        AddField(SaltField(salt.field), work.saltAmounts[static_cast<std::size_t>(salt.slot)]);
-    AddField(NumberField(C::Ph, 0.0f, 14.0f, 1.0f, "%0.2f").Floor(0.0f).Colours(kEditableEntryColours),
-             work.totals.ph);
 }
 
 FormUpdate WaterChemistryForm::Open()
 {
-    FormUpdate update = Start();
-    // The totals window and the comparison printout are not built yet.
-    update.Enable(C::Totals, false);
-    update.Enable(C::Print, false);
-    return update;
+    return Start();
 }
 
 FormUpdate WaterChemistryForm::Start()
@@ -65,79 +208,34 @@ FormUpdate WaterChemistryForm::Start()
     return update;
 }
 
-const WaterChemistryForm::SaltControls* WaterChemistryForm::SaltOf(int ctrl) const
-{
-    for (const SaltControls& salt : kSalts) {
-        if (salt.field == ctrl)
-            return &salt;
-    }
-    return nullptr;
-}
-
 FormUpdate WaterChemistryForm::Clicked(int ctrl)
 {
     FormUpdate update;
     switch (ctrl) {
-    case C::PickTarget:
-    case C::PickOwn:
-        return Pick(ctrl);
-    case C::Calc:
-        WaterPhFromBicarbonate(s_.work.totals);
-        ShowField(C::Ph, update);
+    case Ctrl::PickTarget:
+        Pick(work_.target, update);
         return update;
-    case C::Save:
+    case Ctrl::PickOwn:
+        Pick(work_.yourWater, update);
+        return update;
+    case Ctrl::Save:
         if (SaveToFile())
             SnapshotWaterWork(s_);
         return update;
-    case C::Load:
+    case Ctrl::Load:
         return Load();
-    case C::Reset:
+    case Ctrl::Reset:
         return Start();
-    case C::Graph:
-        chart_.Request(ports_);
-        return update;
-    case C::ChartClosedNotice:
-        chart_.Closed();
-        return update;
-    case C::Ok:
+    case Ctrl::Ok:
         return Ok();
     default:
-        return ToolForm::Clicked(ctrl);
+        return WaterChemistryFormBase::Clicked(ctrl);
     }
 }
 
-void WaterChemistryForm::Changed(int ctrl, Cause, float, FormUpdate& update)
+void WaterChemistryForm::Print(PrintState& print, PrinterChooser& printers)
 {
-    WaterChemistry& work = s_.work;
-    if (const SaltControls* salt = SaltOf(ctrl)) {
-        ComputeSaltContribution(work, salt->slot);
-        SumWaterAdditions(work);
-        ShowSalt(*salt, update);
-        ShowRow(kTotalsRow, work.totals, update);
-    } else if (ctrl == C::Dilution) {
-        ComputeWaterDifference(work);
-        // The chart's own water with additions follows the dilution at once.
-        SumWaterAdditions(work);
-        ShowOwnRow(update);
-        ShowRow(kDifferenceRow, work.difference, update);
-    }
-}
-
-FormUpdate WaterChemistryForm::Pick(int ctrl)
-{
-    FormUpdate update;
-    WaterProfileRecord picked{};
-    if (!ports_.PickWater(picked))
-        return update;
-    WaterChemistry& work = s_.work;
-    if (ctrl == C::PickTarget)
-        work.target = picked;
-    else
-        work.yourWater = picked;
-    ComputeWaterDifference(work);
-    SumWaterAdditions(work);
-    ShowWaters(update);
-    return update;
+    PrintRegionalMatching(print, printers, work_);
 }
 
 bool WaterChemistryForm::SaveToFile()
@@ -146,8 +244,7 @@ bool WaterChemistryForm::SaveToFile()
     if (!path || path->empty())
         return false;
     if (!SaveWaterWork(*path, s_)) {
-        prompts_.Message("The water profile could not be saved to " + *path + ".", kCaption, MessageButtons::Ok,
-                         MessageIcon::Warning);
+        ReportWaterWorkNotSaved(prompts_, *path);
         return false;
     }
     s_.filePath = *path;
@@ -177,17 +274,8 @@ FormUpdate WaterChemistryForm::Load()
     const std::optional<std::string> path = OpenWaterAnalysisFileDialog(folders_, prompts_);
     if (!path || path->empty())
         return update;
-    switch (LoadWaterWork(*path, s_, live_)) {
-    case WaterWorkRead::Read:
-        break;
-    case WaterWorkRead::NotOpened:
-        prompts_.Message("File Not Found!", kCaption, MessageButtons::Ok, MessageIcon::Warning);
+    if (!ReportWaterWorkRead(prompts_, LoadWaterWork(*path, s_, live_)))
         return update;
-    case WaterWorkRead::Refused:
-        prompts_.Message("This is not a water analysis file, or it is damaged. The water profile is unchanged.",
-                         kCaption, MessageButtons::Ok, MessageIcon::Warning);
-        return update;
-    }
     s_.filePath = *path;
     Refresh(update);
     SnapshotWaterWork(s_);
@@ -213,51 +301,6 @@ FormUpdate WaterChemistryForm::Ok()
 FormUpdate WaterChemistryForm::Cancel()
 {
     return Close(0);
-}
-
-void WaterChemistryForm::Refresh(FormUpdate& update)
-{
-    WaterChemistry& work = s_.work;
-    ComputeSaltContributions(work);
-    SumWaterAdditions(work);
-    // The difference as it was computed or loaded.
-    ShowWaters(update);
-    ShowField(C::Dilution, update);
-    for (const SaltControls& salt : kSalts) {
-        ShowField(salt.field, update);
-        ShowSalt(salt, update);
-    }
-    ShowRow(kTotalsRow, work.totals, update);
-    ShowField(C::Ph, update);
-}
-
-void WaterChemistryForm::ShowWaters(FormUpdate& update)
-{
-    const WaterChemistry& work = s_.work;
-    ShowRow(kTargetRow, work.target, update);
-    ShowOwnRow(update);
-    ShowRow(kDifferenceRow, work.difference, update);
-    PutText(C::Name, std::string(TextOf(work.target.name)), update);
-}
-
-void WaterChemistryForm::ShowRow(const IonRow& row, const WaterProfileRecord& water, FormUpdate& update)
-{
-    for (std::size_t i = 0; i < row.size(); ++i)
-        PutText(row[i], IonText(water.*kShownWaterIons[i]), update);
-}
-
-void WaterChemistryForm::ShowOwnRow(FormUpdate& update)
-{
-    for (std::size_t i = 0; i < kOwnRow.size(); ++i)
-        PutText(kOwnRow[i], IonText(DilutedOwnIon(s_.work, kShownWaterIons[i])), update);
-}
-
-void WaterChemistryForm::ShowSalt(const SaltControls& salt, FormUpdate& update)
-{
-    const SaltFactors* factors = SaltFactorsOf(salt.slot);
-    const WaterProfileRecord& contribution = s_.work.saltContributions[static_cast<std::size_t>(salt.slot)];
-    PutText(salt.firstIon, IonText(contribution.*factors->firstIon), update);
-    PutText(salt.secondIon, IonText(contribution.*factors->secondIon), update);
 }
 
 }  // namespace kettrel

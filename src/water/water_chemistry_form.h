@@ -15,6 +15,7 @@
 // the prompts.
 
 #include <array>
+#include <string>
 
 #include "mash/mash_chart_form.h"
 #include "model/tool_form.h"
@@ -22,10 +23,17 @@
 
 namespace kettrel {
 
+class PrinterChooser;
 class Prompts;
+struct PrintState;
 struct ProgramFolders;
 
-// What the tool needs of its window.
+// The messages of a water work file that could not be saved or read; the
+// second answers true when it was read.
+void ReportWaterWorkNotSaved(Prompts& prompts, const std::string& path);
+bool ReportWaterWorkRead(Prompts& prompts, WaterWorkRead read);
+
+// What the tool and the session's page need of their windows.
 class WaterChemistryPorts {
 public:
     // The water profile pick over the window; true with the chosen water.
@@ -33,29 +41,30 @@ public:
     // The chart window: a new one, or the open one brought forward.
     virtual void OpenChart() = 0;
     virtual void ShowChart() = 0;
+    // The salt totals window, modal over the window.
+    virtual void OpenTotals() = 0;
 
 protected:
     ~WaterChemistryPorts() = default;
 };
 
-class WaterChemistryForm final : public ToolForm {
+// What the tool and the session's page share: the salts and their ions, the
+// waters and the dilution, the pH, the chart and the totals window.
+class WaterChemistryFormBase : public ToolForm {
 public:
     struct Ctrl {
-        static constexpr int PickTarget = 1816;
         static constexpr int PickOwn = 1800;
         static constexpr int Name = 1802;
         static constexpr int Dilution = 1822;
         static constexpr int Gypsum = 1815;
         static constexpr int Epsom = 1813;
         static constexpr int Canning = 1811;
-        static constexpr int BakingSoda = 1809;
         static constexpr int CalciumChloride = 1807;
         static constexpr int Chalk = 1818;
         static constexpr int Ph = 1135;
         static constexpr int Calc = 1503;
         static constexpr int Totals = 1801;
         static constexpr int Load = 1804;
-        static constexpr int Save = 1808;
         static constexpr int Reset = 1803;
         static constexpr int Graph = 1819;
         static constexpr int Print = 414;
@@ -76,14 +85,61 @@ public:
         int firstIon;
         int secondIon;
     };
-    static constexpr std::array<SaltControls, 6> kSalts = {{
-        {kSaltGypsum, Ctrl::Gypsum, 1114, 1115},
-        {kSaltEpsom, Ctrl::Epsom, 1116, 1117},
-        {kSaltCanning, Ctrl::Canning, 1118, 1119},
-        {kSaltBakingSoda, Ctrl::BakingSoda, 1123, 1124},
-        {kSaltCalciumChloride, Ctrl::CalciumChloride, 1120, 1121},
-        {kSaltChalk, Ctrl::Chalk, 1125, 1122},
-    }};
+    // The salts with the baking soda field given.
+    static constexpr std::array<SaltControls, 6> SaltsWith(int bakingSodaField)
+    {
+        return {{
+            {kSaltGypsum, Ctrl::Gypsum, 1114, 1115},
+            {kSaltEpsom, Ctrl::Epsom, 1116, 1117},
+            {kSaltCanning, Ctrl::Canning, 1118, 1119},
+            {kSaltBakingSoda, bakingSodaField, 1123, 1124},
+            {kSaltCalciumChloride, Ctrl::CalciumChloride, 1120, 1121},
+            {kSaltChalk, Ctrl::Chalk, 1125, 1122},
+        }};
+    }
+
+    FormUpdate Clicked(int ctrl) override;
+
+protected:
+    WaterChemistryFormBase(WaterChemistry& work, const std::array<SaltControls, 6>& salts, WaterChemistryPorts& ports,
+                           const LiveSettings& live, int32_t helpTopic);
+    WaterChemistryFormBase(WaterChemistry& work, const std::array<SaltControls, 6>& salts, WaterChemistryPorts& ports,
+                           const LiveSettings& live, const Frame& frame);
+
+    void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
+
+    // A water picked into the target or the own water, the difference
+    // following; false when the pick was cancelled.
+    bool Pick(WaterProfileRecord& water, FormUpdate& update);
+    // Every salt's ions and the sums from the amounts, then everything shown.
+    void Refresh(FormUpdate& update);
+    // The target, the diluted own water, the difference and the target's name.
+    void ShowWaters(FormUpdate& update);
+    void ShowRow(const IonRow& row, const WaterProfileRecord& water, FormUpdate& update);
+    // The chart window is no longer open.
+    void ChartClosed() { chart_.Closed(); }
+
+    WaterChemistry& work_;
+
+private:
+    void AddFields();
+    const SaltControls* SaltOf(int ctrl) const;
+    void ShowOwnRow(FormUpdate& update);
+    void ShowSalt(const SaltControls& salt, FormUpdate& update);
+
+    const std::array<SaltControls, 6>& salts_;
+    WaterChemistryPorts& ports_;
+    MashChartOpenFlag chart_;
+};
+
+class WaterChemistryForm final : public WaterChemistryFormBase {
+public:
+    struct Ctrl : WaterChemistryFormBase::Ctrl {
+        static constexpr int PickTarget = 1816;
+        static constexpr int BakingSoda = 1809;
+        static constexpr int Save = 1808;
+    };
+    static constexpr std::array<SaltControls, 6> kSalts = SaltsWith(Ctrl::BakingSoda);
     static constexpr int32_t kHelpTopic = 2004;
     static constexpr const char* kSaveQuestion =
         "The current water profile has been modified!\nDo you want to save the changes?";
@@ -98,15 +154,12 @@ public:
     FormUpdate Ok() override;
     // Escape, the close box and the program's shutdown.
     FormUpdate Cancel() override;
-
-protected:
-    void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
+    // The regional matching printout.
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 private:
-    const SaltControls* SaltOf(int ctrl) const;
     // A fresh work, shown, and the snapshot of it.
     FormUpdate Start();
-    FormUpdate Pick(int ctrl);
     FormUpdate Load();
     // The save dialog and the file; false when nothing was saved.
     bool SaveToFile();
@@ -115,20 +168,10 @@ private:
     bool SaveChangesFirst();
     FormUpdate Close(int result);
 
-    // Every salt's ions and the sums from the amounts, then everything shown.
-    void Refresh(FormUpdate& update);
-    // The target, the diluted own water, the difference and the target's name.
-    void ShowWaters(FormUpdate& update);
-    void ShowRow(const IonRow& row, const WaterProfileRecord& water, FormUpdate& update);
-    void ShowOwnRow(FormUpdate& update);
-    void ShowSalt(const SaltControls& salt, FormUpdate& update);
-
     WaterWorkState& s_;
     ProgramFolders& folders_;
     Prompts& prompts_;
-    WaterChemistryPorts& ports_;
     bool& shutdownAllowed_;
-    MashChartOpenFlag chart_;
 };
 
 }  // namespace kettrel

@@ -19,6 +19,7 @@
 #include "ui_chemicaldialog.h"
 #include "water/water_chart_window.h"
 #include "water/water_chemistry_form.h"
+#include "water/water_totals_dialog.h"
 
 namespace kettrel {
 
@@ -56,24 +57,13 @@ protected:
     }
 
 private:
-    bool PickWater(WaterProfileRecord& picked) override
-    {
-        state_.placementOwner = kOverParent;
-        const WindowContext& c = Context();
-        static const ScreenColourBrushes kNone;
-        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
-        if (WaterPickDialogProc(state_, c.prompts, c.help, brushes, PickOpener::Other, this) == -1)
-            return false;
-        picked = state_.pickedWaterProfileRecord;
-        return true;
-    }
+    bool PickWater(WaterProfileRecord& picked) override { return PickWaterProfileOver(Context(), this, picked); }
     void OpenChart() override
     {
-        chart_ = CreateWaterChartWindow(Context(), state_.waterWork.work, this,
-                                        [this] { Command(C::ChartClosedNotice); });
-        chart_->show();
+        chart_ = ShowWaterChartOver(Context(), state_.waterWork.work, this, [this] { Command(C::ChartClosedNotice); });
     }
     void ShowChart() override { BringMashChartForward(chart_); }
+    void OpenTotals() override { RunWaterTotalsDialog(Context().Over(this)); }
 
     ProgramState& state_;
     WaterChemistryForm form_;
@@ -86,6 +76,26 @@ private:
 QWidget* CreateWaterChemistryWindow(const WindowContext& context, std::function<void()> closed)
 {
     return new WaterChemistryWindow(context, std::move(closed));
+}
+
+bool PickWaterProfileOver(const WindowContext& context, QWidget* window, WaterProfileRecord& picked)
+{
+    ProgramState& state = context.state;
+    state.placementOwner = kOverParent;
+    static const ScreenColourBrushes kNone;
+    const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
+    if (WaterPickDialogProc(state, context.prompts, context.help, brushes, PickOpener::Other, window) == -1)
+        return false;
+    picked = state.pickedWaterProfileRecord;
+    return true;
+}
+
+QWidget* ShowWaterChartOver(const WindowContext& context, const WaterChemistry& work, QWidget* window,
+                            std::function<void()> closed)
+{
+    QWidget* chart = CreateWaterChartWindow(context, work, window, std::move(closed));
+    chart->show();
+    return chart;
 }
 
 }  // namespace kettrel

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "water/water_work.h"
+
 class QWidget;
 
 namespace kettrel {
@@ -15,5 +17,12 @@ namespace kettrel {
 struct WindowContext;
 
 QWidget* CreateWaterChemistryWindow(const WindowContext& context, std::function<void()> closed);
+
+// What the tool and the session's water page share: the water profile pick
+// centred over `window` (true with the chosen water), and the chart of
+// `work`, opened over `window` and shown, telling `closed` when it goes.
+bool PickWaterProfileOver(const WindowContext& context, QWidget* window, WaterProfileRecord& picked);
+QWidget* ShowWaterChartOver(const WindowContext& context, const WaterChemistry& work, QWidget* window,
+                            std::function<void()> closed);
 
 }  // namespace kettrel

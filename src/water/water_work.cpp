@@ -96,6 +96,11 @@ void SumWaterAdditions(WaterChemistry& work)
                            c[kSaltReserved].*ion + c[kSaltCalciumChloride].*ion + c[kSaltChalk].*ion +
                            c[kSaltBakingSoda].*ion;
     }
+    ComputeYoursPlusAdditions(work);
+}
+
+void ComputeYoursPlusAdditions(WaterChemistry& work)
+{
     for (const WaterIon ion : kSummedWaterIons) {
         work.yoursPlusAdditions.*ion =
             static_cast<float>(double{work.totals.*ion} + double{work.yourWater.*ion} * (1.0 - work.dilution));
@@ -216,20 +221,43 @@ bool DecodeWaterWorkFile(std::span<const uint8_t> bytes, WaterChemistry& work, W
     return true;
 }
 
-WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live)
+namespace {
+
+WaterWorkRead LoadWork(const std::string& path, WaterChemistry& work, WaterWorkVolumes& volumes, uint8_t& showGrams,
+                       const LiveSettings& live)
 {
     const auto bytes = ReadWholeFile(path, kWaterWorkFileSize);
     if (!bytes)
         return WaterWorkRead::NotOpened;
-    if (!DecodeWaterWorkFile(*bytes, state.work, state.volumes, state.showGrams))
+    if (!DecodeWaterWorkFile(*bytes, work, volumes, showGrams))
         return WaterWorkRead::Refused;
-    state.showGrams = live.usFluidUnits != 0 ? 0 : 1;
+    showGrams = live.usFluidUnits != 0 ? 0 : 1;
     return WaterWorkRead::Read;
+}
+
+}  // namespace
+
+WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live)
+{
+    return LoadWork(path, state.work, state.volumes, state.showGrams, live);
+}
+
+WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
+                                   const LiveSettings& live)
+{
+    WaterWorkVolumes dropped;
+    return LoadWork(path, work, dropped, showGrams, live);
+}
+
+bool SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
+                          uint8_t showGrams)
+{
+    return WriteFileSafely(path, EncodeWaterWorkFile(work, volumes, showGrams));
 }
 
 bool SaveWaterWork(const std::string& path, const WaterWorkState& state)
 {
-    return WriteFileSafely(path, EncodeWaterWorkFile(state.work, state.volumes, state.showGrams));
+    return SaveSessionWaterWork(path, state.work, state.volumes, state.showGrams);
 }
 
 }  // namespace kettrel

@@ -66,6 +66,8 @@ void ComputeSaltContributions(WaterChemistry& work);
 // reserved one included) and of `yoursPlusAdditions` (totals plus the diluted
 // own water). The pH of `totals` is left.
 void SumWaterAdditions(WaterChemistry& work);
+// The seven ions of `yoursPlusAdditions` alone, from the totals as they stand.
+void ComputeYoursPlusAdditions(WaterChemistry& work);
 // An ion of the own water after the ion-free dilution.
 float DilutedOwnIon(const WaterChemistry& work, WaterIon ion);
 // The six shown ions of `difference`: target less the diluted own water.
@@ -142,5 +144,14 @@ WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, cons
 // Replaces the file with the work; false when it could not be written, in
 // which case any older file is unchanged.
 bool SaveWaterWork(const std::string& path, const WaterWorkState& state);
+
+// The session's work in the same files: a load takes the salts, the records,
+// the dilution and the grams choice (which then follows the fluid units
+// setting) and drops the file's volumes; a save writes the session's mash
+// and sparge water as the volumes.
+WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
+                                   const LiveSettings& live);
+bool SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
+                          uint8_t showGrams);
 
 }  // namespace kettrel

@@ -332,7 +332,7 @@ TEST_F(ApplyTest, ResetsTheToolsWorkingCopies)
     EXPECT_EQ(state.mashUnitSwitches.stepMashChartFahrenheit, 1);
     EXPECT_EQ(state.mashUnitSwitches.simpleMashChartFahrenheit, 1);
     EXPECT_EQ(state.waterUnitSwitches.waterNeededUsFluid, 0);
-    EXPECT_EQ(state.waterUnitSwitches.waterChemistryMetric, 1);
+    EXPECT_EQ(state.waterWork.showGrams, 1);
     EXPECT_EQ(state.recipe.useStepMash, 1);
     EXPECT_EQ(state.pickedHopEntry.storageTemp, 38.0f);
     EXPECT_EQ(live.artworkTheme, 3);
@@ -342,7 +342,7 @@ TEST_F(ApplyTest, ResetsTheToolsWorkingCopies)
     block.usFluidUnits = 1;
     ApplySystemSettings(state, false);
     EXPECT_EQ(state.waterUnitSwitches.waterNeededUsFluid, 1);
-    EXPECT_EQ(state.waterUnitSwitches.waterChemistryMetric, 0);
+    EXPECT_EQ(state.waterWork.showGrams, 0);
 }
 
 TEST_F(ApplyTest, ColourFileTextNamesTheTransparencyMode)
@@ -417,7 +417,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     block.artworkTheme = 1;
     ApplySystemSettings(state, true);
     state.mashUnitSwitches.designerUsFluid = 0;  // a tool's own choice
-    state.waterUnitSwitches.waterChemistryMetric = 1;
+    state.waterWork.showGrams = 1;
     state.pickedHopEntry.storageTemp = 10.0f;
 
     // What the pages might leave behind.
@@ -454,7 +454,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     EXPECT_EQ(state.mashUnitSwitches.designerUsFluid, 0);
     EXPECT_EQ(state.mashUnitSwitches.designerFahrenheit, 1);
     EXPECT_EQ(state.waterUnitSwitches.waterNeededUsFluid, 1);
-    EXPECT_EQ(state.waterUnitSwitches.waterChemistryMetric, 1);
+    EXPECT_EQ(state.waterWork.showGrams, 1);
 
     // The next apply makes the repairs that the commit left out.
     ApplySystemSettings(state, false);
@@ -462,7 +462,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     EXPECT_EQ(live.grainIncrement, 1.0f);
     EXPECT_EQ(live.concentrationFactor, 1.0f);
     EXPECT_EQ(live.artworkThemeInEffect, 4);
-    EXPECT_EQ(state.waterUnitSwitches.waterChemistryMetric, 1);
+    EXPECT_EQ(state.waterWork.showGrams, 1);
     EXPECT_EQ(state.waterUnitSwitches.waterNeededUsFluid, 0);
 }
 

@@ -40,6 +40,8 @@
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
+#include "water/session_water_chemistry_form.h"
+#include "water/water_totals_form.h"
 
 namespace kettrel::testing {
 namespace {
@@ -48,6 +50,8 @@ using C = SessionForm::Ctrl;
 using B = BottlingPageForm::Ctrl;
 using N = SessionNotesForm::Ctrl;
 using I = SessionInventoryForm::Ctrl;
+using W = SessionWaterChemistryForm::Ctrl;
+using T = WaterTotalsForm::Ctrl;
 
 class SessionPagesTest : public WindowTest {
 protected:
@@ -402,6 +406,44 @@ TEST_F(SessionPagesTest, TheEfficiencyPageFollowsTheWaterAndOkShowsTheFigureInTh
     Click(page, E::Ok);
     Gone(page);
     EXPECT_EQ(ControlText(window, C::Efficiency), "67");  // 48 of 72 points
+TEST_F(SessionPagesTest, TheWaterProfilePageWorksOnTheSessionsWater)
+{
+    SetText(state.recipe.water.name, "Burton");
+    state.recipe.water.calcium = 275.0f;
+    state.recipe.mash.doughInWater = 12.0f;
+    state.session.waterUsage.spargeAmount = 4.0f;
+    QPointer<QWidget> page = OpenPage(C::WaterProfile, "Brewing Session - Water Profile Calculator");
+    ASSERT_NE(page, nullptr);
+    for (const int ctrl : {W::PickOwn, W::Name, W::Dilution, W::Gypsum, W::BakingSoda, W::Ph, W::Calc, W::Totals,
+                           W::Load, W::Save, W::Reset, W::Graph, W::Print, W::Help, W::Ok, W::Cancel})
+        EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
+    EXPECT_EQ(ControlText(page, W::Name), "Burton");
+    EXPECT_EQ(ControlText(page, 1073), "275.0");
+    ReplaceText(page, W::Gypsum, "1.00");
+    EXPECT_EQ(ControlText(page, 1114), "61.5");
+
+    // The salt totals over the session's mash and sparge water.
+    ExpectModal([](QWidget* totals) {
+        EXPECT_EQ(totals->windowTitle(), "Brewing Session Water and Salt Totals");
+        EXPECT_EQ(ControlText(totals, T::MashFirst), "3.00");
+        EXPECT_EQ(ControlText(totals, T::SpargeSecond), "16.00");
+        EXPECT_EQ(ControlText(totals, WaterTotalsForm::kMashQuantities[0]), "3.00");
+        Click(totals, T::Ok);
+    });
+    state.waterWork.showGrams = 1;
+    Click(page, W::Totals);
+    EXPECT_EQ(PendingModals(), 0);
+
+    // Cancel puts the session's salts back.
+    Click(page, W::Cancel);
+    Gone(page);
+    EXPECT_EQ(state.session.waterWork.saltAmounts[kSaltGypsum], 0.0f);
+    page = OpenPage(C::WaterProfile, "Brewing Session - Water Profile Calculator");
+    ASSERT_NE(page, nullptr);
+    ReplaceText(page, W::Gypsum, "2.00");
+    Click(page, W::Ok);
+    Gone(page);
+    EXPECT_EQ(state.session.waterWork.saltAmounts[kSaltGypsum], 2.0f);
 }
 
 }  // namespace

@@ -46,10 +46,12 @@ public:
     }
     void OpenChart() override { ++opened; }
     void ShowChart() override { ++shown; }
+    void OpenTotals() override { ++totals; }
 
     std::deque<std::optional<WaterProfileRecord>> picks;
     int opened = 0;
     int shown = 0;
+    int totals = 0;
 };
 
 WaterProfileRecord Water(const char* name, float calcium, float sulfate, float bicarbonate)
@@ -106,7 +108,7 @@ protected:
     std::unique_ptr<FormDriver> driver;
 };
 
-TEST_F(WaterChemistryFormTest, OpensOnAFreshWorkWithTheUnbuiltCommandsDisabled)
+TEST_F(WaterChemistryFormTest, OpensOnAFreshWork)
 {
     state.work.saltAmounts[kSaltChalk] = 2.0f;
     state.work.target = Water("Old", 1.0f, 2.0f, 3.0f);
@@ -122,9 +124,11 @@ TEST_F(WaterChemistryFormTest, OpensOnAFreshWorkWithTheUnbuiltCommandsDisabled)
     EXPECT_EQ(d.Text(C::Ph), "0.00");
     EXPECT_EQ(d.Text(C::Name), "");
     EXPECT_EQ(Row(F::kTargetRow), std::vector<std::string>(6, " 0.0"));
-    EXPECT_FALSE(d.Enabled(C::Totals));
-    EXPECT_FALSE(d.Enabled(C::Print));
+    EXPECT_TRUE(d.Enabled(C::Totals));
+    EXPECT_TRUE(d.Enabled(C::Print));
     EXPECT_TRUE(d.Enabled(C::Graph));
+    d.Click(C::Totals);
+    EXPECT_EQ(ports.totals, 1);
     EXPECT_FALSE(WaterWorkModified(state));
 }
 

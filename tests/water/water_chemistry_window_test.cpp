@@ -27,6 +27,7 @@
 #include "water/water_chart_form.h"
 #include "water/water_chemistry_form.h"
 #include "water/water_chemistry_window.h"
+#include "water/water_totals_form.h"
 
 namespace kettrel::testing {
 namespace {
@@ -78,13 +79,32 @@ TEST_F(WaterChemistryWindowTest, SaltsPicksAndTheChartWindow)
                            C::BakingSoda, C::CalciumChloride, C::Chalk, C::Ph, C::Calc, C::Totals, C::Load, C::Save,
                            C::Reset, C::Graph, C::Print, 415, C::Ok, 1108, 1125})
         EXPECT_NE(FindControlIfAny(tool, ctrl), nullptr) << ctrl;
-    EXPECT_FALSE(IsControlEnabled(tool, C::Totals));
-    EXPECT_FALSE(IsControlEnabled(tool, C::Print));
+    EXPECT_TRUE(IsControlEnabled(tool, C::Totals));
+    EXPECT_TRUE(IsControlEnabled(tool, C::Print));
 
     ReplaceText(tool, C::Gypsum, "1.00");
     EXPECT_EQ(ControlText(tool, 1114), "61.5");
     EXPECT_EQ(ControlText(tool, 1115), "147.4");
     EXPECT_EQ(ControlText(tool, 1108), "61.5");
+
+    // The salt totals: a mash volume typed in gives the salts for it.
+    state.liveSettings.usFluidUnits = 1;
+    state.waterWork.showGrams = 1;
+    ExpectModal([](QWidget* totals) {
+        using T = WaterTotalsForm::Ctrl;
+        EXPECT_EQ(totals->windowTitle(), "Water Totals");
+        EXPECT_EQ(ControlText(totals, T::MashFirstLabel), "Gallons");
+        ReplaceText(totals, T::MashSecond, "20");
+        EXPECT_EQ(ControlText(totals, T::MashFirst), "5.00");
+        EXPECT_EQ(ControlText(totals, WaterTotalsForm::kMashQuantities[0]), "5.00");
+        Click(totals, T::Ounces);
+        EXPECT_EQ(ControlText(totals, WaterTotalsForm::kMashQuantities[0]), "0.18");
+        Click(totals, T::Ok);
+    });
+    Click(tool, C::Totals);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(state.waterWork.volumes.mashGallons, 5.0f);
+    EXPECT_EQ(state.waterWork.showGrams, 0);
 
     ExpectModal([](QWidget* pick) {
         auto* list = qobject_cast<QListWidget*>(FindControl(pick, 1900));
