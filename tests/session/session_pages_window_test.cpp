@@ -406,6 +406,8 @@ TEST_F(SessionPagesTest, TheEfficiencyPageFollowsTheWaterAndOkShowsTheFigureInTh
     Click(page, E::Ok);
     Gone(page);
     EXPECT_EQ(ControlText(window, C::Efficiency), "67");  // 48 of 72 points
+}
+
 TEST_F(SessionPagesTest, TheWaterProfilePageWorksOnTheSessionsWater)
 {
     SetText(state.recipe.water.name, "Burton");
