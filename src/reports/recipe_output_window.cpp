@@ -3,6 +3,7 @@
 #include "reports/recipe_output_window.h"
 
 #include "platform/window_context.h"
+#include "recipe/competition_entry_dialog.h"
 #include "recipe/recipe_recompute.h"
 #include "reports/recipe_output.h"
 #include "reports/recipe_print_options_dialog.h"
@@ -12,20 +13,21 @@ namespace kettrel {
 
 namespace {
 
-class OutputDialogs final : public RecipeOutputDialogs {
+class OutputDialogs final : public ReportOutputDialogs {
 public:
     explicit OutputDialogs(const WindowContext& context) : context_(context) {}
 
-    bool RunPrintOptions(const RecipeOutputsAvailable& available) override
+    bool RunPrintOptions(const ReportOutputsAvailable& available) override
     {
         ProgramState& state = context_.state;
         return RunRecipePrintOptionsDialog(context_, state.recipePrintOptions,
                                            HasMashableGrain(state.recipe, state.recipe.grainCount),
                                            available) == 1;
     }
-    // The competition outputs are not in this build; their choices cannot
-    // be made, so their dialog is never asked for.
-    bool RunCompetitionDetails(uint8_t) override { return false; }
+    bool RunCompetitionDetails(CompetitionDialogMode mode) override
+    {
+        return RunCompetitionEntryDialog(context_, mode) == 1;
+    }
 
 private:
     const WindowContext& context_;

@@ -8,14 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/report_outputs.h"
+
 namespace kettrel {
 
 struct CurrentRecipe;
 struct CurrentSession;
 struct SettingsBlock;
-
-// What an output writes: the report, the competition entry form or labels.
-enum class ReportKind : uint8_t { Report, CompetitionForm, CompetitionLabels };
 
 // "Comp_" for the entry form, "CompL_" for the labels, nothing for the report.
 const char* ReportNamePrefix(ReportKind kind);

@@ -32,6 +32,9 @@ constexpr int kSections[] = {C::StyleGuidelines,      C::PreBoilSpecifics,     C
 constexpr int kMashChartOptions[] = {C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 constexpr int kScales[] = {C::Scale125, C::Scale100, C::Scale75, C::Scale50};
 
+constexpr ReportOutputsAvailable kEveryOutput{
+    .printer = true, .html = true, .competitionForm = true, .competitionLabels = true, .htmlThemes = true};
+
 class SessionPrintOptionsFormTest : public ::testing::Test {
 protected:
     SessionPrintOptionsFormTest()
@@ -42,12 +45,13 @@ protected:
         recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
     }
 
-    FormDriver& Open(bool withThemes = true)
+    FormDriver& Open(bool withThemes = true, const ReportOutputsAvailable& available = kEveryOutput)
     {
         std::function<void()> themes;
         if (withThemes)
             themes = [this] { ++themesOpened; };
-        form = std::make_unique<SessionPrintOptionsForm>(options, recipe, programFolder, live, prompts, themes);
+        form = std::make_unique<SessionPrintOptionsForm>(options, recipe, programFolder, live, prompts, available,
+                                                         themes);
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
