@@ -71,6 +71,12 @@ bool DestinationAvailable(const ReportOutputsAvailable& available, ReportKind ki
 
 }  // namespace
 
+bool AnyOutput(const ReportOutputsAvailable& available)
+{
+    return available.text || available.printer || available.html || available.competitionForm ||
+           available.competitionLabels;
+}
+
 bool ChoiceAvailable(const ReportOutputsAvailable& available, const ReportOutputChoice& choice)
 {
     const ReportKind kind = KindOf(choice);

@@ -52,6 +52,9 @@ struct ReportOutputsAvailable {
     bool htmlThemes = false;
 };
 
+// Whether any output can be written.
+bool AnyOutput(const ReportOutputsAvailable& available);
+
 // Whether the chosen output can be written.
 bool ChoiceAvailable(const ReportOutputsAvailable& available, const ReportOutputChoice& choice);
 

@@ -29,41 +29,16 @@ private:
     const std::string name_;
 };
 
-// The recipe's writers with the origin they are called from; the text
-// report is always there.
-ReportOutputWriters Bound(RecipeOutputParts& parts, const RecipeOutputWriters& w, uint8_t origin)
-{
-    ReportOutputWriters bound;
-    bound.text = [&parts, origin](const std::string& path, uint8_t destination) {
-        WriteRecipeTextReport(parts.sources, origin, path, destination, parts.clipboard);
-    };
-    if (w.printout)
-        bound.printout = [&w, origin] { w.printout(origin); };
-    if (w.html)
-        bound.html = [&w, origin](const std::string& path) { w.html(origin, path); };
-    if (w.labelsHtml)
-        bound.labelsHtml = [&w, origin](const std::string& path) { w.labelsHtml(origin, path); };
-    if (w.competitionFormText)
-        bound.competitionFormText = [&w, origin](const std::string& path, uint8_t destination) {
-            w.competitionFormText(origin, path, destination);
-        };
-    if (w.competitionLabelsText)
-        bound.competitionLabelsText = [&w, origin](const std::string& path, uint8_t destination) {
-            w.competitionLabelsText(origin, path, destination);
-        };
-    if (w.printCompetitionForm)
-        bound.printCompetitionForm = [&w, origin] { w.printCompetitionForm(origin); };
-    if (w.printCompetitionLabels)
-        bound.printCompetitionLabels = [&w, origin] { w.printCompetitionLabels(origin); };
-    return bound;
-}
-
 }  // namespace
 
 void PrintOrExportRecipe(RecipeOutputParts& parts, ReportOutputDialogs& dialogs, const RecipeOutputWriters& writers,
                          uint8_t origin)
 {
-    const ReportOutputWriters bound = Bound(parts, writers, origin);
+    ReportOutputWriters bound = BindOutputWriters(writers, origin);
+    // The text report is always there.
+    bound.text = [&parts, origin](const std::string& path, uint8_t destination) {
+        WriteRecipeTextReport(parts.sources, origin, path, destination, parts.clipboard);
+    };
     if (!dialogs.RunPrintOptions(AvailableOutputs(bound)))
         return;
     ReportOutputPorts ports{parts.folders, parts.prompts, parts.print, parts.printers, parts.printingScale};

@@ -3,37 +3,13 @@
 #include "reports/recipe_output_window.h"
 
 #include "platform/window_context.h"
-#include "recipe/competition_entry_dialog.h"
 #include "recipe/recipe_recompute.h"
 #include "reports/recipe_output.h"
 #include "reports/recipe_print_options_dialog.h"
+#include "reports/report_output_window.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
-
-namespace {
-
-class OutputDialogs final : public ReportOutputDialogs {
-public:
-    explicit OutputDialogs(const WindowContext& context) : context_(context) {}
-
-    bool RunPrintOptions(const ReportOutputsAvailable& available) override
-    {
-        ProgramState& state = context_.state;
-        return RunRecipePrintOptionsDialog(context_, state.recipePrintOptions,
-                                           HasMashableGrain(state.recipe, state.recipe.grainCount),
-                                           available) == 1;
-    }
-    bool RunCompetitionDetails(CompetitionDialogMode mode) override
-    {
-        return RunCompetitionEntryDialog(context_, mode) == 1;
-    }
-
-private:
-    const WindowContext& context_;
-};
-
-}  // namespace
 
 void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
 {
@@ -50,7 +26,10 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
         *printers,
         state.liveSettings.printScale,
         state.mashJpgStem};
-    OutputDialogs dialogs(context);
+    WindowOutputDialogs dialogs(context, [&context, &state](const ReportOutputsAvailable& available) {
+        return RunRecipePrintOptionsDialog(context, state.recipePrintOptions,
+                                           HasMashableGrain(state.recipe, state.recipe.grainCount), available);
+    });
     // The recipe printout, the HTML page and the competition outputs come
     // with their writers.
     const RecipeOutputWriters writers;

@@ -67,19 +67,6 @@ void Printer(ReportOutputPorts& ports, const ReportOutputWriters& writers, Repor
 
 }  // namespace
 
-ReportOutputsAvailable AvailableOutputs(const ReportOutputWriters& writers)
-{
-    ReportOutputsAvailable available;
-    available.text = static_cast<bool>(writers.text);
-    available.printer = static_cast<bool>(writers.printout);
-    available.html = static_cast<bool>(writers.html);
-    available.htmlThemes = available.html;
-    available.competitionForm = writers.competitionFormText && writers.printCompetitionForm;
-    available.competitionLabels =
-        writers.competitionLabelsText && writers.labelsHtml && writers.printCompetitionLabels;
-    return available;
-}
-
 void WriteChosenOutput(ReportOutputPorts& ports, ReportOutputDialogs& dialogs, ReportOutputDocument& document,
                        const ReportOutputWriters& writers, const ReportOutputChoice& choice, float graphScale)
 {

@@ -41,7 +41,58 @@ struct ReportOutputWriters {
     std::function<void()> printCompetitionLabels;
 };
 
-ReportOutputsAvailable AvailableOutputs(const ReportOutputWriters& writers);
+// The outputs a table of writers can write: ReportOutputWriters, or a
+// document's own table with the same members, whose writers take an
+// argument of their own first (a table without `text` always has it).
+template <class Writers>
+constexpr ReportOutputsAvailable AvailableOutputs(const Writers& writers)
+{
+    ReportOutputsAvailable available;
+    if constexpr (requires { writers.text; })
+        available.text = static_cast<bool>(writers.text);
+    available.printer = static_cast<bool>(writers.printout);
+    available.html = static_cast<bool>(writers.html);
+    available.htmlThemes = available.html;
+    available.competitionForm =
+        static_cast<bool>(writers.competitionFormText) && static_cast<bool>(writers.printCompetitionForm);
+    available.competitionLabels = static_cast<bool>(writers.competitionLabelsText) &&
+                                  static_cast<bool>(writers.labelsHtml) &&
+                                  static_cast<bool>(writers.printCompetitionLabels);
+    return available;
+}
+
+// The writers of such a table with `first` handed to each; the table must
+// outlive them.
+template <class Writers, class First>
+ReportOutputWriters BindOutputWriters(const Writers& table, First first)
+{
+    ReportOutputWriters bound;
+    if constexpr (requires { table.text; }) {
+        if (table.text)
+            bound.text = [&table, first](const std::string& path, uint8_t destination) {
+                table.text(first, path, destination);
+            };
+    }
+    if (table.printout)
+        bound.printout = [&table, first] { table.printout(first); };
+    if (table.html)
+        bound.html = [&table, first](const std::string& path) { table.html(first, path); };
+    if (table.labelsHtml)
+        bound.labelsHtml = [&table, first](const std::string& path) { table.labelsHtml(first, path); };
+    if (table.competitionFormText)
+        bound.competitionFormText = [&table, first](const std::string& path, uint8_t destination) {
+            table.competitionFormText(first, path, destination);
+        };
+    if (table.competitionLabelsText)
+        bound.competitionLabelsText = [&table, first](const std::string& path, uint8_t destination) {
+            table.competitionLabelsText(first, path, destination);
+        };
+    if (table.printCompetitionForm)
+        bound.printCompetitionForm = [&table, first] { table.printCompetitionForm(first); };
+    if (table.printCompetitionLabels)
+        bound.printCompetitionLabels = [&table, first] { table.printCompetitionLabels(first); };
+    return bound;
+}
 
 // The dialogs the command opens over the calling window.
 class ReportOutputDialogs {

@@ -32,7 +32,7 @@ protected:
         state.recipe.grainCount = 1;
         state.recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
     }
-    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr}; }
+    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr, {}, {}}; }
 };
 
 TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
