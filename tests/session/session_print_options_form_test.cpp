@@ -244,6 +244,25 @@ TEST_F(SessionPrintOptionsFormTest, CancelKeepsTheTogglesForTheRun)
     EXPECT_EQ(again.Ok(), 1);
 }
 
+TEST_F(SessionPrintOptionsFormTest, OutputsWithoutAWriterCannotBeChosenAndOkWaits)
+{
+    // Only the report as text; the labels were left on.
+    options.options[kSessionAsCompetitionLabels] = 1;
+    FormDriver& d = Open(true, ReportOutputsAvailable{});
+    EXPECT_TRUE(AllDisabled({C::Printer, C::HtmlFile, C::HtmlThemes, C::AsCompetitionForm, C::Ok}));
+    EXPECT_TRUE(AllEnabled({C::AsCompetitionLabels, C::TextFile, C::Clipboard}));
+    EXPECT_EQ(d.Ok(), -1);
+    d.Click(C::AsCompetitionLabels);
+    EXPECT_TRUE(AllDisabled({C::AsCompetitionLabels, C::Ok}));
+    // Still the printer; the section boxes keep their own rules.
+    EXPECT_TRUE(d.Checked(C::Printer));
+    EXPECT_TRUE(AllEnabled({C::SessionNotes, C::Scale100}));
+    d.Click(C::Clipboard);
+    EXPECT_TRUE(d.Enabled(C::Ok));
+    EXPECT_FALSE(d.Enabled(C::Printer));
+    EXPECT_EQ(d.Ok(), 1);
+}
+
 TEST_F(SessionPrintOptionsFormTest, SaveAsDefaultAsksFirst)
 {
     FormDriver& d = Open();
