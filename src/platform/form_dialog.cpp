@@ -84,7 +84,7 @@ void FormDialog::PaintControls(std::span<const ControlColours> controls)
         PaintControl(c.ctrl, c.kind);
 }
 
-void FormDialog::AddFileMenu(bool (*available)(int ctrl))
+void FormDialog::AddFileMenu(const std::function<bool(int ctrl)>& available)
 {
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));

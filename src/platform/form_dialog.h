@@ -17,6 +17,7 @@
 #include <QPointer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,7 +57,7 @@ public:
     void PaintControls(std::span<const ControlColours> controls);
     // The document window's "&File" menu above the template; an item whose
     // command does not work in this build is disabled.
-    void AddFileMenu(bool (*available)(int ctrl));
+    void AddFileMenu(const std::function<bool(int ctrl)>& available);
 
     void reject() override;
 

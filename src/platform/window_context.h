@@ -42,6 +42,10 @@ struct WindowContext {
     // windows that offer it), run over context.owner; origin 0 from the
     // recipe window, 1 from the session's recipe page. None: not available.
     std::function<void(const WindowContext& context, uint8_t origin)> printOrExportRecipe;
+    // The session window's Print / Export command, run over context.owner.
+    // None: this build writes none of the session's outputs, and the
+    // command stays disabled.
+    std::function<void(const WindowContext& context)> printOrExportSession;
 
     // The same context for a window opened over `window`.
     WindowContext Over(QWidget* window) const;

@@ -13,16 +13,12 @@
 #include <functional>
 #include <string>
 
-#include "reports/recipe_print_options_form.h"
 #include "reports/recipe_text_report.h"
+#include "reports/report_output.h"
 
 namespace kettrel {
 
 class Clipboard;
-class PrinterChooser;
-class Prompts;
-struct PrintState;
-struct ProgramFolders;
 
 // The writers beside the text report; an empty one is not in this build.
 struct RecipeOutputWriters {
@@ -41,24 +37,6 @@ struct RecipeOutputWriters {
     std::function<void(uint8_t origin)> printCompetitionLabels;
 };
 
-RecipeOutputsAvailable AvailableOutputs(const RecipeOutputWriters& writers);
-
-// The competition dialog's variants.
-inline constexpr uint8_t kCompetitionDialogForm = 0;
-inline constexpr uint8_t kCompetitionDialogLabels = 1;
-
-// The dialogs the command opens over the calling window.
-class RecipeOutputDialogs {
-public:
-    // The print options dialog on RecipeReportSources::options; true on OK.
-    virtual bool RunPrintOptions(const RecipeOutputsAvailable& available) = 0;
-    // The competition details in the variant given; true on OK.
-    virtual bool RunCompetitionDetails(uint8_t mode) = 0;
-
-protected:
-    ~RecipeOutputDialogs() = default;
-};
-
 struct RecipeOutputParts {
     RecipeReportSources sources;
     ProgramFolders& folders;
@@ -73,7 +51,8 @@ struct RecipeOutputParts {
     std::string& mashJpgStem;
 };
 
-void PrintOrExportRecipe(RecipeOutputParts& parts, RecipeOutputDialogs& dialogs, const RecipeOutputWriters& writers,
+// The options dialog is RecipeReportSources::options's.
+void PrintOrExportRecipe(RecipeOutputParts& parts, ReportOutputDialogs& dialogs, const RecipeOutputWriters& writers,
                          uint8_t origin);
 
 }  // namespace kettrel

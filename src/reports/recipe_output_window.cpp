@@ -6,32 +6,10 @@
 #include "recipe/recipe_recompute.h"
 #include "reports/recipe_output.h"
 #include "reports/recipe_print_options_dialog.h"
+#include "reports/report_output_window.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
-
-namespace {
-
-class OutputDialogs final : public RecipeOutputDialogs {
-public:
-    explicit OutputDialogs(const WindowContext& context) : context_(context) {}
-
-    bool RunPrintOptions(const RecipeOutputsAvailable& available) override
-    {
-        ProgramState& state = context_.state;
-        return RunRecipePrintOptionsDialog(context_, state.recipePrintOptions,
-                                           HasMashableGrain(state.recipe, state.recipe.grainCount),
-                                           available) == 1;
-    }
-    // The competition outputs are not in this build; their choices cannot
-    // be made, so their dialog is never asked for.
-    bool RunCompetitionDetails(uint8_t) override { return false; }
-
-private:
-    const WindowContext& context_;
-};
-
-}  // namespace
 
 void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
 {
@@ -48,7 +26,10 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
         *printers,
         state.liveSettings.printScale,
         state.mashJpgStem};
-    OutputDialogs dialogs(context);
+    WindowOutputDialogs dialogs(context, [&context, &state](const ReportOutputsAvailable& available) {
+        return RunRecipePrintOptionsDialog(context, state.recipePrintOptions,
+                                           HasMashableGrain(state.recipe, state.recipe.grainCount), available);
+    });
     // The recipe printout, the HTML page and the competition outputs come
     // with their writers.
     const RecipeOutputWriters writers;

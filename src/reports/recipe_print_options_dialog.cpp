@@ -9,7 +9,7 @@
 namespace kettrel {
 
 int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain,
-                                const RecipeOutputsAvailable& available)
+                                const ReportOutputsAvailable& available)
 {
     FormDialog dialog(context);
     Ui::RecipePrePrintDialog().setupUi(&dialog);

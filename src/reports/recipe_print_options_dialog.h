@@ -10,6 +10,6 @@ struct WindowContext;
 
 // 1 on OK, 0 on Cancel (the options are then as they were).
 int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain,
-                                const RecipeOutputsAvailable& available);
+                                const ReportOutputsAvailable& available);
 
 }  // namespace kettrel

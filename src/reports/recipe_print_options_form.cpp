@@ -27,6 +27,10 @@ constexpr FlagBox kToggles[] = {
     {C::InfusionSpikes, kRecipeInfusionSpikes},
 };
 
+constexpr ReportOutputButtons kOutputButtons{C::PrintToPrinter,  C::TextFile,        C::Clipboard,
+                                            C::HtmlFile,        C::HtmlThemes,      C::CompetitionForm,
+                                            C::CompetitionLabels};
+
 constexpr std::array<int, 4> kGraphOptions = {C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 
 struct ScaleButton {
@@ -53,7 +57,7 @@ void Toggle(uint8_t& flag)
 }  // namespace
 
 RecipePrintOptionsForm::RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain,
-                                               const RecipeOutputsAvailable& available,
+                                               const ReportOutputsAvailable& available,
                                                const std::string& programFolder, Prompts& prompts,
                                                const LiveSettings& live)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
@@ -68,20 +72,7 @@ RecipePrintOptionsForm::RecipePrintOptionsForm(RecipePrintOptions& options, bool
 
 bool RecipePrintOptionsForm::ChoiceAvailable() const
 {
-    const bool text = On(kRecipeExportToTextFile) || On(kRecipeCopyToClipboard);
-    const bool html = !text && On(kRecipeExportToHtmlFile);
-    const bool form = On(kRecipeAsCompetitionForm) && !On(kRecipeAsCompetitionLabels);
-    const bool labels = On(kRecipeAsCompetitionLabels);
-    if (form && !available_.competitionForm)
-        return false;
-    if (labels && !available_.competitionLabels)
-        return false;
-    if (text)
-        return true;
-    // Competition outputs other than text come with their own writers.
-    if (form || labels)
-        return true;
-    return html ? available_.html : available_.printer;
+    return kettrel::ChoiceAvailable(available_, OutputChoiceOf(options_));
 }
 
 void RecipePrintOptionsForm::EnableGraphOptions()
@@ -169,18 +160,11 @@ void RecipePrintOptionsForm::ShowScale(FormUpdate& update)
 
 void RecipePrintOptionsForm::ShowEnables(FormUpdate& update)
 {
-    // The outputs this build cannot write stay out of reach; a competition
-    // choice that is on can still be switched off.
-    if (!available_.printer)
-        Set(C::PrintToPrinter, false);
-    if (!available_.html)
-        Set(C::HtmlFile, false);
-    if (!available_.htmlThemes || !runThemes_)
+    // The outputs this build cannot write stay out of reach.
+    for (const int ctrl : OutputButtonsWithheld(available_, OutputChoiceOf(options_), kOutputButtons))
+        Set(ctrl, false);
+    if (!runThemes_)
         Set(C::HtmlThemes, false);
-    if (!available_.competitionForm && !On(kRecipeAsCompetitionForm))
-        Set(C::CompetitionForm, false);
-    if (!available_.competitionLabels && !On(kRecipeAsCompetitionLabels))
-        Set(C::CompetitionLabels, false);
     Set(C::Ok, ChoiceAvailable());
     for (const auto& [ctrl, on] : enabled_)
         update.Enable(ctrl, on);

@@ -18,22 +18,12 @@
 #include <utility>
 
 #include "model/form.h"
+#include "model/report_outputs.h"
 #include "model/system_files.h"
 
 namespace kettrel {
 
 class Prompts;
-
-// The outputs this build can write, beside the text file and the clipboard,
-// which it always can.
-struct RecipeOutputsAvailable {
-    bool printer = false;
-    bool html = false;
-    bool competitionForm = false;
-    bool competitionLabels = false;
-    // The HTML theme dialog can be opened from here.
-    bool htmlThemes = false;
-};
 
 class RecipePrintOptionsForm final : public Form {
 public:
@@ -68,7 +58,7 @@ public:
 
     // `mashableGrain`: the recipe has grain to mash (the mash schedule and
     // the mash chart exist). `openHtmlThemes` runs the HTML theme dialog.
-    RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain, const RecipeOutputsAvailable& available,
+    RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain, const ReportOutputsAvailable& available,
                            const std::string& programFolder, Prompts& prompts, const LiveSettings& live);
 
     FormUpdate Open() override;
@@ -77,7 +67,7 @@ public:
     FormUpdate Cancel() override;
 
     // Set by the window: what the HTML Themes button opens (the button
-    // stays disabled unless RecipeOutputsAvailable::htmlThemes).
+    // stays disabled unless ReportOutputsAvailable::htmlThemes).
     void SetHtmlThemesRunner(std::function<void()> run) { runThemes_ = std::move(run); }
 
     // Whether the chosen output (and competition choice) can be written.
@@ -96,7 +86,7 @@ private:
     RecipePrintOptions& options_;
     RecipePrintOptions atOpen_;
     const bool mashable_;
-    const RecipeOutputsAvailable available_;
+    const ReportOutputsAvailable available_;
     const std::string programFolder_;
     Prompts& prompts_;
     std::map<int, bool> enabled_;

@@ -61,7 +61,10 @@ std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix)
     std::string_view name = htmlPath.substr(FileNameStart(htmlPath));
     name = name.substr(0, name.find('.'));
     const std::size_t room = kChartStemLength > suffix.size() ? kChartStemLength - suffix.size() : 0;
-    return std::string(name.substr(0, room)) + std::string(suffix);
+    // The page links to the image by this name: it must be a safe one.
+    std::string stem(name.substr(0, room));
+    SanitizeFileName(stem);
+    return stem + std::string(suffix);
 }
 
 std::string ChartImagePath(std::string_view htmlPath, std::string_view stem)

@@ -8,14 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/report_outputs.h"
+
 namespace kettrel {
 
 struct CurrentRecipe;
 struct CurrentSession;
 struct SettingsBlock;
-
-// What an output writes: the report, the competition entry form or labels.
-enum class ReportKind : uint8_t { Report, CompetitionForm, CompetitionLabels };
 
 // "Comp_" for the entry form, "CompL_" for the labels, nothing for the report.
 const char* ReportNamePrefix(ReportKind kind);
@@ -38,8 +37,9 @@ std::string ProposedSessionHtmlName(ReportKind kind, const CurrentRecipe& recipe
 inline constexpr std::size_t kChartStemLength = 255;
 
 // The stem of a chart image of the HTML page at `htmlPath`: the page's file
-// name up to its first "." followed by `suffix` ("_mash", "_water"); a name
-// too long for a stem is shortened before the suffix. Empty for an empty path.
+// name up to its first "." made safe (SanitizeFileName) and followed by
+// `suffix` ("_mash", "_water"); a name too long for a stem is shortened
+// before the suffix. Empty for an empty path.
 std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix);
 
 // The path of the chart image with that stem: beside the page, ".jpg".

@@ -71,12 +71,6 @@ constexpr SessionPage kAvailablePages[] = {
     SessionPage::Fermentation, SessionPage::Efficiency, SessionPage::Bottling, SessionPage::Notes,
     SessionPage::Inventory};
 
-// The commands whose windows or operations come later.
-constexpr int kUnavailable[] = {
-    // The print options and the session's printouts and exports
-    C::Print,
-};
-
 constexpr ControlColours kOtherColours[] = {
     {C::Name, kNonEditableTextColours},
     {C::BrewDate, kNonEditableTextColours},
@@ -131,7 +125,7 @@ bool SessionCommandAvailable(int ctrl)
 {
     if (const std::optional<SessionPage> page = SessionForm::PageOfButton(ctrl))
         return SessionPageAvailable(*page);
-    return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
+    return true;
 }
 
 std::span<const ControlColours> SessionForm::OtherControlColours()
@@ -348,7 +342,7 @@ void SessionForm::EnableButtons(FormUpdate& u)
     }
     u.Enable(C::Finalize, loaded && state_.session.inventoryFinalized == 0);
     u.Enable(C::Save, loaded);
-    u.Enable(C::Print, loaded && SessionCommandAvailable(C::Print));
+    u.Enable(C::Print, loaded && ports_.CanPrintOrExport());
     const bool efficiency = loaded && !IsExtract();
     u.Enable(C::Efficiency, efficiency);
     u.Enable(C::EfficiencyLabel, efficiency);
@@ -391,6 +385,10 @@ FormUpdate SessionForm::Clicked(int ctrl)
     case C::Save:
     case C::SaveAs:
         SaveCommand(ctrl == C::SaveAs);
+        return {};
+    case C::Print:
+        if (ports_.CanPrintOrExport())
+            ports_.PrintOrExport();
         return {};
     case C::PickRecipe:
         return PickRecipeCommand();

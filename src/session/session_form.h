@@ -85,13 +85,18 @@ public:
     // The session's mash and water follow its recipe, after the ingredient
     // page closed.
     virtual void RecomputeSession() = 0;
+    // Print / Export: whether this build writes any of the session's
+    // outputs, and the command, modal over the window.
+    virtual bool CanPrintOrExport() const = 0;
+    virtual void PrintOrExport() = 0;
 
 protected:
     ~SessionWindowPorts() = default;
 };
 
-// Whether a page's window exists in this build, and whether a command works.
-// Every other rule of the buttons applies on top; these stay disabled.
+// Whether a page's window exists in this build, and whether a command works
+// (Print / Export asks the window). Every other rule of the buttons applies
+// on top; these stay disabled.
 bool SessionPageAvailable(SessionPage page);
 bool SessionCommandAvailable(int ctrl);
 

@@ -13,7 +13,8 @@
 
 namespace kettrel {
 
-int RunSessionPrintOptionsDialog(const WindowContext& context, std::function<void(QWidget* over)> htmlThemes)
+int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available,
+                                 std::function<void(QWidget* over)> htmlThemes)
 {
     FormDialog dialog(context);
     Ui::BatchPrePrintDialog().setupUi(&dialog);
@@ -22,7 +23,7 @@ int RunSessionPrintOptionsDialog(const WindowContext& context, std::function<voi
     if (htmlThemes)
         themes = [&dialog, open = std::move(htmlThemes)] { open(&dialog); };
     SessionPrintOptionsForm form(state.sessionPrintOptions, state.recipe, state.programFolder, state.liveSettings,
-                                 context.prompts, std::move(themes));
+                                 context.prompts, available, std::move(themes));
     return dialog.Run(form, std::nullopt) == QDialog::Accepted ? 1 : 0;
 }
 

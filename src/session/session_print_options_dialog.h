@@ -9,13 +9,15 @@ class QWidget;
 
 namespace kettrel {
 
+struct ReportOutputsAvailable;
 struct WindowContext;
 
 // Runs the dialog over context.owner on the run's session print options and
 // the session's recipe: 1 after OK, 0 after Cancel or the close box (the
-// options keep what was changed either way). `htmlThemes` opens the HTML
-// theme editor over the dialog; without it "HTML Themes" stays disabled.
-int RunSessionPrintOptionsDialog(const WindowContext& context,
+// options keep what was changed either way). Only the outputs `available`
+// can be chosen. `htmlThemes` opens the HTML theme editor over the dialog;
+// without it "HTML Themes" stays disabled.
+int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available,
                                  std::function<void(QWidget* over)> htmlThemes = {});
 
 }  // namespace kettrel

@@ -43,6 +43,9 @@ constexpr Toggle kToggles[] = {
     {C::InfusionSpikes, kSessionInfusionSpikes},
 };
 
+constexpr ReportOutputButtons kOutputButtons{C::Printer,  C::TextFile,          C::Clipboard,          C::HtmlFile,
+                                            C::HtmlThemes, C::AsCompetitionForm, C::AsCompetitionLabels};
+
 constexpr int kMashChartOptions[] = {C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 constexpr int kCharts[] = {C::MashGraph, C::WaterProfileGraph};
 
@@ -83,12 +86,14 @@ void EnableScales(FormUpdate& u, bool on)
 
 SessionPrintOptionsForm::SessionPrintOptionsForm(SessionPrintOptions& options, const CurrentRecipe& recipe,
                                                  const std::string& programFolder, const LiveSettings& live,
-                                                 Prompts& prompts, std::function<void()> htmlThemes)
+                                                 Prompts& prompts, const ReportOutputsAvailable& available,
+                                                 std::function<void()> htmlThemes)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
       options_(options),
       recipe_(recipe),
       programFolder_(programFolder),
       prompts_(prompts),
+      available_(available),
       htmlThemes_(std::move(htmlThemes))
 {
 }
@@ -152,6 +157,11 @@ void SessionPrintOptionsForm::SetPrintOutputChecks(FormUpdate& u)
     }
     u.Enable(C::Printer, true);
     u.Enable(C::TextFile, true);
+    // The outputs this build cannot write stay out of reach.
+    const ReportOutputChoice choice = OutputChoiceOf(options_);
+    for (const int ctrl : OutputButtonsWithheld(available_, choice, kOutputButtons))
+        u.Enable(ctrl, false);
+    u.Enable(C::Ok, ChoiceAvailable(available_, choice));
 }
 
 // Only the radio of the stored scale exactly; another scale checks none.
@@ -183,6 +193,13 @@ void SessionPrintOptionsForm::SaveAsDefault()
                              kSessionPrintOptionsFileName +
                              "\n\nThe file could not be written; the defaults saved before are unchanged.",
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+}
+
+FormUpdate SessionPrintOptionsForm::Ok()
+{
+    if (!ChoiceAvailable(available_, OutputChoiceOf(options_)))
+        return {};
+    return Form::Ok();
 }
 
 FormUpdate SessionPrintOptionsForm::Clicked(int ctrl)

@@ -10,13 +10,15 @@
 // schedule, mash chart or efficiency; text and clipboard output have no
 // charts and no scale, HTML no scale; the labels keep only the style
 // guidelines, the entry form no charts and only its own sections; the mash
-// chart's options follow the mash chart.
+// chart's options follow the mash chart. An output whose writer this build
+// lacks cannot be chosen, and OK waits for an output that can be written.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "model/form.h"
+#include "model/report_outputs.h"
 #include "model/system_files.h"
 
 namespace kettrel {
@@ -70,13 +72,15 @@ public:
     static constexpr const char* kCaption = "Brewing Session Print and Export Options";
     static constexpr const char* kSaveQuestion = "Really save these settings as the brewing session print defaults?";
 
-    // `htmlThemes` opens the HTML theme editor; without it "HTML Themes"
-    // stays disabled.
+    // `available`: the outputs this build can write. `htmlThemes` opens the
+    // HTML theme editor; without it "HTML Themes" stays disabled.
     SessionPrintOptionsForm(SessionPrintOptions& options, const CurrentRecipe& recipe, const std::string& programFolder,
-                            const LiveSettings& live, Prompts& prompts, std::function<void()> htmlThemes = {});
+                            const LiveSettings& live, Prompts& prompts, const ReportOutputsAvailable& available,
+                            std::function<void()> htmlThemes = {});
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
+    FormUpdate Ok() override;
 
 private:
     uint8_t& Flag(std::size_t option) { return options_.options[option]; }
@@ -91,6 +95,7 @@ private:
     const CurrentRecipe& recipe_;
     const std::string& programFolder_;
     Prompts& prompts_;
+    const ReportOutputsAvailable available_;
     std::function<void()> htmlThemes_;
 };
 

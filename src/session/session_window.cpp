@@ -66,7 +66,8 @@ public:
         // A recalculation in the session's mash pages updates its water.
         state_.mash.sessionWater = &mashWater_;
         Ui::Batch1Dialog().setupUi(this);
-        AddFileMenu(SessionCommandAvailable);
+        AddFileMenu(
+            [this](int ctrl) { return ctrl == C::Print ? CanPrintOrExport() : SessionCommandAvailable(ctrl); });
         PaintControls(SessionForm::OtherControlColours());
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         ShowCalendarPicture(this, C::PickDate);
@@ -112,6 +113,12 @@ private:
     std::optional<std::string> ChooseRecipeToPick() override
     {
         return OpenRecipeFileDialog(state_, Context().prompts);
+    }
+    bool CanPrintOrExport() const override { return static_cast<bool>(Context().printOrExportSession); }
+    void PrintOrExport() override
+    {
+        if (Context().printOrExportSession)
+            Context().printOrExportSession(Context().Over(this));
     }
     bool PickBrewingDate(CalendarDate& date) override
     {

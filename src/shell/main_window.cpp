@@ -20,6 +20,7 @@
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/recipe_window.h"
 #include "reports/recipe_output_window.h"
+#include "reports/session_output_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
 #include "shell/main_lifecycle.h"
@@ -171,7 +172,8 @@ WindowContext MainWindow::Context()
                          .clipboard = &clipboard_,
                          .colours = &brushes_,
                          .owner = this,
-                         .printOrExportRecipe = RunRecipePrintOrExport};
+                         .printOrExportRecipe = RunRecipePrintOrExport,
+                         .printOrExportSession = SessionPrintOrExportCommand()};
 }
 
 // --- painting and clicks -----------------------------------------------------

@@ -126,8 +126,10 @@ struct ProgramState : ProgramFolders {
     PickDialogState pickDialogs;
 
     PrintState printState;
-    // The mash chart image's stem of the last recipe HTML export.
+    // The chart images' stems of the last recipe or session HTML export (the
+    // recipe has no water chart).
     std::string mashJpgStem;
+    std::string waterJpgStem;
     CurrentRecipe recipe;
     // The recipe window's list views and save mode, kept for the run.
     RecipeWindowShared recipeWindow;

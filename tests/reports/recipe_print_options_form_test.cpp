@@ -26,14 +26,14 @@ constexpr int kSections[] = {C::StyleGuidelines, C::PreBoilSpecifics, C::Formula
 constexpr int kGraph[] = {C::MashGraph, C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 constexpr int kScales[] = {C::Scale125, C::Scale100, C::Scale75, C::Scale50};
 
-RecipeOutputsAvailable Everything()
+ReportOutputsAvailable Everything()
 {
-    return {true, true, true, true, false};
+    return {.printer = true, .html = true, .competitionForm = true, .competitionLabels = true};
 }
 
 class RecipePrintOptionsFormTest : public ::testing::Test {
 protected:
-    RecipePrintOptionsForm& Form(bool mashable = true, RecipeOutputsAvailable available = Everything())
+    RecipePrintOptionsForm& Form(bool mashable = true, ReportOutputsAvailable available = Everything())
     {
         form_.emplace(options, mashable, available, folder.Path(), prompts, live);
         return *form_;
@@ -193,7 +193,7 @@ TEST_F(RecipePrintOptionsFormTest, SaveAsDefaultWritesTheWholeRecordAndKeepsTheO
 
 TEST_F(RecipePrintOptionsFormTest, OutputsWithoutAWriterCannotBeChosen)
 {
-    RecipeOutputsAvailable textOnly;
+    ReportOutputsAvailable textOnly;
     options.options[kRecipeAsCompetitionLabels] = 1;
     FormDriver d(Form(true, textOnly));
     EXPECT_FALSE(d.Enabled(C::PrintToPrinter));

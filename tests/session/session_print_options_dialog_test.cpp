@@ -21,6 +21,9 @@ namespace {
 using C = SessionPrintOptionsForm::Ctrl;
 using E = CompetitionEntryForm::Ctrl;
 
+constexpr ReportOutputsAvailable kEveryOutput{
+    .printer = true, .html = true, .competitionForm = true, .competitionLabels = true, .htmlThemes = true};
+
 class SessionPrintOptionsDialogTest : public WindowTest {
 protected:
     SessionPrintOptionsDialogTest()
@@ -29,7 +32,7 @@ protected:
         state.recipe.grainCount = 1;
         state.recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
     }
-    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr}; }
+    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr, {}, {}}; }
 };
 
 TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
@@ -51,7 +54,7 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
         Click(dialog, C::Cancel);
     });
-    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), [&](QWidget* over) { themesOver = over; }), 0);
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput, [&](QWidget* over) { themesOver = over; }), 0);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], 1);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionNotes], 0);
 
@@ -65,7 +68,7 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlEnabled(dialog, C::EfficiencySpecifics));
         Click(dialog, C::Ok);
     });
-    EXPECT_EQ(RunSessionPrintOptionsDialog(Context()), 1);
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput), 1);
 }
 
 TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)

@@ -11,6 +11,10 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
@@ -66,9 +70,10 @@ protected:
         state.recipe.documentOpenedFromFile = 1;
     }
 
-    QWidget* Open()
+    QWidget* Open(std::function<void(const WindowContext&)> printOrExport = {})
     {
-        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+        WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr, {}, {}};
+        context.printOrExportSession = std::move(printOrExport);
         QWidget* window = CreateSessionWindow(context, [this] { ++closedNotices; }, clock);
         window->show();
         return window;
@@ -124,6 +129,21 @@ TEST_F(SessionWindowTest, TheTemplateHoldsEveryControlAndTheFiguresAreReadOnly)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(closedNotices, 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(SessionWindowTest, PrintExportRunsTheCommandTheContextCarriesOverTheWindow)
+{
+    LoadSession();
+    std::vector<QWidget*> owners;
+    QPointer<QWidget> window = Open([&](const WindowContext& context) { owners.push_back(context.owner); });
+    ASSERT_TRUE(IsControlEnabled(window, C::Print));
+    Click(window, C::Print);
+    QList<QAction*> items = window->findChild<QMenuBar*>()->actions().at(0)->menu()->actions();
+    ASSERT_EQ(items[4]->text(), "&Print / Export");
+    EXPECT_TRUE(items[4]->isEnabled());
+    items[4]->trigger();
+    EXPECT_EQ(owners, (std::vector<QWidget*>{window, window}));
+    window->close();
 }
 
 TEST_F(SessionWindowTest, TheMashPageOpensOnceAndClosesWithTheWindow)

@@ -1,0 +1,25 @@
+#include "reports/report_output_window.h"
+
+#include <utility>
+
+#include "recipe/competition_entry_dialog.h"
+
+namespace kettrel {
+
+WindowOutputDialogs::WindowOutputDialogs(const WindowContext& context,
+                                         std::function<int(const ReportOutputsAvailable& available)> printOptions)
+    : context_(context), printOptions_(std::move(printOptions))
+{
+}
+
+bool WindowOutputDialogs::RunPrintOptions(const ReportOutputsAvailable& available)
+{
+    return printOptions_(available) == 1;
+}
+
+bool WindowOutputDialogs::RunCompetitionDetails(CompetitionDialogMode mode)
+{
+    return RunCompetitionEntryDialog(context_, mode) == 1;
+}
+
+}  // namespace kettrel

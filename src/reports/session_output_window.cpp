@@ -1,0 +1,73 @@
+// The session's Print / Export command over the program state and the Qt
+// dialogs.
+
+#include "reports/session_output_window.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/window_context.h"
+#include "reports/report_output_window.h"
+#include "reports/session_output.h"
+#include "session/session_print_options_dialog.h"
+#include "shell/program_state.h"
+
+namespace kettrel {
+
+namespace {
+
+// The session's writers, each over the context of the command.
+struct SessionOutputTable {
+    void (*text)(const WindowContext&, const std::string& path, uint8_t destination) = nullptr;
+    void (*printout)(const WindowContext&) = nullptr;
+    void (*html)(const WindowContext&, const std::string& path) = nullptr;
+    void (*labelsHtml)(const WindowContext&, const std::string& path) = nullptr;
+    void (*competitionFormText)(const WindowContext&, const std::string& path, uint8_t destination) = nullptr;
+    void (*competitionLabelsText)(const WindowContext&, const std::string& path, uint8_t destination) = nullptr;
+    void (*printCompetitionForm)(const WindowContext&) = nullptr;
+    void (*printCompetitionLabels)(const WindowContext&) = nullptr;
+};
+
+// The session report as text, its printout and HTML page, and the
+// competition outputs take their places here as they are written; each
+// output can be chosen once its writer is here.
+constexpr SessionOutputTable kSessionOutputs{};
+
+void RunWithBuildWriters(const WindowContext& context)
+{
+    RunSessionPrintOrExport(context, BindOutputWriters(kSessionOutputs, std::cref(context)));
+}
+
+}  // namespace
+
+std::function<void(const WindowContext& context)> SessionPrintOrExportCommand()
+{
+    if (!AnyOutput(AvailableOutputs(kSessionOutputs)))
+        return {};
+    return RunWithBuildWriters;
+}
+
+void RunSessionPrintOrExport(const WindowContext& context, const ReportOutputWriters& writers)
+{
+    ProgramState& state = context.state;
+    const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
+    SessionOutputParts parts{state.recipe,
+                             state.session,
+                             state.grainBillValues,
+                             state.mash.simpleMashWorkingCopy,
+                             state.sessionPrintOptions,
+                             state.settingsBlock,
+                             state.liveSettings,
+                             ReportOutputPorts{state, context.prompts, state.printState, *printers,
+                                               state.liveSettings.printScale},
+                             state.mashJpgStem,
+                             state.waterJpgStem};
+    WindowOutputDialogs dialogs(context, [&context](const ReportOutputsAvailable& available) {
+        return RunSessionPrintOptionsDialog(context, available);
+    });
+    PrintOrExportSession(parts, dialogs, writers);
+}
+
+}  // namespace kettrel
