@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -42,6 +43,11 @@ struct WindowContext {
     // windows that offer it), run over context.owner; origin 0 from the
     // recipe window, 1 from the session's recipe page. None: not available.
     std::function<void(const WindowContext& context, uint8_t origin)> printOrExportRecipe;
+    // The shell's dialogs the reports open, over context.owner. None: not
+    // available. The HTML theme dialog; the reminder that a page's chart
+    // image was written beside it (shown while its reminder is on).
+    std::function<void(const WindowContext& context)> openHtmlThemes;
+    std::function<void(const WindowContext& context, const std::string& mashJpgName)> remindMashChartImage;
 
     // The same context for a window opened over `window`.
     WindowContext Over(QWidget* window) const;

@@ -22,6 +22,8 @@
 #include "reports/recipe_output_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
+#include "shell/html_theme_dialog.h"
+#include "shell/jpg_reminder_dialog.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
 #include "shell/system_settings_dialog.h"
@@ -171,7 +173,16 @@ WindowContext MainWindow::Context()
                          .clipboard = &clipboard_,
                          .colours = &brushes_,
                          .owner = this,
-                         .printOrExportRecipe = RunRecipePrintOrExport};
+                         .printOrExportRecipe = RunRecipePrintOrExport,
+                         .openHtmlThemes =
+                             [](const WindowContext& c) {
+                                 HtmlDialogProc(c.state, c.prompts, c.state.currentHtmlTheme, c.owner,
+                                                [c](int32_t topic) { c.ShowHelp(topic); });
+                             },
+                         .remindMashChartImage =
+                             [](const WindowContext& c, const std::string& name) {
+                                 RemindOfMashChartImage(c.state, name, c.owner);
+                             }};
 }
 
 // --- painting and clicks -----------------------------------------------------
