@@ -13,6 +13,7 @@
 #include "support/golden_file.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
+#include "support/scripted_output_dialogs.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -22,45 +23,10 @@ namespace {
 using testing::FakeClipboard;
 using testing::RecipeReportFixture;
 using testing::RecordingPrinterChooser;
+using testing::Output;
+using testing::ScriptedOutputDialogs;
 using testing::ScriptedPrompts;
 using testing::TempFolder;
-
-// The dialogs as the user answers them: the options dialog sets the output,
-// then OK or Cancel; the competition dialog OK or Cancel.
-class ScriptedOutputDialogs : public RecipeOutputDialogs {
-public:
-    explicit ScriptedOutputDialogs(RecipePrintOptions& options) : options_(options) {}
-
-    bool RunPrintOptions(const RecipeOutputsAvailable& available) override
-    {
-        ++optionDialogs;
-        offered = available;
-        if (choose)
-            choose(options_);
-        return optionsOk;
-    }
-    bool RunCompetitionDetails(uint8_t mode) override
-    {
-        competitionModes.push_back(mode);
-        return competitionOk;
-    }
-
-    std::function<void(RecipePrintOptions&)> choose;
-    bool optionsOk = true;
-    bool competitionOk = true;
-    int optionDialogs = 0;
-    RecipeOutputsAvailable offered;
-    std::vector<uint8_t> competitionModes;
-
-private:
-    RecipePrintOptions& options_;
-};
-
-void Output(RecipePrintOptions& o, RecipePrintOption chosen)
-{
-    for (const RecipePrintOption output : {kRecipeExportToTextFile, kRecipeExportToHtmlFile, kRecipeCopyToClipboard})
-        o.options[output] = output == chosen ? 1 : 0;
-}
 
 class RecipeOutputTest : public ::testing::Test {
 protected:
