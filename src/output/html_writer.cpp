@@ -341,15 +341,13 @@ std::string UrlEncode(std::string_view source)
     std::string out;
     out.reserve(source.size() * 3);
     for (const char c : source) {
-        switch (c) {
-        case ' ': case '!': case '#': case '$': case '&': case '(': case ')':
-        case '+': case '@': case '^': case '"': case '%':
-            out += Format("%%%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            break;
-        default:
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~';
+        if (unreserved)
             out += c;
-            break;
-        }
+        else
+            out += Format("%%%02x", static_cast<unsigned>(byte));
     }
     return out;
 }

@@ -155,8 +155,10 @@ private:
 // Returns the name's length.
 std::size_t SanitizeFileName(std::string& name);
 
-// The source with each blank, !, #, $, &, (, ), +, @, ^, " and % written as
-// "%" and two lower-case hexadecimal digits; every other byte unchanged.
+// The source with every byte but letters, digits, "-", "_", "." and "~"
+// written as "%" and two lower-case hexadecimal digits ("My Beer" gives
+// "My%20Beer"). A file name's bytes beyond ASCII are encoded too: the page
+// that links to the file is not written in the file system's character set.
 std::string UrlEncode(std::string_view source);
 
 }  // namespace kettrel

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -46,6 +47,11 @@ struct WindowContext {
     // None: this build writes none of the session's outputs, and the
     // command stays disabled.
     std::function<void(const WindowContext& context)> printOrExportSession;
+    // The shell's dialogs the reports open, over context.owner. None: not
+    // available. The HTML theme dialog; the reminder that a page's chart
+    // image was written beside it (shown while its reminder is on).
+    std::function<void(const WindowContext& context)> openHtmlThemes;
+    std::function<void(const WindowContext& context, const std::string& mashJpgName)> remindMashChartImage;
 
     // The same context for a window opened over `window`.
     WindowContext Over(QWidget* window) const;

@@ -2,9 +2,13 @@
 
 #include "reports/recipe_output_window.h"
 
+#include "base/text_encoding.h"
+#include "platform/qimage_canvas.h"
 #include "platform/window_context.h"
 #include "recipe/recipe_recompute.h"
+#include "reports/recipe_html_export.h"
 #include "reports/recipe_output.h"
+#include "reports/recipe_printout.h"
 #include "reports/recipe_print_options_dialog.h"
 #include "reports/report_output_window.h"
 #include "shell/program_state.h"
@@ -30,9 +34,25 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
         return RunRecipePrintOptionsDialog(context, state.recipePrintOptions,
                                            HasMashableGrain(state.recipe, state.recipe.grainCount), available);
     });
-    // The recipe printout, the HTML page and the competition outputs come
-    // with their writers.
-    const RecipeOutputWriters writers;
+    const RecipeChartSources charts{state.mash.charts.options, state.colorTable};
+    // The competition outputs come with their writers.
+    RecipeOutputWriters writers;
+    writers.printout = [&](uint8_t from) { PrintRecipe(parts.sources, charts, state.printState, from); };
+    writers.html = [&](uint8_t from, const std::string& path) {
+        const RecipeHtmlSources html{state.currentHtmlTheme,
+                                     state.settingsBlock,
+                                     state.session,
+                                     state.competitionSettings,
+                                     state.competitionEntry,
+                                     state.mashJpgStem,
+                                     state.liveSettings.jpgQuality,
+                                     [](CanvasSize size) { return std::make_unique<HiddenSurfaceWindow>(size); },
+                                     context.prompts};
+        const RecipeHtmlResult result = ExportRecipeHtml(parts.sources, charts, html, from, path);
+        // The image's name as the file system spells it, shown in the program's characters.
+        if (result.RemindOfChartImage() && context.remindMashChartImage)
+            context.remindMashChartImage(context, Utf8ToCp1252(result.mashJpgName));
+    };
     PrintOrExportRecipe(parts, dialogs, writers, origin);
 }
 

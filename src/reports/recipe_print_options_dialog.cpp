@@ -15,6 +15,8 @@ int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions
     Ui::RecipePrePrintDialog().setupUi(&dialog);
     RecipePrintOptionsForm form(options, mashableGrain, available, context.state.programFolder, context.prompts,
                                 context.state.liveSettings);
+    if (context.openHtmlThemes)
+        form.SetHtmlThemesRunner([&context, &dialog] { context.openHtmlThemes(context.Over(&dialog)); });
     return dialog.Run(form, std::nullopt);
 }
 

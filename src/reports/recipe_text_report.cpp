@@ -22,58 +22,29 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_recompute.h"
 #include "recipe/style_guideline.h"
+#include "reports/recipe_report_values.h"
 #include "reports/report_text.h"
 
 namespace kettrel {
 
 namespace {
 
-constexpr float kLitresPerGallon = 3.7853f;
-// Quarts per pound to litres per kilogram, as the decoction thickness goes.
-constexpr float kQuartsPerPoundInLitresPerKg = 0.47932f;
-
-// A figure as printed: one read from a damaged file prints 0, never "nan".
-double N(float value)
-{
-    return std::isfinite(value) ? static_cast<double>(value) : 0.0;
-}
-
-// A temperature as whole degrees of the temperature unit.
-int Degrees(float fahrenheit, const LiveSettings& live)
-{
-    return TruncToInt32(FahrenheitToDisplay(fahrenheit, live)).value_or(0);
-}
-
-float Quotient(float a, float b)
-{
-    return b != 0.0f && std::isfinite(a / b) ? a / b : 0.0f;
-}
-
-// The four unit cases of volumes: US or metric fluid units, home or professional.
-enum class Units { UsHome, UsPro, MetricHome, MetricPro };
-
-Units UnitsOf(const LiveSettings& live)
-{
-    const bool pro = live.professionalMode != 0;
-    if (live.usFluidUnits != 0)
-        return pro ? Units::UsPro : Units::UsHome;
-    return pro ? Units::MetricPro : Units::MetricHome;
-}
+using Units = ReportUnits;
 
 bool Us(const LiveSettings& live)
 {
     return live.usFluidUnits != 0;
 }
 
-float Kilograms(float pounds)
+int Degrees(int32_t fahrenheit, const LiveSettings& live)
 {
-    return pounds * 453.6f / 1000.0f;
+    return ReportDegrees(fahrenheit, live);
 }
 
 class RecipeTextReport {
 public:
     RecipeTextReport(const RecipeReportSources& s, ReportText& out)
-        : s_(s), r_(s.recipe), live_(s.live), units_(UnitsOf(s.live)), out_(out)
+        : s_(s), r_(s.recipe), live_(s.live), units_(ReportUnitsOf(s.live)), out_(out)
     {
     }
 
@@ -118,12 +89,7 @@ private:
         const StyleRecord& style = r_.style;
         out_.Text(StyleSetFlag(style) == 0 ? "AHA Style and Style Guidelines\n" : "BJCP Style and Style Guidelines\n");
         out_.Text("-------------------------------\n\n");
-        const char letter = style.subCategoryLetter[0];
-        if (letter != 0)
-            out_.Line("%02d-%s  ", style.categoryNumber, Literal(std::string_view(&letter, 1)).c_str());
-        else
-            out_.Line("%02d  ", style.categoryNumber);
-        out_.Line("%s, %s\n\n", Literal(TextOf(style.categoryName)).c_str(), Literal(TextOf(style.styleName)).c_str());
+        out_.Text(Literal(ReportStyleLine(style)) + "\n\n");
         out_.Line("Min OG:  %5.3f   Max OG:  %5.3f\n", N(style.ogMin), N(style.ogMax));
         out_.Line("Min IBU: %5.0f   Max IBU: %5.0f\n", N(style.ibuMin), N(style.ibuMax));
         if (live_.colourUnit == 0)
@@ -168,14 +134,7 @@ private:
 
     void PreBoil()
     {
-        // The wort-size estimate rewrites the grain lines' contributions;
-        // the report leaves the recipe as it found it.
-        std::array<float, kRecipeListCapacity> contributions{};
-        for (std::size_t i = 0; i < contributions.size(); ++i)
-            contributions[i] = r_.grains[i].pointsContribution;
-        const PreBoilFigures f = ComputePreBoil(r_, live_, s_.evaporationRate);
-        for (std::size_t i = 0; i < contributions.size(); ++i)
-            r_.grains[i].pointsContribution = contributions[i];
+        const PreBoilFigures f = ReportPreBoil(r_, live_, s_.evaporationRate);
 
         out_.Text("Pre-Boil Amounts\n");
         out_.Text("----------------\n\n");
@@ -208,68 +167,8 @@ private:
     {
         out_.Text("Formulas Used\n");
         out_.Text("-------------\n\n");
-        const bool method1 = live_.efficiencyMethod < 2;
-        if (method1) {
-            out_.Text("Brewhouse Efficiency and Predicted Gravity based on Method #1, Potential Used.\n");
-        } else {
-            out_.Text("Brewhouse Efficiency and Predicted Gravity based on Method #2, No Potential Used.\n");
-            out_.Text("Grain Potential and Moisture Content are not applied.\n");
-        }
-        if (live_.fgByMass != 0) {
-            out_.Text("Final Gravity Calculation Based on Mass. Initial Sucrose Value not relative.\n");
-        } else {
-            out_.Text("Final Gravity Calculation Based on Points.\n");
-            // The gravity arithmetic always takes the hard sucrose value.
-            out_.Line("Hard Value of Sucrose applied. Value for recipe: %0.4f ppppg\n", N(live_.hardSucroseValue));
-        }
-        if (method1) {
-            static constexpr std::array<const char*, 4> kYieldTypes = {
-                "%c Yield Type used in Gravity Prediction: Fine Grind Dry Basis.\n",
-                "%c Yield Type used in Gravity Prediction: Fine Grind As Is.\n",
-                "%c Yield Type used in Gravity Prediction: Coarse Grind Dry Basis.\n",
-                "%c Yield Type used in Gravity Prediction: Coarse Grind As Is.\n"};
-            if (live_.yieldType < kYieldTypes.size())
-                out_.Line(kYieldTypes[live_.yieldType], '%');
-        }
-        out_.Text("\n");
-        static constexpr std::array<const char*, 3> kColourFormulas = {
-            "Color Formula Used:   Morey\n", "Color Formula Used:   Mosher\n", "Color Formula Used:   Daniels\n"};
-        if (live_.colourFormula < kColourFormulas.size())
-            out_.Text(kColourFormulas[live_.colourFormula]);
-        switch (live_.ibuFormula) {
-        case 0: out_.Text("Hop IBU Formula Used: Rager\n"); break;
-        case 1: out_.Text("Hop IBU Formula Used: Garetz\n"); break;
-        case 2:
-            out_.Text("Hop IBU Formula Used: Tinseth\n");
-            out_.Line("Tinseth Concentration Factor: %0.2f\n", N(live_.concentrationFactor));
-            break;
-        case 3: out_.Text("Hop IBU Formula Used: Daniels\n"); break;
-        default: break;
-        }
-
-        bool plugOrPellet = false;
-        bool firstWort = false;
-        bool mashHop = false;
-        for (const RecipeHopEntry& hop : ListInUse(r_.hops, r_.hopCount)) {
-            const uint8_t form = HopForm(hop.hop);
-            plugOrPellet = plugOrPellet || form == kHopFormPlug || form == kHopFormPellet;
-            firstWort = firstWort || hop.boilMinutes == r_.boilMinutes + 1;
-            mashHop = mashHop || hop.boilMinutes == r_.boilMinutes + 2;
-        }
-        const bool plugLines = live_.plugPelletUtilisation != 0 && plugOrPellet;
-        const bool firstWortLine = live_.firstWortUtilisation != 0 && firstWort;
-        if (plugLines || firstWortLine)
-            out_.Text("\n");
-        if (plugLines) {
-            out_.Line("Additional Utilization Used For Plug Hops:       %3.0f %s\n",
-                      N(live_.plugUtilisationIncrease * 100.0f), "%%");
-            out_.Line("Additional Utilization Used For Pellet Hops:     %3.0f %s\n",
-                      N(live_.pelletUtilisationIncrease * 100.0f), "%%");
-        }
-        if (firstWortLine)
-            out_.Line("Additional Utilization Used For First Wort Hops: %3d %s\n", live_.firstWortUtilisation, "%%");
-        if (live_.mashHopUtilisation != 0 && mashHop)
-            out_.Line("Additional Utilization Used For Mash Hoppings:   %3d %s\n", live_.mashHopUtilisation, "%%");
+        for (const FormulaText& line : ReportFormulaTexts(r_, live_, false))
+            out_.Text(Literal(line.text) + "\n");
         out_.Text("\n");
         out_.Text("\n");
     }
@@ -291,7 +190,7 @@ private:
         const bool pounds = live_.grainUnits != 0;
         for (int32_t i = 0; i < static_cast<int32_t>(ListInUse(r_.grains, r_.grainCount).size()); ++i) {
             const RecipeGrainEntry& entry = r_.grains[static_cast<std::size_t>(i)];
-            const double percent = N(Quotient(entry.weight, r_.totalGrainWeight) * 100.0f);
+            const double percent = N(ReportQuotient(entry.weight, r_.totalGrainWeight) * 100.0f);
             const std::string names = PaddedLiteral(TextOf(entry.malt.name), 29) + " " +
                                       PaddedLiteral(TextOf(entry.malt.origin), 14);
             const GrainValue value = GrainValueColumn(r_, s_.grainBill, i, s_.grainListView, live_);
@@ -300,34 +199,9 @@ private:
                       N(value.value), N(ColorToDisplay(entry.malt.color, live_)));
         }
         out_.Text("\n");
-        if (potentialView) {
-            switch (live_.potentialUnit) {
-            case 0: out_.Text("Potential represented as SG per pound per gallon.\n\n"); break;
-            case 1: out_.Text("Potential represented as Points per pound per gallon.\n\n"); break;
-            case 2: out_.Text("Potential represented as IOB- HWE ( L / kg ).\n\n"); break;
-            case 3: out_.Text("Potential represented as Degrees Plato per pound per gallon.\n\n"); break;
-            case 4: {
-                static constexpr std::array<const char*, 4> kYields = {
-                    "Potential represented as %% Yield, Fine Grind Dry Basis.\n\n",
-                    "Potential represented as %% Yield, Fine Grind As Is.\n\n",
-                    "Potential represented as %% Yield, Coarse Grind Dry Basis.\n\n",
-                    "Potential represented as %% Yield, Coarse Grind As Is.\n\n"};
-                if (live_.yieldType < kYields.size())
-                    out_.Text(kYields[live_.yieldType]);
-                break;
-            }
-            default: break;
-            }
-        } else {
-            switch (live_.actualExtractUnit) {
-            case 0: out_.Text("Exract represented as SG.\n\n"); break;
-            case 1: out_.Text("Extract represented as Points.\n\n"); break;
-            case 2: out_.Text(pounds ? "Extract represented as Pounds.\n\n" : "Extract represented as kg.\n\n"); break;
-            case 3: out_.Text("Extract represented as Plato.\n\n"); break;
-            case 4: out_.Text("Extract represented as % of Total Extract.\n\n"); break;
-            default: break;
-            }
-        }
+        const std::string footnote = GrainFootnote(potentialView, live_);
+        if (!footnote.empty())
+            out_.Text(Literal(footnote) + "\n\n");
         out_.Text("\n");
     }
 
@@ -349,9 +223,7 @@ private:
         for (const RecipeHopEntry& hop : ListInUse(r_.hops, r_.hopCount)) {
             const uint8_t form = HopForm(hop.hop);
             const std::string name = PaddedLiteral(TextOf(hop.hop.name), 30);
-            double bitterness = N(hop.ibu);
-            if (!ibuView)
-                bitterness = N(hop.alphaUsed * hop.amount * (live_.hbuNotMbu != 0 ? 1.0f : 28.35f));
+            const double bitterness = N(HopBitternessValue(hop, ibuView, live_));
             out_.Line(ibuView ? "%6.2f %s   %s    %s %6.2f  %4.1f  " : "%6.2f %s   %s    %s %6.2f  %6.1f  ",
                       N(OuncesToDisplay(hop.amount, live_)), unit, name.c_str(),
                       form < kForms.size() ? kForms[form] : "      ", N(hop.alphaUsed), bitterness);
@@ -424,13 +296,13 @@ private:
 
     void Mash()
     {
-        const bool mashed = Option(kRecipeMashSchedule) && HasMashableGrain(r_, r_.grainCount) &&
-                            (r_.recipeType == kRecipeAllGrain || r_.recipeType == kRecipePartialMash);
-        if (mashed && r_.useStepMash != 0) {
-            StepMash();
-        } else if (mashed && r_.simpleMash.mashType != 0) {
+        switch (ReportMashForm(r_, s_.options)) {
+        case ReportMash::Step: StepMash(); break;
+        case ReportMash::Simple:
             TotalMashGrainWeight(r_);
             SimpleMash();
+            break;
+        case ReportMash::None: break;
         }
         out_.Text("\n\n");
     }
@@ -440,35 +312,14 @@ private:
     void WaterLines(float quarts, float gallons, const std::array<const char*, 4>& first,
                     const std::array<const char*, 4>& second)
     {
-        const float litres = gallons * kLitresPerGallon;
-        switch (units_) {
-        case Units::UsHome:
-            out_.Line(first[0], N(quarts));
-            out_.Line(second[0], N(gallons));
-            break;
-        case Units::UsPro:
-            out_.Line(first[1], N(quarts / 4.0f));
-            out_.Line(second[1], N(gallons / 31.0f));
-            break;
-        case Units::MetricHome:
-            out_.Line(first[2], N(quarts));
-            out_.Line(second[2], N(litres));
-            break;
-        case Units::MetricPro:
-            out_.Line(first[3], N(quarts / 4.0f * kLitresPerGallon));
-            out_.Line(second[3], N(litres / 100.0f));
-            break;
-        }
+        const auto i = static_cast<std::size_t>(units_);
+        out_.Line(first[i], N(ReportMashWaterSmall(quarts, units_)));
+        out_.Line(second[i], N(ReportVolume(gallons, units_)));
     }
 
     void VolumeLine(float gallons, const std::array<const char*, 4>& formats)
     {
-        switch (units_) {
-        case Units::UsHome: out_.Line(formats[0], N(gallons)); break;
-        case Units::UsPro: out_.Line(formats[1], N(gallons / 31.0f)); break;
-        case Units::MetricHome: out_.Line(formats[2], N(gallons * kLitresPerGallon)); break;
-        case Units::MetricPro: out_.Line(formats[3], N(gallons * kLitresPerGallon / 100.0f)); break;
-        }
+        out_.Line(formats[static_cast<std::size_t>(units_)], N(ReportVolume(gallons, units_)));
     }
 
     void TemperatureUnitLine()
@@ -507,13 +358,13 @@ private:
                     "Water hL:   %6.2f - Before Additional Infusions\n"});
         out_.Text("\n");
         if (Us(live_))
-            out_.Line("Qts Water Per Lbs Grain: %2.2f - Before Additional Infusions\n", N(Quotient(w, g)));
+            out_.Line("Qts Water Per Lbs Grain: %2.2f - Before Additional Infusions\n", N(ReportQuotient(w, g)));
         else
             out_.Line("L Water Per kg Grain: %2.2f - Before Additional Infusions\n",
-                      N(Quotient(w / 4.0f * kLitresPerGallon, Kilograms(g))));
+                      N(ReportQuotient(w / 4.0f * kReportLitresPerGallon, Kilograms(g))));
         out_.Text("\n");
         const auto rest = [&](const char* format, const SimpleMashRest& r) {
-            out_.Line(format, Degrees(static_cast<float>(r.temperatureF), live_), r.minutes);
+            out_.Line(format, Degrees(r.temperatureF, live_), r.minutes);
         };
         if (m.mashType != SimpleMashType::SingleStep) {
             rest("Acid Rest Temp :             %3d  Time: %3d\n", m.acidRest);
@@ -533,36 +384,23 @@ private:
         out_.Text("\n");
     }
 
-    // The water of a step in the unit of the infusion amounts.
-    float StepWater(float quarts) const
-    {
-        switch (units_) {
-        case Units::UsHome: return quarts;
-        case Units::UsPro: return quarts / 4.0f;
-        default: return quarts / 4.0f * kLitresPerGallon;
-        }
-    }
-
     void StepLine(const MashStepRecord& step)
     {
         std::string name = std::string(TextOf(step.name)) + " ";
         out_.Text(PaddedLiteral(name, 20));
         out_.Line(" %3d    %3d", step.stepMinutes, step.restMinutes);
-        out_.Line("    %3d     %3d   ", Degrees(static_cast<float>(step.startTemp), live_),
-                  Degrees(static_cast<float>(step.stopTemp), live_));
-        const int heat = Degrees(static_cast<float>(step.heatTemp), live_);
+        out_.Line("    %3d     %3d   ", Degrees(step.startTemp, live_),
+                  Degrees(step.stopTemp, live_));
+        const int heat = Degrees(step.heatTemp, live_);
         switch (step.heatType) {
         case kMashHeatInfusion:
             // The ratio is kept in the unit the step editor shows.
-            out_.Line("Infuse   %3d     %7.2f   %4.2f\n", heat, N(StepWater(step.amount)), N(step.ratio));
+            out_.Line("Infuse   %3d     %7.2f   %4.2f\n", heat, N(ReportStepWater(step.amount, units_)), N(step.ratio));
             break;
         case kMashHeatDirect: out_.Text("Direct   ---     -------   ----\n"); break;
         case kMashHeatDecoction: {
-            // A decoction below its start temperature computes a negative pull.
-            const float pulled = step.amount > 0.0f ? step.amount : 0.0f;
-            // The thickness is kept in quarts per pound.
-            const float thickness = Us(live_) ? step.ratio : step.ratio / kQuartsPerPoundInLitresPerKg;
-            out_.Line("Decoc    %3d     %7.2f   %4.2f (Decoc Thickness)\n", heat, N(StepWater(pulled)), N(thickness));
+            out_.Line("Decoc    %3d     %7.2f   %4.2f (Decoc Thickness)\n", heat, N(ReportStepWater(DecoctionPulled(step), units_)),
+                      N(DecoctionThickness(step, live_)));
             break;
         }
         default: out_.Text("\n"); break;
@@ -596,7 +434,7 @@ private:
             out_.Line("Grain Temp:       %6.2f F\n", static_cast<double>(m.grainTemp));
         else
             out_.Line("Grain Temp:       %6.2f C\n",
-                      static_cast<double>(Degrees(static_cast<float>(m.grainTemp), live_)));
+                      static_cast<double>(Degrees(m.grainTemp, live_)));
         out_.Text("\n\n");
         out_.Text("                     Step   Rest   Start   Stop  Heat     Infuse   Infuse  Infuse\n");
         out_.Text("Step Name            Time   Time   Temp    Temp  Type     Temp     Amount  Ratio\n");

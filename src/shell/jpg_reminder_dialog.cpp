@@ -54,4 +54,10 @@ int MashJpgNameProc(JpgReminder form, ProgramState& state, const std::string& ma
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 
+void RemindOfMashChartImage(ProgramState& state, const std::string& mashJpgName, QWidget* owner)
+{
+    if (const std::optional<JpgReminder> form = JpgReminderToShow(true, false, state.reminderFlags))
+        MashJpgNameProc(*form, state, mashJpgName, std::string(), owner);
+}
+
 }  // namespace kettrel

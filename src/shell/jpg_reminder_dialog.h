@@ -24,4 +24,8 @@ public:
 int MashJpgNameProc(JpgReminder form, ProgramState& state, const std::string& mashJpgName,
                     const std::string& waterJpgName, QWidget* owner);
 
+// After a recipe page whose mash chart was written as `mashJpgName`: the
+// reminder, unless it has been turned off.
+void RemindOfMashChartImage(ProgramState& state, const std::string& mashJpgName, QWidget* owner);
+
 }  // namespace kettrel

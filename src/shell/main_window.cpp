@@ -23,6 +23,8 @@
 #include "reports/session_output_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
+#include "shell/html_theme_dialog.h"
+#include "shell/jpg_reminder_dialog.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
 #include "shell/system_settings_dialog.h"
@@ -173,7 +175,17 @@ WindowContext MainWindow::Context()
                          .colours = &brushes_,
                          .owner = this,
                          .printOrExportRecipe = RunRecipePrintOrExport,
-                         .printOrExportSession = SessionPrintOrExportCommand()};
+                         .printOrExportSession = SessionPrintOrExportCommand(),
+
+                         .openHtmlThemes =
+                             [](const WindowContext& c) {
+                                 HtmlDialogProc(c.state, c.prompts, c.state.currentHtmlTheme, c.owner,
+                                                [c](int32_t topic) { c.ShowHelp(topic); });
+                             },
+                         .remindMashChartImage =
+                             [](const WindowContext& c, const std::string& name) {
+                                 RemindOfMashChartImage(c.state, name, c.owner);
+                             }};
 }
 
 // --- painting and clicks -----------------------------------------------------

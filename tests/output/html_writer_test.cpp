@@ -285,7 +285,8 @@ TEST(HtmlWriter, UrlEncode)
         {"!$&+@^", "%21%24%26%2b%40%5e"},
         {"100% \"Pils\".jpg", "100%25%20%22Pils%22.jpg"},
         {"Kolsch_mash.jpg", "Kolsch_mash.jpg"},
-        {"K\xf6lsch", "K\xf6lsch"},
+        {"K\xc3\xb6lsch~1-a.jpg", "K%c3%b6lsch~1-a.jpg"},
+        {"a<b>'c'\t", "a%3cb%3e%27c%27%09"},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -23,15 +23,10 @@ namespace {
 using testing::FakeClipboard;
 using testing::RecipeReportFixture;
 using testing::RecordingPrinterChooser;
+using testing::Output;
 using testing::ScriptedPrompts;
 using ScriptedOutputDialogs = testing::ScriptedOutputDialogs<RecipePrintOptions>;
 using testing::TempFolder;
-
-void Output(RecipePrintOptions& o, RecipePrintOption chosen)
-{
-    for (const RecipePrintOption output : {kRecipeExportToTextFile, kRecipeExportToHtmlFile, kRecipeCopyToClipboard})
-        o.options[output] = output == chosen ? 1 : 0;
-}
 
 class RecipeOutputTest : public ::testing::Test {
 protected:

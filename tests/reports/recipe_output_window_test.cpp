@@ -45,11 +45,11 @@ bool Enabled(QWidget* dialog, int ctrl)
 
 TEST_F(RecipeOutputWindowTest, TheOptionsDialogChoosesTheClipboardAndTheReportGoesThere)
 {
-    bool printerEnabled = true;
-    bool okBeforeChoice = true;
+    bool printerEnabled = false;
+    bool okBeforeChoice = false;
     bool okAfterChoice = false;
     testing::ExpectModal([&](QWidget* dialog) {
-        // The printout comes with its writer: until then it cannot be chosen.
+        // The printout is there, and chosen until another output is.
         printerEnabled = Enabled(dialog, C::PrintToPrinter);
         okBeforeChoice = Enabled(dialog, C::Ok);
         testing::Click(dialog, C::Clipboard);
@@ -58,8 +58,8 @@ TEST_F(RecipeOutputWindowTest, TheOptionsDialogChoosesTheClipboardAndTheReportGo
     });
     Run();
     EXPECT_EQ(testing::PendingModals(), 0);
-    EXPECT_FALSE(printerEnabled);
-    EXPECT_FALSE(okBeforeChoice);
+    EXPECT_TRUE(printerEnabled);
+    EXPECT_TRUE(okBeforeChoice);
     EXPECT_TRUE(okAfterChoice);
     EXPECT_EQ(state.recipePrintOptions.options[kRecipeCopyToClipboard], 1);
     EXPECT_EQ(clipboard.texts, 1);
@@ -78,6 +78,24 @@ TEST_F(RecipeOutputWindowTest, CancelLeavesTheOptionsAndWritesNothing)
     EXPECT_EQ(EncodeRecipePrintOptions(state.recipePrintOptions), EncodeRecipePrintOptions(before));
     EXPECT_EQ(clipboard.texts, 0);
     EXPECT_TRUE(prompts.fileRequests.empty());
+}
+
+TEST_F(RecipeOutputWindowTest, HtmlThemesOpensTheThemeDialogOverTheOptions)
+{
+    QWidget* themesOwner = nullptr;
+    QWidget* optionsDialog = nullptr;
+    testing::ExpectModal([&](QWidget* dialog) {
+        optionsDialog = dialog;
+        // The button belongs to the HTML output.
+        testing::Click(dialog, C::HtmlFile);
+        testing::Click(dialog, C::HtmlThemes);
+        testing::Click(dialog, C::Cancel);
+    });
+    WindowContext context{.state = state, .prompts = prompts, .clipboard = &clipboard};
+    context.openHtmlThemes = [&](const WindowContext& c) { themesOwner = c.owner; };
+    RunRecipePrintOrExport(context, 0);
+    EXPECT_NE(themesOwner, nullptr);
+    EXPECT_EQ(themesOwner, optionsDialog);
 }
 
 }  // namespace

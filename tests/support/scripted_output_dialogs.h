@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/system_files.h"
 #include "reports/report_output.h"
 
 namespace kettrel::testing {
@@ -39,5 +40,13 @@ public:
 private:
     Options& options_;
 };
+
+// The output the options dialog chooses: one of the file and clipboard
+// outputs, or none of them (kRecipeMashSchedule) for the printer.
+inline void Output(RecipePrintOptions& o, RecipePrintOption chosen)
+{
+    for (const RecipePrintOption output : {kRecipeExportToTextFile, kRecipeExportToHtmlFile, kRecipeCopyToClipboard})
+        o.options[output] = output == chosen ? 1 : 0;
+}
 
 }  // namespace kettrel::testing
