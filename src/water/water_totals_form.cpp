@@ -57,9 +57,14 @@ WaterTotalsForm::WaterTotalsForm(WaterWorkState& state, const LiveSettings& live
     AddField(secondRow(C::SpargeSecond), volumes_.spargeQuarts);
 }
 
+// Not delegating: the volumes live in this form, and a member may only be
+// named once the form's own construction has begun.
 WaterTotalsForm::WaterTotalsForm(ProgramState& state)
-    : WaterTotalsForm(state.session.waterWork, sessionVolumes_, state.waterWork.showGrams, &state,
-                      state.liveSettings)
+    : Form(state.liveSettings, FrameOf(true)),
+      work_(state.session.waterWork),
+      volumes_(sessionVolumes_),
+      showGrams_(state.waterWork.showGrams),
+      session_(&state)
 {
     TakeSessionVolumes();
 }
