@@ -77,15 +77,22 @@ float DecoctionThickness(const MashStepRecord& step, const LiveSettings& live)
     return live.usFluidUnits != 0 ? step.ratio : step.ratio / kReportQuartsPerPoundInLitresPerKg;
 }
 
+KeptGrainContributions::KeptGrainContributions(CurrentRecipe& recipe) : recipe_(recipe)
+{
+    for (std::size_t i = 0; i < contributions_.size(); ++i)
+        contributions_[i] = recipe_.grains[i].pointsContribution;
+}
+
+KeptGrainContributions::~KeptGrainContributions()
+{
+    for (std::size_t i = 0; i < contributions_.size(); ++i)
+        recipe_.grains[i].pointsContribution = contributions_[i];
+}
+
 PreBoilFigures ReportPreBoil(CurrentRecipe& recipe, const LiveSettings& live, float evaporationRate)
 {
-    std::array<float, kRecipeListCapacity> contributions{};
-    for (std::size_t i = 0; i < contributions.size(); ++i)
-        contributions[i] = recipe.grains[i].pointsContribution;
-    const PreBoilFigures f = ComputePreBoil(recipe, live, evaporationRate);
-    for (std::size_t i = 0; i < contributions.size(); ++i)
-        recipe.grains[i].pointsContribution = contributions[i];
-    return f;
+    const KeptGrainContributions kept(recipe);
+    return ComputePreBoil(recipe, live, evaporationRate);
 }
 
 FormulaLines ReportFormulaLines(const CurrentRecipe& recipe, const LiveSettings& live)
@@ -220,7 +227,12 @@ std::string GrainFootnote(bool potentialView, const LiveSettings& live)
 
 ReportMash ReportMashForm(const CurrentRecipe& recipe, const RecipePrintOptions& options)
 {
-    const bool mashed = options.options[kRecipeMashSchedule] != 0 && HasMashableGrain(recipe, recipe.grainCount) &&
+    return ReportMashForm(recipe, options.options[kRecipeMashSchedule] != 0);
+}
+
+ReportMash ReportMashForm(const CurrentRecipe& recipe, bool mashScheduleOn)
+{
+    const bool mashed = mashScheduleOn && HasMashableGrain(recipe, recipe.grainCount) &&
                         (recipe.recipeType == kRecipeAllGrain || recipe.recipeType == kRecipePartialMash);
     if (mashed && recipe.useStepMash != 0)
         return ReportMash::Step;

@@ -3,6 +3,7 @@
 // page) share: each output lays them out its own way, but a value, a unit
 // case or the condition of a line is worked out here once.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -56,6 +57,21 @@ float DecoctionPulled(const MashStepRecord& step);
 // A decoction's thickness (kept in quarts per pound) in the ratio unit.
 float DecoctionThickness(const MashStepRecord& step, const LiveSettings& live);
 
+// The grain lines' gravity contributions as they were, put back when this
+// ends: the pre-boil estimates rewrite them, and a report changes nothing it
+// does not own.
+class KeptGrainContributions {
+public:
+    explicit KeptGrainContributions(CurrentRecipe& recipe);
+    ~KeptGrainContributions();
+    KeptGrainContributions(const KeptGrainContributions&) = delete;
+    KeptGrainContributions& operator=(const KeptGrainContributions&) = delete;
+
+private:
+    CurrentRecipe& recipe_;
+    std::array<float, kRecipeListCapacity> contributions_{};
+};
+
 // The pre-boil figures of the report. The wort-size estimate rewrites the
 // grain lines' contributions; the report leaves the recipe as it found it.
 PreBoilFigures ReportPreBoil(CurrentRecipe& recipe, const LiveSettings& live, float evaporationRate);
@@ -97,5 +113,7 @@ std::string GrainFootnote(bool potentialView, const LiveSettings& live);
 // The mash section: the step form, the simple form, or none.
 enum class ReportMash { None, Simple, Step };
 ReportMash ReportMashForm(const CurrentRecipe& recipe, const RecipePrintOptions& options);
+// The same with the mash schedule option given (the session's options).
+ReportMash ReportMashForm(const CurrentRecipe& recipe, bool mashScheduleOn);
 
 }  // namespace kettrel
