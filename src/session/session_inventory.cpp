@@ -91,15 +91,24 @@ float Needed(float recipe, float stock)
     return recipe >= stock ? recipe - stock : 0.0f;
 }
 
-// One row: recipe, stock, needed; without a record, the recipe amount is
-// needed.
-std::string Row(const std::string& name, float recipe, Found found, float needed)
+InventoryRow RowOf(int32_t entry, float recipe, Found found)
 {
-    if (!found.found)
-        return Format("%s\t%7.2f\t%7.2f\t%7.2f  *", name.c_str(), static_cast<double>(recipe), 0.0,
-                      static_cast<double>(recipe));
-    return Format("%s\t%7.2f\t%7.2f\t%7.2f", name.c_str(), static_cast<double>(recipe),
-                  static_cast<double>(found.stock), static_cast<double>(needed));
+    InventoryRow row;
+    row.entry = entry;
+    row.recipe = recipe;
+    row.found = found.found;
+    row.stock = found.found ? found.stock : 0.0f;
+    row.needed = found.found ? Needed(recipe, found.stock) : recipe;
+    return row;
+}
+
+// One row: recipe, stock, needed, each through `shown`.
+template <typename Shown>
+std::string Row(const std::string& name, const InventoryRow& row, Shown shown)
+{
+    return Format(row.found ? "%s\t%7.2f\t%7.2f\t%7.2f" : "%s\t%7.2f\t%7.2f\t%7.2f  *", name.c_str(),
+                  static_cast<double>(shown(row.recipe)), static_cast<double>(shown(row.stock)),
+                  static_cast<double>(shown(row.needed)));
 }
 
 void Section(std::vector<std::string>& lines, const char* header)
@@ -130,69 +139,53 @@ std::string HopName(const RecipeHopEntry& entry)
     return name;
 }
 
-void GrainRows(const CurrentRecipe& recipe, const InventoryStock& stock, const LiveSettings& live,
-               std::vector<std::string>& lines)
+float Same(float value)
 {
-    const std::span<const RecipeGrainEntry> grains = ListInUse(recipe.grains, recipe.grainCount);
-    if (grains.empty())
-        return;
-    Section(lines, live.grainUnits != 0 ? "Grain/Malt\tRecipe Lbs\tLbs In Stock\tLbs Needed"
-                                        : "Grain/Malt\tRecipe kg\tkg In Stock\tkg Needed");
-    StockLeft<MaltRecord> left(stock.malts);
-    for (const RecipeGrainEntry& grain : grains) {
-        const Found found =
-            left.Take([&](const MaltTable& t) { return FindMaltInStock(t, grain.malt); }, grain.weight);
-        const std::string name = std::string(TextOf(grain.malt.name)) + " - " + std::string(TextOf(grain.malt.origin));
-        const auto shown = [&](float pounds) { return GrainWeightToShown(pounds, live.grainUnits); };
-        lines.push_back(Row(name, shown(grain.weight), {found.found, shown(found.stock)},
-                            shown(Needed(grain.weight, found.stock))));
-    }
-}
-
-// The hop rows: in the hop weight unit, or (bittering) in HBU or MBU.
-void HopRows(const CurrentRecipe& recipe, const InventoryStock& stock, const LiveSettings& live, bool bittering,
-             std::vector<std::string>& lines)
-{
-    StockLeft<HopRecord> left(stock.hops);
-    for (const RecipeHopEntry& entry : ListInUse(recipe.hops, recipe.hopCount)) {
-        const Found found = left.Take([&](const HopTable& t) { return FindHopInStock(t, entry.hop); }, entry.amount);
-        const auto shown = [&](float ounces) {
-            if (!bittering)
-                return OuncesToDisplay(ounces, live);
-            const float perAlpha = live.hbuNotMbu != 0 ? ounces : ounces * kGramsPerOunce;
-            return perAlpha * entry.alphaUsed;
-        };
-        lines.push_back(Row(HopName(entry), shown(entry.amount), {found.found, shown(found.stock)},
-                            shown(Needed(entry.amount, found.stock))));
-    }
-}
-
-void ExtraRows(const CurrentRecipe& recipe, const InventoryStock& stock, std::vector<std::string>& lines)
-{
-    const std::span<const RecipeExtraEntry> extras = ListInUse(recipe.extras, recipe.extraCount);
-    if (extras.empty())
-        return;
-    Section(lines, "Extras\tRecipe\tIn Stock\tNeeded");
-    StockLeft<ExtraRecord> left(stock.extras);
-    for (const RecipeExtraEntry& entry : extras) {
-        const Found found =
-            left.Take([&](const ExtraTable& t) { return FindExtraInStock(t, entry.extra); }, entry.amount);
-        lines.push_back(Row(std::string(TextOf(entry.extra.name)), entry.amount, found, Needed(entry.amount, found.stock)));
-    }
-}
-
-void YeastRow(const CurrentRecipe& recipe, const InventoryStock& stock, std::vector<std::string>& lines)
-{
-    Section(lines, "Yeast\tRecipe\tIn Stock\tNeeded");
-    StockLeft<YeastRecord> left(stock.yeasts);
-    const Found found = left.Take([&](const YeastTable& t) { return FindYeastInStock(t, recipe.yeast); }, 1.0f);
-    // A package is needed only when none is in stock; part of one will do.
-    // A negative or damaged stock counts as none.
-    const float needed = found.stock > 0.0f ? 0.0f : 1.0f;
-    lines.push_back(Row(std::string(TextOf(recipe.yeast.name)), 1.0f, found, needed));
+    return value;
 }
 
 }  // namespace
+
+InventoryRows AnalyseInventory(const CurrentRecipe& recipe, const InventoryStock& stock)
+{
+    InventoryRows rows;
+    StockLeft<MaltRecord> malts(stock.malts);
+    const std::span<const RecipeGrainEntry> grains = ListInUse(recipe.grains, recipe.grainCount);
+    for (std::size_t i = 0; i < grains.size(); ++i) {
+        const RecipeGrainEntry& grain = grains[i];
+        const Found found =
+            malts.Take([&](const MaltTable& t) { return FindMaltInStock(t, grain.malt); }, grain.weight);
+        rows.grains.push_back(RowOf(static_cast<int32_t>(i), grain.weight, found));
+    }
+    StockLeft<HopRecord> hops(stock.hops);
+    const std::span<const RecipeHopEntry> hopEntries = ListInUse(recipe.hops, recipe.hopCount);
+    for (std::size_t i = 0; i < hopEntries.size(); ++i) {
+        const RecipeHopEntry& entry = hopEntries[i];
+        const Found found = hops.Take([&](const HopTable& t) { return FindHopInStock(t, entry.hop); }, entry.amount);
+        rows.hops.push_back(RowOf(static_cast<int32_t>(i), entry.amount, found));
+    }
+    StockLeft<ExtraRecord> extras(stock.extras);
+    const std::span<const RecipeExtraEntry> extraEntries = ListInUse(recipe.extras, recipe.extraCount);
+    for (std::size_t i = 0; i < extraEntries.size(); ++i) {
+        const RecipeExtraEntry& entry = extraEntries[i];
+        const Found found =
+            extras.Take([&](const ExtraTable& t) { return FindExtraInStock(t, entry.extra); }, entry.amount);
+        rows.extras.push_back(RowOf(static_cast<int32_t>(i), entry.amount, found));
+    }
+    StockLeft<YeastRecord> yeasts(stock.yeasts);
+    const Found found = yeasts.Take([&](const YeastTable& t) { return FindYeastInStock(t, recipe.yeast); }, 1.0f);
+    rows.yeast = RowOf(0, 1.0f, found);
+    // A package is needed only when none is in stock; part of one will do.
+    // A negative or damaged stock counts as none.
+    rows.yeast.needed = found.stock > 0.0f ? 0.0f : 1.0f;
+    return rows;
+}
+
+float HopBitteringUnits(float ounces, const RecipeHopEntry& entry, const LiveSettings& live)
+{
+    const float perAlpha = live.hbuNotMbu != 0 ? ounces : ounces * kGramsPerOunce;
+    return perAlpha * entry.alphaUsed;
+}
 
 int32_t FindMaltInStock(const MaltTable& table, const MaltRecord& grain)
 {
@@ -229,22 +222,45 @@ int32_t FindYeastInStock(const YeastTable& table, const YeastRecord& yeast)
 std::vector<std::string> BuildInventoryAnalysis(const CurrentRecipe& recipe, const InventoryStock& stock,
                                                 const LiveSettings& live)
 {
+    const InventoryRows rows = AnalyseInventory(recipe, stock);
     std::vector<std::string> lines;
     lines.emplace_back("Inventory Analysis For Brewing Session");
     lines.emplace_back(kTitleRuleLength, '-');
-    GrainRows(recipe, stock, live, lines);
-    const bool hops = !ListInUse(recipe.hops, recipe.hopCount).empty();
-    if (hops) {
-        Section(lines, HopHeader(live));
-        HopRows(recipe, stock, live, false, lines);
+    if (!rows.grains.empty()) {
+        Section(lines, live.grainUnits != 0 ? "Grain/Malt\tRecipe Lbs\tLbs In Stock\tLbs Needed"
+                                            : "Grain/Malt\tRecipe kg\tkg In Stock\tkg Needed");
+        for (const InventoryRow& row : rows.grains) {
+            const MaltRecord& malt = recipe.grains[static_cast<std::size_t>(row.entry)].malt;
+            const std::string name = std::string(TextOf(malt.name)) + " - " + std::string(TextOf(malt.origin));
+            lines.push_back(Row(name, row, [&](float pounds) { return GrainWeightToShown(pounds, live.grainUnits); }));
+        }
     }
-    ExtraRows(recipe, stock, lines);
-    YeastRow(recipe, stock, lines);
-    if (hops && live.showHbu != 0) {
+    const auto hopRows = [&](bool bittering) {
+        for (const InventoryRow& row : rows.hops) {
+            const RecipeHopEntry& entry = recipe.hops[static_cast<std::size_t>(row.entry)];
+            lines.push_back(Row(HopName(entry), row, [&](float ounces) {
+                return bittering ? HopBitteringUnits(ounces, entry, live) : OuncesToDisplay(ounces, live);
+            }));
+        }
+    };
+    if (!rows.hops.empty()) {
+        Section(lines, HopHeader(live));
+        hopRows(false);
+    }
+    if (!rows.extras.empty()) {
+        Section(lines, "Extras\tRecipe\tIn Stock\tNeeded");
+        for (const InventoryRow& row : rows.extras)
+            lines.push_back(Row(std::string(TextOf(recipe.extras[static_cast<std::size_t>(row.entry)].extra.name)), row,
+                                Same));
+    }
+    Section(lines, "Yeast\tRecipe\tIn Stock\tNeeded");
+    lines.push_back(Row(std::string(TextOf(recipe.yeast.name)), rows.yeast, Same));
+    // The bittering units start again from the full stock: the same rows.
+    if (!rows.hops.empty() && live.showHbu != 0) {
         lines.emplace_back();
         Section(lines, live.hbuNotMbu != 0 ? "Hop HBU's\tIn Recipe\tIn Stock\tNeeded"
                                            : "Hop MBU's\tIn Recipe\tIn Stock\tNeeded");
-        HopRows(recipe, stock, live, true, lines);
+        hopRows(true);
         lines.emplace_back();
     }
     lines.emplace_back();

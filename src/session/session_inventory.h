@@ -31,6 +31,7 @@ class Prompts;
 struct CurrentRecipe;
 struct DatabaseProblemsReported;
 struct LiveSettings;
+struct RecipeHopEntry;
 
 // The index of the matching record among the records in use; -1 for none.
 int32_t FindMaltInStock(const MaltTable& table, const MaltRecord& grain);
@@ -46,6 +47,31 @@ struct InventoryStock {
     const ExtraTable* extras = nullptr;
     const YeastTable* yeasts = nullptr;
 };
+
+// One row of an analysis in the record units (pounds, ounces, the extra's
+// measure, yeast packages): the recipe's amount, the stock of its record
+// before this entry took from it, and what is still needed. Without a record
+// (found false) the stock is 0 and the whole amount is needed.
+struct InventoryRow {
+    int32_t entry = 0;  // index in the recipe's list
+    float recipe = 0;
+    float stock = 0;
+    float needed = 0;
+    bool found = false;
+};
+struct InventoryRows {
+    std::vector<InventoryRow> grains;
+    std::vector<InventoryRow> hops;
+    std::vector<InventoryRow> extras;
+    InventoryRow yeast;
+};
+// Two entries of one ingredient share its stock: the second sees what the
+// first left. The yeast needs a package only when none is in stock.
+InventoryRows AnalyseInventory(const CurrentRecipe& recipe, const InventoryStock& stock);
+
+// A hop amount in bittering units: ounces (HBU) or grams (MBU) times the
+// entry's alpha acid percent.
+float HopBitteringUnits(float ounces, const RecipeHopEntry& entry, const LiveSettings& live);
 
 // The report, line by line: the title; for grains, hops and extras (each only
 // when the recipe has some) and always for the yeast, a header and one row
