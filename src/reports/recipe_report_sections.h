@@ -48,6 +48,8 @@ public:
     // professional, litres in metric professional), `second` in the larger unit.
     void WaterLines(float quarts, float gallons, const std::array<const char*, 4>& first,
                     const std::array<const char*, 4>& second);
+    // The simple mash's grain weight and dough-in water lines.
+    void SimpleMashGrainAndWater(float grainPounds, float doughInQuarts);
     void VolumeLine(float gallons, const std::array<const char*, 4>& formats);
     void TemperatureUnitLine();
 

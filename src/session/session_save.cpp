@@ -95,7 +95,12 @@ std::string FinalizeSaveFailureText(const std::vector<SavedDatabase>& databases)
 
 std::string SessionDateText(const SettingsBlock& block, int32_t day, int32_t month, int32_t year)
 {
-    switch (block.dateFormat) {
+    return SessionDateText(block.dateFormat, day, month, year);
+}
+
+std::string SessionDateText(uint8_t dateFormat, int32_t day, int32_t month, int32_t year)
+{
+    switch (dateFormat) {
     case 0: return Format("%02d-%02d-%d", month, day, year);
     case 1: return Format("%d-%02d-%02d", year, month, day);
     case 2: return FormatDateMonthName(day, month, year);

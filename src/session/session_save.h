@@ -19,6 +19,7 @@ struct SettingsBlock;
 // (month first), 1 "2005-03-05", 2 "05-Mar-2005"; any other setting gives an
 // empty text.
 std::string SessionDateText(const SettingsBlock& block, int32_t day, int32_t month, int32_t year);
+std::string SessionDateText(uint8_t dateFormat, int32_t day, int32_t month, int32_t year);
 
 // The name a first save proposes: the date text and the recipe name joined by
 // '_', the name first when the name-before-date setting is on; the date text

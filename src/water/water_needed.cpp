@@ -69,14 +69,9 @@ MashPathWater ComputeMashPathWater(WaterUsageRecord& record, const LiveSettings&
     return water;
 }
 
-void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
-                        uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
-                        WaterNeededReceivers* receivers)
+void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const LiveSettings& live,
+                               WaterNeededResults& out)
 {
-    const LiveSettings& live = state.liveSettings;
-    WaterNeededResults& out = state.waterNeededResults;
-    const bool grainPath = state.recipe.recipeType != kRecipeExtract || forceGrain != 0;
-
     if (grainPath) {
         const MashPathWater mash = ComputeMashPathWater(record, live);
         out.totalWater = mash.totalWater;
@@ -100,6 +95,16 @@ void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsa
 
     out.toChillers = F32(static_cast<double>(out.afterBoil) - out.equipmentLosses);
     out.afterCooling = F32(static_cast<double>(out.toChillers) - static_cast<double>(out.toChillers) * live.coolingShrinkage);
+}
+
+void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
+                        uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
+                        WaterNeededReceivers* receivers)
+{
+    const LiveSettings& live = state.liveSettings;
+    WaterNeededResults& out = state.waterNeededResults;
+    const bool grainPath = state.recipe.recipeType != kRecipeExtract || forceGrain != 0;
+    ComputeWaterNeededResults(record, grainPath, live, out);
 
     if (window != nullptr)
         ShowResults(*window, record, out, grainPath, american, showMashWater, showRatio, live);

@@ -85,6 +85,12 @@ struct MashPathWater {
 };
 MashPathWater ComputeMashPathWater(WaterUsageRecord& record, const LiveSettings& live);
 
+// The computation alone: `results` from the record, whose spargeIntoMash and
+// grainAbsorption are refreshed on the grain path; without it only the
+// top-up water goes into the kettle.
+void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const LiveSettings& live,
+                               WaterNeededResults& results);
+
 // Computes state.waterNeededResults from the record and refreshes the
 // record's spargeIntoMash and grainAbsorption. An extract recipe
 // (state.recipe.recipeType 2) has no mash unless forceGrain is set: only the

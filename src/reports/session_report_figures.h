@@ -1,0 +1,88 @@
+#pragma once
+// The figures of a brewing session that every session output (the text
+// report, the HTML page, the printouts) shows, worked out in one place. The
+// outputs bring some of the session's derived values up to date while they
+// run, and those stay: the recorded OG when it was not set, the water-needed
+// figures, the sparge water, the session's water records and its mash water.
+// The session may therefore count as changed after a report.
+
+#include <array>
+#include <cstdint>
+
+#include "model/current_session.h"
+#include "session/session_pre_boil_form.h"
+#include "session/session_figures.h"
+#include "session/session_inventory.h"
+#include "water/water_needed.h"
+
+namespace kettrel {
+
+struct CurrentRecipe;
+struct LiveSettings;
+struct SimpleMashSchedule;
+
+// A recorded OG of 0 becomes the measured OG when that is above 1.000, else
+// the recipe's anticipated OG.
+void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe);
+
+// Alcohol and attenuation of the measured gravities, by hydrometer or by
+// refractometer (the recorded readings when all three are there, else the
+// estimate for the measured gravities).
+struct SessionGravityFigures {
+    float alcoholByWeight = 0;
+    float alcoholByVolume = 0;
+    float apparentDegree = 0;
+    float realDegree = 0;
+};
+SessionGravityFigures ComputeSessionGravityFigures(CurrentSession& session, const LiveSettings& live);
+
+// The recorded wort against the grain bill: the losses behind a volume
+// measured in the fermenter, the volume at the kettle, the points and the
+// mash system efficiency (a fraction). Defaults the recorded OG first.
+struct SessionEfficiencyFigures {
+    float losses = 0;
+    float totalVolume = 0;
+    SessionEfficiencyPoints points;
+    float efficiency = 0;
+};
+SessionEfficiencyFigures ComputeSessionEfficiencyFigures(const CurrentRecipe& recipe, CurrentSession& session,
+                                                         const LiveSettings& live);
+
+// The pre-boil targets at the session's evaporation rate, and the wort its
+// water-needed volumes bring into the kettle. Refreshes the water usage
+// record's sparge water into the mash and grain absorption and the total
+// water; the grain lines' contributions are left as they were.
+SessionPreBoilFigures ComputeSessionReportPreBoil(CurrentRecipe& recipe, CurrentSession& session,
+                                                  WaterNeededResults& results, const LiveSettings& live);
+
+// The water a brew day needs, from the recipe: unless the recipe is an
+// extract, the recipe's simple mash becomes the working one and the mash
+// figures of the water usage record follow it; then the boil time and the
+// water needed.
+void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& session,
+                                     SimpleMashSchedule& workingSimpleMash, const LiveSettings& live,
+                                     WaterNeededResults& results);
+
+// The water chemistry of the session against the recipe's water: whether
+// the own water has a name (the analysis is shown only then), with the
+// target, difference, totals and own-water-with-additions records made
+// current.
+bool PrepareSessionReportWater(CurrentSession& session, const CurrentRecipe& recipe);
+
+// The salts for the mash and sparge water. Takes the sparge water from the
+// water usage record and works out the mash water (kept in the session).
+struct SessionWaterAdjustment {
+    float mashGallons = 0;
+    float spargeGallons = 0;
+    float spargeQuarts = 0;
+    // Grams (or ounces) of gypsum, Epsom salt, canning salt, baking soda,
+    // calcium chloride and chalk.
+    std::array<float, 6> mashSalts{};
+    std::array<float, 6> spargeSalts{};
+    // Grams per gallon of the six salts together.
+    float saltGramsPerGallon = 0;
+};
+SessionWaterAdjustment ComputeSessionWaterAdjustment(const CurrentRecipe& recipe, CurrentSession& session,
+                                                     const SimpleMashSchedule& workingSimpleMash, bool ounces);
+
+}  // namespace kettrel
