@@ -70,7 +70,7 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
 bool PrepareSessionReportWater(CurrentSession& session, const CurrentRecipe& recipe);
 
 // The salts for the mash and sparge water. Takes the sparge water from the
-// water usage record and works out the mash water (kept in the session).
+// water usage record and works out the mash water; both stay in the session.
 struct SessionWaterAdjustment {
     float mashGallons = 0;
     float spargeGallons = 0;
@@ -79,8 +79,6 @@ struct SessionWaterAdjustment {
     // calcium chloride and chalk.
     std::array<float, 6> mashSalts{};
     std::array<float, 6> spargeSalts{};
-    // Grams per gallon of the six salts together.
-    float saltGramsPerGallon = 0;
 };
 SessionWaterAdjustment ComputeSessionWaterAdjustment(const CurrentRecipe& recipe, CurrentSession& session,
                                                      const SimpleMashSchedule& workingSimpleMash, bool ounces);

@@ -22,6 +22,7 @@
 #include "reports/session_report_figures.h"
 #include "session/session_dates.h"
 #include "session/session_save.h"
+#include "water/water_adjustment.h"
 #include "water/water_work.h"
 
 namespace kettrel {
@@ -353,10 +354,7 @@ private:
         named("Calcium Chlr:    ", kSaltCalciumChloride);
         named("Chalk:           ", kSaltChalk);
         out_.Text("-------------------------------------------------------------------------------\n\n");
-        float grams = 0.0f;
-        for (const int slot : kStoredSaltSlots)
-            grams += w.saltAmounts[static_cast<std::size_t>(slot)];
-        salt("Totals:          ", grams, w.totals, "\n\n\n");
+        salt("Totals:          ", AdjustedSaltGrams(w), w.totals, "\n\n\n");
     }
 
     void WaterAdjustment()
