@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/window_context.h"
 #include "reports/report_output_window.h"
 #include "reports/session_output.h"
+#include "reports/session_text_report.h"
 #include "session/session_print_options_dialog.h"
 #include "shell/program_state.h"
 
@@ -30,10 +32,32 @@ struct SessionOutputTable {
     void (*printCompetitionLabels)(const WindowContext&) = nullptr;
 };
 
-// The session report as text, its printout and HTML page, and the
-// competition outputs take their places here as they are written; each
-// output can be chosen once its writer is here.
-constexpr SessionOutputTable kSessionOutputs{};
+// The session report to a text file or the clipboard. The inventory
+// analysis reads the ingredient databases as stored, loaded for this report
+// alone, so no window's tables change.
+void WriteSessionText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    ProgramState& state = context.state;
+    std::optional<InventoryTables> tables;
+    if (state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
+        tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
+    const SessionReportSources sources{state.recipe,
+                                       state.session,
+                                       state.grainBillValues,
+                                       state.sessionPrintOptions,
+                                       state.liveSettings,
+                                       state.recipeWindow.grainListView,
+                                       state.recipeWindow.hopBitternessView,
+                                       state.waterNeededResults,
+                                       state.mash.simpleMashWorkingCopy,
+                                       tables ? tables->Stock() : InventoryStock{}};
+    WriteSessionTextReport(sources, path, destination, context.clipboard);
+}
+
+// The session's printout and HTML page and the competition outputs take
+// their places here as they are written; each output can be chosen once its
+// writer is here.
+constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText};
 
 void RunWithBuildWriters(const WindowContext& context)
 {

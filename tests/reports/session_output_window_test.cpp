@@ -20,6 +20,7 @@
 #include "reports/report_text.h"
 #include "session/session_print_options_form.h"
 #include "shell/program_state.h"
+#include "support/fake_clipboard.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
@@ -63,9 +64,21 @@ protected:
     float mashWater = 0.0f;
 };
 
-TEST_F(SessionOutputWindowTest, ThisBuildHasNoSessionWriterSoTheCommandIsOff)
+TEST_F(SessionOutputWindowTest, TheBuildsTextWriterPutsTheSessionReportOnTheClipboard)
 {
-    EXPECT_FALSE(SessionPrintOrExportCommand());
+    const auto command = SessionPrintOrExportCommand();
+    ASSERT_TRUE(command);
+    state.sessionPrintOptions.options[kSessionInventoryAnalysis] = 0;
+    ExpectModal([&](QWidget* dialog) {
+        Click(dialog, C::Clipboard);
+        Click(dialog, C::Ok);
+    });
+    FakeClipboard clipboard;
+    const WindowContext context{state, prompts, nullptr, &clipboard, nullptr, {}, nullptr, {}, {}};
+    command(context);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_EQ(clipboard.text.rfind("03-07-2005  Pale Ale\r\n\r\nA Kettrel Brewing Session Report\r\n", 0), 0u)
+        << clipboard.text.substr(0, 80);
 }
 
 TEST_F(SessionOutputWindowTest, TheOptionsDialogOffersWhatCanBeWrittenAndTheReportGoesThere)
