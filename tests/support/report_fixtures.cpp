@@ -279,4 +279,108 @@ CurrentSession SimpleSession()
     return s;
 }
 
+SessionPrintOptions AllSessionSectionsOn()
+{
+    SessionPrintOptions options;
+    options.options.fill(0);
+    for (const SessionPrintOption o :
+         {kSessionMashSchedule, kSessionWaterProfileAnalysis, kSessionWaterNeeded, kSessionFermentationSpecifics,
+          kSessionBottlingKeggingSpecifics, kSessionNotes, kSessionInventoryAnalysis, kSessionNotesAndAwards,
+          kSessionFormulaSpecifics, kSessionWaterProfile, kSessionPreBoilSpecifics, kSessionStyleGuidelines,
+          kSessionEfficiencySpecifics, kSessionExportToTextFile})
+        options.options[o] = 1;
+    return options;
+}
+
+SessionReportFixture UsHomeSimpleMashSession()
+{
+    SessionReportFixture f;
+    f.base = UsHomeAllGrain();
+    f.options = AllSessionSectionsOn();
+    LiveSettings& live = f.base.live;
+    live.coolingShrinkage = 0.04f;
+    live.grainAbsorption = 0.2f;
+    live.co2PressureUnits = 1;
+    live.showHbu = 0;
+    live.dmeScalar = 2.0f;
+    live.dateFormat = 0;
+    CurrentRecipe& r = f.base.recipe;
+    r.mash.doughInWater = r.simpleMash.doughInWater;
+    r.mash.thermalMass = 0.3f;
+    r.mash.grainTemp = 68;
+
+    CurrentSession& s = f.session;
+    s = SimpleSession();
+    s.runningsStoppedAt = 1.010f;
+    s.recordedOg = 1.050f;
+    s.measuredInFermenter = 1;
+    s.actualEfficiency = 0.72f;
+    // Spikes into the protein and saccharification rests; the intermediate
+    // rest is not in use, so its spike does not apply.
+    s.spikes.spikesOn = 1;
+    s.spikes.spikeTemperatureF = {0, 200, 210, 0};
+    s.spikes.spikeQuarts = {0.0f, 3.0f, 4.0f, 0.0f};
+    WaterUsageRecord& u = s.waterUsage;
+    u.spargeAmount = 4.0f;
+    u.spargeDeadspace = 0.5f;
+    u.topUpWater = 0.0f;
+    u.lauterLosses = 0.25f;
+    u.evaporationRate = 10.0f;
+    u.kettleDeadspace = 0.25f;
+    u.hopbackLoss = 0.0f;
+    u.chillerLoss = 0.25f;
+    u.otherLoss = 0.0f;
+
+    SessionWaterWorkState& w = s.waterWork;
+    SetText(w.yourWater.name, "Home Tap");
+    w.yourWater.calcium = 40.0f;
+    w.yourWater.magnesium = 8.0f;
+    w.yourWater.sodium = 12.0f;
+    w.yourWater.sulfate = 30.0f;
+    w.yourWater.chloride = 20.0f;
+    w.yourWater.bicarbonate = 100.0f;
+    w.dilution = 0.5f;
+    w.saltAmounts[kSaltGypsum] = 1.0f;
+    w.saltAmounts[kSaltCalciumChloride] = 0.5f;
+    // The contributions as the water page left them: 1 g of gypsum and
+    // 0.5 g of calcium chloride per gallon.
+    w.saltContributions[kSaltGypsum].calcium = 61.5f;
+    w.saltContributions[kSaltGypsum].sulfate = 147.4f;
+    w.saltContributions[kSaltCalciumChloride].calcium = 36.0f;
+    w.saltContributions[kSaltCalciumChloride].chloride = 63.7f;
+
+    SessionFermentationRecord& fe = s.fermentation;
+    fe.pitchedFrom = 1;
+    fe.amountPitched = 125.0f;
+    fe.amountUnit = 0;
+    fe.lagHours = 12;
+    fe.primaryMaterial = 0;
+    fe.primaryOpen = 0;
+    fe.primaryDays = 7;
+    fe.primaryTempF = 66;
+    fe.secondaryMaterial = 1;
+    fe.secondaryOpen = 0;
+    fe.secondaryDays = 14;
+    fe.secondaryTempF = 62;
+
+    SessionBottlingRecord& b = s.bottling;
+    b.bottlingDay = 4;
+    b.bottlingMonth = 4;
+    b.bottlingYear = 2004;
+    b.co2Volumes = 2.4f;
+    b.fermentationTempF = 66;
+    b.bottledOn = 1;
+    b.beerGallons[0] = 4.5f;
+    b.natural[0] = 1;
+    b.primingKind[0] = 0;
+    b.primingOunces[0] = 4.0f;
+    b.primingLiquidGallons[0] = 0.25f;
+    b.daysConditioned[0] = 14;
+
+    SetText(s.notes.slots[0], "Hit every rest.");
+    SetText(s.notes.slots[2], "x");  // one character: not written
+    SetText(s.notes.slots[3], "Stuck sparge at 20 minutes.");
+    return f;
+}
+
 }  // namespace kettrel::testing

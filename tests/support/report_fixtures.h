@@ -13,6 +13,8 @@
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "reports/recipe_text_report.h"
+#include "reports/session_text_report.h"
+#include "water/water_needed.h"
 
 namespace kettrel::testing {
 
@@ -55,6 +57,32 @@ RecipeReportFixture ExtractWithEmptyLists();
 // A session of the recipe brewed on 14 March 2004 by two brewers, with its
 // measured gravities.
 CurrentSession SimpleSession();
+
+struct SessionReportFixture {
+    RecipeReportFixture base;
+    CurrentSession session;
+    SessionPrintOptions options;
+    WaterNeededResults waterNeeded;
+    SimpleMashSchedule workingSimpleMash;
+    InventoryStock stock;
+
+    SessionReportSources Sources()
+    {
+        return SessionReportSources{base.recipe,    session,      base.grainBill, options, base.live,
+                                    base.grainListView, base.hopBitternessView, waterNeeded, workingSimpleMash,
+                                    stock};
+    }
+};
+
+// Every section of the session report on; text file output.
+SessionPrintOptions AllSessionSectionsOn();
+
+// Summer Pale Ale brewed as a session, US home: the simple mash with
+// infusion spikes into the protein and saccharification rests, an own water
+// "Home Tap" with gypsum and calcium chloride, sparge water, the volume
+// measured in the fermenter, a secondary, bottles primed with corn sugar,
+// notes in two slots; no inventory tables.
+SessionReportFixture UsHomeSimpleMashSession();
 
 // The 160-character note of UsHomeAllGrain.
 std::string LongNote();
