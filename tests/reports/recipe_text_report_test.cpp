@@ -44,21 +44,9 @@ protected:
     FakeClipboard clipboard;
 };
 
-// The lines of a report, without their CR LF.
 std::vector<std::string> Lines(const std::string& text)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return testing::CrLfLines(text);
 }
 
 TEST_F(RecipeTextReportTest, UsHomeAllGrainRecipeInFileAndOnClipboard)

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,9 @@ std::string ReadFileText(const std::string& path);
 // Where two texts first differ: "line N: expected ... / actual ...", or an
 // empty text when they are equal.
 std::string FirstDifference(std::string_view expected, std::string_view actual);
+
+// The lines of a text with CR LF line ends, without them.
+std::vector<std::string> CrLfLines(const std::string& text);
 
 // Compares `actual` with the golden fixture file `name`.
 ::testing::AssertionResult MatchesGolden(const std::string& name, std::string_view actual);
