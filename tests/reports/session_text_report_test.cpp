@@ -293,5 +293,24 @@ TEST_F(SessionTextReportTest, DateFormatsOfTheFirstLine)
     }
 }
 
+
+// A simple mash with spikes into the protein and saccharification rests (the
+// intermediate rest is idle, so its amount counts only in the mash volume),
+// a named own water with two salts, sparge water and a volume measured in the
+// fermenter. The sections whose figures come from the fermenter, the
+// packaging and the stock tables are switched off here.
+TEST_F(SessionTextReportTest, UsHomeSimpleMashSessionMatchesItsGolden)
+{
+    SessionReportFixture f = testing::UsHomeSimpleMashSession();
+    f.session.spikes.spikeTemperatureF = {200, 0, 210, 0};
+    f.session.spikes.spikeQuarts = {3.0f, 1.0f, 4.0f, 0.0f};
+    // The session's mash page holds a copy of the recipe's simple mash.
+    f.workingSimpleMash = f.base.recipe.simpleMash;
+    for (const SessionPrintOption o : {kSessionFermentationSpecifics, kSessionBottlingKeggingSpecifics,
+                                       kSessionInventoryAnalysis, kSessionNotes})
+        f.options.options[o] = 0;
+    EXPECT_TRUE(testing::MatchesGolden("reports/us_home_simple_mash_session.txt", ToClipboard(f)));
+}
+
 }  // namespace
 }  // namespace kettrel
