@@ -312,5 +312,30 @@ TEST_F(SessionTextReportTest, UsHomeSimpleMashSessionMatchesItsGolden)
     EXPECT_TRUE(testing::MatchesGolden("reports/us_home_simple_mash_session.txt", ToClipboard(f)));
 }
 
+
+// A step mash in metric professional units, the alcohol by refractometer with
+// one recorded reading missing, so the reading is estimated from the
+// measured gravities. No volume was recorded: no efficiency figures.
+TEST_F(SessionTextReportTest, MetricProStepMashSessionMatchesItsGolden)
+{
+    SessionReportFixture f;
+    f.base = testing::MetricProStepMash();
+    f.options = testing::AllSessionSectionsOn();
+    for (const SessionPrintOption o :
+         {kSessionPreBoilSpecifics, kSessionWaterNeeded, kSessionEfficiencySpecifics, kSessionFermentationSpecifics,
+          kSessionBottlingKeggingSpecifics, kSessionInventoryAnalysis, kSessionNotes, kSessionNotesAndAwards})
+        f.options.options[o] = 0;
+    LiveSettings& live = f.base.live;
+    live.brixFactor = 1.04f;
+    live.zeissWaterReading = 14.5f;
+    live.brixWaterReading = 0.0f;
+    live.riWater = 1.33299f;
+    f.session = testing::SimpleSession();
+    f.session.recordedVolume = 0.0f;
+    f.session.useRefractometer = 1;
+    f.session.refractometerReadings = {12.86f, 0.0f, 3.07f};
+    EXPECT_TRUE(testing::MatchesGolden("reports/metric_pro_step_mash_session.txt", ToClipboard(f)));
+}
+
 }  // namespace
 }  // namespace kettrel
