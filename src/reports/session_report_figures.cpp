@@ -1,5 +1,6 @@
 #include "reports/session_report_figures.h"
 
+#include <array>
 #include <cstddef>
 
 #include "base/byte_codec.h"
@@ -61,6 +62,37 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
         session.waterUsage.boilMinutes = static_cast<float>(recipe.boilMinutes);
     }
     ComputeWaterNeededResults(session.waterUsage, grainPath, live, results);
+}
+
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    const SimpleMashInfusionSpikes& spikes = session.spikes;
+    if (spikes.spikesOn == 0 || k < 0 || k >= kSimpleMashSpikeCount)
+        return false;
+    const SimpleMashRecord& m = recipe.simpleMash;
+    if (m.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
+        return false;
+    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {&m.proteinRest, &m.intermediateRest,
+                                                                            &m.saccharificationRest, &m.mashOut};
+    const auto i = static_cast<std::size_t>(k);
+    return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+}
+
+bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    for (int k = 0; k < kSimpleMashSpikeCount; ++k)
+        if (SessionSpikeApplies(recipe, session, k))
+            return true;
+    return false;
+}
+
+float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    float water = recipe.simpleMash.doughInWater;
+    if (session.spikes.spikesOn != 0)
+        for (const float quarts : session.spikes.spikeQuarts)
+            water += quarts;
+    return water;
 }
 
 bool PrepareSessionReportWater(CurrentSession& session, const CurrentRecipe& recipe)
