@@ -19,10 +19,13 @@
 #include "output/print_state.h"
 #include "output/printing.h"
 #include "reports/report_text.h"
+#include "reports/session_output.h"
 #include "support/fake_clipboard.h"
 #include "support/golden_file.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
+#include "support/scripted_output_dialogs.h"
+#include "support/scripted_prompts.h"
 
 namespace kettrel {
 namespace {
@@ -231,6 +234,39 @@ TEST_F(SessionPrintoutTest, TheWaterChartNeedsANamedOwnWaterButNotTheAnalysis)
     EXPECT_FALSE(Printed("Water Analysis - Regional Matching"));
     EXPECT_FALSE(Printed("Water Adjustment Detail"));
     EXPECT_EQ(ChartsNamed("Kettrel Water Profile Chart"), 0);
+}
+
+// Through the session's command: a cancelled printer dialog prints nothing,
+// writes nothing back into the session and leaves the printing scale.
+TEST_F(SessionPrintoutTest, ACancelledPrinterDialogChangesNothing)
+{
+    OnlyOptions(f.options, {kSessionEfficiencySpecifics, kSessionWaterNeeded});
+    f.options.graphScale = 0.25f;
+    f.session.recordedOg = 0.0f;
+    f.base.live.printScale = 0.75f;
+    printers.cancel = true;
+    ProgramFolders folders;
+    testing::ScriptedPrompts prompts;
+    SettingsBlock settings;
+    std::string mashStem;
+    std::string waterStem;
+    const SessionReportFixture before = f;
+    SessionOutputParts parts{f.base.recipe, f.session,    f.base.grainBill,
+                             f.workingSimpleMash, f.options, settings,
+                             f.base.live,
+                             ReportOutputPorts{folders, prompts, print, printers, f.base.live.printScale},
+                             mashStem, waterStem};
+    testing::ScriptedOutputDialogs<SessionPrintOptions> dialogs{f.options};
+    const RecipeChartSources charts{chartOptions, colours};
+    ReportOutputWriters writers;
+    writers.printout = [&] { PrintSession(f.Sources(), charts, print); };
+    PrintOrExportSession(parts, dialogs, writers);
+    EXPECT_EQ(printers.dialogs, 1);
+    EXPECT_TRUE(printers.recording.documents.empty());
+    EXPECT_FLOAT_EQ(print.printScale, 0.75f);
+    EXPECT_EQ(f.session.recordedOg, 0.0f);
+    EXPECT_EQ(f.session.spargeGallons, before.session.spargeGallons);
+    EXPECT_EQ(f.waterNeeded.totalWater, before.waterNeeded.totalWater);
 }
 
 TEST_F(SessionPrintoutTest, TheSessionAfterThePrintoutIsAsAfterTheTextReport)
