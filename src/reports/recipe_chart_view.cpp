@@ -18,6 +18,12 @@ RecipeChartView::RecipeChartView(const RecipeReportSources& sources, int32_t min
     options_.showInfusionSpikes = o[kRecipeInfusionSpikes] != 0 ? 1 : 0;
 }
 
+RecipeChartView::RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live,
+                                 const MashChartOptions& options, const SimpleMashInfusionSpikes* sessionSpikes)
+    : recipe_(recipe), live_(live), options_(options), schedule_(recipe.simpleMash), sessionSpikes_(sessionSpikes)
+{
+}
+
 int32_t RecipeChartView::StepCount() const
 {
     const int32_t count = recipe_.mash.stepCount;
@@ -41,8 +47,8 @@ SimpleMashChart RecipeChartView::SimpleChart()
     chart.view = View();
     chart.schedule = &schedule_;
     // The recipe's schedule: a session's spikes are not part of it.
-    chart.ownerIsRecipe = 1;
-    chart.spikes = &noSpikes_;
+    chart.ownerIsRecipe = sessionSpikes_ ? 0 : 1;
+    chart.spikes = sessionSpikes_ ? sessionSpikes_ : &noSpikes_;
     chart.recipeName = TextOf(recipe_.name);
     return chart;
 }

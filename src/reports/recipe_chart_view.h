@@ -20,6 +20,10 @@ public:
     // The minute grid of the drawing; the other options come from the print
     // options, the temperature unit from the settings.
     RecipeChartView(const RecipeReportSources& sources, int32_t minuteGrid);
+    // The chart with the drawing options given (a session's page: the
+    // session's spikes drawn on the simple chart when given).
+    RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live, const MashChartOptions& options,
+                    const SimpleMashInfusionSpikes* sessionSpikes);
     RecipeChartView(const RecipeChartView&) = delete;
     RecipeChartView& operator=(const RecipeChartView&) = delete;
 
@@ -41,6 +45,7 @@ private:
     const MashChartStyle style_ = ScreenMashChartStyle();
     SimpleMashSchedule schedule_;
     const SimpleMashInfusionSpikes noSpikes_{};
+    const SimpleMashInfusionSpikes* sessionSpikes_ = nullptr;
 };
 
 }  // namespace kettrel
