@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "base/text_encoding.h"
+#include "platform/qimage_canvas.h"
 #include "platform/window_context.h"
 #include "reports/report_output_window.h"
+#include "reports/session_html_export.h"
 #include "reports/session_output.h"
 #include "reports/session_text_report.h"
 #include "session/session_print_options_dialog.h"
@@ -32,6 +35,22 @@ struct SessionOutputTable {
     void (*printCompetitionLabels)(const WindowContext&) = nullptr;
 };
 
+// What a session output reads, with the ingredient tables the inventory
+// analysis compares with.
+SessionReportSources SessionSourcesOf(ProgramState& state, const std::optional<InventoryTables>& tables)
+{
+    return SessionReportSources{state.recipe,
+                                state.session,
+                                state.grainBillValues,
+                                state.sessionPrintOptions,
+                                state.liveSettings,
+                                state.recipeWindow.grainListView,
+                                state.recipeWindow.hopBitternessView,
+                                state.waterNeededResults,
+                                state.mash.simpleMashWorkingCopy,
+                                tables ? tables->Stock() : InventoryStock{}};
+}
+
 // The session report to a text file or the clipboard. The inventory
 // analysis reads the ingredient databases as stored, loaded for this report
 // alone, so no window's tables change.
@@ -41,23 +60,36 @@ void WriteSessionText(const WindowContext& context, const std::string& path, uin
     std::optional<InventoryTables> tables;
     if (state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
-    const SessionReportSources sources{state.recipe,
-                                       state.session,
-                                       state.grainBillValues,
-                                       state.sessionPrintOptions,
-                                       state.liveSettings,
-                                       state.recipeWindow.grainListView,
-                                       state.recipeWindow.hopBitternessView,
-                                       state.waterNeededResults,
-                                       state.mash.simpleMashWorkingCopy,
-                                       tables ? tables->Stock() : InventoryStock{}};
-    WriteSessionTextReport(sources, path, destination, context.clipboard);
+    WriteSessionTextReport(SessionSourcesOf(state, tables), path, destination, context.clipboard);
 }
 
-// The session's printout and HTML page and the competition outputs take
-// their places here as they are written; each output can be chosen once its
-// writer is here.
-constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText};
+// The session's page (or its entry form), its chart images beside it, then
+// the reminder that they belong with it.
+void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
+{
+    ProgramState& state = context.state;
+    const SessionHtmlSources html{state.currentHtmlTheme,
+                                  state.colorTable,
+                                  state.competitionSettings,
+                                  state.competitionEntry,
+                                  state.mashJpgStem,
+                                  state.waterJpgStem,
+                                  state.liveSettings.jpgQuality,
+                                  [](CanvasSize size) { return std::make_unique<HiddenSurfaceWindow>(size); },
+                                  context.prompts};
+    const SessionHtmlResult result = WriteSessionHtml(SessionSourcesOf(state, std::nullopt), html, path);
+    const bool mash = result.MashChartWritten();
+    const bool water = result.WaterChartWritten();
+    // The images' names as the file system spells them, shown in the program's characters.
+    if ((mash || water) && context.remindChartImages)
+        context.remindChartImages(context, mash, water, Utf8ToCp1252(result.mashJpgName),
+                                  Utf8ToCp1252(result.waterJpgName));
+}
+
+// The session's printout and the competition outputs take their places
+// here as they are written; each output can be chosen once its writer is
+// here. The page writes the entry form itself when that is chosen.
+constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText, .html = WriteSessionHtmlPage};
 
 void RunWithBuildWriters(const WindowContext& context)
 {

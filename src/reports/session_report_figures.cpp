@@ -20,6 +20,29 @@ void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& reci
     session.recordedOg = session.measuredOg > 1.0f ? session.measuredOg : 1.0f + recipe.ogPoints / 1000.0f;
 }
 
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    const SimpleMashInfusionSpikes& spikes = session.spikes;
+    if (spikes.spikesOn == 0 || k < 0 || k >= kSimpleMashSpikeCount)
+        return false;
+    const SimpleMashRecord& m = recipe.simpleMash;
+    if (m.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
+        return false;
+    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {&m.proteinRest, &m.intermediateRest,
+                                                                            &m.saccharificationRest, &m.mashOut};
+    const auto i = static_cast<std::size_t>(k);
+    return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+}
+
+float SessionMashQuartsAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    float water = recipe.simpleMash.doughInWater;
+    if (session.spikes.spikesOn != 0)
+        for (const float quarts : session.spikes.spikeQuarts)
+            water += quarts;
+    return water;
+}
+
 SessionGravityFigures ComputeSessionGravityFigures(CurrentSession& session, const LiveSettings& live)
 {
     SessionGravityFigures g;

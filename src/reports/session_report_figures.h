@@ -25,6 +25,15 @@ struct SimpleMashSchedule;
 // the recipe's anticipated OG.
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe);
 
+// Whether the session's infusion spike `k` (into the protein, intermediate,
+// saccharification and mash-out rests, in that order) is shown: spikes on,
+// its rest in use and its water temperature set. A single-step mash has
+// only the spike into mash-out.
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+// The water in the simple mash after the infusions, in quarts: the dough-in
+// water and, with the spikes on, every spike's amount.
+float SessionMashQuartsAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session);
+
 // Alcohol and attenuation of the measured gravities, by hydrometer or by
 // refractometer (the recorded readings when all three are there, else the
 // estimate for the measured gravities).

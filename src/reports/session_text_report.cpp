@@ -197,24 +197,7 @@ private:
         out_.Text("\n\n");
     }
 
-    // The rests the four spikes lead into.
-    std::array<const SimpleMashRest*, kSimpleMashSpikeCount> SpikeRests() const
-    {
-        const SimpleMashRecord& m = r_.simpleMash;
-        return {&m.proteinRest, &m.intermediateRest, &m.saccharificationRest, &m.mashOut};
-    }
-
-    bool SpikeApplies(int k) const
-    {
-        const SimpleMashInfusionSpikes& spikes = session_.spikes;
-        if (spikes.spikesOn == 0)
-            return false;
-        // A single-step mash has only the spike into mash-out.
-        if (r_.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
-            return false;
-        const auto i = static_cast<std::size_t>(k);
-        return SimpleMashRestInUse(*SpikeRests()[i]) && spikes.spikeTemperatureF[i] != 0;
-    }
+    bool SpikeApplies(int k) const { return SessionSpikeApplies(r_, session_, k); }
 
     void SimpleMash()
     {
@@ -268,11 +251,7 @@ private:
         if (anySpike)
             AdditionalInfusions();
         out_.Text("\n\n");
-        float water = w;
-        if (session_.spikes.spikesOn != 0)
-            for (const float quarts : session_.spikes.spikeQuarts)
-                water += quarts;
-        sections_.VolumeLine(MashVolume(g, water, live_),
+        sections_.VolumeLine(MashVolume(g, SessionMashQuartsAfterSpikes(r_, session_), live_),
                              {"Total Mash Volume Gal: %8.2f  - After Additional Infusions\n",
                               "Total Mash Volume bbl: %8.2f  - After Additional Infusions\n",
                               "Total Mash Volume L:   %8.2f  - After Additional Infusions\n",
