@@ -28,6 +28,7 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_recompute.h"
 #include "recipe/style_guideline.h"
+#include "reports/competition_texts.h"
 #include "reports/recipe_chart_view.h"
 #include "reports/recipe_report_values.h"
 #include "reports/report_file_names.h"
@@ -270,17 +271,7 @@ private:
             HeadingTable(StyleSetFlag(r_.style) == 0 ? "AHA Style" : "BJCP Style");
             TextLine(ReportStyleLine(r_.style), 2);
         }
-        std::string brewers;
-        std::string_view assistant;
-        if (origin == kReportFromSessionRecipePage) {
-            brewers = TextOf(html_.session.headBrewer);
-            assistant = TextOf(html_.session.assistantBrewer);
-        } else {
-            brewers = TextOf(html_.settings.brewerName);
-            assistant = TextOf(html_.settings.assistantBrewerName);
-        }
-        if (!assistant.empty())
-            brewers += " and " + std::string(assistant);
+        const std::string brewers = CompetitionSubmitters(html_.settings, html_.session, origin);
         const CompetitionSettings& c = html_.competition;
         const std::array<std::pair<const char*, std::string_view>, 6> rows = {{
             {"Submitted By:", brewers},
@@ -300,15 +291,7 @@ private:
         w_.WriteHtmlBreaks(2);
     }
 
-    std::string BrewedOn() const
-    {
-        const CurrentSession& s = html_.session;
-        switch (live_.dateFormat) {
-        case 0: return Format("Brewed On: %d-%d-%d", s.brewMonth, s.brewDay, s.brewYear);
-        case 1: return Format("Brewed On: %d-%d-%d", s.brewYear, s.brewMonth, s.brewDay);
-        default: return "Brewed On: " + FormatDateMonthName(s.brewDay, s.brewMonth, s.brewYear);
-        }
-    }
+    std::string BrewedOn() const { return "Brewed On: " + CompetitionBrewedOnDate(html_.session, live_.dateFormat); }
 
     void Specifics(bool form, uint8_t origin)
     {
