@@ -1,11 +1,15 @@
 #include "reports/competition_texts.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "base/byte_codec.h"
 #include "base/numeric.h"
 #include "model/current_session.h"
 #include "model/settings.h"
+#include "model/system_files.h"
+#include "output/html_writer.h"
 #include "reports/recipe_text_report.h"
 
 namespace kettrel {
@@ -28,6 +32,32 @@ std::string CompetitionBrewedOnDate(const CurrentSession& session, uint8_t dateF
     case 1: return Format("%d-%d-%d", session.brewYear, session.brewMonth, session.brewDay);
     default: return FormatDateMonthName(session.brewDay, session.brewMonth, session.brewYear);
     }
+}
+
+void WriteCompetitionEntrantTable(HtmlWriter& w, const std::string& submitters, const CompetitionSettings& c)
+{
+    const HtmlStyle& st = w.htmlStyle;
+    const std::array<std::pair<const char*, std::string_view>, 6> rows = {{
+        {"Submitted By:", submitters},
+        {"Brew Club:", TextOf(c.brewClub)},
+        {"Address:", TextOf(c.address)},
+        {"Daytime Phone:", TextOf(c.daytimePhone)},
+        {"Evening Phone:", TextOf(c.eveningPhone)},
+        {"Email:", TextOf(c.emailAddress)},
+    }};
+    w.BeginHtmlTable(st.tableBorder, st.cellSpacing, st.cellPadding);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0) {
+            w.EndHtmlRow();
+            w.BeginHtmlRow();
+        }
+        w.BeginHtmlCell(100, nullptr, st.descriptorBackground, st.descriptorText);
+        w.EndHtmlCell(HtmlText(rows[i].first));
+        w.BeginHtmlCell(320, "LEFT", st.fieldBackground, st.fieldText);
+        const std::string_view value = rows[i].second;
+        w.EndHtmlCell(value.empty() ? HtmlMarkup(st.doubleBlank) : HtmlText(value));
+    }
+    w.EndHtmlRowAndTable();
 }
 
 }  // namespace kettrel

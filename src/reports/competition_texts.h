@@ -8,6 +8,7 @@
 
 namespace kettrel {
 
+class HtmlWriter;
 struct CompetitionEntry;
 struct CompetitionSettings;
 struct CurrentSession;
@@ -33,5 +34,10 @@ std::string CompetitionSubmitters(const SettingsBlock& settings, const CurrentSe
 // day and year unpadded (0), year, month and day (1), else with the month's
 // name.
 std::string CompetitionBrewedOnDate(const CurrentSession& session, uint8_t dateFormat);
+
+// The entrant's table of the HTML pages (entry form and labels): submitters,
+// club, address, telephones and e-mail, each row a descriptor and a field,
+// an empty field showing the theme's filler.
+void WriteCompetitionEntrantTable(HtmlWriter& w, const std::string& submitters, const CompetitionSettings& c);
 
 }  // namespace kettrel
