@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -71,9 +72,35 @@ private:
 
 class RecipePrintout {
 public:
-    RecipePrintout(const RecipeReportSources& s, const RecipeChartSources& charts, PrintState& p)
-        : s_(s), charts_(charts), r_(s.recipe), live_(s.live), units_(ReportUnitsOf(s.live)), p_(p)
+    RecipePrintout(const RecipeReportSources& s, const RecipeChartSources& charts, PrintState& p,
+                   PrintedSectionsFor variant = PrintedSectionsFor::RecipePrintout)
+        : s_(s), charts_(charts), r_(s.recipe), live_(s.live), units_(ReportUnitsOf(s.live)), p_(p), variant_(variant)
     {
+    }
+
+    // The grain bill to the mash schedule; the session's entry form prints
+    // its simple mash itself.
+    void IngredientsWaterAndMash(bool water, ReportMash mash, const std::function<void()>& sessionSimpleMash)
+    {
+        if (r_.grainCount > 0)
+            Grains();
+        if (r_.hopCount > 0)
+            Hops();
+        if (r_.extraCount > 0)
+            Extras();
+        Yeast();
+        if (water)
+            Water();
+        switch (mash) {
+        case ReportMash::Simple:
+            if (variant_ == PrintedSectionsFor::SessionEntryForm)
+                sessionSimpleMash();
+            else
+                SimpleMash();
+            break;
+        case ReportMash::Step: StepMash(); break;
+        case ReportMash::None: break;
+        }
     }
 
     void Write(uint8_t origin)
@@ -88,20 +115,7 @@ public:
             PreBoil();
         if (Option(kRecipeFormulaSpecifics))
             Formulas();
-        if (r_.grainCount > 0)
-            Grains();
-        if (r_.hopCount > 0)
-            Hops();
-        if (r_.extraCount > 0)
-            Extras();
-        Yeast();
-        if (Option(kRecipeWaterProfile))
-            Water();
-        switch (ReportMashForm(r_, s_.options)) {
-        case ReportMash::Simple: SimpleMash(); break;
-        case ReportMash::Step: StepMash(); break;
-        case ReportMash::None: break;
-        }
+        IngredientsWaterAndMash(Option(kRecipeWaterProfile), ReportMashForm(r_, s_.options), {});
         PrintLine(p_, 2);
         if (Option(kRecipeNotesAndAwards)) {
             TextBlock("Notes", TextOf(r_.notes));
@@ -117,6 +131,7 @@ public:
 
 private:
     bool Option(RecipePrintOption option) const { return s_.options.options[option] != 0; }
+    bool EntryForm() const { return variant_ != PrintedSectionsFor::RecipePrintout; }
 
     void Heading(const char* text)
     {
@@ -268,7 +283,12 @@ private:
                            N(value.value), N(ColorToDisplay(entry.malt.color, live_))));
         }
         PrintLine(p_, 1);
-        Columns(kGrainRowStops, 5, GrainFootnote(potentialView, live_));
+        std::string footnote = GrainFootnote(potentialView, live_);
+        // The recipe's entry form writes the unit without the blank.
+        if (variant_ == PrintedSectionsFor::RecipeEntryForm)
+            if (const std::size_t at = footnote.find("IOB- "); at != std::string::npos)
+                footnote.erase(at + 4, 1);
+        Columns(kGrainRowStops, 5, footnote);
         PrintLine(p_, 2);
     }
 
@@ -288,11 +308,15 @@ private:
         PrintRule(p_);
         const bool usHops = live_.hopUnits != 0;
         const bool pro = live_.professionalMode != 0;
-        const char* unit = usHops ? (pro ? "lbs" : "oz") : (pro ? "kg" : "g");
+        // The session's form puts the point into the unit and a blank after it.
+        const bool sessionForm = variant_ == PrintedSectionsFor::SessionEntryForm;
+        const char* unit = sessionForm ? (usHops ? (pro ? "lbs." : "oz.") : (pro ? "kg." : "g."))
+                                       : (usHops ? (pro ? "lbs" : "oz") : (pro ? "kg" : "g"));
         static constexpr std::array<const char*, 3> kForms = {"Whole", "Plug", "Pellet"};
         for (const RecipeHopEntry& hop : entries) {
             const uint8_t form = HopForm(hop.hop);
-            std::string line = Format("%7.2f %s.\t%s\t%s\t%6.2f\t%4.1f\t", N(OuncesToDisplay(hop.amount, live_)), unit,
+            std::string line = Format(sessionForm ? "%7.2f %s \t%s\t%s\t%6.2f\t%4.1f\t" : "%7.2f %s.\t%s\t%s\t%6.2f\t%4.1f\t",
+                                      N(OuncesToDisplay(hop.amount, live_)), unit,
                                       std::string(TextOf(hop.hop.name)).c_str(),
                                       form < kForms.size() ? kForms[form] : "", N(hop.alphaUsed),
                                       N(HopBitternessValue(hop, ibuView, live_)));
@@ -307,13 +331,13 @@ private:
                 line += Format("%d min.", t);
             Columns(kHopStops, 5, line);
         }
-        PrintLine(p_, 2);
+        PrintLine(p_, EntryForm() ? 1 : 2);
     }
 
     void Extras()
     {
         const auto entries = ListInUse(r_.extras, r_.extraCount);
-        PrintEnsureRoom(p_, static_cast<int>(entries.size()) + 10);
+        PrintEnsureRoom(p_, static_cast<int>(entries.size()) + (EntryForm() ? 6 : 10));
         Heading("Extras");
         PrintSelectFont(p_, 1);
         Columns(kExtraStops, 3, "Amount\tName\tType\tTime");
@@ -321,6 +345,10 @@ private:
         static constexpr std::array<const char*, 7> kMeasures = {"%6.2f Oz\t",   "%6.2f gm\t",     "%6.2f Lbs\t",
                                                                  "%6.2f Tsp\t",  "%6.2f Tbsp\t",   "%6.2f Cup(s)\t",
                                                                  "%6.2f Unit(s)\t"};
+        // The entry forms write the weights as the session printout does.
+        static constexpr std::array<const char*, 7> kFormMeasures = {
+            "%6.2f oz.\t", "%6.2f gm.\t", "%6.2f lbs.\t", "%6.2f Tsp\t", "%6.2f Tbsp\t", "%6.2f Cup(s)\t", "%6.2f Unit(s)\t"};
+        const auto& measures = EntryForm() ? kFormMeasures : kMeasures;
         static constexpr std::array<const char*, 6> kTypes = {"Spice\t", "Fruit\t",  "Coffee\t",
                                                               "Other\t", "Fining\t", "Herb\t"};
         // By process (boil, fermenter, mash), then minutes or days.
@@ -332,7 +360,7 @@ private:
         for (const RecipeExtraEntry& entry : entries) {
             const ExtraRecord& extra = entry.extra;
             // A code outside its values (from a damaged file) leaves its column empty.
-            std::string line = Format(extra.measure < kMeasures.size() ? kMeasures[extra.measure] : "%6.2f\t",
+            std::string line = Format(extra.measure < measures.size() ? measures[extra.measure] : "%6.2f\t",
                                       N(entry.amount));
             line += TextOf(extra.name);
             line += "\t";
@@ -341,7 +369,7 @@ private:
                 line += Format(kTimes[extra.process][extra.timeUnit == kExtraTimeMinutes ? 0 : 1], extra.time);
             Columns(kExtraStops, 3, line);
         }
-        PrintLine(p_, 2);
+        PrintLine(p_, EntryForm() ? 1 : 2);
     }
 
     void Yeast()
@@ -357,7 +385,7 @@ private:
     {
         const WaterProfileRecord& w = r_.water;
         PrintEnsureRoom(p_, 17);
-        Heading("Water Profile");
+        Heading(EntryForm() ? "Recipe Water Profile" : "Water Profile");
         Column(180, "Profile:\t" + std::string(TextOf(w.name)));
         Column(180, "Profile known for:\t" + std::string(TextOf(w.knownFor)));
         PrintLine(p_, 1);
@@ -367,8 +395,11 @@ private:
         Column(180, Format("Sulfate (SO4):\t%7.1f ppm", N(w.sulfate)));
         Column(180, Format("Chloride (Cl):\t%7.1f ppm", N(w.chloride)));
         Column(180, Format("biCarbonate (HCO3):\t%7.1f ppm", N(w.bicarbonate)));
-        PrintLine(p_, 1);
-        Column(60, Format("pH:\t%7.2f", N(w.ph)));
+        // The entry forms leave the pH out.
+        if (!EntryForm()) {
+            PrintLine(p_, 1);
+            Column(60, Format("pH:\t%7.2f", N(w.ph)));
+        }
         PrintLine(p_, 2);
     }
 
@@ -386,7 +417,7 @@ private:
 
     void SimpleMash()
     {
-        PrintEnsureRoom(p_, 24);
+        PrintEnsureRoom(p_, EntryForm() ? 21 : 24);
         TotalMashGrainWeight(r_);
         const SimpleMashRecord& m = r_.simpleMash;
         const float g = r_.mashedGrainWeight;
@@ -423,6 +454,13 @@ private:
         rest("Saccharification Rest Temp:\t%d\tTime:\t%d", m.saccharificationRest);
         rest("Mash-out Rest Temp:\t%d\tTime:\t%d", m.mashOut);
         rest("Sparge Temp:\t%d\tTime:\t%d", m.sparge);
+        if (EntryForm()) {
+            // No mash volume on the form.
+            PrintLine(p_, 1);
+            TemperatureUnitLine();
+            PrintLine(p_, 2);
+            return;
+        }
         PrintLine(p_, 2);
         static constexpr UnitTexts kVolumes = {"Total Mash Volume Gal:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume bbl:\t%0.2f - Dough-In Infusion Only",
@@ -456,44 +494,9 @@ private:
         return line;
     }
 
-    void StepMash()
+    void AfterInfusionTotals(float g)
     {
-        const RecipeMash& m = r_.mash;
-        const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
-        const bool decoction = RecipeMashHasDecoctionStep(m);
-        PrintEnsureRoom(p_, count + (decoction ? 33 : 30));
-        TotalMashGrainWeight(r_);
-        const float g = r_.mashedGrainWeight;
-        const bool us = live_.usFluidUnits != 0;
-        Heading("Mash Schedule");
-        Column(170, "Mash Name:\t" + std::string(TextOf(m.name)));
-        PrintLine(p_, 1);
-        Column(170, us ? Format("Total Grain Lbs:\t%0.2f", N(g)) : Format("Total Grain kg:\t%0.2f", N(Kilograms(g))));
-        WaterLines({170, 255}, m.doughInWater, m.doughInGallons,
-                   {"Total Water Qts:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water Gal:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water Qts:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water L:\t%0.2f\t- Before Additional Infusions"},
-                   {"Total Water Gal:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water bbl:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water L:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water hL:\t%0.2f\t- Before Additional Infusions"});
-        PrintLine(p_, 1);
-        Column(170, Format("Tun Thermal Mass:\t%0.2f", N(m.thermalMass)));
-        if (live_.fahrenheit != 0)
-            Column(170, Format("Grain Temp:\t%0.2f F", static_cast<double>(m.grainTemp)));
-        else
-            Column(170, Format("Grain Temp:\t%0.2f C", static_cast<double>(ReportDegrees(m.grainTemp, live_))));
-        PrintLine(p_, 2);
-        PrintSelectFont(p_, 1);
-        Columns(kStepTitleStops, 8, "         \tStep\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse");
-        PrintSelectFont(p_, 1);
-        Columns(kStepTitleStops, 8, "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio");
-        PrintRule(p_);
-        for (int32_t i = 0; i < count; ++i)
-            Columns(kStepRowStops, 8, StepLine(m.steps[static_cast<std::size_t>(i)]));
-        PrintLine(p_, 2);
-        const float s = SumRecipeMashInfusion(m);
+        const float s = SumRecipeMashInfusion(r_.mash);
         WaterLines(kAfterInfusionStops, s, s / 4.0f,
                    {"Total Water Qts:\t%6.2f\t- After Additional Infusions",
                     "Total Water Gal:\t%6.2f\t- After Additional Infusions",
@@ -508,7 +511,55 @@ private:
                                                "Total Mash Volume L:\t%6.2f\t- After Additional Infusions",
                                                "Total Mash Volume hL:\t%6.2f\t- After Additional Infusions"};
         Columns(kAfterInfusionStops, 8, Format(Pick(kVolumes, units_), N(ReportVolume(MashVolume(g, s, live_), units_))));
+    }
+
+    void StepMash()
+    {
+        const RecipeMash& m = r_.mash;
+        const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
+        const bool decoction = RecipeMashHasDecoctionStep(m);
+        PrintEnsureRoom(p_, count + (EntryForm() ? (decoction ? 26 : 23) : (decoction ? 33 : 30)));
+        TotalMashGrainWeight(r_);
+        const float g = r_.mashedGrainWeight;
+        const bool us = live_.usFluidUnits != 0;
+        Heading("Mash Schedule");
+        Column(170, "Mash Name:\t" + std::string(TextOf(m.name)));
+        // The recipe's entry form goes straight on to the grain.
+        if (variant_ != PrintedSectionsFor::RecipeEntryForm)
+            PrintLine(p_, 1);
+        Column(170, us ? Format("Total Grain Lbs:\t%0.2f", N(g)) : Format("Total Grain kg:\t%0.2f", N(Kilograms(g))));
+        WaterLines({170, 255}, m.doughInWater, m.doughInGallons,
+                   {"Total Water Qts:\t%0.2f\t- Before Additional Infusions",
+                    "Total Water Gal:\t%0.2f\t- Before Additional Infusions",
+                    "Total Water Qts:\t%0.2f\t- Before Additional Infusions",
+                    "Total Water L:\t%0.2f\t- Before Additional Infusions"},
+                   {"Total Water Gal:\t%0.2f\t- Before Additional Infusions",
+                    "Total Water bbl:\t%0.2f\t- Before Additional Infusions",
+                    "Total Water L:\t%0.2f\t- Before Additional Infusions",
+                    "Total Water hL:\t%0.2f\t- Before Additional Infusions"});
+        // The entry forms have no tun or grain temperature.
+        if (!EntryForm()) {
+            PrintLine(p_, 1);
+            Column(170, Format("Tun Thermal Mass:\t%0.2f", N(m.thermalMass)));
+            if (live_.fahrenheit != 0)
+                Column(170, Format("Grain Temp:\t%0.2f F", static_cast<double>(m.grainTemp)));
+            else
+                Column(170, Format("Grain Temp:\t%0.2f C", static_cast<double>(ReportDegrees(m.grainTemp, live_))));
+        }
         PrintLine(p_, 2);
+        PrintSelectFont(p_, 1);
+        Columns(kStepTitleStops, 8, "         \tStep\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse");
+        PrintSelectFont(p_, 1);
+        Columns(kStepTitleStops, 8, "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio");
+        PrintRule(p_);
+        for (int32_t i = 0; i < count; ++i)
+            Columns(kStepRowStops, 8, StepLine(m.steps[static_cast<std::size_t>(i)]));
+        PrintLine(p_, 2);
+        // The entry forms have no totals after the infusions.
+        if (!EntryForm()) {
+            AfterInfusionTotals(g);
+            PrintLine(p_, 2);
+        }
         TemperatureUnitLine();
         static constexpr UnitTexts kAmounts = {"All infusion amounts are in Quarts.", "All infusion amounts are in Gallons.",
                                                "All infusion amounts are in Liters.", "All infusion amounts are in Liters."};
@@ -520,6 +571,8 @@ private:
             PrintTabbedLine(p_, "Infusion amounts for Decoction Steps represent the amount pulled for the Decoction.");
             PrintTabbedLine(p_, "Infusion ratios for Decoction Steps represent the Decoction Thickness.");
         }
+        if (EntryForm())
+            PrintLine(p_, 2);
     }
 
     void TextBlock(const char* heading, std::string_view text)
@@ -548,6 +601,7 @@ private:
     const LiveSettings& live_;
     const ReportUnits units_;
     PrintState& p_;
+    const PrintedSectionsFor variant_;
     std::string header_;
 };
 
@@ -569,6 +623,13 @@ void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& c
                  uint8_t origin)
 {
     RecipePrintout(sources, charts, print).Write(origin);
+}
+
+void PrintEntryFormRecipeSections(const RecipeReportSources& sources, const RecipeChartSources& charts,
+                                  PrintState& print, PrintedSectionsFor variant, bool water, ReportMash mash,
+                                  const std::function<void()>& sessionSimpleMash)
+{
+    RecipePrintout(sources, charts, print, variant).IngredientsWaterAndMash(water, mash, sessionSimpleMash);
 }
 
 }  // namespace kettrel

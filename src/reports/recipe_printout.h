@@ -7,7 +7,9 @@
 // name.
 
 #include <cstdint>
+#include <functional>
 
+#include "reports/recipe_report_values.h"
 #include "reports/recipe_text_report.h"
 
 namespace kettrel {
@@ -36,5 +38,17 @@ void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& c
 // printed, from x (640-unit page coordinates) across 100 device units.
 void PrintColourBox(PrintState& print, const ColorTable& colorTable, const LiveSettings& live, float srm,
                     int32_t x);
+
+// The competition entry forms print the recipe's sections with a few lines
+// left out or worded otherwise.
+enum class PrintedSectionsFor : uint8_t { RecipePrintout, RecipeEntryForm, SessionEntryForm };
+
+// The entry form's share of the printed sections, inside the form's job:
+// each list section when its list has entries, the yeast, the water
+// profile by `water` and the mash in the form given; the session's form
+// prints its own simple mash, `sessionSimpleMash`.
+void PrintEntryFormRecipeSections(const RecipeReportSources& sources, const RecipeChartSources& charts,
+                                  PrintState& print, PrintedSectionsFor variant, bool water, ReportMash mash,
+                                  const std::function<void()>& sessionSimpleMash);
 
 }  // namespace kettrel

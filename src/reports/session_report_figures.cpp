@@ -13,6 +13,27 @@
 
 namespace kettrel {
 
+bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    const SimpleMashInfusionSpikes& spikes = session.spikes;
+    if (spikes.spikesOn == 0 || k < 0 || k >= kSimpleMashSpikeCount)
+        return false;
+    // The rests the four spikes lead into.
+    const SimpleMashRecord& m = recipe.simpleMash;
+    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {&m.proteinRest, &m.intermediateRest,
+                                                                           &m.saccharificationRest, &m.mashOut};
+    const auto i = static_cast<std::size_t>(k);
+    return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+}
+
+bool SessionSpikeListed(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    // A single-step mash has only the spike into mash-out.
+    if (recipe.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
+        return false;
+    return SessionSpikeSet(recipe, session, k);
+}
+
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe)
 {
     if (session.recordedOg != 0.0f)

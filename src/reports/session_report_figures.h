@@ -21,6 +21,13 @@ struct CurrentRecipe;
 struct LiveSettings;
 struct SimpleMashSchedule;
 
+// The infusion spike k (protein, intermediate, saccharification, mash-out)
+// is set when the spikes are on, its rest is in use and it has a water
+// temperature; it is listed when set and either the mash-out spike or in a
+// mash of more than one step.
+bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+bool SessionSpikeListed(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+
 // A recorded OG of 0 becomes the measured OG when that is above 1.000, else
 // the recipe's anticipated OG.
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe);

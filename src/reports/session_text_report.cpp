@@ -216,24 +216,7 @@ private:
         out_.Text("\n\n");
     }
 
-    // The rests the four spikes lead into.
-    std::array<const SimpleMashRest*, kSimpleMashSpikeCount> SpikeRests() const
-    {
-        const SimpleMashRecord& m = r_.simpleMash;
-        return {&m.proteinRest, &m.intermediateRest, &m.saccharificationRest, &m.mashOut};
-    }
-
-    bool SpikeApplies(int k) const
-    {
-        const SimpleMashInfusionSpikes& spikes = session_.spikes;
-        if (spikes.spikesOn == 0)
-            return false;
-        // A single-step mash has only the spike into mash-out.
-        if (r_.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
-            return false;
-        const auto i = static_cast<std::size_t>(k);
-        return SimpleMashRestInUse(*SpikeRests()[i]) && spikes.spikeTemperatureF[i] != 0;
-    }
+    bool SpikeApplies(int k) const { return SessionSpikeListed(r_, session_, k); }
 
     void SimpleMash()
     {
