@@ -10,6 +10,9 @@
 #include <string>
 
 #include "platform/window_context.h"
+#include "reports/competition_form_printout.h"
+#include "reports/competition_form_text.h"
+#include "reports/competition_labels.h"
 #include "reports/report_output_window.h"
 #include "reports/session_output.h"
 #include "reports/session_text_report.h"
@@ -32,6 +35,21 @@ struct SessionOutputTable {
     void (*printCompetitionLabels)(const WindowContext&) = nullptr;
 };
 
+// What the session's outputs read; `stock` is the inventory analysis's.
+SessionReportSources SessionSources(ProgramState& state, InventoryStock stock)
+{
+    return SessionReportSources{state.recipe,
+                                state.session,
+                                state.grainBillValues,
+                                state.sessionPrintOptions,
+                                state.liveSettings,
+                                state.recipeWindow.grainListView,
+                                state.recipeWindow.hopBitternessView,
+                                state.waterNeededResults,
+                                state.mash.simpleMashWorkingCopy,
+                                stock};
+}
+
 // The session report to a text file or the clipboard. The inventory
 // analysis reads the ingredient databases as stored, loaded for this report
 // alone, so no window's tables change.
@@ -41,23 +59,64 @@ void WriteSessionText(const WindowContext& context, const std::string& path, uin
     std::optional<InventoryTables> tables;
     if (state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
-    const SessionReportSources sources{state.recipe,
-                                       state.session,
-                                       state.grainBillValues,
-                                       state.sessionPrintOptions,
-                                       state.liveSettings,
-                                       state.recipeWindow.grainListView,
-                                       state.recipeWindow.hopBitternessView,
-                                       state.waterNeededResults,
-                                       state.mash.simpleMashWorkingCopy,
-                                       tables ? tables->Stock() : InventoryStock{}};
-    WriteSessionTextReport(sources, path, destination, context.clipboard);
+    WriteSessionTextReport(SessionSources(state, tables ? tables->Stock() : InventoryStock{}), path, destination,
+                           context.clipboard);
+}
+
+// The competition outputs of the session.
+CompetitionSources Competition(const ProgramState& state)
+{
+    return CompetitionSources{state.competitionEntry, state.competitionSettings, state.settingsBlock, state.session};
+}
+
+constexpr LabelsOf kSessionLabels{true, 0};
+
+void WriteSessionFormText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    ProgramState& state = context.state;
+    WriteSessionCompetitionFormText(SessionSources(state, {}), Competition(state), path, destination,
+                                    context.clipboard);
+}
+
+void PrintSessionForm(const WindowContext& context)
+{
+    ProgramState& state = context.state;
+    const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
+    PrintSessionCompetitionForm(SessionSources(state, {}),
+                                RecipeChartSources{state.mash.charts.options, state.colorTable}, Competition(state),
+                                FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
+}
+
+void WriteSessionLabelsText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    ProgramState& state = context.state;
+    WriteCompetitionLabelsText(state.recipe, Competition(state), kSessionLabels, path, destination,
+                               context.clipboard);
+}
+
+void WriteSessionLabelsHtml(const WindowContext& context, const std::string& path)
+{
+    ProgramState& state = context.state;
+    WriteCompetitionLabelsHtml(state.recipe, Competition(state), state.currentHtmlTheme, kSessionLabels, path);
+}
+
+void PrintSessionLabels(const WindowContext& context)
+{
+    ProgramState& state = context.state;
+    const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
+    PrintCompetitionLabels(state.recipe, Competition(state), kSessionLabels, state.printState, *printers,
+                           state.liveSettings.printScale);
 }
 
 // The session's printout and HTML page and the competition outputs take
 // their places here as they are written; each output can be chosen once its
 // writer is here.
-constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText};
+constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText,
+                                             .labelsHtml = WriteSessionLabelsHtml,
+                                             .competitionFormText = WriteSessionFormText,
+                                             .competitionLabelsText = WriteSessionLabelsText,
+                                             .printCompetitionForm = PrintSessionForm,
+                                             .printCompetitionLabels = PrintSessionLabels};
 
 void RunWithBuildWriters(const WindowContext& context)
 {
