@@ -10,6 +10,7 @@
 
 #include "reports/competition_texts.h"
 #include "reports/recipe_printout.h"
+#include "reports/session_printout.h"
 #include "reports/session_text_report.h"
 
 namespace kettrel {

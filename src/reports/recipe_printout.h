@@ -7,9 +7,8 @@
 // name.
 
 #include <cstdint>
-#include <functional>
 
-#include "reports/recipe_report_values.h"
+#include "reports/recipe_printed_sections.h"
 #include "reports/recipe_text_report.h"
 
 namespace kettrel {
@@ -34,21 +33,9 @@ struct RecipeChartSources {
 void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& charts, PrintState& print,
                  uint8_t origin);
 
-// The filled colour sample of a beer colour (SRM) beside the line just
-// printed, from x (640-unit page coordinates) across 100 device units.
-void PrintColourBox(PrintState& print, const ColorTable& colorTable, const LiveSettings& live, float srm,
-                    int32_t x);
-
-// The competition entry forms print the recipe's sections with a few lines
-// left out or worded otherwise.
-enum class PrintedSectionsFor : uint8_t { RecipePrintout, RecipeEntryForm, SessionEntryForm };
-
-// The entry form's share of the printed sections, inside the form's job:
-// each list section when its list has entries, the yeast, the water
-// profile by `water` and the mash in the form given; the session's form
-// prints its own simple mash, `sessionSimpleMash`.
-void PrintEntryFormRecipeSections(const RecipeReportSources& sources, const RecipeChartSources& charts,
-                                  PrintState& print, PrintedSectionsFor variant, bool water, ReportMash mash,
-                                  const std::function<void()>& sessionSimpleMash);
+// The sections the competition entry form shares, in its wording, inside the
+// form's job: the grain bill to the mash schedule, each by its option.
+void PrintRecipeEntryFormSections(const RecipeReportSources& sources, const RecipeChartSources& charts,
+                                  PrintState& print);
 
 }  // namespace kettrel

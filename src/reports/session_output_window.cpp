@@ -15,6 +15,7 @@
 #include "reports/competition_labels.h"
 #include "reports/report_output_window.h"
 #include "reports/session_output.h"
+#include "reports/session_printout.h"
 #include "reports/session_text_report.h"
 #include "session/session_print_options_dialog.h"
 #include "shell/program_state.h"
@@ -35,32 +36,46 @@ struct SessionOutputTable {
     void (*printCompetitionLabels)(const WindowContext&) = nullptr;
 };
 
-// What the session's outputs read; `stock` is the inventory analysis's.
-SessionReportSources SessionSources(ProgramState& state, InventoryStock stock)
-{
-    return SessionReportSources{state.recipe,
-                                state.session,
-                                state.grainBillValues,
-                                state.sessionPrintOptions,
-                                state.liveSettings,
-                                state.recipeWindow.grainListView,
-                                state.recipeWindow.hopBitternessView,
-                                state.waterNeededResults,
-                                state.mash.simpleMashWorkingCopy,
-                                stock};
-}
-
-// The session report to a text file or the clipboard. The inventory
-// analysis reads the ingredient databases as stored, loaded for this report
-// alone, so no window's tables change.
-void WriteSessionText(const WindowContext& context, const std::string& path, uint8_t destination)
+// The session report's sources over the program state, with the ingredient
+// tables the inventory analysis reads: the databases as stored, loaded for
+// this report alone, so no window's tables change. The competition outputs
+// read no stock (`inventory` false) and load nothing.
+template <class Write>
+void WithSessionSources(const WindowContext& context, const Write& write, bool inventory = true)
 {
     ProgramState& state = context.state;
     std::optional<InventoryTables> tables;
-    if (state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
+    if (inventory && state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
-    WriteSessionTextReport(SessionSources(state, tables ? tables->Stock() : InventoryStock{}), path, destination,
-                           context.clipboard);
+    const SessionReportSources sources{state.recipe,
+                                       state.session,
+                                       state.grainBillValues,
+                                       state.sessionPrintOptions,
+                                       state.liveSettings,
+                                       state.recipeWindow.grainListView,
+                                       state.recipeWindow.hopBitternessView,
+                                       state.waterNeededResults,
+                                       state.mash.simpleMashWorkingCopy,
+                                       tables ? tables->Stock() : InventoryStock{}};
+    write(sources);
+}
+
+// The session report to a text file or the clipboard.
+void WriteSessionText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        WriteSessionTextReport(sources, path, destination, context.clipboard);
+    });
+}
+
+// The session printout, inside the job the command has begun.
+void PrintSessionReport(const WindowContext& context)
+{
+    ProgramState& state = context.state;
+    const RecipeChartSources charts{state.mash.charts.options, state.colorTable};
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        PrintSession(sources, charts, state.printState);
+    });
 }
 
 // The competition outputs of the session.
@@ -73,18 +88,27 @@ constexpr LabelsOf kSessionLabels{true, 0};
 
 void WriteSessionFormText(const WindowContext& context, const std::string& path, uint8_t destination)
 {
-    ProgramState& state = context.state;
-    WriteSessionCompetitionFormText(SessionSources(state, {}), Competition(state), path, destination,
-                                    context.clipboard);
+    WithSessionSources(
+        context,
+        [&](const SessionReportSources& sources) {
+            WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard);
+        },
+        false);
 }
 
+// The entry form is a print job of its own.
 void PrintSessionForm(const WindowContext& context)
 {
     ProgramState& state = context.state;
     const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
-    PrintSessionCompetitionForm(SessionSources(state, {}),
-                                RecipeChartSources{state.mash.charts.options, state.colorTable}, Competition(state),
-                                FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
+    WithSessionSources(
+        context,
+        [&](const SessionReportSources& sources) {
+            PrintSessionCompetitionForm(sources, RecipeChartSources{state.mash.charts.options, state.colorTable},
+                                        Competition(state),
+                                        FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
+        },
+        false);
 }
 
 void WriteSessionLabelsText(const WindowContext& context, const std::string& path, uint8_t destination)
@@ -108,10 +132,10 @@ void PrintSessionLabels(const WindowContext& context)
                            state.liveSettings.printScale);
 }
 
-// The session's printout and HTML page and the competition outputs take
-// their places here as they are written; each output can be chosen once its
-// writer is here.
+// The session's HTML page takes its place here as it is written; each output
+// can be chosen once its writer is here.
 constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText,
+                                             .printout = PrintSessionReport,
                                              .labelsHtml = WriteSessionLabelsHtml,
                                              .competitionFormText = WriteSessionFormText,
                                              .competitionLabelsText = WriteSessionLabelsText,

@@ -1,5 +1,6 @@
 #include "reports/session_report_figures.h"
 
+#include <array>
 #include <cstddef>
 
 #include "base/byte_codec.h"
@@ -24,14 +25,6 @@ bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session,
                                                                            &m.saccharificationRest, &m.mashOut};
     const auto i = static_cast<std::size_t>(k);
     return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
-}
-
-bool SessionSpikeListed(const CurrentRecipe& recipe, const CurrentSession& session, int k)
-{
-    // A single-step mash has only the spike into mash-out.
-    if (recipe.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
-        return false;
-    return SessionSpikeSet(recipe, session, k);
 }
 
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe)
@@ -82,6 +75,31 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
         session.waterUsage.boilMinutes = static_cast<float>(recipe.boilMinutes);
     }
     ComputeWaterNeededResults(session.waterUsage, grainPath, live, results);
+}
+
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    // A single-step mash has only the spike into mash-out.
+    if (recipe.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
+        return false;
+    return SessionSpikeSet(recipe, session, k);
+}
+
+bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    for (int k = 0; k < kSimpleMashSpikeCount; ++k)
+        if (SessionSpikeApplies(recipe, session, k))
+            return true;
+    return false;
+}
+
+float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    float water = recipe.simpleMash.doughInWater;
+    if (session.spikes.spikesOn != 0)
+        for (const float quarts : session.spikes.spikeQuarts)
+            water += quarts;
+    return water;
 }
 
 bool PrepareSessionReportWater(CurrentSession& session, const CurrentRecipe& recipe)

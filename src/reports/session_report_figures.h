@@ -21,12 +21,10 @@ struct CurrentRecipe;
 struct LiveSettings;
 struct SimpleMashSchedule;
 
-// The infusion spike k (protein, intermediate, saccharification, mash-out)
-// is set when the spikes are on, its rest is in use and it has a water
-// temperature; it is listed when set and either the mash-out spike or in a
-// mash of more than one step.
+// The infusion spike k is set when the spikes are on, its rest is in use
+// and it has a water temperature, whatever the mash type (the entry form
+// printout makes room and heads its spikes by this).
 bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k);
-bool SessionSpikeListed(const CurrentRecipe& recipe, const CurrentSession& session, int k);
 
 // A recorded OG of 0 becomes the measured OG when that is above 1.000, else
 // the recipe's anticipated OG.
@@ -69,6 +67,16 @@ SessionPreBoilFigures ComputeSessionReportPreBoil(CurrentRecipe& recipe, Current
 void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& session,
                                      SimpleMashSchedule& workingSimpleMash, const LiveSettings& live,
                                      WaterNeededResults& results);
+
+// Whether the session's infusion spike k (into the protein, intermediate,
+// saccharification and mash-out rests, in that order) applies to the
+// recipe's simple mash: spikes on, the rest in use, a temperature given; a
+// single-step mash has only the spike into mash-out.
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session);
+// The simple mash's water after the additional infusions, quarts: every
+// spike's amount counts while the spikes are on, whether it applies or not.
+float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session);
 
 // The water chemistry of the session against the recipe's water: whether
 // the own water has a name (the analysis is shown only then), with the
