@@ -13,6 +13,32 @@
 
 namespace kettrel {
 
+std::array<bool, kSimpleMashSpikeCount> SessionSpikesApplying(const SimpleMashSchedule& schedule,
+                                                              const SimpleMashInfusionSpikes& spikes)
+{
+    // The rests the four spikes lead into.
+    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {
+        &schedule.proteinRest, &schedule.intermediateRest, &schedule.saccharificationRest, &schedule.mashOut};
+    std::array<bool, kSimpleMashSpikeCount> applying{};
+    if (spikes.spikesOn == 0)
+        return applying;
+    for (std::size_t i = 0; i < applying.size(); ++i) {
+        const bool singleStepSkips = schedule.mashType == SimpleMashType::SingleStep && i + 1 != applying.size();
+        applying[i] = !singleStepSkips && SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+    }
+    return applying;
+}
+
+bool BottlingPrimedOtherwise(const SessionBottlingRecord& b)
+{
+    const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+    for (std::size_t i = 0; i < inUse.size(); ++i) {
+        if (inUse[i] && b.primingKind[i] != 0)
+            return true;
+    }
+    return false;
+}
+
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe)
 {
     if (session.recordedOg != 0.0f)

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "model/current_session.h"
+#include "model/mash_records.h"
 #include "session/session_pre_boil_form.h"
 #include "session/session_figures.h"
 #include "session/session_inventory.h"
@@ -20,6 +21,16 @@ namespace kettrel {
 struct CurrentRecipe;
 struct LiveSettings;
 struct SimpleMashSchedule;
+
+// Which of the session's infusion spikes the outputs list: with the spikes
+// on, each whose rest is in use and whose water has a temperature; a
+// single-step mash has only the spike into mash-out.
+std::array<bool, kSimpleMashSpikeCount> SessionSpikesApplying(const SimpleMashSchedule& schedule,
+                                                              const SimpleMashInfusionSpikes& spikes);
+
+// Whether a packaging line in use is primed with something other than corn
+// sugar: the outputs then show the DME scalar.
+bool BottlingPrimedOtherwise(const SessionBottlingRecord& bottling);
 
 // A recorded OG of 0 becomes the measured OG when that is above 1.000, else
 // the recipe's anticipated OG.

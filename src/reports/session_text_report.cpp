@@ -197,23 +197,9 @@ private:
         out_.Text("\n\n");
     }
 
-    // The rests the four spikes lead into.
-    std::array<const SimpleMashRest*, kSimpleMashSpikeCount> SpikeRests() const
-    {
-        const SimpleMashRecord& m = r_.simpleMash;
-        return {&m.proteinRest, &m.intermediateRest, &m.saccharificationRest, &m.mashOut};
-    }
-
     bool SpikeApplies(int k) const
     {
-        const SimpleMashInfusionSpikes& spikes = session_.spikes;
-        if (spikes.spikesOn == 0)
-            return false;
-        // A single-step mash has only the spike into mash-out.
-        if (r_.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
-            return false;
-        const auto i = static_cast<std::size_t>(k);
-        return SimpleMashRestInUse(*SpikeRests()[i]) && spikes.spikeTemperatureF[i] != 0;
+        return SessionSpikesApplying(r_.simpleMash, session_.spikes)[static_cast<std::size_t>(k)];
     }
 
     void SimpleMash()
@@ -662,10 +648,7 @@ private:
         out_.Line("Bottling Date:\t%s\n", Literal(LongDate(b.bottlingYear, b.bottlingMonth, b.bottlingDay)).c_str());
         out_.Line("Desired Carbonation Level: %0.2f Volumes CO2\n", N(b.co2Volumes));
         Temperature("Fermentation Temperature:  %d F\n", "Fermentation Temperature:  %d C\n", b.fermentationTempF);
-        bool primedOtherwise = false;
-        for (std::size_t i = 0; i < inUse.size(); ++i)
-            primedOtherwise = primedOtherwise || (inUse[i] && b.primingKind[i] != 0);
-        if (primedOtherwise)
+        if (BottlingPrimedOtherwise(b))
             out_.Line("DME Scalar: %0.2f\n", N(live_.dmeScalar));
         out_.Text("\n");
         static constexpr std::array<std::array<const char*, 4>, kPackagingLines> kAmounts = {{
