@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "session/session_figures.h"
 #include "shell/program_state.h"
 #include "support/recipe_builders.h"
+#include "support/stock_tables.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 #include "support/temp_folder.h"
@@ -23,40 +23,10 @@
 namespace kettrel {
 namespace {
 
+using testing::PrintedLines;
 using testing::RecordingPrinterChooser;
 
-// Every printed line below the running header: the runs at one height joined
-// by tabs, a blank line as an empty text.
-std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers)
-{
-    std::vector<std::string> lines;
-    for (const testing::RecordedPage& page : printers.Pages()) {
-        std::map<int32_t, std::string> byHeight;
-        for (const testing::RecordedText& text : page.texts) {
-            if (text.y == 113)
-                continue;
-            std::string& line = byHeight[text.y];
-            if (text.text.find_first_not_of(' ') == std::string::npos)
-                continue;
-            if (!line.empty())
-                line += '\t';
-            line += text.text;
-        }
-        for (auto& [y, line] : byHeight)
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-template <typename Record>
-std::unique_ptr<DatabaseTable<Record>> Table(std::vector<Record> records)
-{
-    auto table = std::make_unique<DatabaseTable<Record>>();
-    table->count = static_cast<int32_t>(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        table->slots[i] = records[i];
-    return table;
-}
+using testing::Table;
 
 // ---- Inventory --------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,30 +20,8 @@
 namespace kettrel {
 namespace {
 
+using testing::PrintedLines;
 using testing::RecordingPrinterChooser;
-
-// Every printed line of the last document: the runs at one height joined by
-// tabs, a blank line as an empty text, the running header left out.
-std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers)
-{
-    std::vector<std::string> lines;
-    for (const testing::RecordedPage& page : printers.Pages()) {
-        std::map<int32_t, std::string> byHeight;
-        for (const testing::RecordedText& text : page.texts) {
-            if (text.y == 113)
-                continue;
-            std::string& line = byHeight[text.y];
-            if (text.text.find_first_not_of(' ') == std::string::npos)
-                continue;
-            if (!line.empty())
-                line += '\t';
-            line += text.text;
-        }
-        for (auto& [y, line] : byHeight)
-            lines.push_back(line);
-    }
-    return lines;
-}
 
 bool Has(const std::vector<std::string>& lines, const std::string& line)
 {

@@ -157,4 +157,9 @@ public:
     const std::vector<RecordedPage>& Pages() const;
 };
 
+// Every printed line of the last document below its running header (the
+// page's first line): the runs at one height joined by tabs, a blank line
+// as an empty text, rules left out.
+std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers);
+
 }  // namespace kettrel::testing
