@@ -21,6 +21,7 @@
 #include "recipe/recipe_window.h"
 #include "reports/recipe_output_window.h"
 #include "reports/session_output_window.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
 #include "shell/html_theme_dialog.h"
@@ -185,7 +186,8 @@ WindowContext MainWindow::Context()
                          .remindMashChartImage =
                              [](const WindowContext& c, const std::string& name) {
                                  RemindOfMashChartImage(c.state, name, c.owner);
-                             }};
+                             },
+                         .pagePrintouts = SessionPagePrintouts()};
 }
 
 // --- painting and clicks -----------------------------------------------------
