@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/numeric.h"
@@ -87,23 +88,6 @@ void DrawChartOnPage(PrintState& p, const MashChartView& family, const PagePlace
     chart.legend(canvas, view, xs, ys);
 }
 
-bool PrintOwnJob(PrintState& p, PrinterChooser& printers, const MashChartView& family, bool designer,
-                 const ChartOnPaper& chart)
-{
-    if (!PrintBegin(p, printers))
-        return false;
-    PrintStartDocument(p);
-    PagePlacement at;
-    at.designer = designer;
-    at.fromPageTop = designer || p.chartOwnPage != 0;
-    DrawChartOnPage(p, family, at, chart);
-    PrintNewPage(p);
-    PrintEndDocument(p);
-    PrintEnd(p);
-    chart.scale(family);
-    return true;
-}
-
 // The header line a report's page begins with: the text in bold italic from
 // the left margin (tabs to its multiples), the page number at the right.
 void PrintChartPageHeader(PrintState& p, std::string_view header)
@@ -129,27 +113,33 @@ void PrintChartPageHeader(PrintState& p, std::string_view header)
     p.device->Text(p.pageNumberX, p.position, Format("Page %d", p.pageNumber), p.fonts[0]);
 }
 
+bool PrintOwnJob(PrintState& p, PrinterChooser& printers, const MashChartView& family, bool designer,
+                 const ChartOnPaper& chart)
+{
+    if (!PrintBegin(p, printers))
+        return false;
+    PrintStartDocument(p);
+    PagePlacement at;
+    at.designer = designer;
+    at.fromPageTop = designer || p.chartOwnPage != 0;
+    DrawChartOnPage(p, family, at, chart);
+    PrintNewPage(p);
+    PrintEndDocument(p);
+    PrintEnd(p);
+    chart.scale(family);
+    return true;
+}
+
 void PrintInReport(PrintState& p, const MashChartView& family, std::string_view header, double needed,
                    const ChartOnPaper& chart)
 {
-    if (!p.device || !p.documentOpen)
+    const std::optional<int32_t> line = PlaceChartInReport(p, header, needed);
+    if (!line)
         return;
-    // A chart taller than a whole page still starts at the top of one.
-    if (p.position != 0 && p.position + needed > static_cast<double>(p.linesPerPage) * p.lineHeight)
-        PrintNewPage(p);
-    PrintStartPage(p);
-    if (p.position == 0) {
-        p.position = p.pageTop;
-        PrintChartPageHeader(p, header);
-        p.position += ChartCoord(2.5 * p.lineHeight);
-        p.selectedFont = p.largeLine ? 2 : 0;
-    } else {
-        p.position += p.lineHeight;
-    }
     PagePlacement at;
     at.ownJob = false;
     at.fromPageTop = p.chartOwnPage != 0;
-    at.line = static_cast<float>(p.position);
+    at.line = static_cast<float>(*line);
     DrawChartOnPage(p, family, at, chart);
     p.position += ChartCoord(needed);
     chart.scale(family);
@@ -197,6 +187,25 @@ ChartOnPaper StepOnPaper(const StepMashChart& chart)
 }
 
 }  // namespace
+
+std::optional<int32_t> PlaceChartInReport(PrintState& p, std::string_view header, double needed)
+{
+    if (!p.device || !p.documentOpen)
+        return std::nullopt;
+    // A chart taller than a whole page still starts at the top of one.
+    if (p.position != 0 && p.position + needed > static_cast<double>(p.linesPerPage) * p.lineHeight)
+        PrintNewPage(p);
+    PrintStartPage(p);
+    if (p.position == 0) {
+        p.position = p.pageTop;
+        PrintChartPageHeader(p, header);
+        p.position += ChartCoord(2.5 * p.lineHeight);
+        p.selectedFont = p.largeLine ? 2 : 0;
+    } else {
+        p.position += p.lineHeight;
+    }
+    return p.position;
+}
 
 bool PrintSimpleMashChart(PrintState& print, PrinterChooser& printers, const SimpleMashChart& chart)
 {

@@ -12,6 +12,7 @@
 // schedule it reads.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "base/print_device.h"
@@ -36,6 +37,13 @@ void PrintSimpleMashChart(PrintState& print, const SimpleMashChart& chart, std::
 bool PrintRecipeMashChart(PrintState& print, PrinterChooser& printers, const StepMashChart& chart);
 void PrintRecipeMashChart(PrintState& print, const StepMashChart& chart, std::string_view header,
                           int32_t legendRows);
+// Places a chart of the height `needed` (device units) inside a running
+// printout, as the report charts are placed: a chart that does not fit below
+// the current line starts a new page, whose header line it prints first.
+// Answers the line the chart is drawn below (the caller then moves the
+// position past the chart), or none while no printout is running.
+std::optional<int32_t> PlaceChartInReport(PrintState& print, std::string_view header, double needed);
+
 // The designer's chart prints only as its own job, always from the page top.
 bool PrintDesignerMashChart(PrintState& print, PrinterChooser& printers, const StepMashChart& chart);
 

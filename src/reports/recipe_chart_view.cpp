@@ -7,15 +7,32 @@
 
 namespace kettrel {
 
-RecipeChartView::RecipeChartView(const RecipeReportSources& sources, int32_t minuteGrid)
-    : recipe_(sources.recipe), live_(sources.live), schedule_(sources.recipe.simpleMash)
+namespace {
+
+MashChartDrawing RecipeDrawing(const RecipePrintOptions& options)
 {
-    const auto& o = sources.options.options;
+    const auto& o = options.options;
+    return MashChartDrawing{o[kRecipeFineTempLines], o[kRecipeSolidFill], o[kRecipeDecoctionSpikes],
+                            o[kRecipeInfusionSpikes]};
+}
+
+}  // namespace
+
+RecipeChartView::RecipeChartView(const RecipeReportSources& sources, int32_t minuteGrid)
+    : RecipeChartView(sources.recipe, sources.live, RecipeDrawing(sources.options), minuteGrid, nullptr)
+{
+}
+
+RecipeChartView::RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live,
+                                 const MashChartDrawing& drawing, int32_t minuteGrid,
+                                 const SimpleMashInfusionSpikes* sessionSpikes)
+    : recipe_(recipe), live_(live), schedule_(recipe.simpleMash), sessionSpikes_(sessionSpikes)
+{
     options_.minuteGrid = minuteGrid;
-    options_.fineTempLines = o[kRecipeFineTempLines] != 0 ? 1 : 0;
-    options_.solidFill = o[kRecipeSolidFill] != 0 ? 1 : 0;
-    options_.showDecoctionSpikes = o[kRecipeDecoctionSpikes] != 0 ? 1 : 0;
-    options_.showInfusionSpikes = o[kRecipeInfusionSpikes] != 0 ? 1 : 0;
+    options_.fineTempLines = drawing.fineTempLines != 0 ? 1 : 0;
+    options_.solidFill = drawing.solidFill != 0 ? 1 : 0;
+    options_.showDecoctionSpikes = drawing.decoctionSpikes != 0 ? 1 : 0;
+    options_.showInfusionSpikes = drawing.infusionSpikes != 0 ? 1 : 0;
 }
 
 int32_t RecipeChartView::StepCount() const
@@ -40,9 +57,9 @@ SimpleMashChart RecipeChartView::SimpleChart()
     SimpleMashChart chart;
     chart.view = View();
     chart.schedule = &schedule_;
-    // The recipe's schedule: a session's spikes are not part of it.
-    chart.ownerIsRecipe = 1;
-    chart.spikes = &noSpikes_;
+    // The recipe's schedule has no spikes; a session's has its own.
+    chart.ownerIsRecipe = sessionSpikes_ ? 0 : 1;
+    chart.spikes = sessionSpikes_ ? sessionSpikes_ : &noSpikes_;
     chart.recipeName = TextOf(recipe_.name);
     return chart;
 }

@@ -15,11 +15,22 @@
 
 namespace kettrel {
 
+// The four drawing options a printout or page puts in force for its chart.
+struct MashChartDrawing {
+    uint8_t fineTempLines = 0;
+    uint8_t solidFill = 0;
+    uint8_t decoctionSpikes = 0;
+    uint8_t infusionSpikes = 0;
+};
+
 class RecipeChartView {
 public:
     // The minute grid of the drawing; the other options come from the print
     // options, the temperature unit from the settings.
     RecipeChartView(const RecipeReportSources& sources, int32_t minuteGrid);
+    // A session's chart: its simple mash shows the session's infusion spikes.
+    RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live, const MashChartDrawing& drawing,
+                    int32_t minuteGrid, const SimpleMashInfusionSpikes* sessionSpikes);
     RecipeChartView(const RecipeChartView&) = delete;
     RecipeChartView& operator=(const RecipeChartView&) = delete;
 
@@ -41,6 +52,7 @@ private:
     const MashChartStyle style_ = ScreenMashChartStyle();
     SimpleMashSchedule schedule_;
     const SimpleMashInfusionSpikes noSpikes_{};
+    const SimpleMashInfusionSpikes* sessionSpikes_ = nullptr;
 };
 
 }  // namespace kettrel

@@ -1,7 +1,6 @@
 #include "reports/recipe_printout.h"
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -11,22 +10,16 @@
 #include "mash/mash_chart.h"
 #include "mash/mash_chart_print.h"
 #include "mash/simple_mash_chart.h"
-#include "mash/step_mash.h"
 #include "mash/step_mash_chart.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
-#include "model/swatch_colour.h"
 #include "model/system_files.h"
 #include "model/units.h"
 #include "output/print_state.h"
 #include "output/printing.h"
-#include "recipe/ingredient_lines.h"
-#include "recipe/ingredient_sort.h"
-#include "recipe/recipe_colour.h"
 #include "recipe/recipe_recompute.h"
-#include "recipe/style_guideline.h"
 #include "reports/recipe_chart_view.h"
 #include "reports/recipe_report_values.h"
 
@@ -34,78 +27,55 @@ namespace kettrel {
 
 namespace {
 
-using Stops = std::array<int32_t, 8>;
-
-constexpr Stops kSpecificsStops = {160, 250, 380};
-constexpr Stops kGravityStops = {160, 250, 330};
-constexpr Stops kPreBoilGravityStops = {160, 250, 330, 390};
-constexpr Stops kGrainTitleStops = {55, 145, 350, 450, 530};
-constexpr Stops kGrainRowStops = {55, 145, 350, 450, 535};
-constexpr Stops kHopStops = {100, 350, 415, 475, 532};
-constexpr Stops kExtraStops = {100, 300, 400};
-constexpr Stops kRestStops = {220, 280, 340};
-constexpr Stops kStepTitleStops = {175, 225, 275, 325, 375, 435, 490, 550};
-constexpr Stops kStepRowStops = {175, 225, 275, 325, 375, 435, 485, 560};
-constexpr Stops kAfterInfusionStops = {190, 255, 275, 325, 375, 435, 485, 560};
-
-// The four unit cases' labels, in ReportUnits order.
-using UnitTexts = std::array<const char*, 4>;
-
-const char* Pick(const UnitTexts& texts, ReportUnits units)
-{
-    return texts[static_cast<std::size_t>(units)];
-}
-
-// Restores what the printout changes for its chart when it ends, however it ends.
-class KeepChartPlacement {
-public:
-    explicit KeepChartPlacement(PrintState& print) : print_(print), ownPage_(print.chartOwnPage) {}
-    ~KeepChartPlacement() { print_.chartOwnPage = ownPage_; }
-    KeepChartPlacement(const KeepChartPlacement&) = delete;
-    KeepChartPlacement& operator=(const KeepChartPlacement&) = delete;
-
-private:
-    PrintState& print_;
-    const uint8_t ownPage_;
-};
+constexpr PrintStops kSpecificsStops = {160, 250, 380};
+constexpr PrintStops kPreBoilGravityStops = {160, 250, 330, 390};
+constexpr PrintStops kRestStops = {220, 280, 340};
+constexpr PrintStops kStepRowStops = {175, 225, 275, 325, 375, 435, 485, 560};
 
 class RecipePrintout {
 public:
     RecipePrintout(const RecipeReportSources& s, const RecipeChartSources& charts, PrintState& p)
-        : s_(s), charts_(charts), r_(s.recipe), live_(s.live), units_(ReportUnitsOf(s.live)), p_(p)
+        : s_(s),
+          charts_(charts),
+          r_(s.recipe),
+          live_(s.live),
+          p_(p),
+          sections_(s.recipe, s.grainBill, s.live, s.grainListView, s.hopBitternessView, charts.colorTable,
+                    PrintedSectionsFor::RecipePrintout, p)
     {
     }
 
     void Write(uint8_t origin)
     {
-        KeepChartPlacement keep(p_);
+        KeptChartPlacement keep(p_);
         PrintStartDocument(p_);
         Opening(origin);
         if (Option(kRecipeStyleGuidelines))
-            Style();
-        Specifics();
+            sections_.Style();
+        sections_.Specifics();
+        PrintLine(p_, 2);
         if (Option(kRecipePreBoilSpecifics))
             PreBoil();
         if (Option(kRecipeFormulaSpecifics))
-            Formulas();
+            sections_.Formulas();
         if (r_.grainCount > 0)
-            Grains();
+            sections_.Grains();
         if (r_.hopCount > 0)
-            Hops();
+            sections_.Hops();
         if (r_.extraCount > 0)
-            Extras();
-        Yeast();
+            sections_.Extras();
+        sections_.Yeast();
         if (Option(kRecipeWaterProfile))
-            Water();
+            sections_.Water();
         switch (ReportMashForm(r_, s_.options)) {
         case ReportMash::Simple: SimpleMash(); break;
-        case ReportMash::Step: StepMash(); break;
+        case ReportMash::Step: sections_.StepMash(); break;
         case ReportMash::None: break;
         }
         PrintLine(p_, 2);
         if (Option(kRecipeNotesAndAwards)) {
-            TextBlock("Notes", TextOf(r_.notes));
-            TextBlock("Awards", TextOf(r_.awards));
+            sections_.TextBlock("Notes", TextOf(r_.notes));
+            sections_.TextBlock("Awards", TextOf(r_.awards));
         }
         p_.chartOwnPage = 0;
         if (Option(kRecipeMashGraph) && HasMashableGrain(r_, r_.grainCount))
@@ -118,15 +88,9 @@ public:
 private:
     bool Option(RecipePrintOption option) const { return s_.options.options[option] != 0; }
 
-    void Heading(const char* text)
-    {
-        PrintSelectFont(p_, 2);
-        PrintTabbedLine(p_, text);
-        PrintLine(p_, 1);
-    }
-
-    void Columns(const Stops& stops, int count, const std::string& text) { PrintColumns(p_, count, stops, text); }
-    void Column(int32_t stop, const std::string& text) { PrintColumns(p_, 1, Stops{stop}, text); }
+    void Heading(const char* text) { sections_.Heading(text); }
+    void Columns(const PrintStops& stops, int count, const std::string& text) { sections_.Columns(stops, count, text); }
+    void Column(int32_t stop, const std::string& text) { sections_.Column(stop, text); }
 
     void Opening(uint8_t origin)
     {
@@ -145,59 +109,6 @@ private:
         PrintLine(p_, 2);
     }
 
-    void Style()
-    {
-        const StyleRecord& style = r_.style;
-        Heading(StyleSetFlag(style) == 0 ? "AHA Style and Style Guidelines" : "BJCP Style and Style Guidelines");
-        PrintTabbedLine(p_, ReportStyleLine(style));
-        PrintLine(p_, 1);
-        const Stops stops = {90, 170, 260, 340};
-        Columns(stops, 3, Format("Min OG:\t%0.3f\tMax OG:\t%0.3f", N(style.ogMin), N(style.ogMax)));
-        Columns(stops, 3, Format("Min IBU:\t%0.0f\tMax IBU:\t%0.0f", N(style.ibuMin), N(style.ibuMax)));
-        if (live_.colourUnit == 0)
-            Columns(stops, 4,
-                    Format("Min Clr:\t%0.0f\tMax Clr:\t%0.0f\tColor in SRM, Lovibond", N(style.colorMin),
-                           N(style.colorMax)));
-        else
-            Columns(stops, 4,
-                    Format("Min Clr:\t%0.0f\tMax Clr:\t%0.0f\tColor in EBC", N(ColorToDisplay(style.colorMin, live_)),
-                           N(ColorToDisplay(style.colorMax, live_))));
-        PrintLine(p_, 2);
-    }
-
-    void Specifics()
-    {
-        Heading("Recipe Specifics");
-        static constexpr UnitTexts kSizes = {"Batch Size (Gal):\t%0.2f\tWort Size (Gal):\t%0.2f",
-                                             "Batch Size (bbl):\t%0.2f\tWort Size (bbl):\t%0.2f",
-                                             "Batch Size (L):\t%0.2f\tWort Size (L):\t%0.2f",
-                                             "Batch Size (hL):\t%0.2f\tWort Size (hL):\t%0.2f"};
-        Columns(kSpecificsStops, 3,
-                Format(Pick(kSizes, units_), N(GallonsToDisplay(r_.batchSize, live_)),
-                       N(GallonsToDisplay(r_.wortSize, live_))));
-        const bool pounds = live_.grainUnits != 0;
-        const double weight = N(pounds ? r_.totalGrainWeight : Kilograms(r_.totalGrainWeight));
-        if (r_.recipeType == kRecipeExtract)
-            Columns(kSpecificsStops, 3, Format(pounds ? "Total Extract (Lbs):\t%0.2f" : "Total Extract (kg):\t%0.2f", weight));
-        else
-            Columns(kSpecificsStops, 3, Format(pounds ? "Total Grain (Lbs):\t%0.2f" : "Total Grain (kg):\t%0.2f", weight));
-        const float sg = 1.0f + r_.ogPoints / 1000.0f;
-        Columns(kGravityStops, 3,
-                Format("Anticipated OG:\t%0.*f", SgDecimals(live_), N(sg)) +
-                    Format("\tPlato:\t%0.*f", PlatoDecimals(live_), N(SgToPlato(sg))));
-        const float colour = RecipeColour(r_, live_, r_.grainCount);
-        if (live_.colourUnit == 0)
-            Columns(kSpecificsStops, 3, Format("Anticipated SRM:\t%0.1f", N(colour)));
-        else
-            Columns(kSpecificsStops, 3, Format("Anticipated EBC:\t%0.1f", N(ColorToDisplay(colour, live_))));
-        PrintColourBox(p_, charts_.colorTable, live_, colour, 250);
-        Columns(kSpecificsStops, 3, Format("Anticipated IBU:\t%0.1f", N(r_.totalIbu)));
-        if (r_.recipeType != kRecipeExtract)
-            Columns(kSpecificsStops, 3, Format("Brewhouse Efficiency:\t%0.0f %c", N(r_.efficiency * 100.0f), '%'));
-        Columns(kSpecificsStops, 3, Format("Wort Boil Time:\t%0d\tMinutes", r_.boilMinutes));
-        PrintLine(p_, 2);
-    }
-
     void PreBoil()
     {
         const PreBoilFigures f = ReportPreBoil(r_, live_, s_.evaporationRate);
@@ -205,183 +116,17 @@ private:
         PrintSelectFont(p_, 2);
         Column(120, "Pre-Boil Amounts");
         PrintLine(p_, 1);
-        const float e = s_.evaporationRate;
-        if (live_.evaporationAsVolume == 0) {
-            Columns(kSpecificsStops, 3, Format("Evaporation Rate:\t%0.2f\t%c Per Hour", N(e), '%'));
-        } else {
-            static constexpr UnitTexts kRates = {
-                "Evaporation Rate:\t%0.2f\tGallons Per Hour", "Evaporation Rate:\t%0.2f\tBarrels Per Hour",
-                "Evaporation Rate:\t%0.2f\tL Per Hour", "Evaporation Rate:\t%0.2f\thL Per Hour"};
-            Columns(kSpecificsStops, 3, Format(Pick(kRates, units_), N(GallonsToDisplay(e, live_))));
-        }
+        sections_.EvaporationLine(s_.evaporationRate, kSpecificsStops, 3);
         // A boil that takes the whole wort has no pre-boil size: 0.
-        static constexpr UnitTexts kSizes = {"Pre-Boil Wort Size:\t%0.2f\tGal", "Pre-Boil Wort Size:\t%0.2f\tbbl",
+        static constexpr std::array<const char*, 4> kSizes = {"Pre-Boil Wort Size:\t%0.2f\tGal", "Pre-Boil Wort Size:\t%0.2f\tbbl",
                                              "Pre-Boil Wort Size:\t%0.2f\tL", "Pre-Boil Wort Size:\t%0.2f\thL"};
         Columns(kSpecificsStops, 3,
-                Format(Pick(kSizes, units_), f.computable ? N(GallonsToDisplay(f.preBoilGallons, live_)) : 0.0));
+                Format(sections_.ByUnits(kSizes), f.computable ? N(GallonsToDisplay(f.preBoilGallons, live_)) : 0.0));
         const float sg = 1.0f + (f.computable ? f.preBoilPoints : 0.0f) / 1000.0f;
         Columns(kPreBoilGravityStops, 4,
                 Format("Pre-Boil Gravity:\t%0.*f\tSG", SgDecimals(live_), N(sg)) +
                     Format("\t%0.*f\tPlato", PlatoDecimals(live_), N(SgToPlato(sg))));
         PrintLine(p_, 2);
-    }
-
-    void Formulas()
-    {
-        const FormulaLines lines = ReportFormulaLines(r_, live_);
-        const bool points = live_.fgByMass == 0;
-        const bool tinseth = live_.ibuFormula == 2;
-        PrintEnsureRoom(p_, 12 + (lines.methodOne ? 0 : 1) + (lines.utilisationBlank ? 1 : 0) +
-                                (lines.plugAndPellet ? 2 : 0) + (lines.firstWort ? 1 : 0) + (lines.mashHop ? 1 : 0) +
-                                (points ? 1 : 0) + (tinseth ? 1 : 0));
-        Heading("Formulas Used");
-        for (const FormulaText& line : ReportFormulaTexts(r_, live_, true)) {
-            if (line.text.empty())
-                PrintLine(p_, 1);
-            else
-                Column(line.utilisation ? 350 : 220, line.text);
-        }
-        PrintLine(p_, 2);
-    }
-
-    void Grains()
-    {
-        const auto entries = ListInUse(r_.grains, r_.grainCount);
-        PrintEnsureRoom(p_, static_cast<int>(entries.size()) + 8);
-        Heading("Grain/Extract/Sugar");
-        const bool potentialView = s_.grainListView != kGrainListExtractView;
-        std::string title = "   %\t Amount\tName\tOrigin\t";
-        title += potentialView ? "Potential\t" : "Extract\t";
-        title += live_.colourUnit == 0 ? "Color - SRM" : "Color - EBC";
-        PrintSelectFont(p_, 1);
-        Columns(kGrainTitleStops, 5, title);
-        PrintRule(p_);
-        const bool pounds = live_.grainUnits != 0;
-        for (int32_t i = 0; i < static_cast<int32_t>(entries.size()); ++i) {
-            const RecipeGrainEntry& entry = entries[static_cast<std::size_t>(i)];
-            const GrainValue value = GrainValueColumn(r_, s_.grainBill, i, s_.grainListView, live_);
-            const std::string names = std::string(TextOf(entry.malt.name)) + "\t" + std::string(TextOf(entry.malt.origin));
-            Columns(kGrainRowStops, 5,
-                    Format(pounds ? " %0.1f%c\t%6.2f lbs.\t%s\t%5.*f\t%4.0f" : " %0.1f%c\t%6.2f kg\t%s\t%5.*f\t%4.0f",
-                           N(ReportQuotient(entry.weight, r_.totalGrainWeight) * 100.0f), '%',
-                           N(pounds ? entry.weight : Kilograms(entry.weight)), names.c_str(), value.decimals,
-                           N(value.value), N(ColorToDisplay(entry.malt.color, live_))));
-        }
-        PrintLine(p_, 1);
-        Columns(kGrainRowStops, 5, GrainFootnote(potentialView, live_));
-        PrintLine(p_, 2);
-    }
-
-    void Hops()
-    {
-        const auto entries = ListInUse(r_.hops, r_.hopCount);
-        PrintEnsureRoom(p_, static_cast<int>(entries.size()) + 6);
-        Heading("Hops");
-        const bool ibuView = s_.hopBitternessView != kHopBitternessHbuView;
-        PrintSelectFont(p_, 1);
-        if (ibuView)
-            Columns(kHopStops, 5, "Amount\tName\tForm\tAlpha\tIBU\tBoil Time");
-        else
-            Columns(kHopStops, 5,
-                    live_.hbuNotMbu != 0 ? "Amount\tName\tForm\tAlpha\tHBU\tBoil Time"
-                                         : "Amount\tName\tForm\tAlpha\tMBU\tBoil Time");
-        PrintRule(p_);
-        const bool usHops = live_.hopUnits != 0;
-        const bool pro = live_.professionalMode != 0;
-        const char* unit = usHops ? (pro ? "lbs" : "oz") : (pro ? "kg" : "g");
-        static constexpr std::array<const char*, 3> kForms = {"Whole", "Plug", "Pellet"};
-        for (const RecipeHopEntry& hop : entries) {
-            const uint8_t form = HopForm(hop.hop);
-            std::string line = Format("%7.2f %s.\t%s\t%s\t%6.2f\t%4.1f\t", N(OuncesToDisplay(hop.amount, live_)), unit,
-                                      std::string(TextOf(hop.hop.name)).c_str(),
-                                      form < kForms.size() ? kForms[form] : "", N(hop.alphaUsed),
-                                      N(HopBitternessValue(hop, ibuView, live_)));
-            const int32_t t = hop.boilMinutes;
-            if (t < 0)
-                line += "Dry Hopping.";
-            else if (t == r_.boilMinutes + 1)
-                line += "First WH";
-            else if (t == r_.boilMinutes + 2)
-                line += "Mash H";
-            else if (t <= r_.boilMinutes)
-                line += Format("%d min.", t);
-            Columns(kHopStops, 5, line);
-        }
-        PrintLine(p_, 2);
-    }
-
-    void Extras()
-    {
-        const auto entries = ListInUse(r_.extras, r_.extraCount);
-        PrintEnsureRoom(p_, static_cast<int>(entries.size()) + 10);
-        Heading("Extras");
-        PrintSelectFont(p_, 1);
-        Columns(kExtraStops, 3, "Amount\tName\tType\tTime");
-        PrintRule(p_);
-        static constexpr std::array<const char*, 7> kMeasures = {"%6.2f Oz\t",   "%6.2f gm\t",     "%6.2f Lbs\t",
-                                                                 "%6.2f Tsp\t",  "%6.2f Tbsp\t",   "%6.2f Cup(s)\t",
-                                                                 "%6.2f Unit(s)\t"};
-        static constexpr std::array<const char*, 6> kTypes = {"Spice\t", "Fruit\t",  "Coffee\t",
-                                                              "Other\t", "Fining\t", "Herb\t"};
-        // By process (boil, fermenter, mash), then minutes or days.
-        static constexpr std::array<std::array<const char*, 2>, 3> kTimes = {{
-            {"%3d Min.(boil) ", "%3d Days(boil) "},
-            {"%3d Min.(fermenter) ", "%3d Days(fermenter) "},
-            {"%3d Min.(mash) ", "%3d Days(mash) "},
-        }};
-        for (const RecipeExtraEntry& entry : entries) {
-            const ExtraRecord& extra = entry.extra;
-            // A code outside its values (from a damaged file) leaves its column empty.
-            std::string line = Format(extra.measure < kMeasures.size() ? kMeasures[extra.measure] : "%6.2f\t",
-                                      N(entry.amount));
-            line += TextOf(extra.name);
-            line += "\t";
-            line += extra.type < kTypes.size() ? kTypes[extra.type] : "\t";
-            if (extra.process < kTimes.size() && extra.timeUnit <= kExtraTimeMinutes)
-                line += Format(kTimes[extra.process][extra.timeUnit == kExtraTimeMinutes ? 0 : 1], extra.time);
-            Columns(kExtraStops, 3, line);
-        }
-        PrintLine(p_, 2);
-    }
-
-    void Yeast()
-    {
-        PrintEnsureRoom(p_, 9);
-        Heading("Yeast");
-        PrintTabbedLine(p_, std::string(TextOf(r_.yeast.lab)) + " " + std::string(TextOf(r_.yeast.catalogNumber)) +
-                                " " + std::string(TextOf(r_.yeast.name)));
-        PrintLine(p_, 2);
-    }
-
-    void Water()
-    {
-        const WaterProfileRecord& w = r_.water;
-        PrintEnsureRoom(p_, 17);
-        Heading("Water Profile");
-        Column(180, "Profile:\t" + std::string(TextOf(w.name)));
-        Column(180, "Profile known for:\t" + std::string(TextOf(w.knownFor)));
-        PrintLine(p_, 1);
-        Column(180, Format("Calcium (Ca):\t%7.1f ppm", N(w.calcium)));
-        Column(180, Format("Magnesium (Mg):\t%7.1f ppm", N(w.magnesium)));
-        Column(180, Format("Sodium (Na):\t%7.1f ppm", N(w.sodium)));
-        Column(180, Format("Sulfate (SO4):\t%7.1f ppm", N(w.sulfate)));
-        Column(180, Format("Chloride (Cl):\t%7.1f ppm", N(w.chloride)));
-        Column(180, Format("biCarbonate (HCO3):\t%7.1f ppm", N(w.bicarbonate)));
-        PrintLine(p_, 1);
-        Column(60, Format("pH:\t%7.2f", N(w.ph)));
-        PrintLine(p_, 2);
-    }
-
-    void TemperatureUnitLine()
-    {
-        PrintTabbedLine(p_, live_.fahrenheit != 0 ? "All temperature measurements are degrees Fahrenheit."
-                                                  : "All temperature measurements are degrees Celsius.");
-    }
-
-    void WaterLines(const Stops& stops, float quarts, float gallons, const UnitTexts& first, const UnitTexts& second)
-    {
-        Columns(stops, 2, Format(Pick(first, units_), N(ReportMashWaterSmall(quarts, units_))));
-        Columns(stops, 2, Format(Pick(second, units_), N(ReportVolume(gallons, units_))));
     }
 
     void SimpleMash()
@@ -397,13 +142,7 @@ private:
                                                               "Mash Type: Multi Step", "Mash Type: Decoction"};
         PrintTabbedLine(p_, m.mashType < kTypes.size() ? kTypes[m.mashType] : "");
         PrintLine(p_, 1);
-        Column(120, us ? Format("Grain Lbs:\t%0.2f", N(g)) : Format("Grain kg:\t%0.2f", N(Kilograms(g))));
-        // The first line keeps quarts in metric home; the second is litres there.
-        WaterLines({120, 200}, w, w / 4.0f,
-                   {"Water Qts:\t%0.2f\t- Before Additional Infusions", "Water Gal:\t%0.2f\t- Before Additional Infusions",
-                    "Water Qts:\t%0.2f\t- Before Additional Infusions", "Water L:\t%0.2f\t- Before Additional Infusions"},
-                   {"Water Gal:\t%0.2f\t- Before Additional Infusions", "Water bbl:\t%0.2f\t- Before Additional Infusions",
-                    "Water L:\t%0.2f\t- Before Additional Infusions", "Water hL:\t%0.2f\t- Before Additional Infusions"});
+        sections_.SimpleMashGrainAndWater(g, w);
         PrintLine(p_, 1);
         if (us)
             PrintTabbedLine(p_, Format("Qts Water Per Lbs Grain: %2.2f - Before Additional Infusions",
@@ -424,113 +163,14 @@ private:
         rest("Mash-out Rest Temp:\t%d\tTime:\t%d", m.mashOut);
         rest("Sparge Temp:\t%d\tTime:\t%d", m.sparge);
         PrintLine(p_, 2);
-        static constexpr UnitTexts kVolumes = {"Total Mash Volume Gal:\t%0.2f - Dough-In Infusion Only",
+        static constexpr std::array<const char*, 4> kVolumes = {"Total Mash Volume Gal:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume bbl:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume L:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume hL:\t%0.2f - Dough-In Infusion Only"};
-        Columns(kStepRowStops, 8, Format(Pick(kVolumes, units_), N(ReportVolume(MashVolume(g, w, live_), units_))));
+        Columns(kStepRowStops, 8, Format(sections_.ByUnits(kVolumes), N(ReportVolume(MashVolume(g, w, live_), ReportUnitsOf(live_)))));
         PrintLine(p_, 1);
-        TemperatureUnitLine();
+        sections_.TemperatureUnitLine();
         PrintLine(p_, 1);
-    }
-
-    std::string StepLine(const MashStepRecord& step)
-    {
-        std::string line(TextOf(step.name));
-        line += Format("\t%3d\t%3d\t%3d\t%3d\t", step.stepMinutes, step.restMinutes,
-                       ReportDegrees(step.startTemp, live_), ReportDegrees(step.stopTemp, live_));
-        const int heat = ReportDegrees(step.heatTemp, live_);
-        switch (step.heatType) {
-        case kMashHeatInfusion:
-            // The ratio is kept in the unit the step editor shows.
-            line += Format("Infuse\t%3d\t", heat) +
-                    Format("%5.2f\t%4.2f", N(ReportStepWater(step.amount, units_)), N(step.ratio));
-            break;
-        case kMashHeatDirect: line += "Direct\t---\t-----\t----"; break;
-        case kMashHeatDecoction:
-            line += Format("Decoc\t%3d\t", heat) + Format("%5.2f\t", N(ReportStepWater(DecoctionPulled(step), units_))) +
-                    Format("%4.2f (Decoc Thickness)", N(DecoctionThickness(step, live_)));
-            break;
-        default: break;
-        }
-        return line;
-    }
-
-    void StepMash()
-    {
-        const RecipeMash& m = r_.mash;
-        const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
-        const bool decoction = RecipeMashHasDecoctionStep(m);
-        PrintEnsureRoom(p_, count + (decoction ? 33 : 30));
-        TotalMashGrainWeight(r_);
-        const float g = r_.mashedGrainWeight;
-        const bool us = live_.usFluidUnits != 0;
-        Heading("Mash Schedule");
-        Column(170, "Mash Name:\t" + std::string(TextOf(m.name)));
-        PrintLine(p_, 1);
-        Column(170, us ? Format("Total Grain Lbs:\t%0.2f", N(g)) : Format("Total Grain kg:\t%0.2f", N(Kilograms(g))));
-        WaterLines({170, 255}, m.doughInWater, m.doughInGallons,
-                   {"Total Water Qts:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water Gal:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water Qts:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water L:\t%0.2f\t- Before Additional Infusions"},
-                   {"Total Water Gal:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water bbl:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water L:\t%0.2f\t- Before Additional Infusions",
-                    "Total Water hL:\t%0.2f\t- Before Additional Infusions"});
-        PrintLine(p_, 1);
-        Column(170, Format("Tun Thermal Mass:\t%0.2f", N(m.thermalMass)));
-        if (live_.fahrenheit != 0)
-            Column(170, Format("Grain Temp:\t%0.2f F", static_cast<double>(m.grainTemp)));
-        else
-            Column(170, Format("Grain Temp:\t%0.2f C", static_cast<double>(ReportDegrees(m.grainTemp, live_))));
-        PrintLine(p_, 2);
-        PrintSelectFont(p_, 1);
-        Columns(kStepTitleStops, 8, "         \tStep\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse");
-        PrintSelectFont(p_, 1);
-        Columns(kStepTitleStops, 8, "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio");
-        PrintRule(p_);
-        for (int32_t i = 0; i < count; ++i)
-            Columns(kStepRowStops, 8, StepLine(m.steps[static_cast<std::size_t>(i)]));
-        PrintLine(p_, 2);
-        const float s = SumRecipeMashInfusion(m);
-        WaterLines(kAfterInfusionStops, s, s / 4.0f,
-                   {"Total Water Qts:\t%6.2f\t- After Additional Infusions",
-                    "Total Water Gal:\t%6.2f\t- After Additional Infusions",
-                    "Total Water Qts:\t%6.2f\t- After Additional Infusions",
-                    "Total Water L:\t%6.2f\t- After Additional Infusions"},
-                   {"Total Water Gal:\t%6.2f\t- After Additional Infusions",
-                    "Total Water bbl:\t%6.2f\t- After Additional Infusions",
-                    "Total Water L:\t%6.2f\t- After Additional Infusions",
-                    "Total Water hL:\t%6.2f\t- After Additional Infusions"});
-        static constexpr UnitTexts kVolumes = {"Total Mash Volume Gal:\t%6.2f\t- After Additional Infusions",
-                                               "Total Mash Volume bbl:\t%6.2f\t- After Additional Infusions",
-                                               "Total Mash Volume L:\t%6.2f\t- After Additional Infusions",
-                                               "Total Mash Volume hL:\t%6.2f\t- After Additional Infusions"};
-        Columns(kAfterInfusionStops, 8, Format(Pick(kVolumes, units_), N(ReportVolume(MashVolume(g, s, live_), units_))));
-        PrintLine(p_, 2);
-        TemperatureUnitLine();
-        static constexpr UnitTexts kAmounts = {"All infusion amounts are in Quarts.", "All infusion amounts are in Gallons.",
-                                               "All infusion amounts are in Liters.", "All infusion amounts are in Liters."};
-        PrintTabbedLine(p_, Pick(kAmounts, units_));
-        PrintTabbedLine(p_, us ? "All infusion ratios are Quarts/Lbs." : "All infusion ratios are Liters/Kilograms.");
-        if (decoction) {
-            PrintLine(p_, 1);
-            PrintTabbedLine(p_, "Step Time for Decoction Steps represent how far back in time the Decoction was pulled.");
-            PrintTabbedLine(p_, "Infusion amounts for Decoction Steps represent the amount pulled for the Decoction.");
-            PrintTabbedLine(p_, "Infusion ratios for Decoction Steps represent the Decoction Thickness.");
-        }
-    }
-
-    void TextBlock(const char* heading, std::string_view text)
-    {
-        if (text.size() <= 1)
-            return;
-        PrintEnsureRoomForBlock(p_, text);
-        Heading(heading);
-        PrintSelectFont(p_, 4);
-        PrintTextBlock(p_, text);
-        PrintLine(p_, 2);
     }
 
     void Chart()
@@ -546,24 +186,12 @@ private:
     const RecipeChartSources& charts_;
     CurrentRecipe& r_;
     const LiveSettings& live_;
-    const ReportUnits units_;
     PrintState& p_;
+    RecipePrintedSections sections_;
     std::string header_;
 };
 
 }  // namespace
-
-void PrintColourBox(PrintState& print, const ColorTable& colorTable, const LiveSettings& live, float srm, int32_t x)
-{
-    if (!print.device || !print.documentOpen || print.jobFailed != 0)
-        return;
-    const double ratio = print.pageScale;
-    const double scaled = std::trunc(static_cast<double>(static_cast<float>(x) * print.printScale));
-    const int32_t left = static_cast<int32_t>(std::trunc(scaled * ratio + 45.0 * ratio));
-    const uint32_t fill = SwatchColourOfSrm(colorTable, srm, LiveSwatchLook(live));
-    print.device->Rectangle(left, print.position - print.lineHeight + 5, left + 100, print.position - 5, 1,
-                            RgbWord(0, 0, 0), fill);
-}
 
 void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& charts, PrintState& print,
                  uint8_t origin)

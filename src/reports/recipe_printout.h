@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "reports/recipe_printed_sections.h"
 #include "reports/recipe_text_report.h"
 
 namespace kettrel {
@@ -31,10 +32,5 @@ struct RecipeChartSources {
 // printed on their own are as before afterwards.
 void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& charts, PrintState& print,
                  uint8_t origin);
-
-// The filled colour sample of a beer colour (SRM) beside the line just
-// printed, from x (640-unit page coordinates) across 100 device units.
-void PrintColourBox(PrintState& print, const ColorTable& colorTable, const LiveSettings& live, float srm,
-                    int32_t x);
 
 }  // namespace kettrel

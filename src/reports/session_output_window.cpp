@@ -12,6 +12,7 @@
 #include "platform/window_context.h"
 #include "reports/report_output_window.h"
 #include "reports/session_output.h"
+#include "reports/session_printout.h"
 #include "reports/session_text_report.h"
 #include "session/session_print_options_dialog.h"
 #include "shell/program_state.h"
@@ -32,10 +33,11 @@ struct SessionOutputTable {
     void (*printCompetitionLabels)(const WindowContext&) = nullptr;
 };
 
-// The session report to a text file or the clipboard. The inventory
-// analysis reads the ingredient databases as stored, loaded for this report
-// alone, so no window's tables change.
-void WriteSessionText(const WindowContext& context, const std::string& path, uint8_t destination)
+// The session report's sources over the program state, with the ingredient
+// tables the inventory analysis reads: the databases as stored, loaded for
+// this report alone, so no window's tables change.
+template <class Write>
+void WithSessionSources(const WindowContext& context, const Write& write)
 {
     ProgramState& state = context.state;
     std::optional<InventoryTables> tables;
@@ -51,13 +53,31 @@ void WriteSessionText(const WindowContext& context, const std::string& path, uin
                                        state.waterNeededResults,
                                        state.mash.simpleMashWorkingCopy,
                                        tables ? tables->Stock() : InventoryStock{}};
-    WriteSessionTextReport(sources, path, destination, context.clipboard);
+    write(sources);
+}
+
+// The session report to a text file or the clipboard.
+void WriteSessionText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        WriteSessionTextReport(sources, path, destination, context.clipboard);
+    });
+}
+
+// The session printout, inside the job the command has begun.
+void PrintSessionReport(const WindowContext& context)
+{
+    ProgramState& state = context.state;
+    const RecipeChartSources charts{state.mash.charts.options, state.colorTable};
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        PrintSession(sources, charts, state.printState);
+    });
 }
 
 // The session's printout and HTML page and the competition outputs take
 // their places here as they are written; each output can be chosen once its
 // writer is here.
-constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText};
+constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText, .printout = PrintSessionReport};
 
 void RunWithBuildWriters(const WindowContext& context)
 {

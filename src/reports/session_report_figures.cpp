@@ -1,5 +1,6 @@
 #include "reports/session_report_figures.h"
 
+#include <array>
 #include <cstddef>
 
 #include "base/byte_codec.h"
@@ -87,6 +88,30 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
         session.waterUsage.boilMinutes = static_cast<float>(recipe.boilMinutes);
     }
     ComputeWaterNeededResults(session.waterUsage, grainPath, live, results);
+}
+
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    if (k < 0 || k >= kSimpleMashSpikeCount)
+        return false;
+    return SessionSpikesApplying(recipe.simpleMash, session.spikes)[static_cast<std::size_t>(k)];
+}
+
+bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    for (int k = 0; k < kSimpleMashSpikeCount; ++k)
+        if (SessionSpikeApplies(recipe, session, k))
+            return true;
+    return false;
+}
+
+float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session)
+{
+    float water = recipe.simpleMash.doughInWater;
+    if (session.spikes.spikesOn != 0)
+        for (const float quarts : session.spikes.spikeQuarts)
+            water += quarts;
+    return water;
 }
 
 bool PrepareSessionReportWater(CurrentSession& session, const CurrentRecipe& recipe)

@@ -74,6 +74,16 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
                                      SimpleMashSchedule& workingSimpleMash, const LiveSettings& live,
                                      WaterNeededResults& results);
 
+// Whether the session's infusion spike k (into the protein, intermediate,
+// saccharification and mash-out rests, in that order) applies to the
+// recipe's simple mash: spikes on, the rest in use, a temperature given; a
+// single-step mash has only the spike into mash-out.
+bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session);
+// The simple mash's water after the additional infusions, quarts: every
+// spike's amount counts while the spikes are on, whether it applies or not.
+float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session);
+
 // The water chemistry of the session against the recipe's water: whether
 // the own water has a name (the analysis is shown only then), with the
 // target, difference, totals and own-water-with-additions records made

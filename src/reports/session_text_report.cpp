@@ -197,10 +197,7 @@ private:
         out_.Text("\n\n");
     }
 
-    bool SpikeApplies(int k) const
-    {
-        return SessionSpikesApplying(r_.simpleMash, session_.spikes)[static_cast<std::size_t>(k)];
-    }
+    bool SpikeApplies(int k) const { return SessionSpikeApplies(r_, session_, k); }
 
     void SimpleMash()
     {
@@ -208,9 +205,7 @@ private:
         const SimpleMashRecord& m = r_.simpleMash;
         const float g = r_.mashedGrainWeight;
         const float w = m.doughInWater;
-        bool anySpike = false;
-        for (int k = 0; k < kSimpleMashSpikeCount; ++k)
-            anySpike = anySpike || SpikeApplies(k);
+        const bool anySpike = AnySessionSpikeApplies(r_, session_);
 
         out_.Text("Mash Schedule\n");
         out_.Text("-------------\n\n");
@@ -254,11 +249,7 @@ private:
         if (anySpike)
             AdditionalInfusions();
         out_.Text("\n\n");
-        float water = w;
-        if (session_.spikes.spikesOn != 0)
-            for (const float quarts : session_.spikes.spikeQuarts)
-                water += quarts;
-        sections_.VolumeLine(MashVolume(g, water, live_),
+        sections_.VolumeLine(MashVolume(g, SessionMashWaterAfterSpikes(r_, session_), live_),
                              {"Total Mash Volume Gal: %8.2f  - After Additional Infusions\n",
                               "Total Mash Volume bbl: %8.2f  - After Additional Infusions\n",
                               "Total Mash Volume L:   %8.2f  - After Additional Infusions\n",

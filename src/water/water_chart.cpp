@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "base/print_device.h"
 #include "mash/mash_chart.h"
+#include "mash/mash_chart_print.h"
 #include "output/printing.h"
 
 namespace kettrel {
@@ -176,11 +177,12 @@ void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChar
     DrawWaterChart(canvas, work, scale, WaterChartScreenLayout(), WaterChartScreenFont(), 1.0f, 1.0f);
 }
 
-bool PrintWaterChart(PrintState& p, PrinterChooser& printers, const WaterChemistry& work, WaterChartScale& scale)
+namespace {
+
+// The chart on the page, its frames `top` device units further down than at
+// the page's very top (the plot is sized from the sheet).
+void DrawWaterChartOnPage(PrintState& p, const WaterChemistry& work, const WaterChartScale& scale, float top)
 {
-    if (PrintBegin(p, printers) == 0)
-        return false;
-    PrintStartDocument(p);
     const PrintPageMetrics m = p.device->PageMetrics();
     p.portrait = m.portrait ? 1 : 0;
     // Across the paper and along it, whichever way the page is turned.
@@ -194,16 +196,37 @@ bool PrintWaterChart(PrintState& p, PrinterChooser& printers, const WaterChemist
     layout.plotWidth = across * 0.25f * s;
     layout.plotHeight = along * 0.25f * s;
     layout.plotLeft = static_cast<float>(p.leftMargin);
-    layout.plotBottom = 150.0f * sy + static_cast<float>(p.pageTop);
+    layout.plotBottom = 150.0f * sy + top;
     const CanvasFont font{"Arial", Coord(f * 14.0f * s), 0, 300, false};
+    DrawWaterChart(p.device->PageCanvas(), work, scale, layout, font, sx, sy, WaterChartPrinting{5.0f * sy + top});
+}
+
+}  // namespace
+
+bool PrintWaterChart(PrintState& p, PrinterChooser& printers, const WaterChemistry& work, WaterChartScale& scale)
+{
+    if (PrintBegin(p, printers) == 0)
+        return false;
+    PrintStartDocument(p);
     scale = ComputeWaterChartScale(work);
-    DrawWaterChart(p.device->PageCanvas(), work, scale, layout, font, sx, sy,
-                   WaterChartPrinting{5.0f * sy + static_cast<float>(p.pageTop)});
+    DrawWaterChartOnPage(p, work, scale, static_cast<float>(p.pageTop));
     PrintNewPage(p);
     PrintEndDocument(p);
     PrintEnd(p);
     scale = ComputeWaterChartScale(work);
     return true;
+}
+
+void PrintWaterChartInReport(PrintState& p, const WaterChemistry& work, std::string_view header)
+{
+    const double needed = 0.8 * p.page.printableHeight * static_cast<double>(p.printScale);
+    const std::optional<int32_t> line = PlaceChartInReport(p, header, needed);
+    if (!line)
+        return;
+    const float top = static_cast<float>(p.chartOwnPage != 0 ? p.pageTop : 0) +
+                      static_cast<float>(ChartCoord(2.5 * p.lineHeight)) + static_cast<float>(*line);
+    DrawWaterChartOnPage(p, work, ComputeWaterChartScale(work), top);
+    p.position += ChartCoord(needed);
 }
 
 bool SaveWaterChartAsJpeg(SurfaceWindow& picture, ProgramFolders& folders, Prompts& prompts, int32_t quality,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/canvas.h"
 #include "recipe/hop_ageing_chart.h"
@@ -68,6 +69,11 @@ void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChar
 // dialog was cancelled.
 bool PrintWaterChart(PrintState& print, PrinterChooser& printers, const WaterChemistry& work,
                      WaterChartScale& scale);
+
+// The chart inside a running printout, placed as the report charts are
+// (mash/mash_chart_print.h) and 0.8 of the printable height tall, with a
+// scale of its own; nothing while no printout is running.
+void PrintWaterChartInReport(PrintState& print, const WaterChemistry& work, std::string_view header);
 
 // Asks for a JPEG file name (suggesting `fileName`, which then holds the
 // choice) and writes the chart at the size of `picture`'s client area (the
