@@ -157,16 +157,23 @@ private:
 void MashEfficiencyLines(PrintState& print, CurrentRecipe& recipe, CurrentSession& session,
                          WaterNeededResults& waterNeeded, const LiveSettings& live)
 {
-    EfficiencyLines out(print, live);
-    out.Text(kLabelStops, 1, "Recipe:\t" + std::string(TextOf(recipe.name)));
+    PrintColumns(print, 1, kLabelStops, "Recipe:\t" + std::string(TextOf(recipe.name)));
     CalendarDate brewed{session.brewYear, session.brewMonth, session.brewDay, 0};
-    out.Text(kLabelStops, 1, "Brewing Date:\t" + FormatLongDate(brewed));
+    PrintColumns(print, 1, kLabelStops, "Brewing Date:\t" + FormatLongDate(brewed));
     PrintLine(print, 2);
-
     // What the page shows while nothing is recorded becomes the record.
     if (session.recordedVolume == 0.0f)
         session.recordedVolume = DefaultEfficiencyVolume(recipe);
-    DefaultSessionRecordedOg(session, recipe);
+    PrintSessionEfficiencyFigures(print, recipe, session, waterNeeded, live);
+    PrintLine(print, 1);
+}
+
+}  // namespace
+
+void PrintSessionEfficiencyFigures(PrintState& print, CurrentRecipe& recipe, CurrentSession& session,
+                                   WaterNeededResults& waterNeeded, const LiveSettings& live)
+{
+    EfficiencyLines out(print, live);
     const SessionEfficiencyFigures e = ComputeSessionEfficiencyFigures(recipe, session, live);
     const SessionPreBoilFigures pre = ComputeSessionReportPreBoil(recipe, session, waterNeeded, live);
     const float eff = recipe.efficiency;
@@ -224,10 +231,7 @@ void MashEfficiencyLines(PrintState& print, CurrentRecipe& recipe, CurrentSessio
     PrintLine(print, 1);
     out.Points("Actual Points From Mash:", e.points.actualMashPoints);
     out.Text(kPointsStops, 3, Format("Actual Mash System Efficiency:\t%0.0f %%", N(e.efficiency * 100.0f)));
-    PrintLine(print, 1);
 }
-
-}  // namespace
 
 void PrintSessionInventory(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
                            const CurrentSession& session, const InventoryStock& stock, const LiveSettings& live)

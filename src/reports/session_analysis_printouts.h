@@ -22,6 +22,13 @@ struct WaterNeededResults;
 void PrintSessionInventory(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
                            const CurrentSession& session, const InventoryStock& stock, const LiveSettings& live);
 
+// The efficiency figures as the session's printouts lay them out, from the
+// recipe's efficiency setting to the mash system efficiency: the targets
+// before and after the boil, the recorded wort and the points. A recorded OG
+// of 0 is filled in, and the water-needed figures are brought up to date.
+void PrintSessionEfficiencyFigures(PrintState& print, CurrentRecipe& recipe, CurrentSession& session,
+                                   WaterNeededResults& waterNeeded, const LiveSettings& live);
+
 // The targets before and after the boil, the recorded wort and the mash
 // efficiency it gives. Once the printer is chosen, a recorded volume or OG
 // of 0 is filled in (the batch size, or 1 gallon without one; the measured

@@ -165,50 +165,6 @@ void FermentationLines(PrintState& print, const CurrentRecipe& recipe, CurrentSe
 
 // ---- Bottling ---------------------------------------------------------------------
 
-void BottlingBlock(PrintState& print, const SessionBottlingRecord& b, std::size_t i, const LiveSettings& live)
-{
-    const ReportUnits units = ReportUnitsOf(live);
-    static constexpr std::array<std::array<const char*, 4>, kPackagingLines> kAmounts = {{
-        {"Amount In Bottles:\t%0.2f Gallons", "Amount In Bottles:\t%0.2f Barrels", "Amount In Bottles:\t%0.2f Liters",
-         "Amount In Bottles:\t%0.2f Hectoliters"},
-        {"Amount Kegged:\t%0.2f Gallons", "Amount Kegged:\t%0.2f Barrels", "Amount Kegged:\t%0.2f Liters",
-         "Amount Kegged:\t%0.2f Hectoliters"},
-        {"Amount to Serving Tanks:\t%0.2f Gallons", "Amount to Serving Tanks:\t%0.2f Barrels",
-         "Amount to Serving Tanks:\t%0.2f Liters", "Amount to Serving Tanks:\t%0.2f Hectoliters"},
-    }};
-    Columns(print, kStop200, Format(ByUnits(units, kAmounts[i]), N(ReportVolume(b.beerGallons[i], units))));
-    Columns(print, kStop200, Format("Days Conditioned:\t%d", b.daysConditioned[i]));
-    if (b.natural[i] != 0) {
-        Columns(print, kStop200, "Carbonation Method:\tNatural");
-        CodedLine(print, kStop200,
-                  Coded(std::array{"Priming Medium Used:\tCorn Sugar", "Priming Medium Used:\tDME",
-                                   "Priming Medium Used:\tOther Type"},
-                        b.primingKind[i]));
-        // US home amounts are the ounces as stored.
-        const float priming =
-            units == ReportUnits::UsHome ? b.primingOunces[i] : OuncesToDisplayByFluid(b.primingOunces[i], live);
-        Columns(print, kStop200,
-                Format(ByUnits(units, {"Amount of Priming Used:\t%0.2f Oz", "Amount of Priming Used:\t%0.2f Lbs",
-                                       "Amount of Priming Used:\t%0.2f g", "Amount of Priming Used:\t%0.2f kg"}),
-                       N(priming)));
-        // The bottles' litres have always been a small "l".
-        const char* metricHome = i == 0 ? "Amount of Liquid Added:\t%0.2f l" : "Amount of Liquid Added:\t%0.2f L";
-        Columns(print, kStop200,
-                Format(ByUnits(units, {"Amount of Liquid Added:\t%0.2f Gal", "Amount of Liquid Added:\t%0.2f bbl",
-                                       metricHome, "Amount of Liquid Added:\t%0.2f hL"}),
-                       N(ReportVolume(b.primingLiquidGallons[i], units))));
-    } else {
-        Columns(print, kStop200, "Carbonation Method:\tForced");
-        Columns(print, kStop200,
-                TemperatureLine("Carbonation Temperature:\t%d F", "Carbonation Temperature:\t%d C", b.forceTempF[i],
-                                live));
-        Columns(print, kStop200,
-                live.co2PressureUnits != 0 ? Format("Pressure Used:\t%0.2f Psi", N(b.pressurePsi[i]))
-                                           : Format("Pressure Used:\t%0.2f kPa", N(b.pressurePsi[i]) * kKilopascalsPerPsi));
-    }
-    PrintLine(print, 2);
-}
-
 void BottlingLines(PrintState& print, const CurrentRecipe& recipe, const CurrentSession& session,
                    const SessionBottlingRecord& b, const LiveSettings& live)
 {
@@ -225,7 +181,7 @@ void BottlingLines(PrintState& print, const CurrentRecipe& recipe, const Current
     PrintLine(print, 1);
     for (std::size_t i = 0; i < inUse.size(); ++i) {
         if (inUse[i])
-            BottlingBlock(print, b, i, live);
+            PrintPackagingLine(print, b, i, live, true);
     }
     PrintLine(print, 1);
 }
@@ -372,11 +328,8 @@ void MashDetailsLines(PrintState& print, CurrentRecipe& recipe, const SimpleMash
     PrintLine(print, 2);
 
     // The recipe's page knows nothing of the session's spikes.
-    float water = recipe.mash.doughInWater;
-    if (forSession && session.spikes.spikesOn != 0) {
-        for (const float quarts : session.spikes.spikeQuarts)
-            water += quarts;
-    }
+    const float water = forSession ? SessionMashWaterAfterSpikes(recipe.mash.doughInWater, session)
+                                   : recipe.mash.doughInWater;
     const ReportUnits units = ReportUnitsOf(live);
     const double volume = N(ReportVolume(MashVolume(recipe.mashedGrainWeight, water, live), units));
     Columns(print, kStop180,
@@ -396,6 +349,49 @@ void MashDetailsLines(PrintState& print, CurrentRecipe& recipe, const SimpleMash
 }
 
 }  // namespace
+
+void PrintPackagingLine(PrintState& print, const SessionBottlingRecord& b, std::size_t i, const LiveSettings& live,
+                        bool smallLitreInBottles)
+{
+    const ReportUnits units = ReportUnitsOf(live);
+    static constexpr std::array<std::array<const char*, 4>, kPackagingLines> kAmounts = {{
+        {"Amount In Bottles:\t%0.2f Gallons", "Amount In Bottles:\t%0.2f Barrels", "Amount In Bottles:\t%0.2f Liters",
+         "Amount In Bottles:\t%0.2f Hectoliters"},
+        {"Amount Kegged:\t%0.2f Gallons", "Amount Kegged:\t%0.2f Barrels", "Amount Kegged:\t%0.2f Liters",
+         "Amount Kegged:\t%0.2f Hectoliters"},
+        {"Amount to Serving Tanks:\t%0.2f Gallons", "Amount to Serving Tanks:\t%0.2f Barrels",
+         "Amount to Serving Tanks:\t%0.2f Liters", "Amount to Serving Tanks:\t%0.2f Hectoliters"},
+    }};
+    Columns(print, kStop200, Format(ByUnits(units, kAmounts[i]), N(GallonsToDisplay(b.beerGallons[i], live))));
+    Columns(print, kStop200, Format("Days Conditioned:\t%d", b.daysConditioned[i]));
+    if (b.natural[i] != 0) {
+        Columns(print, kStop200, "Carbonation Method:\tNatural");
+        CodedLine(print, kStop200,
+                  Coded(std::array{"Priming Medium Used:\tCorn Sugar", "Priming Medium Used:\tDME",
+                                   "Priming Medium Used:\tOther Type"},
+                        b.primingKind[i]));
+        Columns(print, kStop200,
+                Format(ByUnits(units, {"Amount of Priming Used:\t%0.2f Oz", "Amount of Priming Used:\t%0.2f Lbs",
+                                       "Amount of Priming Used:\t%0.2f g", "Amount of Priming Used:\t%0.2f kg"}),
+                       N(OuncesToDisplayByFluid(b.primingOunces[i], live))));
+        // The bottling details have always written the bottles' litres "l".
+        const char* metricHome = smallLitreInBottles && i == 0 ? "Amount of Liquid Added:\t%0.2f l"
+                                                               : "Amount of Liquid Added:\t%0.2f L";
+        Columns(print, kStop200,
+                Format(ByUnits(units, {"Amount of Liquid Added:\t%0.2f Gal", "Amount of Liquid Added:\t%0.2f bbl",
+                                       metricHome, "Amount of Liquid Added:\t%0.2f hL"}),
+                       N(GallonsToDisplay(b.primingLiquidGallons[i], live))));
+    } else {
+        Columns(print, kStop200, "Carbonation Method:\tForced");
+        Columns(print, kStop200,
+                TemperatureLine("Carbonation Temperature:\t%d F", "Carbonation Temperature:\t%d C", b.forceTempF[i],
+                                live));
+        Columns(print, kStop200,
+                live.co2PressureUnits != 0 ? Format("Pressure Used:\t%0.2f Psi", N(b.pressurePsi[i]))
+                                           : Format("Pressure Used:\t%0.2f kPa", N(b.pressurePsi[i]) * kKilopascalsPerPsi));
+    }
+    PrintLine(print, 2);
+}
 
 bool BeginSessionDetailPrintout(PrintState& print, PrinterChooser& printers, std::string_view title)
 {

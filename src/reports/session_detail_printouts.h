@@ -9,6 +9,7 @@
 // nothing), a job whose only running header line is its title, its lines,
 // the end of the job. They print at the print scale in force.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -42,6 +43,12 @@ void PrintFermentationDetails(PrintState& print, PrinterChooser& printers, const
 void PrintBottlingDetails(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
                           const CurrentSession& session, const SessionBottlingRecord& bottling,
                           const LiveSettings& live);
+
+// One packaging line's block of the bottling details (0 bottles, 1 kegs, 2
+// serving tanks), then two blank lines. `smallLitreInBottles`: the bottles'
+// added liquid in metric home units reads "l", as the page's printout has it.
+void PrintPackagingLine(PrintState& print, const SessionBottlingRecord& bottling, std::size_t line,
+                        const LiveSettings& live, bool smallLitreInBottles);
 
 // The mash, fermentation, tasting and problem notes that hold more than one
 // character.

@@ -107,7 +107,12 @@ bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& s
 
 float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session)
 {
-    float water = recipe.simpleMash.doughInWater;
+    return SessionMashWaterAfterSpikes(recipe.simpleMash.doughInWater, session);
+}
+
+float SessionMashWaterAfterSpikes(float doughInQuarts, const CurrentSession& session)
+{
+    float water = doughInQuarts;
     if (session.spikes.spikesOn != 0)
         for (const float quarts : session.spikes.spikeQuarts)
             water += quarts;

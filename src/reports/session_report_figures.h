@@ -83,6 +83,8 @@ bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& s
 // The simple mash's water after the additional infusions, quarts: every
 // spike's amount counts while the spikes are on, whether it applies or not.
 float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session);
+// The same after `doughInQuarts` (the working simple mash's).
+float SessionMashWaterAfterSpikes(float doughInQuarts, const CurrentSession& session);
 
 // The water chemistry of the session against the recipe's water: whether
 // the own water has a name (the analysis is shown only then), with the
