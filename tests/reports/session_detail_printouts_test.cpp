@@ -225,6 +225,16 @@ TEST_F(SessionDetailPrintouts, NotesPrintOnlyTheNotesOfMoreThanOneCharacter)
               (std::vector<std::string>{"Brewing Date:\t14-Mar-2004", "Recipe:\tSummer Pale Ale", "", "", ""}));
 }
 
+TEST_F(SessionDetailPrintouts, TheyPrintAtTheScaleInForceAndLeaveIt)
+{
+    print.printScale = 0.75f;
+    PrintSessionNotes(print, printers, Recipe(), Session(), Session().notes, Live());
+    EXPECT_EQ(print.printScale, 0.75f);
+    ASSERT_FALSE(printers.Pages().empty());
+    // The title's bold italic 21 at 0.75 of 7.5 device units a page unit.
+    EXPECT_EQ(printers.Pages()[0].texts[0].font.height, 118);
+}
+
 TEST_F(SessionDetailPrintouts, ACancelledPrinterDialogPrintsNothing)
 {
     printers.cancel = true;
