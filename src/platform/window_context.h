@@ -80,6 +80,10 @@ struct WindowContext {
     // image was written beside it (shown while its reminder is on).
     std::function<void(const WindowContext& context)> openHtmlThemes;
     std::function<void(const WindowContext& context, const std::string& mashJpgName)> remindMashChartImage;
+    // The same after a session page, for the charts that were written.
+    std::function<void(const WindowContext& context, bool mashWritten, bool waterWritten,
+                       const std::string& mashJpgName, const std::string& waterJpgName)>
+        remindChartImages;
     PagePrintouts pagePrintouts;
 
     // The same context for a window opened over `window`.

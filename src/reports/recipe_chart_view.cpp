@@ -35,6 +35,12 @@ RecipeChartView::RecipeChartView(const CurrentRecipe& recipe, const LiveSettings
     options_.showInfusionSpikes = drawing.infusionSpikes != 0 ? 1 : 0;
 }
 
+RecipeChartView::RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live,
+                                 const MashChartOptions& options, const SimpleMashInfusionSpikes* sessionSpikes)
+    : recipe_(recipe), live_(live), options_(options), schedule_(recipe.simpleMash), sessionSpikes_(sessionSpikes)
+{
+}
+
 int32_t RecipeChartView::StepCount() const
 {
     const int32_t count = recipe_.mash.stepCount;

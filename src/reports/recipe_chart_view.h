@@ -31,6 +31,10 @@ public:
     // A session's chart: its simple mash shows the session's infusion spikes.
     RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live, const MashChartDrawing& drawing,
                     int32_t minuteGrid, const SimpleMashInfusionSpikes* sessionSpikes);
+    // The chart with the drawing options given (a session's page: the
+    // session's spikes drawn on the simple chart when given).
+    RecipeChartView(const CurrentRecipe& recipe, const LiveSettings& live, const MashChartOptions& options,
+                    const SimpleMashInfusionSpikes* sessionSpikes);
     RecipeChartView(const RecipeChartView&) = delete;
     RecipeChartView& operator=(const RecipeChartView&) = delete;
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/canvas.h"
+#include "reports/recipe_html_sections.h"
 #include "reports/recipe_printout.h"
 
 namespace kettrel {
@@ -24,10 +25,6 @@ struct CompetitionSettings;
 struct CurrentSession;
 struct HtmlThemeRecord;
 struct SettingsBlock;
-
-// The chart image's size: the simple chart, the step chart.
-inline constexpr CanvasSize kSimpleChartImageSize{401, 351};
-inline constexpr CanvasSize kStepChartImageSize{401, 384};
 
 struct RecipeHtmlSources {
     const HtmlThemeRecord& theme;

@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "base/text_encoding.h"
+#include "platform/qimage_canvas.h"
 #include "platform/window_context.h"
 #include "reports/report_output_window.h"
+#include "reports/session_html_export.h"
 #include "reports/session_output.h"
 #include "reports/session_printout.h"
 #include "reports/session_text_report.h"
@@ -33,6 +36,22 @@ struct SessionOutputTable {
     void (*printCompetitionLabels)(const WindowContext&) = nullptr;
 };
 
+// What a session output reads, with the ingredient tables the inventory
+// analysis compares with.
+SessionReportSources SessionSourcesOf(ProgramState& state, const std::optional<InventoryTables>& tables)
+{
+    return SessionReportSources{state.recipe,
+                                state.session,
+                                state.grainBillValues,
+                                state.sessionPrintOptions,
+                                state.liveSettings,
+                                state.recipeWindow.grainListView,
+                                state.recipeWindow.hopBitternessView,
+                                state.waterNeededResults,
+                                state.mash.simpleMashWorkingCopy,
+                                tables ? tables->Stock() : InventoryStock{}};
+}
+
 // The session report's sources over the program state, with the ingredient
 // tables the inventory analysis reads: the databases as stored, loaded for
 // this report alone, so no window's tables change.
@@ -43,17 +62,7 @@ void WithSessionSources(const WindowContext& context, const Write& write)
     std::optional<InventoryTables> tables;
     if (state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
-    const SessionReportSources sources{state.recipe,
-                                       state.session,
-                                       state.grainBillValues,
-                                       state.sessionPrintOptions,
-                                       state.liveSettings,
-                                       state.recipeWindow.grainListView,
-                                       state.recipeWindow.hopBitternessView,
-                                       state.waterNeededResults,
-                                       state.mash.simpleMashWorkingCopy,
-                                       tables ? tables->Stock() : InventoryStock{}};
-    write(sources);
+    write(SessionSourcesOf(state, tables));
 }
 
 // The session report to a text file or the clipboard.
@@ -74,10 +83,37 @@ void PrintSessionReport(const WindowContext& context)
     });
 }
 
-// The session's printout and HTML page and the competition outputs take
-// their places here as they are written; each output can be chosen once its
-// writer is here.
-constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText, .printout = PrintSessionReport};
+// The session's page (or its entry form), its chart images beside it, then
+// the reminder that they belong with it.
+void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
+{
+    ProgramState& state = context.state;
+    const SessionHtmlSources html{state.currentHtmlTheme,
+                                  state.colorTable,
+                                  state.competitionSettings,
+                                  state.competitionEntry,
+                                  state.mashJpgStem,
+                                  state.waterJpgStem,
+                                  state.liveSettings.jpgQuality,
+                                  [](CanvasSize size) { return std::make_unique<HiddenSurfaceWindow>(size); },
+                                  context.prompts};
+    SessionHtmlResult result;
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        result = WriteSessionHtml(sources, html, path);
+    });
+    const bool mash = result.MashChartWritten();
+    const bool water = result.WaterChartWritten();
+    // The images' names as the file system spells them, shown in the program's characters.
+    if ((mash || water) && context.remindChartImages)
+        context.remindChartImages(context, mash, water, Utf8ToCp1252(result.mashJpgName),
+                                  Utf8ToCp1252(result.waterJpgName));
+}
+
+// The competition outputs take their places here as they are written; each
+// output can be chosen once its writer is here. The page writes the entry
+// form itself when that is chosen.
+constexpr SessionOutputTable kSessionOutputs{
+    .text = WriteSessionText, .printout = PrintSessionReport, .html = WriteSessionHtmlPage};
 
 void RunWithBuildWriters(const WindowContext& context)
 {

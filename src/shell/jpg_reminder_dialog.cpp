@@ -56,8 +56,14 @@ int MashJpgNameProc(JpgReminder form, ProgramState& state, const std::string& ma
 
 void RemindOfMashChartImage(ProgramState& state, const std::string& mashJpgName, QWidget* owner)
 {
-    if (const std::optional<JpgReminder> form = JpgReminderToShow(true, false, state.reminderFlags))
-        MashJpgNameProc(*form, state, mashJpgName, std::string(), owner);
+    RemindOfChartImages(state, true, false, mashJpgName, std::string(), owner);
+}
+
+void RemindOfChartImages(ProgramState& state, bool mashWritten, bool waterWritten, const std::string& mashJpgName,
+                         const std::string& waterJpgName, QWidget* owner)
+{
+    if (const std::optional<JpgReminder> form = JpgReminderToShow(mashWritten, waterWritten, state.reminderFlags))
+        MashJpgNameProc(*form, state, mashJpgName, waterJpgName, owner);
 }
 
 }  // namespace kettrel

@@ -27,5 +27,9 @@ int MashJpgNameProc(JpgReminder form, ProgramState& state, const std::string& ma
 // After a recipe page whose mash chart was written as `mashJpgName`: the
 // reminder, unless it has been turned off.
 void RemindOfMashChartImage(ProgramState& state, const std::string& mashJpgName, QWidget* owner);
+// After a session page: the reminder's form for the charts written, unless
+// their reminders have been turned off.
+void RemindOfChartImages(ProgramState& state, bool mashWritten, bool waterWritten, const std::string& mashJpgName,
+                         const std::string& waterJpgName, QWidget* owner);
 
 }  // namespace kettrel

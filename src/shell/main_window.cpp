@@ -187,6 +187,11 @@ WindowContext MainWindow::Context()
                              [](const WindowContext& c, const std::string& name) {
                                  RemindOfMashChartImage(c.state, name, c.owner);
                              },
+                         .remindChartImages =
+                             [](const WindowContext& c, bool mash, bool water, const std::string& mashName,
+                                const std::string& waterName) {
+                                 RemindOfChartImages(c.state, mash, water, mashName, waterName, c.owner);
+                             },
                          .pagePrintouts = SessionPagePrintouts()};
 }
 

@@ -27,6 +27,7 @@
 #include "reports/recipe_print_options_form.h"
 #include "shell/jpg_reminder_dialog.h"
 #include "support/golden_file.h"
+#include "support/headless_browser.h"
 #include "support/report_fixtures.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -123,21 +124,6 @@ TEST_F(RecipePageWindowTest, AnExtractRecipeHasNoChartAndNoReminder)
     EXPECT_EQ(testing::ReadFileText(folder.File("kit.html")).find("Mash Schedule"), std::string::npos);
 }
 
-// %xx escapes back to bytes.
-std::string PercentDecoded(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // Loads the page in a frame and reports, percent-encoded, what the browser
 // made of it.
 constexpr const char* kProbePage = R"(<!DOCTYPE html>
@@ -162,34 +148,20 @@ document.getElementById('page').onload = function () {
 
 TEST_F(RecipePageWindowTest, ABrowserShowsTheUserTextsAsTypedAndLoadsTheChart)
 {
-    const QString browser = QStandardPaths::findExecutable("chromium");
-    if (browser.isEmpty())
+    const std::string browser = testing::HeadlessBrowser();
+    if (browser.empty())
         GTEST_SKIP() << "chromium is not installed (scripts/setup installs it): the page is not opened in a browser";
     SetText(state.recipe.name, "A&B <i>x</i> 5%");
     SetText(state.recipe.notes, "M\xFCnchner malt & <b>care</b>\r\nsparge at 78%");
     const std::string page = folder.File("a&b page.html");
     ExportPage(page);
 
-    std::ofstream(folder.File("probe.html"))
-        << std::regex_replace(std::string(kProbePage), std::regex("PAGE"), "a%26b%20page.html");
-    QProcess chromium;
-    chromium.setProcessChannelMode(QProcess::SeparateChannels);
-    chromium.start(browser, {"--headless", "--disable-gpu", "--no-sandbox", "--no-first-run", "--disable-background-networking",
-                             "--allow-file-access-from-files", "--user-data-dir=" + QString::fromStdString(folder.File("profile")),
-                             "--virtual-time-budget=10000", "--dump-dom",
-                             QString::fromStdString("file://" + folder.File("probe.html"))});
-    ASSERT_TRUE(chromium.waitForFinished(90000)) << "the browser did not finish";
-    const std::string dom = chromium.readAllStandardOutput().toStdString();
-    const std::size_t begin = dom.find("PROBE;");
-    const std::size_t end = dom.find(";END");
-    ASSERT_TRUE(begin != std::string::npos && end != std::string::npos)
-        << dom << chromium.readAllStandardError().toStdString();
-    std::map<std::string, std::string> seen;
-    std::stringstream fields(dom.substr(begin + 6, end - begin - 6));
-    for (std::string field; std::getline(fields, field, ';');) {
-        const std::size_t eq = field.find('=');
-        seen[field.substr(0, eq)] = PercentDecoded(field.substr(eq + 1));
-    }
+    std::string failure;
+    const auto probed = testing::ProbeInBrowser(
+        browser, folder.Path(), std::regex_replace(std::string(kProbePage), std::regex("PAGE"), "a%26b%20page.html"),
+        failure);
+    ASSERT_TRUE(probed) << failure;
+    std::map<std::string, std::string> seen = *probed;
     EXPECT_EQ(seen["title"], "A Kettrel Recipe - A&B <i>x</i> 5%");
     EXPECT_EQ(seen["name"], "A&B <i>x</i> 5%");
     EXPECT_EQ(seen["notes"], "M\xC3\xBCnchner malt & <b>care</b>\nsparge at 78%");
