@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <string>
+#include <utility>
 
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_fields.h"
@@ -38,9 +38,6 @@ constexpr std::array<int, kSimpleMashSpikeCount> kSpikeTemps = {C::SpikeTemp1, C
                                                                 C::SpikeTemp1 + 3};
 constexpr std::array<int, kSimpleMashSpikeCount> kSpikeAmounts = {C::SpikeAmount1, C::SpikeAmount2, C::SpikeAmount3,
                                                                   C::SpikeAmount4};
-// Windows of later work: the mash details printout.
-constexpr int kRecipeUnavailable[] = {C::Print};
-constexpr int kSessionUnavailable[] = {C::Print};
 
 bool Us(const LiveSettings& live)
 {
@@ -75,9 +72,10 @@ std::string FloatText(const char* format, float value)
 }  // namespace
 
 SimpleMashForm::SimpleMashForm(const SimpleMashDocument& document, const LiveSettings& live, SimpleMashPorts& ports,
-                               bool revertAvailable)
+                               bool revertAvailable, FormPrintout printout)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help,
-                       document.mash.mashOwnerIsRecipe != 0 ? kRecipeHelpTopic : kSessionHelpTopic, 0}),
+                       document.mash.mashOwnerIsRecipe != 0 ? kRecipeHelpTopic : kSessionHelpTopic,
+                       printout ? C::Print : 0}),
       recipe_(document.recipe),
       mash_(document.mash),
       spikes_(document.spikes),
@@ -85,7 +83,8 @@ SimpleMashForm::SimpleMashForm(const SimpleMashDocument& document, const LiveSet
       wortPh_(document.wortPh),
       ports_(ports),
       session_(document.mash.mashOwnerIsRecipe == 0),
-      revertAvailable_(revertAvailable)
+      revertAvailable_(revertAvailable),
+      printout_(std::move(printout))
 {
     SimpleMashSchedule& s = mash_.simpleMashWorkingCopy;
     SimpleMashRest* rests[] = {&s.acidRest, &s.proteinRest, &s.intermediateRest, &s.saccharificationRest,
@@ -183,8 +182,7 @@ FormUpdate SimpleMashForm::Open()
     EnableRestControls(u);
     EnableSpikeControls(u);
 
-    for (const int ctrl : session_ ? std::span<const int>(kSessionUnavailable) : std::span<const int>(kRecipeUnavailable))
-        u.Enable(ctrl, false);
+    u.Enable(C::Print, static_cast<bool>(printout_));
     u.Enable(C::Revert, revertAvailable_);
     if (session_)
         u.Enable(C::Refractometer, ports_.RunningsRefractometerAvailable());
@@ -194,6 +192,12 @@ FormUpdate SimpleMashForm::Open()
     kept_.ratio = ratio;
     kept_.doughInWater = recipe_.mash.doughInWater;
     return u;
+}
+
+void SimpleMashForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    if (printout_)
+        printout_(print, printers);
 }
 
 void SimpleMashForm::ShowLabels(FormUpdate& u)

@@ -131,9 +131,9 @@ public:
     static constexpr int32_t kSessionHelpTopic = 10006;
 
     // `revertAvailable`: "Revert To Complex Schedule" works (the owner has a
-    // step mash window to open).
+    // step mash window to open). `printout` prints the working copy.
     SimpleMashForm(const SimpleMashDocument& document, const LiveSettings& live, SimpleMashPorts& ports,
-                   bool revertAvailable);
+                   bool revertAvailable, FormPrintout printout = {});
 
     bool ForSession() const { return session_; }
     // Quarts and pounds the window works with.
@@ -144,6 +144,7 @@ public:
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
@@ -182,6 +183,8 @@ private:
     SimpleMashPorts& ports_;
     const bool session_;
     const bool revertAvailable_;
+    // The page's printout of what it shows; none: Print stays disabled.
+    FormPrintout printout_;
     float water_ = 0.0f;    // quarts
     float gallons_ = 0.0f;  // water_ / 4
     float grain_ = 0.0f;    // pounds

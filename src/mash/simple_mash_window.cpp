@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <utility>
 
 #include "mash/mash_chart_window.h"
@@ -33,7 +34,10 @@ public:
                      std::function<void(bool)> closed, RunningsRefractometer refractometer)
         : ModelessFormDialog(context, opener, std::move(closed)),
           refractometer_(std::move(refractometer)),
-          form_(DocumentOf(context.state), context.state.liveSettings, *this, revertAvailable)
+          form_(DocumentOf(context.state), context.state.liveSettings, *this, revertAvailable,
+                PagePrintout(*this, &PagePrintouts::mashDetails,
+                             std::cref(context.state.mash.simpleMashWorkingCopy),
+                             context.state.mash.mashOwnerIsRecipe))
     {
         if (form_.ForSession()) {
             Ui::MashEntryDialog1().setupUi(this);

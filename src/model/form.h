@@ -43,6 +43,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,11 @@ namespace kettrel {
 
 class PrinterChooser;
 struct PrintState;
+
+// The printout of a window's Print button where the window hands it in (a
+// printout that sits in a higher layer than the window's form). A form
+// without one keeps its Print button disabled.
+using FormPrintout = std::function<void(PrintState& print, PrinterChooser& printers)>;
 
 // What the window must show after an event.
 struct FormUpdate {

@@ -73,6 +73,19 @@ private:
     QPointer<QWidget> opener_;
 };
 
+// The printout of a page's Print button: one of the page printouts of the
+// page's context, run over the page with what the page shows (records by
+// std::cref). None while this build has no such printout.
+template <class Hook, class... Shown>
+FormPrintout PagePrintout(FormDialog& page, Hook PagePrintouts::*printout, Shown... shown)
+{
+    if (!(page.Context().pagePrintouts.*printout))
+        return {};
+    return [&page, printout, shown...](PrintState& print, PrinterChooser& printers) {
+        (page.Context().pagePrintouts.*printout)(page.Context().Over(&page), print, printers, shown...);
+    };
+}
+
 // Runs a form that edits a copy of a record: on OK the form's record goes
 // into `record` and the answer is 1; otherwise 0, with `record` untouched.
 template <class RecordForm, class Record>

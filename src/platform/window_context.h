@@ -23,7 +23,35 @@ class ContextHelp;
 class PrinterChooser;
 class Prompts;
 class ScreenColourBrushes;
+struct PrintState;
 struct ProgramState;
+struct SessionBottlingRecord;
+struct SessionFermentationRecord;
+struct SessionNotes;
+struct SimpleMashSchedule;
+struct WindowContext;
+
+// The printouts of the Print buttons of the session's pages and of the
+// simple mash page (the reports sit above the pages), each run over the
+// page's context on the printer chosen there. The pages hand in what they
+// show. None: the page's Print button stays disabled.
+struct PagePrintouts {
+    std::function<void(const WindowContext& context, PrintState& print, PrinterChooser& printers,
+                       const SessionFermentationRecord& fermentation)>
+        fermentation;
+    std::function<void(const WindowContext& context, PrintState& print, PrinterChooser& printers,
+                       const SessionBottlingRecord& bottling)>
+        bottling;
+    std::function<void(const WindowContext& context, PrintState& print, PrinterChooser& printers,
+                       const SessionNotes& notes)>
+        notes;
+    // Origin 1 from the recipe's simple mash page, 0 from the session's.
+    std::function<void(const WindowContext& context, PrintState& print, PrinterChooser& printers,
+                       const SimpleMashSchedule& schedule, uint8_t origin)>
+        mashDetails;
+    std::function<void(const WindowContext& context, PrintState& print, PrinterChooser& printers)> inventory;
+    std::function<void(const WindowContext& context, PrintState& print, PrinterChooser& printers)> efficiency;
+};
 
 struct WindowContext {
     ProgramState& state;
@@ -56,6 +84,7 @@ struct WindowContext {
     std::function<void(const WindowContext& context, bool mashWritten, bool waterWritten,
                        const std::string& mashJpgName, const std::string& waterJpgName)>
         remindChartImages;
+    PagePrintouts pagePrintouts;
 
     // The same context for a window opened over `window`.
     WindowContext Over(QWidget* window) const;

@@ -10,7 +10,6 @@
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_chart.h"
 #include "mash/mash_chart_print.h"
-#include "model/carbonation.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/grain_bill.h"
@@ -25,6 +24,8 @@
 #include "reports/recipe_chart_view.h"
 #include "reports/recipe_printed_sections.h"
 #include "reports/recipe_report_values.h"
+#include "reports/session_analysis_printouts.h"
+#include "reports/session_detail_printouts.h"
 #include "reports/session_report_figures.h"
 #include "session/session_dates.h"
 #include "session/session_inventory.h"
@@ -52,8 +53,6 @@ constexpr PrintStops kIonStops = {160, 235, 310, 385, 460, 535};
 constexpr PrintStops kSaltStops = {160, 235, 295, 355, 415, 475, 535};
 constexpr PrintStops kAdjustmentStops = {100, 310};
 constexpr PrintStops kWaterNeededStops = {140, 190, 350, 400, 540};
-constexpr PrintStops kTargetStops = {210, 310, 410};
-constexpr PrintStops kPointsStops = {250, 310, 410};
 constexpr PrintStops kInventoryStops = {305, 405, 505};
 constexpr PrintStops kFermenterStops = {150, 280};
 
@@ -609,72 +608,11 @@ private:
 
     // ---- Efficiency ------------------------------------------------------------
 
-    void TargetVolume(const char* label, float gallons)
-    {
-        const std::string text = std::string(label) + " (" + ByUnits({"Gal", "bbl", "L", "hL"}) + "):\t%0.2f";
-        Column(210, Format(text.c_str(), Volume(gallons)));
-    }
-
-    void Estimated(const char* label, float sg)
-    {
-        Gravity(kTargetStops, 3, (std::string(label) + "\t%0.*f").c_str(), "\tPlato:\t%0.*f", sg);
-    }
-
-    void Points(float total, float mash, float extract)
-    {
-        Columns(kPointsStops, 3, Format("Total Points:\t%0.2f", N(total)));
-        Columns(kPointsStops, 3, Format("Points From Mash:\t%0.2f", N(mash)));
-        Columns(kPointsStops, 3, Format("Points From Extract/Sugar:\t%0.2f", N(extract)));
-        PrintLine(p_, 2);
-    }
-
     void Efficiency()
     {
-        DefaultSessionRecordedOg(session_, r_);
-        const SessionPreBoilFigures pre = ComputeSessionReportPreBoil(r_, session_, s_.waterNeeded, live_);
-        const SessionEfficiencyFigures e = ComputeSessionEfficiencyFigures(r_, session_, live_);
-        const float m = e.points.mashPoints;
-        const float x = e.points.fixedPoints;
-        const float eff = r_.efficiency;
-        const bool fermenter = session_.measuredInFermenter != 0;
-        PrintEnsureRoom(p_, fermenter ? 55 : 53);
+        PrintEnsureRoom(p_, session_.measuredInFermenter != 0 ? 55 : 53);
         sections_.Heading("Efficiency Specifics");
-        Columns(kTargetStops, 3, Format("Recipe Efficiency Setting:\t%0.0f %c", N(eff * 100.0f), '%'));
-        PrintLine(p_, 2);
-        WaterNeededLeadIn();
-        TargetVolume("Target Volume", pre.waterNeededGallons);
-        Estimated("Estimated OG:", 1.0f + pre.waterNeededPoints / 1000.0f);
-        PrintLine(p_, 2);
-        RawTargetsLeadIn();
-        TargetVolume("Target Volume", pre.raw.computable ? pre.raw.preBoilGallons : 0.0f);
-        Estimated("Estimated OG:", 1.0f + (pre.raw.computable ? pre.raw.preBoilPoints : 0.0f) / 1000.0f);
-        PrintLine(p_, 2);
-        Columns(kTargetStops, 3, "Post-Boil Targets:");
-        PrintLine(p_, 1);
-        TargetVolume("Target Volume", r_.batchSize);
-        Estimated("Estimated OG:", 1.0f + r_.ogPoints / 1000.0f);
-        PrintLine(p_, 2);
-        Columns(kTargetStops, 3,
-                fermenter ? "Recorded Actuals - Measurement Taken In Ferementer:"
-                          : "Recorded Actuals - Measurement Taken In Kettle:");
-        PrintLine(p_, 1);
-        TargetVolume("Recorded Volume", session_.recordedVolume);
-        if (fermenter) {
-            TargetVolume("+Losses", e.losses);
-            TargetVolume("Total Volume", e.totalVolume);
-        }
-        Estimated("Recorded OG:", session_.recordedOg);
-        PrintLine(p_, 2);
-        Columns(kTargetStops, 3, Format("At 100 %c extraction from the maximum mash potential:", '%'));
-        PrintLine(p_, 1);
-        Points(e.points.potentialPoints, m, x);
-        Columns(kTargetStops, 3, "With the recipe efficiency setting, you should have achieved:");
-        PrintLine(p_, 1);
-        Points(m * eff + x, m * eff, x);
-        Columns(kPointsStops, 3, "Actuals achieved were:");
-        PrintLine(p_, 1);
-        Columns(kPointsStops, 3, Format("Actual Points From Mash:\t%0.2f", N(e.points.actualMashPoints)));
-        Columns(kPointsStops, 3, Format("Actual Mash System Efficiency:\t%0.0f %c", N(e.efficiency * 100.0f), '%'));
+        PrintSessionEfficiencyFigures(p_, r_, session_, s_.waterNeeded, live_);
         PrintLine(p_, 2);
     }
 
@@ -739,11 +677,9 @@ private:
         const SessionBottlingRecord& b = session_.bottling;
         const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
         int lines = 0;
-        bool primedOtherwise = false;
-        for (std::size_t i = 0; i < inUse.size(); ++i) {
+        const bool primedOtherwise = BottlingPrimedOtherwise(b);
+        for (std::size_t i = 0; i < inUse.size(); ++i)
             lines += inUse[i] ? 1 : 0;
-            primedOtherwise = primedOtherwise || (inUse[i] && b.primingKind[i] != 0);
-        }
         PrintEnsureRoom(p_, (entryForm_ ? 7 + 8 * lines : 8 + 9 * lines) + (primedOtherwise ? 1 : 0));
         sections_.Heading("Bottling/Kegging Specifics");
         Column(210, "Bottling Date:\t" + LongDate(b.bottlingYear, b.bottlingMonth, b.bottlingDay));
@@ -753,38 +689,9 @@ private:
         if (primedOtherwise)
             Column(210, Format("DME Scalar:\t%0.2f", N(live_.dmeScalar)));
         PrintLine(p_, 1);
-        static constexpr std::array<UnitTexts, kPackagingLines> kAmounts = {{
-            {"Amount In Bottles:\t%0.2f Gallons", "Amount In Bottles:\t%0.2f Barrels", "Amount In Bottles:\t%0.2f Liters",
-             "Amount In Bottles:\t%0.2f Hectoliters"},
-            {"Amount Kegged:\t%0.2f Gallons", "Amount Kegged:\t%0.2f Barrels", "Amount Kegged:\t%0.2f Liters",
-             "Amount Kegged:\t%0.2f Hectoliters"},
-            {"Amount to Serving Tanks:\t%0.2f Gallons", "Amount to Serving Tanks:\t%0.2f Barrels",
-             "Amount to Serving Tanks:\t%0.2f Liters", "Amount to Serving Tanks:\t%0.2f Hectoliters"},
-        }};
         for (std::size_t i = 0; i < inUse.size(); ++i) {
-            if (!inUse[i])
-                continue;
-            Column(200, Format(ByUnits(kAmounts[i]), Volume(b.beerGallons[i])));
-            Column(200, Format("Days Conditioned:\t%d", b.daysConditioned[i]));
-            if (b.natural[i] != 0) {
-                Column(200, "Carbonation Method:\tNatural");
-                Coded(200, "Priming Medium Used:\t", std::array{"Corn Sugar", "DME", "Other Type"}, b.primingKind[i]);
-                Column(200, Format(ByUnits({"Amount of Priming Used:\t%0.2f Oz", "Amount of Priming Used:\t%0.2f Lbs",
-                                            "Amount of Priming Used:\t%0.2f g", "Amount of Priming Used:\t%0.2f kg"}),
-                                   N(OuncesToDisplayByFluid(b.primingOunces[i], live_))));
-                Column(200, Format(ByUnits({"Amount of Liquid Added:\t%0.2f Gal", "Amount of Liquid Added:\t%0.2f bbl",
-                                            "Amount of Liquid Added:\t%0.2f L", "Amount of Liquid Added:\t%0.2f hL"}),
-                                   Volume(b.primingLiquidGallons[i])));
-            } else {
-                Column(200, "Carbonation Method:\tForced");
-                Column(200, Format(TemperatureFormat("Carbonation Temperature:\t%d F", "Carbonation Temperature:\t%d C"),
-                                   Degrees(b.forceTempF[i])));
-                if (live_.co2PressureUnits != 0)
-                    Column(200, Format("Pressure Used:\t%0.2f Psi", N(b.pressurePsi[i])));
-                else
-                    Column(200, Format("Pressure Used:\t%0.2f kPa", N(b.pressurePsi[i]) * kKilopascalsPerPsi));
-            }
-            PrintLine(p_, 2);
+            if (inUse[i])
+                PrintPackagingLine(p_, b, i, live_, false);
         }
     }
 

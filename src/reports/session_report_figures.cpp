@@ -14,17 +14,51 @@
 
 namespace kettrel {
 
+namespace {
+
+// Whether spike i is set: its rest is in use and its water has a temperature.
+std::array<bool, kSimpleMashSpikeCount> SpikesSet(const SimpleMashSchedule& schedule,
+                                                  const SimpleMashInfusionSpikes& spikes)
+{
+    // The rests the four spikes lead into.
+    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {
+        &schedule.proteinRest, &schedule.intermediateRest, &schedule.saccharificationRest, &schedule.mashOut};
+    std::array<bool, kSimpleMashSpikeCount> set{};
+    if (spikes.spikesOn == 0)
+        return set;
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i] = SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+    return set;
+}
+
+}  // namespace
+
 bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k)
 {
-    const SimpleMashInfusionSpikes& spikes = session.spikes;
-    if (spikes.spikesOn == 0 || k < 0 || k >= kSimpleMashSpikeCount)
+    if (k < 0 || k >= kSimpleMashSpikeCount)
         return false;
-    // The rests the four spikes lead into.
-    const SimpleMashRecord& m = recipe.simpleMash;
-    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {&m.proteinRest, &m.intermediateRest,
-                                                                           &m.saccharificationRest, &m.mashOut};
-    const auto i = static_cast<std::size_t>(k);
-    return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+    return SpikesSet(recipe.simpleMash, session.spikes)[static_cast<std::size_t>(k)];
+}
+
+std::array<bool, kSimpleMashSpikeCount> SessionSpikesApplying(const SimpleMashSchedule& schedule,
+                                                              const SimpleMashInfusionSpikes& spikes)
+{
+    std::array<bool, kSimpleMashSpikeCount> applying = SpikesSet(schedule, spikes);
+    // A single-step mash has only the spike into mash-out.
+    if (schedule.mashType == SimpleMashType::SingleStep)
+        for (std::size_t i = 0; i + 1 < applying.size(); ++i)
+            applying[i] = false;
+    return applying;
+}
+
+bool BottlingPrimedOtherwise(const SessionBottlingRecord& b)
+{
+    const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+    for (std::size_t i = 0; i < inUse.size(); ++i) {
+        if (inUse[i] && b.primingKind[i] != 0)
+            return true;
+    }
+    return false;
 }
 
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe)
@@ -79,10 +113,9 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
 
 bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k)
 {
-    // A single-step mash has only the spike into mash-out.
-    if (recipe.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
+    if (k < 0 || k >= kSimpleMashSpikeCount)
         return false;
-    return SessionSpikeSet(recipe, session, k);
+    return SessionSpikesApplying(recipe.simpleMash, session.spikes)[static_cast<std::size_t>(k)];
 }
 
 bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session)
@@ -95,7 +128,12 @@ bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& s
 
 float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session)
 {
-    float water = recipe.simpleMash.doughInWater;
+    return SessionMashWaterAfterSpikes(recipe.simpleMash.doughInWater, session);
+}
+
+float SessionMashWaterAfterSpikes(float doughInQuarts, const CurrentSession& session)
+{
+    float water = doughInQuarts;
     if (session.spikes.spikesOn != 0)
         for (const float quarts : session.spikes.spikeQuarts)
             water += quarts;

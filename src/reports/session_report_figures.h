@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "model/current_session.h"
+#include "model/mash_records.h"
 #include "session/session_pre_boil_form.h"
 #include "session/session_figures.h"
 #include "session/session_inventory.h"
@@ -25,6 +26,16 @@ struct SimpleMashSchedule;
 // and it has a water temperature, whatever the mash type (the entry form
 // printout makes room and heads its spikes by this).
 bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+
+// Which of the session's infusion spikes the outputs list: with the spikes
+// on, each whose rest is in use and whose water has a temperature; a
+// single-step mash has only the spike into mash-out.
+std::array<bool, kSimpleMashSpikeCount> SessionSpikesApplying(const SimpleMashSchedule& schedule,
+                                                              const SimpleMashInfusionSpikes& spikes);
+
+// Whether a packaging line in use is primed with something other than corn
+// sugar: the outputs then show the DME scalar.
+bool BottlingPrimedOtherwise(const SessionBottlingRecord& bottling);
 
 // A recorded OG of 0 becomes the measured OG when that is above 1.000, else
 // the recipe's anticipated OG.
@@ -77,6 +88,8 @@ bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& s
 // The simple mash's water after the additional infusions, quarts: every
 // spike's amount counts while the spikes are on, whether it applies or not.
 float SessionMashWaterAfterSpikes(const CurrentRecipe& recipe, const CurrentSession& session);
+// The same after `doughInQuarts` (the working simple mash's).
+float SessionMashWaterAfterSpikes(float doughInQuarts, const CurrentSession& session);
 
 // The water chemistry of the session against the recipe's water: whether
 // the own water has a name (the analysis is shown only then), with the

@@ -3,6 +3,7 @@
 
 #include "session/bottling_page.h"
 
+#include <functional>
 #include <utility>
 
 #include "model/window_placement.h"
@@ -26,7 +27,8 @@ class BottlingPage final : public ModelessFormDialog, private BottlingPagePorts 
 public:
     BottlingPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          form_(context.state.session.bottling, context.state.recipe, context.state.liveSettings, *this)
+          form_(context.state.session.bottling, context.state.recipe, context.state.liveSettings, *this,
+                PagePrintout(*this, &PagePrintouts::bottling, std::cref(context.state.session.bottling)))
     {
         Ui::BatchBottlingInfo().setupUi(this);
         ShowCalendarPicture(this, C::PickDate);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/byte_codec.h"
 #include "model/carbonation.h"
@@ -111,8 +112,12 @@ CarbonationLevel CarbonationLevelOf(float co2Volumes)
 }
 
 BottlingPageForm::BottlingPageForm(SessionBottlingRecord& record, const CurrentRecipe& recipe,
-                                   const LiveSettings& live, BottlingPagePorts& ports)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}), b_(record), recipe_(recipe), ports_(ports)
+                                   const LiveSettings& live, BottlingPagePorts& ports, FormPrintout printout)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, printout ? C::Print : 0}),
+      b_(record),
+      recipe_(recipe),
+      ports_(ports),
+      printout_(std::move(printout))
 {
     AddText(TextField(C::Name, 0).Colours(kNonEditableTextColours));
     AddText(TextField(C::BottlingDate, 0).Colours(kNonEditableTextColours));
@@ -180,9 +185,14 @@ FormUpdate BottlingPageForm::Open()
     ShowStyleType(u);
     for (std::size_t i = 0; i < kLines.size(); ++i)
         ShowLine(i, u);
-    // The bottling printout comes with the session's printouts.
-    u.Enable(C::Print, false);
+    u.Enable(C::Print, static_cast<bool>(printout_));
     return u;
+}
+
+void BottlingPageForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    if (printout_)
+        printout_(print, printers);
 }
 
 void BottlingPageForm::ShowStyleType(FormUpdate& u) const

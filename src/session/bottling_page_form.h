@@ -96,11 +96,13 @@ public:
     static constexpr int32_t kHelpTopic = 10002;
     static constexpr const char* kCaption = "Brewing Session - Bottling and Kegging";
 
+    // `printout` prints the record as the page shows it.
     BottlingPageForm(SessionBottlingRecord& record, const CurrentRecipe& recipe, const LiveSettings& live,
-                     BottlingPagePorts& ports);
+                     BottlingPagePorts& ports, FormPrintout printout = {});
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
@@ -123,6 +125,8 @@ private:
     SessionBottlingRecord& b_;
     const CurrentRecipe& recipe_;
     BottlingPagePorts& ports_;
+    // The page's printout of what it shows; none: Print stays disabled.
+    FormPrintout printout_;
 };
 
 }  // namespace kettrel

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/clock.h"
+#include "base/numeric.h"
 #include "model/current_session.h"
 
 namespace kettrel {
@@ -23,6 +24,15 @@ constexpr std::array<const char*, 12> kMonthNames = {"January ", "February ", "M
 bool IsRealDate(const CalendarDate& date)
 {
     return date.year >= 1 && date.day >= 1 && date.day <= DaysInMonth(date.month, date.year);
+}
+
+std::string BrewingDateLine(const CurrentSession& session, uint8_t dateFormat)
+{
+    switch (dateFormat) {
+    case 1: return Format("Brewing Date:\t%d-%d-%d", session.brewYear, session.brewMonth, session.brewDay);
+    case 2: return "Brewing Date:\t" + FormatDateMonthName(session.brewDay, session.brewMonth, session.brewYear);
+    default: return Format("Brewing Date:\t%d-%d-%d", session.brewMonth, session.brewDay, session.brewYear);
+    }
 }
 
 std::string FormatLongDate(CalendarDate& date)

@@ -33,6 +33,11 @@ bool IsRealDate(const CalendarDate& date);
 // empty text and leaves the date unchanged.
 std::string FormatLongDate(CalendarDate& date);
 
+// "Brewing Date:" and a tab before the session's brewing date in the date
+// format (0 month-day-year, 1 year-month-day, both without leading zeros; 2
+// "05-Mar-2005"), as the session's short printouts head their pages.
+std::string BrewingDateLine(const CurrentSession& session, uint8_t dateFormat);
+
 // The default brewing date of a new session: today, or tomorrow when
 // `tomorrow` is set (the setting for a new session's date), rolled over as a
 // calendar date. The year is counted as years since 1900, and a count of 90

@@ -48,12 +48,13 @@ std::string VolumeText(float gallons, const LiveSettings& live)
 
 SessionEfficiencyForm::SessionEfficiencyForm(CurrentRecipe& recipe, CurrentSession& session,
                                              WaterNeededResults& results, const LiveSettings& live,
-                                             SessionReadingPorts& ports)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
+                                             SessionReadingPorts& ports, FormPrintout printout)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, printout ? C::Print : 0}),
       recipe_(recipe),
       session_(session),
       results_(results),
-      ports_(ports)
+      ports_(ports),
+      printout_(std::move(printout))
 {
     const LiveSettings* settings = &live;
     AddField(NumberField(C::RecordedVolume, 0.0f, 100000.0f, 0.5f, "%6.2f")
@@ -77,7 +78,7 @@ FormUpdate SessionEfficiencyForm::Open()
     // Nothing recorded yet: the batch as planned, at the gravity measured or
     // else the recipe's.
     if (session_.recordedVolume == 0.0f)
-        session_.recordedVolume = recipe_.batchSize != 0.0f ? recipe_.batchSize : 1.0f;
+        session_.recordedVolume = DefaultEfficiencyVolume(recipe_);
     if (session_.recordedOg == 0.0f)
         session_.recordedOg = session_.measuredOg > 1.0f ? session_.measuredOg : 1.0f + recipe_.ogPoints / 1000.0f;
 
@@ -90,9 +91,14 @@ FormUpdate SessionEfficiencyForm::Open()
     u.PutText(C::ActualPointsLabel, "Actual Points From Mash:");
     ShowAll(u);
 
-    // The page's printout comes with the session's detail printouts.
-    u.Enable(C::Print, false);
+    u.Enable(C::Print, static_cast<bool>(printout_));
     return u;
+}
+
+void SessionEfficiencyForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    if (printout_)
+        printout_(print, printers);
 }
 
 void SessionEfficiencyForm::ShowAll(FormUpdate& u)

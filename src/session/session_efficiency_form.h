@@ -87,8 +87,9 @@ public:
         "All losses from the Kettle to the Fermenter are taken from the Water Needed section and added to the "
         "recorded volume. Cooling shrinkage is also applied to losses.";
 
+    // `printout` prints the session's efficiency details.
     SessionEfficiencyForm(CurrentRecipe& recipe, CurrentSession& session, WaterNeededResults& results,
-                          const LiveSettings& live, SessionReadingPorts& ports);
+                          const LiveSettings& live, SessionReadingPorts& ports, FormPrintout printout = {});
 
     // The figures last shown.
     float EfficiencyShown() const { return efficiency_; }
@@ -98,6 +99,7 @@ public:
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
@@ -123,6 +125,8 @@ private:
     float recordedPlato_ = 0.0f;
     float efficiency_ = 0.0f;
     SessionEfficiencyPoints points_;
+    // The page's printout of what it shows; none: Print stays disabled.
+    FormPrintout printout_;
 };
 
 }  // namespace kettrel

@@ -21,7 +21,7 @@ public:
         : ModelessFormDialog(context, opener, std::move(closed)),
           readings_(*this, HydrometerVariant::Efficiency),
           form_(context.state.recipe, context.state.session, context.state.waterNeededResults,
-                context.state.liveSettings, readings_)
+                context.state.liveSettings, readings_, PagePrintout(*this, &PagePrintouts::efficiency))
     {
         Ui::BatchEffDialog().setupUi(this);
         Bind(form_, kSlotBatchEffDialog);

@@ -72,12 +72,13 @@ FormField TemperatureField(int ctrl, int32_t max, const LiveSettings& live)
 
 SessionFermentationForm::SessionFermentationForm(SessionFermentationRecord& record, CurrentSession& session,
                                                  const CurrentRecipe& recipe, const LiveSettings& live,
-                                                 SessionReadingPorts& ports)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
+                                                 SessionReadingPorts& ports, FormPrintout printout)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, printout ? C::Print : 0}),
       record_(record),
       session_(session),
       recipe_(recipe),
-      ports_(ports)
+      ports_(ports),
+      printout_(std::move(printout))
 {
     const ScreenColourKind editable = kEditableEntryColours;
     AddField(NumberField(C::AmountPitched, 1.0f, 1000.0f, 1.0f, "%0.2f")
@@ -120,9 +121,14 @@ FormUpdate SessionFermentationForm::Open()
     ShowGravities(u);
     CheckChoice(u, kMethods, session_.useRefractometer);
 
-    // The page's printout comes with the session's detail printouts.
-    u.Enable(C::Print, false);
+    u.Enable(C::Print, static_cast<bool>(printout_));
     return u;
+}
+
+void SessionFermentationForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    if (printout_)
+        printout_(print, printers);
 }
 
 void SessionFermentationForm::ShowChoices(FormUpdate& u)

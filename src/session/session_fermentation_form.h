@@ -96,14 +96,16 @@ public:
     static constexpr int32_t kPlacementCode = 16;
 
     // `record` is the working copy; `session` holds the measured gravities.
+    // `printout` prints the working copy.
     SessionFermentationForm(SessionFermentationRecord& record, CurrentSession& session, const CurrentRecipe& recipe,
-                            const LiveSettings& live, SessionReadingPorts& ports);
+                            const LiveSettings& live, SessionReadingPorts& ports, FormPrintout printout = {});
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     FormUpdate RowSelected(int list, int row) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
@@ -119,6 +121,8 @@ private:
     CurrentSession& session_;
     const CurrentRecipe& recipe_;
     SessionReadingPorts& ports_;
+    // The page's printout of what it shows; none: Print stays disabled.
+    FormPrintout printout_;
     // The gravities in degrees Plato, as their fields show them.
     float ogPlato_ = 0.0f;
     float fgPlato_ = 0.0f;

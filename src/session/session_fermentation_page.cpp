@@ -2,6 +2,7 @@
 
 #include "session/session_fermentation_page.h"
 
+#include <functional>
 #include <utility>
 
 #include "model/window_placement.h"
@@ -21,7 +22,8 @@ public:
                             std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
           readings_(*this, HydrometerVariant::General),
-          form_(workingCopy, context.state.session, context.state.recipe, context.state.liveSettings, readings_)
+          form_(workingCopy, context.state.session, context.state.recipe, context.state.liveSettings, readings_,
+                PagePrintout(*this, &PagePrintouts::fermentation, std::cref(workingCopy)))
     {
         Ui::BatchYeastInfo().setupUi(this);
         Bind(form_, kSlotBatchYeastInfo);

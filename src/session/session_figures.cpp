@@ -206,11 +206,16 @@ float SessionEstimatedRefractRealExtract(const CurrentSession& session, const Li
 
 // ---- Efficiency ------------------------------------------------------------------
 
+float DefaultEfficiencyVolume(const CurrentRecipe& recipe)
+{
+    return recipe.batchSize != 0.0f ? recipe.batchSize : 1.0f;
+}
+
 float ComputeSessionEfficiency(const CurrentRecipe& recipe, const CurrentSession& session, const LiveSettings& live,
                                float gravity, float volume, SessionEfficiencyPoints& points)
 {
     if (volume == 0.0f)
-        volume = recipe.batchSize != 0.0f ? recipe.batchSize : 1.0f;
+        volume = DefaultEfficiencyVolume(recipe);
     if (gravity == 0.0f)
         gravity = session.measuredOg > 1.0f ? session.measuredOg : 1.0f + recipe.ogPoints / 1000.0f;
 

@@ -75,6 +75,10 @@ struct SessionEfficiencyPoints {
     float actualMashPoints = 0;
 };
 
+// The volume (US gallons) an efficiency goes by while none is recorded: the
+// batch size, or 1 gallon without one.
+float DefaultEfficiencyVolume(const CurrentRecipe& recipe);
+
 // The mash system efficiency (a fraction) of wort of `gravity` (SG) and
 // `volume` (US gallons). A volume of 0 means the batch size (1 gallon without
 // one), a gravity of 0 the measured OG when above 1, else the recipe's. The

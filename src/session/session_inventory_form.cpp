@@ -6,8 +6,11 @@ namespace kettrel {
 
 using C = SessionInventoryForm::Ctrl;
 
-SessionInventoryForm::SessionInventoryForm(std::vector<std::string> analysis, const LiveSettings& live)
-    : Form(live, Frame{C::Ok, 0, C::Help, kHelpTopic, 0}), analysis_(std::move(analysis))
+SessionInventoryForm::SessionInventoryForm(std::vector<std::string> analysis, const LiveSettings& live,
+                                           FormPrintout printout)
+    : Form(live, Frame{C::Ok, 0, C::Help, kHelpTopic, printout ? C::Print : 0}),
+      analysis_(std::move(analysis)),
+      printout_(std::move(printout))
 {
 }
 
@@ -15,8 +18,7 @@ FormUpdate SessionInventoryForm::Open()
 {
     FormUpdate u;
     u.FillList(C::List, analysis_);
-    // The inventory printout comes with the session's printouts.
-    u.Enable(C::Print, false);
+    u.Enable(C::Print, static_cast<bool>(printout_));
     return u;
 }
 
@@ -26,6 +28,12 @@ FormUpdate SessionInventoryForm::Clicked(int ctrl)
     if (ctrl == C::CloseBox)
         u.end = 0;
     return u;
+}
+
+void SessionInventoryForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    if (printout_)
+        printout_(print, printers);
 }
 
 }  // namespace kettrel

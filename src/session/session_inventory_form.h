@@ -28,13 +28,17 @@ public:
     // Tab stops of the list, in dialog units, in the order they are set.
     static constexpr std::array<int, 4> kTabStops = {170, 220, 270, 245};
 
-    SessionInventoryForm(std::vector<std::string> analysis, const LiveSettings& live);
+    // `printout` prints the analysis afresh.
+    SessionInventoryForm(std::vector<std::string> analysis, const LiveSettings& live, FormPrintout printout = {});
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 private:
     std::vector<std::string> analysis_;
+    // The page's printout of what it shows; none: Print stays disabled.
+    FormPrintout printout_;
 };
 
 }  // namespace kettrel

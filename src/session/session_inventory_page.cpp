@@ -28,7 +28,7 @@ class SessionInventoryPage final : public ModelessFormDialog {
 public:
     SessionInventoryPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          form_(Analysis(context), context.state.liveSettings)
+          form_(Analysis(context), context.state.liveSettings, PagePrintout(*this, &PagePrintouts::inventory))
     {
         Ui::BatchInventory().setupUi(this);
         auto* list = FindControl<TabListBox>(this, C::List);

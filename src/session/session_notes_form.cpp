@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/byte_codec.h"
 #include "model/current_recipe.h"
@@ -24,8 +25,12 @@ std::string_view CutNote(std::string_view text)
 
 }  // namespace
 
-SessionNotesForm::SessionNotesForm(const CurrentRecipe& recipe, SessionNotes& notes, const LiveSettings& live)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}), recipe_(recipe), notes_(notes)
+SessionNotesForm::SessionNotesForm(const CurrentRecipe& recipe, SessionNotes& notes, const LiveSettings& live,
+                                   FormPrintout printout)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, printout ? C::Print : 0}),
+      recipe_(recipe),
+      notes_(notes),
+      printout_(std::move(printout))
 {
     AddText(TextField(C::Name, 0).Colours(kNonEditableTextColours));
     for (const int ctrl : kNoteEdits)
@@ -39,8 +44,7 @@ FormUpdate SessionNotesForm::Open()
     PutText(C::Name, std::string(TextOf(recipe_.name)), u);
     for (std::size_t slot = 0; slot < std::size(kNoteEdits); ++slot)
         PutText(kNoteEdits[slot], std::string(TextOf(notes_.slots[slot])), u);
-    // The notes printout comes with the session's printouts.
-    u.Enable(C::Print, false);
+    u.Enable(C::Print, static_cast<bool>(printout_));
     return u;
 }
 
@@ -53,12 +57,17 @@ void SessionNotesForm::TakeEdits()
 FormUpdate SessionNotesForm::Clicked(int ctrl)
 {
     FormUpdate u;
-    // What is printed is what the session keeps.
-    if (ctrl == C::Print)
-        TakeEdits();
-    else if (ctrl == C::CloseBox)
+    if (ctrl == C::CloseBox)
         u.end = 0;
     return u;
+}
+
+void SessionNotesForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    // What is printed is what the session keeps.
+    TakeEdits();
+    if (printout_)
+        printout_(print, printers);
 }
 
 FormUpdate SessionNotesForm::Ok()

@@ -42,12 +42,15 @@ public:
     static constexpr int kNoteEdits[] = {Ctrl::MashNotes, Ctrl::FermentationNotes, Ctrl::TastingNotes,
                                          Ctrl::Problems};
 
-    SessionNotesForm(const CurrentRecipe& recipe, SessionNotes& notes, const LiveSettings& live);
+    // `printout` prints the session's notes, which hold the page's texts by then.
+    SessionNotesForm(const CurrentRecipe& recipe, SessionNotes& notes, const LiveSettings& live,
+                     FormPrintout printout = {});
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
+    void Print(PrintState& print, PrinterChooser& printers) override;
 
 private:
     // The four edits into slots 0 to 3.
@@ -56,6 +59,8 @@ private:
     const CurrentRecipe& recipe_;
     SessionNotes& notes_;
     SessionNotes backup_{};
+    // The page's printout of what it shows; none: Print stays disabled.
+    FormPrintout printout_;
 };
 
 }  // namespace kettrel

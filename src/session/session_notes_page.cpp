@@ -2,6 +2,7 @@
 
 #include "session/session_notes_page.h"
 
+#include <functional>
 #include <utility>
 
 #include "model/window_placement.h"
@@ -20,7 +21,8 @@ class SessionNotesPage final : public ModelessFormDialog {
 public:
     SessionNotesPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          form_(context.state.recipe, context.state.session.notes, context.state.liveSettings)
+          form_(context.state.recipe, context.state.session.notes, context.state.liveSettings,
+                PagePrintout(*this, &PagePrintouts::notes, std::cref(context.state.session.notes)))
     {
         Ui::BatchNotesDialog().setupUi(this);
         SetPrinterIconButton(this, SessionNotesForm::Ctrl::Print, context.state.liveSettings);

@@ -13,6 +13,7 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "output/printing.h"
+#include "session/session_dates.h"
 
 namespace kettrel {
 
@@ -22,16 +23,6 @@ using C = SessionPreBoilForm::Ctrl;
 
 // The session's calculator writes the hectolitre "hL".
 constexpr const char* kHectolitres = "hL";
-
-std::string BrewingDateLine(const CurrentSession& session, const LiveSettings& live)
-{
-    switch (live.dateFormat) {
-    case 1: return Format("Brewing Date:\t%d-%d-%d", session.brewYear, session.brewMonth, session.brewDay);
-    case 2:
-        return "Brewing Date:\t" + FormatDateMonthName(session.brewDay, session.brewMonth, session.brewYear);
-    default: return Format("Brewing Date:\t%d-%d-%d", session.brewMonth, session.brewDay, session.brewYear);
-    }
-}
 
 }  // namespace
 
@@ -80,7 +71,7 @@ int32_t PrintSessionPreBoilCalculation(PrintState& print, PrinterChooser& printe
     PreBoilStartDocument(print);
     PrintSetFlag(print, 1);
     PrintLine(print, 1);
-    PrintColumns(print, 2, kHeadingStops, BrewingDateLine(session, live));
+    PrintColumns(print, 2, kHeadingStops, BrewingDateLine(session, live.dateFormat));
     PrintColumns(print, 2, kHeadingStops, "Recipe:\t" + std::string(TextOf(recipe.name)));
     PrintLine(print, 2);
 

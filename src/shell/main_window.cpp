@@ -21,6 +21,7 @@
 #include "recipe/recipe_window.h"
 #include "reports/recipe_output_window.h"
 #include "reports/session_output_window.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
 #include "shell/html_theme_dialog.h"
@@ -190,7 +191,8 @@ WindowContext MainWindow::Context()
                              [](const WindowContext& c, bool mash, bool water, const std::string& mashName,
                                 const std::string& waterName) {
                                  RemindOfChartImages(c.state, mash, water, mashName, waterName, c.owner);
-                             }};
+                             },
+                         .pagePrintouts = SessionPagePrintouts()};
 }
 
 // --- painting and clicks -----------------------------------------------------

@@ -29,16 +29,6 @@
 namespace kettrel::testing {
 namespace {
 
-// Hands the printouts of every dialog to one recording.
-class ForwardingChooser : public PrinterChooser {
-public:
-    explicit ForwardingChooser(PrinterChooser& to) : to_(to) {}
-    std::unique_ptr<PrintDevice> ChoosePrinter() override { return to_.ChoosePrinter(); }
-
-private:
-    PrinterChooser& to_;
-};
-
 struct Dialog {
     const char* name;
     std::function<int(const WindowContext&)> run;
@@ -121,7 +111,7 @@ TEST_F(EntryDialogTest, EveryDialogFitsItsFormAndHasItsFrame)
 {
     RecordingPrinterChooser printers;
     WindowContext context = Context();
-    context.printers = [&printers](QWidget*) { return std::make_unique<ForwardingChooser>(printers); };
+    context.printers = [&printers](QWidget*) { return std::make_unique<ForwardingPrinterChooser>(printers); };
     state.liveSettings.rememberWindowPositions = 1;
     const auto bytes = [this] {
         return std::vector<std::vector<uint8_t>>{

@@ -123,7 +123,7 @@ TEST_F(FermentationPage, OpensWithTheRecordTheGravitiesTheFiguresAndTheRecipesYe
     EXPECT_EQ(d.Text(C::AlcoholByWeight), FloatFieldText("%0.2f", abw));
     EXPECT_EQ(d.Text(C::Adf), "75.2");
 
-    // No printout yet.
+    // No printout handed in: Print stays disabled.
     EXPECT_FALSE(d.Enabled(C::Print));
     for (const int ctrl : {C::RefractOg, C::RefractFg, C::RefractAlcohol})
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;

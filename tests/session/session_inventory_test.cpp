@@ -10,6 +10,7 @@
 #include "model/current_recipe.h"
 #include "model/settings.h"
 #include "support/recipe_builders.h"
+#include "support/stock_tables.h"
 
 namespace kettrel {
 namespace {
@@ -52,15 +53,7 @@ YeastRecord Yeast(const char* name, uint8_t type, uint8_t package, float stock)
     return y;
 }
 
-template <typename Record>
-std::unique_ptr<DatabaseTable<Record>> Table(std::vector<Record> records)
-{
-    auto table = std::make_unique<DatabaseTable<Record>>();
-    table->count = static_cast<int32_t>(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i)
-        table->slots[i] = records[i];
-    return table;
-}
+using testing::Table;
 
 class InventoryAnalysis : public ::testing::Test {
 protected:

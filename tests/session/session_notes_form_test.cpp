@@ -4,12 +4,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/byte_codec.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/settings.h"
+#include "output/print_state.h"
 #include "support/form_driver.h"
+#include "support/recording_print_device.h"
 
 namespace kettrel {
 namespace {
@@ -30,11 +33,27 @@ protected:
         notes.slots[4][10] = 'x';
     }
 
-    FormDriver& Open()
+    // `printable`: the build has the notes printout, which notes the mash
+    // notes it was handed.
+    FormDriver& Open(bool printable = true)
     {
-        form = std::make_unique<SessionNotesForm>(*recipe, notes, live);
+        FormPrintout printout;
+        if (printable)
+            printout = [this](PrintState&, PrinterChooser&) { printed.push_back(Slot(0)); };
+        form = std::make_unique<SessionNotesForm>(*recipe, notes, live, printout);
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
+    }
+
+    // The Print button as the window runs it: the form asks for the printer,
+    // then prints on it.
+    void Print(FormDriver& d)
+    {
+        const int before = d.PrintRequests();
+        d.Click(C::Print);
+        ASSERT_EQ(d.PrintRequests(), before + 1);
+        testing::RecordingPrinterChooser printers;
+        form->Print(print, printers);
     }
 
     std::string Slot(int i) const { return std::string(TextOf(notes.slots[static_cast<std::size_t>(i)])); }
@@ -44,6 +63,8 @@ protected:
     SessionNotes notes;
     std::unique_ptr<SessionNotesForm> form;
     std::unique_ptr<FormDriver> driver;
+    PrintState print;
+    std::vector<std::string> printed;
 };
 
 TEST_F(SessionNotesPage, OpensWithTheNotesAndOkKeepsTheEditsWithTheirLineBreaks)
@@ -53,8 +74,7 @@ TEST_F(SessionNotesPage, OpensWithTheNotesAndOkKeepsTheEditsWithTheirLineBreaks)
     EXPECT_EQ(d.Text(C::MashNotes), "Mashed in at 152.");
     EXPECT_EQ(d.Text(C::FermentationNotes), "Krausen by morning.");
     EXPECT_EQ(d.Text(C::TastingNotes), "");
-    // The printout comes later: Print looks and is disabled.
-    EXPECT_FALSE(d.Enabled(C::Print));
+    EXPECT_TRUE(d.Enabled(C::Print));
 
     d.Paste(C::TastingNotes, "Malty.\r\nClean finish.");
     d.Paste(C::Problems, "Stuck sparge");
@@ -90,7 +110,8 @@ TEST_F(SessionNotesPage, PrintKeepsTheEditsUntilCancelPutsEverythingBack)
     SessionNotes before = notes;
     FormDriver& d = Open();
     d.Paste(C::MashNotes, "Printed text");
-    d.Click(C::Print);
+    Print(d);
+    EXPECT_EQ(printed, std::vector<std::string>{"Printed text"});
     EXPECT_EQ(Slot(0), "Printed text");
     EXPECT_EQ(d.Cancel(), 0);
     EXPECT_TRUE(SessionNotesEqual(notes, before));
@@ -101,7 +122,7 @@ TEST_F(SessionNotesPage, TheCloseBoxKeepsWhatWasPrintedAndDropsTheRest)
 {
     FormDriver& d = Open();
     d.Paste(C::MashNotes, "Printed text");
-    d.Click(C::Print);
+    Print(d);
     d.Paste(C::MashNotes, "Typed after");
     d.Paste(C::Problems, "Typed after");
     d.Click(C::CloseBox);
@@ -114,6 +135,16 @@ TEST_F(SessionNotesPage, TheCloseBoxKeepsWhatWasPrintedAndDropsTheRest)
     again.Paste(C::FermentationNotes, "Lost");
     again.Click(C::CloseBox);
     EXPECT_EQ(Slot(1), "Krausen by morning.");
+}
+
+TEST_F(SessionNotesPage, WithoutThePrintoutPrintLooksAndIsDisabled)
+{
+    FormDriver& d = Open(false);
+    EXPECT_FALSE(d.Enabled(C::Print));
+    d.Paste(C::MashNotes, "Not printed");
+    d.Click(C::Print);
+    EXPECT_EQ(d.PrintRequests(), 0);
+    EXPECT_EQ(Slot(0), "Mashed in at 152.");
 }
 
 }  // namespace

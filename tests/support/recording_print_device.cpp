@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 
 namespace kettrel::testing {
 
@@ -287,6 +288,30 @@ const std::vector<RecordedPage>& RecordingPrinterChooser::Pages() const
 {
     static const std::vector<RecordedPage> none;
     return recording.documents.empty() ? none : recording.documents.back().pages;
+}
+
+std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers)
+{
+    std::vector<std::string> lines;
+    for (const RecordedPage& page : printers.Pages()) {
+        if (page.texts.empty())
+            continue;
+        const int32_t header = page.texts.front().y;
+        std::map<int32_t, std::string> byHeight;
+        for (const RecordedText& text : page.texts) {
+            if (text.y == header)
+                continue;
+            std::string& line = byHeight[text.y];
+            if (text.text.find_first_not_of(' ') == std::string::npos)
+                continue;
+            if (!line.empty())
+                line += '\t';
+            line += text.text;
+        }
+        for (auto& [y, line] : byHeight)
+            lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace kettrel::testing

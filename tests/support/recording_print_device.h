@@ -157,4 +157,20 @@ public:
     const std::vector<RecordedPage>& Pages() const;
 };
 
+// Hands the printer of every dialog to one chooser: the printouts of all
+// windows go into its recording.
+class ForwardingPrinterChooser : public PrinterChooser {
+public:
+    explicit ForwardingPrinterChooser(PrinterChooser& to) : to_(to) {}
+    std::unique_ptr<PrintDevice> ChoosePrinter() override { return to_.ChoosePrinter(); }
+
+private:
+    PrinterChooser& to_;
+};
+
+// Every printed line of the last document below its running header (the
+// page's first line): the runs at one height joined by tabs, a blank line
+// as an empty text, rules left out.
+std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers);
+
 }  // namespace kettrel::testing
