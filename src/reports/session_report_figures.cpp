@@ -14,6 +14,16 @@
 
 namespace kettrel {
 
+bool BottlingPrimedOtherwise(const SessionBottlingRecord& b)
+{
+    const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+    for (std::size_t i = 0; i < inUse.size(); ++i) {
+        if (inUse[i] && b.primingKind[i] != 0)
+            return true;
+    }
+    return false;
+}
+
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe)
 {
     if (session.recordedOg != 0.0f)

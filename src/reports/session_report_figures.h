@@ -21,6 +21,10 @@ struct CurrentRecipe;
 struct LiveSettings;
 struct SimpleMashSchedule;
 
+// Whether a packaging line in use is primed with something other than corn
+// sugar: the outputs then show the DME scalar.
+bool BottlingPrimedOtherwise(const SessionBottlingRecord& bottling);
+
 // A recorded OG of 0 becomes the measured OG when that is above 1.000, else
 // the recipe's anticipated OG.
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe);

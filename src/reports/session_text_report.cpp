@@ -639,10 +639,7 @@ private:
         out_.Line("Bottling Date:\t%s\n", Literal(LongDate(b.bottlingYear, b.bottlingMonth, b.bottlingDay)).c_str());
         out_.Line("Desired Carbonation Level: %0.2f Volumes CO2\n", N(b.co2Volumes));
         Temperature("Fermentation Temperature:  %d F\n", "Fermentation Temperature:  %d C\n", b.fermentationTempF);
-        bool primedOtherwise = false;
-        for (std::size_t i = 0; i < inUse.size(); ++i)
-            primedOtherwise = primedOtherwise || (inUse[i] && b.primingKind[i] != 0);
-        if (primedOtherwise)
+        if (BottlingPrimedOtherwise(b))
             out_.Line("DME Scalar: %0.2f\n", N(live_.dmeScalar));
         out_.Text("\n");
         static constexpr std::array<std::array<const char*, 4>, kPackagingLines> kAmounts = {{
@@ -701,12 +698,7 @@ private:
 
     static std::string HopHead(const HopRecord& hop)
     {
-        static constexpr std::array<const char*, 3> kForms = {" - Whole", " - Plug", " - Pellet"};
-        std::string name(TextOf(hop.name));
-        const uint8_t form = HopForm(hop);
-        if (form < kForms.size())
-            name += kForms[form];
-        return PaddedLiteral(name, 30) + "  " + PaddedLiteral(TextOf(hop.origin).substr(0, 12), 15) + " ";
+        return PaddedLiteral(InventoryHopName(hop), 30) + "  " + PaddedLiteral(InventoryHopOrigin(hop), 15) + " ";
     }
 
     void HopRows(const InventoryRows& rows, bool bittering)
