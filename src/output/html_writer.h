@@ -23,6 +23,9 @@ struct HtmlThemeRecord;
 
 inline constexpr const char* kHtmlKeywords =
     "Kettrel Brewing Software, Kettrel Recipe, Recipe, Kettrel, Beer Recipe, Ale Recipe, Lager Recipe";
+// The pages' texts are the program's 8-bit texts.
+inline constexpr const char* kHtmlCharsetMeta =
+    "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=windows-1252\">\n";
 // The name the footer gives the program, before its version.
 inline constexpr const char* kKettrelProgramName = "Kettrel Brewing Software";
 

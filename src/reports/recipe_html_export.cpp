@@ -15,6 +15,7 @@
 #include "model/system_files.h"
 #include "model/units.h"
 #include "recipe/recipe_recompute.h"
+#include "reports/competition_texts.h"
 #include "reports/recipe_html_sections.h"
 #include "reports/recipe_report_values.h"
 
@@ -50,7 +51,7 @@ public:
         if (form) {
             CompetitionHeader(fromSession);
             const CurrentSession& s = html_.session;
-            page_.Specifics(true, fromSession ? BrewedOnLine(live_.dateFormat, s.brewDay, s.brewMonth, s.brewYear)
+            page_.Specifics(true, fromSession ? "Brewed On: " + CompetitionBrewedOnDate(s, live_.dateFormat)
                                               : std::string("Brewed On: N/A"));
             w_.WriteHtmlBreaks(2);
         } else {
@@ -125,17 +126,8 @@ private:
     {
         w_.WriteHtmlFontReset();
         page_.LargeLine(HtmlMarkup("Kettrel Competition Form Printout - ") + HtmlText(TextOf(r_.name)));
-        std::string brewers;
-        std::string_view assistant;
-        if (fromSession) {
-            brewers = TextOf(html_.session.headBrewer);
-            assistant = TextOf(html_.session.assistantBrewer);
-        } else {
-            brewers = TextOf(html_.settings.brewerName);
-            assistant = TextOf(html_.settings.assistantBrewerName);
-        }
-        if (!assistant.empty())
-            brewers += " and " + std::string(assistant);
+        const std::string brewers = CompetitionSubmitters(
+            html_.settings, html_.session, fromSession ? kReportFromSessionRecipePage : kReportFromRecipeWindow);
         page_.CompetitionDetails(brewers, Option(kRecipeStyleGuidelines), html_.entry, html_.competition);
     }
 

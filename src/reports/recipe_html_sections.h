@@ -183,7 +183,4 @@ inline const char* Pick(const HtmlUnitTexts& texts, ReportUnits units)
     return texts[static_cast<std::size_t>(units)];
 }
 
-// "Brewed On:" with a session's brewing date in the date format.
-std::string BrewedOnLine(uint8_t dateFormat, int32_t day, int32_t month, int32_t year);
-
 }  // namespace kettrel

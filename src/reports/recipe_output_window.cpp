@@ -6,6 +6,9 @@
 #include "platform/qimage_canvas.h"
 #include "platform/window_context.h"
 #include "recipe/recipe_recompute.h"
+#include "reports/competition_form_printout.h"
+#include "reports/competition_form_text.h"
+#include "reports/competition_labels.h"
 #include "reports/recipe_html_export.h"
 #include "reports/recipe_output.h"
 #include "reports/recipe_printout.h"
@@ -35,7 +38,6 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
                                            HasMashableGrain(state.recipe, state.recipe.grainCount), available);
     });
     const RecipeChartSources charts{state.mash.charts.options, state.colorTable};
-    // The competition outputs come with their writers.
     RecipeOutputWriters writers;
     writers.printout = [&](uint8_t from) { PrintRecipe(parts.sources, charts, state.printState, from); };
     writers.html = [&](uint8_t from, const std::string& path) {
@@ -52,6 +54,26 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
         // The image's name as the file system spells it, shown in the program's characters.
         if (result.RemindOfChartImage() && context.remindMashChartImage)
             context.remindMashChartImage(context, Utf8ToCp1252(result.mashJpgName));
+    };
+    const CompetitionSources competition{state.competitionEntry, state.competitionSettings, state.settingsBlock,
+                                         state.session};
+    const FormPrintPorts formPorts{state.printState, *printers, state.liveSettings.printScale};
+    const auto labels = [](uint8_t from) { return LabelsOf{false, from}; };
+    writers.competitionFormText = [&](uint8_t from, const std::string& path, uint8_t destination) {
+        WriteRecipeCompetitionFormText(parts.sources, competition, from, path, destination, context.clipboard);
+    };
+    writers.printCompetitionForm = [&](uint8_t from) {
+        PrintRecipeCompetitionForm(parts.sources, charts, competition, formPorts, from);
+    };
+    writers.competitionLabelsText = [&](uint8_t from, const std::string& path, uint8_t destination) {
+        WriteCompetitionLabelsText(state.recipe, competition, labels(from), path, destination, context.clipboard);
+    };
+    writers.labelsHtml = [&](uint8_t from, const std::string& path) {
+        WriteCompetitionLabelsHtml(state.recipe, competition, state.currentHtmlTheme, labels(from), path);
+    };
+    writers.printCompetitionLabels = [&](uint8_t from) {
+        PrintCompetitionLabels(state.recipe, competition, labels(from), state.printState, *printers,
+                               state.liveSettings.printScale);
     };
     PrintOrExportRecipe(parts, dialogs, writers, origin);
 }

@@ -180,7 +180,12 @@ void RecipePrintedSections::Grains()
                        N(value.value), N(ColorToDisplay(entry.malt.color, live_))));
     }
     PrintLine(p_, 1);
-    Columns(kGrainRowStops, 5, GrainFootnote(potentialView, live_));
+    std::string footnote = GrainFootnote(potentialView, live_);
+    // The recipe's entry form writes the unit without the blank.
+    if (variant_ == PrintedSectionsFor::RecipeEntryForm)
+        if (const std::size_t at = footnote.find("IOB- "); at != std::string::npos)
+            footnote.erase(at + 4, 1);
+    Columns(kGrainRowStops, 5, footnote);
     PrintLine(p_, 2);
 }
 
@@ -220,13 +225,14 @@ void RecipePrintedSections::Hops()
             line += Format("%d min.", t);
         Columns(kHopStops, 5, line);
     }
-    PrintLine(p_, 2);
+    // The entry forms leave one line after the lists.
+    PrintLine(p_, EntryForm() ? 1 : 2);
 }
 
 void RecipePrintedSections::Extras()
 {
     const auto entries = ListInUse(r_.extras, r_.extraCount);
-    PrintEnsureRoom(p_, static_cast<int>(entries.size()) + 10);
+    PrintEnsureRoom(p_, static_cast<int>(entries.size()) + (EntryForm() ? 6 : 10));
     Heading("Extras");
     PrintSelectFont(p_, 1);
     Columns(kExtraStops, 3, "Amount\tName\tType\tTime");
@@ -238,7 +244,7 @@ void RecipePrintedSections::Extras()
     static constexpr std::array<const char*, 7> kSessionMeasures = {"%6.2f oz.\t",  "%6.2f gm.\t",   "%6.2f lbs.\t",
                                                                     "%6.2f Tsp\t",  "%6.2f Tbsp\t",  "%6.2f Cup(s)\t",
                                                                     "%6.2f Unit(s)\t"};
-    const auto& measures = Session() ? kSessionMeasures : kMeasures;
+    const auto& measures = Session() || EntryForm() ? kSessionMeasures : kMeasures;
     static constexpr std::array<const char*, 6> kTypes = {"Spice\t", "Fruit\t",  "Coffee\t",
                                                           "Other\t", "Fining\t", "Herb\t"};
     // By process (boil, fermenter, mash), then minutes or days.
@@ -258,7 +264,7 @@ void RecipePrintedSections::Extras()
             line += Format(kTimes[extra.process][extra.timeUnit == kExtraTimeMinutes ? 0 : 1], extra.time);
         Columns(kExtraStops, 3, line);
     }
-    PrintLine(p_, 2);
+    PrintLine(p_, EntryForm() ? 1 : 2);
 }
 
 void RecipePrintedSections::Yeast()
@@ -274,7 +280,7 @@ void RecipePrintedSections::Water()
 {
     const WaterProfileRecord& w = r_.water;
     PrintEnsureRoom(p_, 17);
-    Heading(Session() ? "Recipe Water Profile" : "Water Profile");
+    Heading(Session() || EntryForm() ? "Recipe Water Profile" : "Water Profile");
     Column(180, "Profile:\t" + std::string(TextOf(w.name)));
     Column(180, "Profile known for:\t" + std::string(TextOf(w.knownFor)));
     PrintLine(p_, 1);
@@ -284,8 +290,11 @@ void RecipePrintedSections::Water()
     Column(180, Format("Sulfate (SO4):\t%7.1f ppm", N(w.sulfate)));
     Column(180, Format("Chloride (Cl):\t%7.1f ppm", N(w.chloride)));
     Column(180, Format("biCarbonate (HCO3):\t%7.1f ppm", N(w.bicarbonate)));
-    PrintLine(p_, 1);
-    Column(60, Format("pH:\t%7.2f", N(w.ph)));
+    // The entry forms leave the pH out.
+    if (!EntryForm()) {
+        PrintLine(p_, 1);
+        Column(60, Format("pH:\t%7.2f", N(w.ph)));
+    }
     PrintLine(p_, 2);
 }
 
@@ -302,12 +311,12 @@ void RecipePrintedSections::WaterLines(const PrintStops& stops, float quarts, fl
     Columns(stops, 2, Format(ByUnits(second), N(ReportVolume(gallons, units_))));
 }
 
-void RecipePrintedSections::SimpleMashGrainAndWater(float grainPounds, float doughInQuarts)
+void RecipePrintedSections::SimpleMashGrainAndWater(float grainPounds, float doughInQuarts, int32_t figureStop)
 {
     const bool us = live_.usFluidUnits != 0;
     Column(120, us ? Format("Grain Lbs:\t%0.2f", N(grainPounds)) : Format("Grain kg:\t%0.2f", N(Kilograms(grainPounds))));
     // The first line keeps quarts in metric home; the second is litres there.
-    WaterLines({120, 200}, doughInQuarts, doughInQuarts / 4.0f,
+    WaterLines({120, figureStop}, doughInQuarts, doughInQuarts / 4.0f,
                {"Water Qts:\t%0.2f\t- Before Additional Infusions", "Water Gal:\t%0.2f\t- Before Additional Infusions",
                 "Water Qts:\t%0.2f\t- Before Additional Infusions", "Water L:\t%0.2f\t- Before Additional Infusions"},
                {"Water Gal:\t%0.2f\t- Before Additional Infusions", "Water bbl:\t%0.2f\t- Before Additional Infusions",
@@ -326,7 +335,7 @@ std::string RecipePrintedSections::StepLine(const MashStepRecord& step)
         // session prints it in the ratio unit its closing note names.
         line += Format("Infuse\t%3d\t", heat) +
                 Format("%5.2f\t%4.2f", N(ReportStepWater(step.amount, units_)),
-                       N(Session() ? DecoctionThickness(step, live_) : step.ratio));
+                       N(Session() || EntryForm() ? DecoctionThickness(step, live_) : step.ratio));
         break;
     case kMashHeatDirect: line += "Direct\t---\t-----\t----"; break;
     case kMashHeatDecoction:
@@ -338,44 +347,10 @@ std::string RecipePrintedSections::StepLine(const MashStepRecord& step)
     return line;
 }
 
-void RecipePrintedSections::StepMash()
+// The step mash's water and mash volume once every infusion is in.
+void RecipePrintedSections::AfterInfusionTotals(float g)
 {
-    const RecipeMash& m = r_.mash;
-    const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
-    const bool decoction = RecipeMashHasDecoctionStep(m);
-    PrintEnsureRoom(p_, count + (decoction ? 33 : 30));
-    TotalMashGrainWeight(r_);
-    const float g = r_.mashedGrainWeight;
-    const bool us = live_.usFluidUnits != 0;
-    Heading("Mash Schedule");
-    Column(170, "Mash Name:\t" + std::string(TextOf(m.name)));
-    PrintLine(p_, 1);
-    Column(170, us ? Format("Total Grain Lbs:\t%0.2f", N(g)) : Format("Total Grain kg:\t%0.2f", N(Kilograms(g))));
-    WaterLines({170, 255}, m.doughInWater, m.doughInGallons,
-               {"Total Water Qts:\t%0.2f\t- Before Additional Infusions",
-                "Total Water Gal:\t%0.2f\t- Before Additional Infusions",
-                "Total Water Qts:\t%0.2f\t- Before Additional Infusions",
-                "Total Water L:\t%0.2f\t- Before Additional Infusions"},
-               {"Total Water Gal:\t%0.2f\t- Before Additional Infusions",
-                "Total Water bbl:\t%0.2f\t- Before Additional Infusions",
-                "Total Water L:\t%0.2f\t- Before Additional Infusions",
-                "Total Water hL:\t%0.2f\t- Before Additional Infusions"});
-    PrintLine(p_, 1);
-    Column(170, Format("Tun Thermal Mass:\t%0.2f", N(m.thermalMass)));
-    // The session prints whole degrees.
-    const char* grainTemp = live_.fahrenheit != 0 ? (Session() ? "Grain Temp:\t%0.0f F" : "Grain Temp:\t%0.2f F")
-                                                  : (Session() ? "Grain Temp:\t%0.0f C" : "Grain Temp:\t%0.2f C");
-    Column(170, Format(grainTemp, static_cast<double>(ReportDegrees(m.grainTemp, live_))));
-    PrintLine(p_, 2);
-    PrintSelectFont(p_, 1);
-    Columns(kStepTitleStops, 8, "         \tStep\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse");
-    PrintSelectFont(p_, 1);
-    Columns(kStepTitleStops, 8, "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio");
-    PrintRule(p_);
-    for (int32_t i = 0; i < count; ++i)
-        Columns(kStepRowStops, 8, StepLine(m.steps[static_cast<std::size_t>(i)]));
-    PrintLine(p_, 2);
-    const float s = SumRecipeMashInfusion(m);
+    const float s = SumRecipeMashInfusion(r_.mash);
     WaterLines(kAfterInfusionStops, s, s / 4.0f,
                {"Total Water Qts:\t%6.2f\t- After Additional Infusions",
                 "Total Water Gal:\t%6.2f\t- After Additional Infusions",
@@ -391,6 +366,53 @@ void RecipePrintedSections::StepMash()
                                            "Total Mash Volume hL:\t%6.2f\t- After Additional Infusions"};
     Columns(kAfterInfusionStops, 8, Format(ByUnits(kVolumes), N(ReportVolume(MashVolume(g, s, live_), units_))));
     PrintLine(p_, Session() ? 1 : 2);
+}
+
+void RecipePrintedSections::StepMash()
+{
+    const RecipeMash& m = r_.mash;
+    const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
+    const bool decoction = RecipeMashHasDecoctionStep(m);
+    PrintEnsureRoom(p_, count + (EntryForm() ? (decoction ? 26 : 23) : (decoction ? 33 : 30)));
+    TotalMashGrainWeight(r_);
+    const float g = r_.mashedGrainWeight;
+    const bool us = live_.usFluidUnits != 0;
+    Heading("Mash Schedule");
+    Column(170, "Mash Name:\t" + std::string(TextOf(m.name)));
+    // The recipe's entry form goes straight on to the grain.
+    if (variant_ != PrintedSectionsFor::RecipeEntryForm)
+        PrintLine(p_, 1);
+    Column(170, us ? Format("Total Grain Lbs:\t%0.2f", N(g)) : Format("Total Grain kg:\t%0.2f", N(Kilograms(g))));
+    WaterLines({170, 255}, m.doughInWater, m.doughInGallons,
+               {"Total Water Qts:\t%0.2f\t- Before Additional Infusions",
+                "Total Water Gal:\t%0.2f\t- Before Additional Infusions",
+                "Total Water Qts:\t%0.2f\t- Before Additional Infusions",
+                "Total Water L:\t%0.2f\t- Before Additional Infusions"},
+               {"Total Water Gal:\t%0.2f\t- Before Additional Infusions",
+                "Total Water bbl:\t%0.2f\t- Before Additional Infusions",
+                "Total Water L:\t%0.2f\t- Before Additional Infusions",
+                "Total Water hL:\t%0.2f\t- Before Additional Infusions"});
+    // The entry forms have no tun or grain temperature.
+    if (!EntryForm()) {
+        PrintLine(p_, 1);
+        Column(170, Format("Tun Thermal Mass:\t%0.2f", N(m.thermalMass)));
+        // The session prints whole degrees.
+        const char* grainTemp = live_.fahrenheit != 0 ? (Session() ? "Grain Temp:\t%0.0f F" : "Grain Temp:\t%0.2f F")
+                                                      : (Session() ? "Grain Temp:\t%0.0f C" : "Grain Temp:\t%0.2f C");
+        Column(170, Format(grainTemp, static_cast<double>(ReportDegrees(m.grainTemp, live_))));
+    }
+    PrintLine(p_, 2);
+    PrintSelectFont(p_, 1);
+    Columns(kStepTitleStops, 8, "         \tStep\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse");
+    PrintSelectFont(p_, 1);
+    Columns(kStepTitleStops, 8, "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio");
+    PrintRule(p_);
+    for (int32_t i = 0; i < count; ++i)
+        Columns(kStepRowStops, 8, StepLine(m.steps[static_cast<std::size_t>(i)]));
+    PrintLine(p_, 2);
+    // The entry forms have no totals after the infusions.
+    if (!EntryForm())
+        AfterInfusionTotals(g);
     TemperatureUnitLine();
     static constexpr UnitTexts kAmounts = {"All infusion amounts are in Quarts.", "All infusion amounts are in Gallons.",
                                            "All infusion amounts are in Liters.", "All infusion amounts are in Liters."};
@@ -402,7 +424,7 @@ void RecipePrintedSections::StepMash()
         PrintTabbedLine(p_, "Infusion amounts for Decoction Steps represent the amount pulled for the Decoction.");
         PrintTabbedLine(p_, "Infusion ratios for Decoction Steps represent the Decoction Thickness.");
     }
-    if (Session())
+    if (Session() || EntryForm())
         PrintLine(p_, 2);
 }
 

@@ -21,7 +21,9 @@ struct GrainBillValues;
 struct LiveSettings;
 struct PrintState;
 
-enum class PrintedSectionsFor : uint8_t { RecipePrintout, SessionPrintout };
+// The competition entry forms print the sections of their printout with a
+// few lines left out or worded otherwise.
+enum class PrintedSectionsFor : uint8_t { RecipePrintout, SessionPrintout, RecipeEntryForm, SessionEntryForm };
 
 // Tab stops in 640-unit page coordinates.
 using PrintStops = std::array<int32_t, 8>;
@@ -54,15 +56,24 @@ public:
     const char* ByUnits(const std::array<const char*, 4>& texts) const;
     // The evaporation rate in percent or in the volume unit per hour.
     void EvaporationLine(float rate, const PrintStops& stops, int count);
-    // The simple mash's grain weight and dough-in water lines.
-    void SimpleMashGrainAndWater(float grainPounds, float doughInQuarts);
+    // The simple mash's grain weight and dough-in water lines, the figures at
+    // `figureStop`.
+    void SimpleMashGrainAndWater(float grainPounds, float doughInQuarts, int32_t figureStop = 200);
     void TemperatureUnitLine();
 
 private:
-    bool Session() const { return variant_ == PrintedSectionsFor::SessionPrintout; }
+    bool Session() const
+    {
+        return variant_ == PrintedSectionsFor::SessionPrintout || variant_ == PrintedSectionsFor::SessionEntryForm;
+    }
+    bool EntryForm() const
+    {
+        return variant_ == PrintedSectionsFor::RecipeEntryForm || variant_ == PrintedSectionsFor::SessionEntryForm;
+    }
     void WaterLines(const PrintStops& stops, float quarts, float gallons, const std::array<const char*, 4>& first,
                     const std::array<const char*, 4>& second);
     std::string StepLine(const MashStepRecord& step);
+    void AfterInfusionTotals(float grainPounds);
 
     CurrentRecipe& r_;
     const GrainBillValues& grainBill_;

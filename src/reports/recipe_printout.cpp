@@ -34,15 +34,37 @@ constexpr PrintStops kStepRowStops = {175, 225, 275, 325, 375, 435, 485, 560};
 
 class RecipePrintout {
 public:
-    RecipePrintout(const RecipeReportSources& s, const RecipeChartSources& charts, PrintState& p)
+    // `entryForm`: the sections the competition entry form shares, in its wording.
+    RecipePrintout(const RecipeReportSources& s, const RecipeChartSources& charts, PrintState& p,
+                   bool entryForm = false)
         : s_(s),
           charts_(charts),
           r_(s.recipe),
           live_(s.live),
           p_(p),
           sections_(s.recipe, s.grainBill, s.live, s.grainListView, s.hopBitternessView, charts.colorTable,
-                    PrintedSectionsFor::RecipePrintout, p)
+                    entryForm ? PrintedSectionsFor::RecipeEntryForm : PrintedSectionsFor::RecipePrintout, p),
+          entryForm_(entryForm)
     {
+    }
+
+    // The grain bill to the mash schedule.
+    void IngredientsWaterAndMash()
+    {
+        if (r_.grainCount > 0)
+            sections_.Grains();
+        if (r_.hopCount > 0)
+            sections_.Hops();
+        if (r_.extraCount > 0)
+            sections_.Extras();
+        sections_.Yeast();
+        if (Option(kRecipeWaterProfile))
+            sections_.Water();
+        switch (ReportMashForm(r_, s_.options)) {
+        case ReportMash::Simple: SimpleMash(); break;
+        case ReportMash::Step: sections_.StepMash(); break;
+        case ReportMash::None: break;
+        }
     }
 
     void Write(uint8_t origin)
@@ -58,20 +80,7 @@ public:
             PreBoil();
         if (Option(kRecipeFormulaSpecifics))
             sections_.Formulas();
-        if (r_.grainCount > 0)
-            sections_.Grains();
-        if (r_.hopCount > 0)
-            sections_.Hops();
-        if (r_.extraCount > 0)
-            sections_.Extras();
-        sections_.Yeast();
-        if (Option(kRecipeWaterProfile))
-            sections_.Water();
-        switch (ReportMashForm(r_, s_.options)) {
-        case ReportMash::Simple: SimpleMash(); break;
-        case ReportMash::Step: sections_.StepMash(); break;
-        case ReportMash::None: break;
-        }
+        IngredientsWaterAndMash();
         PrintLine(p_, 2);
         if (Option(kRecipeNotesAndAwards)) {
             sections_.TextBlock("Notes", TextOf(r_.notes));
@@ -131,7 +140,7 @@ private:
 
     void SimpleMash()
     {
-        PrintEnsureRoom(p_, 24);
+        PrintEnsureRoom(p_, entryForm_ ? 21 : 24);
         TotalMashGrainWeight(r_);
         const SimpleMashRecord& m = r_.simpleMash;
         const float g = r_.mashedGrainWeight;
@@ -162,6 +171,13 @@ private:
         rest("Saccharification Rest Temp:\t%d\tTime:\t%d", m.saccharificationRest);
         rest("Mash-out Rest Temp:\t%d\tTime:\t%d", m.mashOut);
         rest("Sparge Temp:\t%d\tTime:\t%d", m.sparge);
+        if (entryForm_) {
+            // No mash volume on the entry form.
+            PrintLine(p_, 1);
+            sections_.TemperatureUnitLine();
+            PrintLine(p_, 2);
+            return;
+        }
         PrintLine(p_, 2);
         static constexpr std::array<const char*, 4> kVolumes = {"Total Mash Volume Gal:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume bbl:\t%0.2f - Dough-In Infusion Only",
@@ -188,10 +204,17 @@ private:
     const LiveSettings& live_;
     PrintState& p_;
     RecipePrintedSections sections_;
+    const bool entryForm_;
     std::string header_;
 };
 
 }  // namespace
+
+void PrintRecipeEntryFormSections(const RecipeReportSources& sources, const RecipeChartSources& charts,
+                                  PrintState& print)
+{
+    RecipePrintout(sources, charts, print, true).IngredientsWaterAndMash();
+}
 
 void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& charts, PrintState& print,
                  uint8_t origin)

@@ -33,4 +33,9 @@ struct RecipeChartSources {
 void PrintRecipe(const RecipeReportSources& sources, const RecipeChartSources& charts, PrintState& print,
                  uint8_t origin);
 
+// The sections the competition entry form shares, in its wording, inside the
+// form's job: the grain bill to the mash schedule, each by its option.
+void PrintRecipeEntryFormSections(const RecipeReportSources& sources, const RecipeChartSources& charts,
+                                  PrintState& print);
+
 }  // namespace kettrel

@@ -263,15 +263,20 @@ void RecipeReportSections::Water()
     const WaterProfileRecord& w = r_.water;
     out_.Text("Water Profile\n");
     out_.Text("-------------\n\n");
-    out_.Line("Profile:           %s\n", Literal(TextOf(w.name)).c_str());
-    out_.Line("Profile known for: %s\n\n", Literal(TextOf(w.knownFor)).c_str());
-    out_.Line("Calcium(Ca):       %7.1f ppm\n", N(w.calcium));
-    out_.Line("Magnesium(Mg):     %7.1f ppm\n", N(w.magnesium));
-    out_.Line("Sodium(Na):        %7.1f ppm\n", N(w.sodium));
-    out_.Line("Sulfate(SO4):      %7.1f ppm\n", N(w.sulfate));
-    out_.Line("Chloride(Cl):      %7.1f ppm\n", N(w.chloride));
-    out_.Line("biCarbonate(HCO3): %7.1f ppm\n\n", N(w.bicarbonate));
-    out_.Line("pH: %0.2f\n\n\n", N(w.ph));
+    // The session's entry form sets its labels a column wider.
+    const bool wide = variant_ == RecipeSectionsFor::SessionEntryForm;
+    out_.Line(wide ? "Profile:            %s\n" : "Profile:           %s\n", Literal(TextOf(w.name)).c_str());
+    out_.Line(wide ? "Profile known for:  %s\n\n" : "Profile known for: %s\n\n", Literal(TextOf(w.knownFor)).c_str());
+    out_.Line(wide ? "Calcium (Ca):       %7.1f ppm\n" : "Calcium(Ca):       %7.1f ppm\n", N(w.calcium));
+    out_.Line(wide ? "Magnesium (Mg):     %7.1f ppm\n" : "Magnesium(Mg):     %7.1f ppm\n", N(w.magnesium));
+    out_.Line(wide ? "Sodium (Na):        %7.1f ppm\n" : "Sodium(Na):        %7.1f ppm\n", N(w.sodium));
+    out_.Line(wide ? "Sulfate (SO4):      %7.1f ppm\n" : "Sulfate(SO4):      %7.1f ppm\n", N(w.sulfate));
+    out_.Line(wide ? "Chloride (Cl):      %7.1f ppm\n" : "Chloride(Cl):      %7.1f ppm\n", N(w.chloride));
+    out_.Line(wide ? "biCarbonate (HCO3): %7.1f ppm\n\n" : "biCarbonate(HCO3): %7.1f ppm\n\n",
+              N(w.bicarbonate));
+    // The entry forms leave the pH out.
+    if (!EntryForm())
+        out_.Line("pH: %0.2f\n\n\n", N(w.ph));
 }
 
 // The water lines of the mash sections: `first` in quarts (gallons in US
@@ -347,12 +352,17 @@ void RecipeReportSections::SimpleMash()
     rest("Saccharification Rest Temp : %3d  Time: %3d\n", m.saccharificationRest);
     rest("Mash-out Rest Temp :         %3d  Time: %3d\n", m.mashOut);
     rest("Sparge Temp :                %3d  Time: %3d\n", m.sparge);
-    out_.Text("\n\n");
-    VolumeLine(MashVolume(g, w, live_), {"Total Mash Volume Gal: %0.2f - Dough-In Infusion Only\n",
-                                         "Total Mash Volume bbl: %0.2f - Dough-In Infusion Only\n",
-                                         "Total Mash Volume L: %0.2f - Dough-In Infusion Only\n",
-                                         "Total Mash Volume hL: %0.2f - Dough-In Infusion Only\n"});
-    out_.Text("\n");
+    if (EntryForm()) {
+        // The entry form has no mash volume.
+        out_.Text("\n");
+    } else {
+        out_.Text("\n\n");
+        VolumeLine(MashVolume(g, w, live_), {"Total Mash Volume Gal: %0.2f - Dough-In Infusion Only\n",
+                                             "Total Mash Volume bbl: %0.2f - Dough-In Infusion Only\n",
+                                             "Total Mash Volume L: %0.2f - Dough-In Infusion Only\n",
+                                             "Total Mash Volume hL: %0.2f - Dough-In Infusion Only\n"});
+        out_.Text("\n");
+    }
     TemperatureUnitLine();
     out_.Text("\n");
 }
@@ -380,56 +390,11 @@ void RecipeReportSections::StepLine(const MashStepRecord& step)
     }
 }
 
-void RecipeReportSections::StepMash()
+// The step mash's water and mash volume once every infusion is in.
+void RecipeReportSections::AfterInfusionTotals(float grainPounds)
 {
-    TotalMashGrainWeight(r_);
-    const RecipeMash& m = r_.mash;
-    const float g = r_.mashedGrainWeight;
-    out_.Text("Mash Schedule\n");
-    out_.Text("-------------\n\n");
-    out_.Line("Mash Name: %s\n\n", Literal(TextOf(m.name)).c_str());
-    // The session report sets the figures of the mash's head two columns wider.
-    if (Us(live_))
-        out_.Line(Session() ? "Total Grain Lbs:   %8.2f\n" : "Total Grain Lbs:  %6.2f\n", N(g));
-    else
-        out_.Line(Session() ? "Total Grain Kg:    %8.2f\n" : "Total Grain kg:   %6.2f\n", N(Kilograms(g)));
-    if (Session())
-        WaterLines(m.doughInWater, m.doughInGallons,
-                   {"Total Water Qts:   %8.2f - Before Additional Infusions\n",
-                    "Total Water Gal:   %8.2f - Before Additional Infusions\n",
-                    "Total Water Qts:   %8.2f - Before Additional Infusions\n",
-                    "Total Water L:     %8.2f - Before Additional Infusions\n"},
-                   {"Total Water Gal:   %8.2f - Before Additional Infusions\n",
-                    "Total Water bbl:   %8.2f - Before Additional Infusions\n",
-                    "Total Water L:     %8.2f - Before Additional Infusions\n",
-                    "Total Water hL:    %8.2f - Before Additional Infusions\n"});
-    else
-        WaterLines(m.doughInWater, m.doughInGallons,
-                   {"Total Water Qts:  %6.2f - Before Additional Infusions\n",
-                    "Total Water Gal:  %6.2f - Before Additional Infusions\n",
-                    "Total Water Qts:  %6.2f - Before Additional Infusions\n",
-                    "Total Water L:    %6.2f - Before Additional Infusions\n"},
-                   {"Total Water Gal:  %6.2f - Before Additional Infusions\n",
-                    "Total Water bbl:  %6.2f - Before Additional Infusions\n",
-                    "Total Water L:  %6.2f - Before Additional Infusions\n",
-                    "Total Water hL:   %6.2f - Before Additional Infusions\n"});
-    out_.Text("\n");
-    out_.Line(Session() ? "Tun Thermal Mass:  %8.2f\n" : "Tun Thermal Mass: %6.2f\n", N(m.thermalMass));
-    const bool f = live_.fahrenheit != 0;
-    const double grainTemp = f ? static_cast<double>(m.grainTemp) : static_cast<double>(Degrees(m.grainTemp, live_));
-    if (Session())
-        out_.Line(f ? "Grain Temp:        %8.0f F\n" : "Grain Temp:        %8.0f C\n", grainTemp);
-    else
-        out_.Line(f ? "Grain Temp:       %6.2f F\n" : "Grain Temp:       %6.2f C\n", grainTemp);
-    out_.Text("\n\n");
-    out_.Text("                     Step   Rest   Start   Stop  Heat     Infuse   Infuse  Infuse\n");
-    out_.Text("Step Name            Time   Time   Temp    Temp  Type     Temp     Amount  Ratio\n");
-    out_.Text("---------------------------------------------------------------------------------\n");
-    const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
-    for (int32_t i = 0; i < count; ++i)
-        StepLine(m.steps[static_cast<std::size_t>(i)]);
-    out_.Text("\n\n");
-    const float s = SumRecipeMashInfusion(m);
+    const float s = SumRecipeMashInfusion(r_.mash);
+    const float g = grainPounds;
     WaterLines(s, s / 4.0f,
                {"Total Water Qts:        %8.2f - After Additional Infusions\n",
                 "Total Water Gal:        %8.2f - After Additional Infusions\n",
@@ -444,6 +409,60 @@ void RecipeReportSections::StepMash()
                                          "Total Mash Volume L:    %8.2f - After Additional Infusions\n",
                                          "Total Mash Volume hL:   %8.2f - After Additional Infusions\n"});
     out_.Text("\n");
+}
+
+void RecipeReportSections::StepMash()
+{
+    TotalMashGrainWeight(r_);
+    const RecipeMash& m = r_.mash;
+    const float g = r_.mashedGrainWeight;
+    out_.Text("Mash Schedule\n");
+    out_.Text("-------------\n\n");
+    out_.Line("Mash Name: %s\n\n", Literal(TextOf(m.name)).c_str());
+    // The head's labels and figures: the session report sets them two
+    // columns wider, its entry form one column less than the report.
+    const bool sessionForm = variant_ == RecipeSectionsFor::SessionEntryForm;
+    const int labelWidth = sessionForm ? 17 : (Session() ? 19 : 18);
+    const int figureWidth = Session() ? 8 : 6;
+    const auto head = [&](const char* label, int width, float value, const char* note) {
+        out_.Line("%-*s%*.2f%s\n", width, label, figureWidth, N(value), note);
+    };
+    const bool us = Us(live_);
+    head(us ? "Total Grain Lbs:" : (Session() ? "Total Grain Kg:" : "Total Grain kg:"), labelWidth,
+         us ? g : Kilograms(g), "");
+    const auto i = static_cast<std::size_t>(units_);
+    static constexpr std::array<const char*, 4> kFirst = {"Total Water Qts:", "Total Water Gal:", "Total Water Qts:",
+                                                          "Total Water L:"};
+    static constexpr std::array<const char*, 4> kSecond = {"Total Water Gal:", "Total Water bbl:", "Total Water L:",
+                                                           "Total Water hL:"};
+    const char* before = " - Before Additional Infusions";
+    head(kFirst[i], labelWidth, ReportMashWaterSmall(m.doughInWater, units_), before);
+    // The recipe report has always set its metric litres two columns left.
+    const bool litresLeft = variant_ == RecipeSectionsFor::RecipeReport && units_ == Units::MetricHome;
+    head(kSecond[i], litresLeft ? 16 : labelWidth, ReportVolume(m.doughInGallons, units_), before);
+    // The entry forms have no tun or grain temperature and no totals after
+    // the infusions.
+    if (!EntryForm()) {
+        out_.Text("\n");
+        out_.Line(Session() ? "Tun Thermal Mass:  %8.2f\n" : "Tun Thermal Mass: %6.2f\n", N(m.thermalMass));
+        const bool f = live_.fahrenheit != 0;
+        const double grainTemp =
+            f ? static_cast<double>(m.grainTemp) : static_cast<double>(Degrees(m.grainTemp, live_));
+        if (Session())
+            out_.Line(f ? "Grain Temp:        %8.0f F\n" : "Grain Temp:        %8.0f C\n", grainTemp);
+        else
+            out_.Line(f ? "Grain Temp:       %6.2f F\n" : "Grain Temp:       %6.2f C\n", grainTemp);
+    }
+    out_.Text("\n\n");
+    out_.Text("                     Step   Rest   Start   Stop  Heat     Infuse   Infuse  Infuse\n");
+    out_.Text("Step Name            Time   Time   Temp    Temp  Type     Temp     Amount  Ratio\n");
+    out_.Text("---------------------------------------------------------------------------------\n");
+    const int32_t count = m.stepCount < 0 ? 0 : (m.stepCount > kMaxMashSteps ? kMaxMashSteps : m.stepCount);
+    for (int32_t i = 0; i < count; ++i)
+        StepLine(m.steps[static_cast<std::size_t>(i)]);
+    out_.Text("\n\n");
+    if (!EntryForm())
+        AfterInfusionTotals(g);
     TemperatureUnitLine();
     switch (units_) {
     case Units::UsHome: out_.Text("All infusion amounts are in Quarts.\n"); break;
@@ -457,6 +476,25 @@ void RecipeReportSections::StepMash()
         out_.Text("Infusion amounts for Decoction Steps represent the amount pulled for the Decoction.\n");
         out_.Text("Infusion ratios for Decoction Steps represent the Decoction Thickness.\n");
     }
+}
+
+void RecipeReportSections::IngredientsWaterAndMash(bool water, ReportMash mash)
+{
+    if (r_.grainCount > 0)
+        Grains();
+    if (r_.hopCount > 0)
+        Hops();
+    if (r_.extraCount > 0)
+        Extras();
+    Yeast();
+    if (water)
+        Water();
+    switch (mash) {
+    case ReportMash::Step: StepMash(); break;
+    case ReportMash::Simple: SimpleMash(); break;
+    case ReportMash::None: break;
+    }
+    out_.Text("\n\n");
 }
 
 void RecipeReportSections::NotesAndAwards()

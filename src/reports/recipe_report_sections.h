@@ -19,7 +19,9 @@ struct GrainBillValues;
 struct LiveSettings;
 struct PreBoilFigures;
 
-enum class RecipeSectionsFor : uint8_t { RecipeReport, SessionReport };
+// The competition entry forms write the sections of their report with a few
+// lines left out or worded otherwise.
+enum class RecipeSectionsFor : uint8_t { RecipeReport, SessionReport, RecipeEntryForm, SessionEntryForm };
 
 class RecipeReportSections {
 public:
@@ -42,6 +44,10 @@ public:
     void SimpleMash();
     void StepMash();
     void NotesAndAwards();
+    // From the grain bill to the mash section and the two line ends after it:
+    // each list section when its list has entries, the yeast always, the
+    // water by its option, the mash in the form given.
+    void IngredientsWaterAndMash(bool water, ReportMash mash);
 
     // Pieces the session's simple form shares.
     // The water lines of the mash sections: `first` in quarts (gallons in US
@@ -54,8 +60,16 @@ public:
     void TemperatureUnitLine();
 
 private:
-    bool Session() const { return variant_ == RecipeSectionsFor::SessionReport; }
+    bool Session() const
+    {
+        return variant_ == RecipeSectionsFor::SessionReport || variant_ == RecipeSectionsFor::SessionEntryForm;
+    }
+    bool EntryForm() const
+    {
+        return variant_ == RecipeSectionsFor::RecipeEntryForm || variant_ == RecipeSectionsFor::SessionEntryForm;
+    }
     void StepLine(const MashStepRecord& step);
+    void AfterInfusionTotals(float grainPounds);
 
     CurrentRecipe& r_;
     const GrainBillValues& grainBill_;

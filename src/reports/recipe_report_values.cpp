@@ -187,11 +187,12 @@ float HopBitternessValue(const RecipeHopEntry& hop, bool ibuView, const LiveSett
     return hop.alphaUsed * hop.amount * (live.hbuNotMbu != 0 ? 1.0f : 28.35f);
 }
 
-std::string ReportStyleLine(const StyleRecord& style)
+std::string ReportStyleLine(const StyleRecord& style, int blanks)
 {
     const char letter = style.subCategoryLetter[0];
-    std::string line = letter != 0 ? Format("%02d-%c  ", style.categoryNumber, letter)
-                                   : Format("%02d  ", style.categoryNumber);
+    std::string line = letter != 0 ? Format("%02d-%c", style.categoryNumber, letter)
+                                   : Format("%02d", style.categoryNumber);
+    line.append(static_cast<std::size_t>(blanks < 0 ? 0 : blanks), ' ');
     line += TextOf(style.categoryName);
     line += ", ";
     line += TextOf(style.styleName);

@@ -103,8 +103,9 @@ std::vector<FormulaText> ReportFormulaTexts(const CurrentRecipe& recipe, const L
 float HopBitternessValue(const RecipeHopEntry& hop, bool ibuView, const LiveSettings& live);
 
 // The style's number (with its letter), category and name: "10-A  American
-// Ale, American Pale Ale".
-std::string ReportStyleLine(const StyleRecord& style);
+// Ale, American Pale Ale"; the session's competition labels leave one blank
+// after the number.
+std::string ReportStyleLine(const StyleRecord& style, int blanks = 2);
 
 // The line under the grain table that names what its value column shows
 // (a "%" in it is a percent sign); empty for a unit outside the known ones.

@@ -32,21 +32,7 @@ void WriteSections(const RecipeReportSources& s, uint8_t origin, ReportText& out
         sections.PreBoil(ReportPreBoil(r, s.live, s.evaporationRate));
     if (option(kRecipeFormulaSpecifics))
         sections.Formulas();
-    if (r.grainCount > 0)
-        sections.Grains();
-    if (r.hopCount > 0)
-        sections.Hops();
-    if (r.extraCount > 0)
-        sections.Extras();
-    sections.Yeast();
-    if (option(kRecipeWaterProfile))
-        sections.Water();
-    switch (ReportMashForm(r, s.options)) {
-    case ReportMash::Step: sections.StepMash(); break;
-    case ReportMash::Simple: sections.SimpleMash(); break;
-    case ReportMash::None: break;
-    }
-    out.Text("\n\n");
+    sections.IngredientsWaterAndMash(option(kRecipeWaterProfile), ReportMashForm(r, s.options));
     if (option(kRecipeNotesAndAwards))
         sections.NotesAndAwards();
 }

@@ -19,6 +19,7 @@
 #include "model/system_files.h"
 #include "model/units.h"
 #include "recipe/recipe_recompute.h"
+#include "reports/competition_texts.h"
 #include "reports/recipe_report_values.h"
 #include "reports/session_report_figures.h"
 #include "session/session_dates.h"
@@ -73,8 +74,7 @@ public:
             CompetitionHeader(title);
         else
             HeadingBlock(title);
-        page_.Specifics(form_, BrewedOnLine(live_.dateFormat, session_.brewDay, session_.brewMonth,
-                                            session_.brewYear));
+        page_.Specifics(form_, "Brewed On: " + CompetitionBrewedOnDate(session_, live_.dateFormat));
         w_.WriteHtmlBreaks(1);
         if (!form_) {
             Actuals();
@@ -196,10 +196,7 @@ private:
         w_.WriteHtmlFontReset();
         if (!title.empty())
             BoldLine(title);
-        std::string brewers(TextOf(session_.headBrewer));
-        const std::string_view assistant = TextOf(session_.assistantBrewer);
-        if (!assistant.empty())
-            brewers += " and " + std::string(assistant);
+        const std::string brewers = JoinBrewers(TextOf(session_.headBrewer), TextOf(session_.assistantBrewer));
         page_.CompetitionDetails(brewers, Option(kSessionStyleGuidelines), html_.entry, html_.competition);
     }
 

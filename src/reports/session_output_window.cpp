@@ -12,6 +12,9 @@
 #include "base/text_encoding.h"
 #include "platform/qimage_canvas.h"
 #include "platform/window_context.h"
+#include "reports/competition_form_printout.h"
+#include "reports/competition_form_text.h"
+#include "reports/competition_labels.h"
 #include "reports/report_output_window.h"
 #include "reports/session_html_export.h"
 #include "reports/session_output.h"
@@ -54,13 +57,14 @@ SessionReportSources SessionSourcesOf(ProgramState& state, const std::optional<I
 
 // The session report's sources over the program state, with the ingredient
 // tables the inventory analysis reads: the databases as stored, loaded for
-// this report alone, so no window's tables change.
+// this report alone, so no window's tables change. The competition outputs
+// read no stock (`inventory` false) and load nothing.
 template <class Write>
-void WithSessionSources(const WindowContext& context, const Write& write)
+void WithSessionSources(const WindowContext& context, const Write& write, bool inventory = true)
 {
     ProgramState& state = context.state;
     std::optional<InventoryTables> tables;
-    if (state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
+    if (inventory && state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
     write(SessionSourcesOf(state, tables));
 }
@@ -98,9 +102,10 @@ void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
                                   [](CanvasSize size) { return std::make_unique<HiddenSurfaceWindow>(size); },
                                   context.prompts};
     SessionHtmlResult result;
-    WithSessionSources(context, [&](const SessionReportSources& sources) {
-        result = WriteSessionHtml(sources, html, path);
-    });
+    // The entry form shows no inventory: no stock is read for it.
+    const bool form = state.sessionPrintOptions.options[kSessionAsCompetitionForm] != 0;
+    WithSessionSources(
+        context, [&](const SessionReportSources& sources) { result = WriteSessionHtml(sources, html, path); }, !form);
     const bool mash = result.MashChartWritten();
     const bool water = result.WaterChartWritten();
     // The images' names as the file system spells them, shown in the program's characters.
@@ -109,11 +114,69 @@ void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
                                   Utf8ToCp1252(result.waterJpgName));
 }
 
-// The competition outputs take their places here as they are written; each
-// output can be chosen once its writer is here. The page writes the entry
-// form itself when that is chosen.
-constexpr SessionOutputTable kSessionOutputs{
-    .text = WriteSessionText, .printout = PrintSessionReport, .html = WriteSessionHtmlPage};
+// The competition outputs of the session.
+CompetitionSources Competition(const ProgramState& state)
+{
+    return CompetitionSources{state.competitionEntry, state.competitionSettings, state.settingsBlock, state.session};
+}
+
+constexpr LabelsOf kSessionLabels{true, 0};
+
+void WriteSessionFormText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    WithSessionSources(
+        context,
+        [&](const SessionReportSources& sources) {
+            WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard);
+        },
+        false);
+}
+
+// The entry form is a print job of its own.
+void PrintSessionForm(const WindowContext& context)
+{
+    ProgramState& state = context.state;
+    const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
+    WithSessionSources(
+        context,
+        [&](const SessionReportSources& sources) {
+            PrintSessionCompetitionForm(sources, RecipeChartSources{state.mash.charts.options, state.colorTable},
+                                        Competition(state),
+                                        FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
+        },
+        false);
+}
+
+void WriteSessionLabelsText(const WindowContext& context, const std::string& path, uint8_t destination)
+{
+    ProgramState& state = context.state;
+    WriteCompetitionLabelsText(state.recipe, Competition(state), kSessionLabels, path, destination,
+                               context.clipboard);
+}
+
+void WriteSessionLabelsHtml(const WindowContext& context, const std::string& path)
+{
+    ProgramState& state = context.state;
+    WriteCompetitionLabelsHtml(state.recipe, Competition(state), state.currentHtmlTheme, kSessionLabels, path);
+}
+
+void PrintSessionLabels(const WindowContext& context)
+{
+    ProgramState& state = context.state;
+    const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
+    PrintCompetitionLabels(state.recipe, Competition(state), kSessionLabels, state.printState, *printers,
+                           state.liveSettings.printScale);
+}
+
+// Every output of the session's Print / Export command.
+constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText,
+                                             .printout = PrintSessionReport,
+                                             .html = WriteSessionHtmlPage,
+                                             .labelsHtml = WriteSessionLabelsHtml,
+                                             .competitionFormText = WriteSessionFormText,
+                                             .competitionLabelsText = WriteSessionLabelsText,
+                                             .printCompetitionForm = PrintSessionForm,
+                                             .printCompetitionLabels = PrintSessionLabels};
 
 void RunWithBuildWriters(const WindowContext& context)
 {

@@ -70,7 +70,9 @@ std::string LongDate(int32_t year, int32_t month, int32_t day)
 
 class SessionPrintout {
 public:
-    SessionPrintout(const SessionReportSources& s, const RecipeChartSources& charts, PrintState& p)
+    // `entryForm`: the sections the competition entry form shares, in its wording.
+    SessionPrintout(const SessionReportSources& s, const RecipeChartSources& charts, PrintState& p,
+                    bool entryForm = false)
         : s_(s),
           charts_(charts),
           r_(s.recipe),
@@ -79,8 +81,16 @@ public:
           units_(ReportUnitsOf(s.live)),
           p_(p),
           sections_(s.recipe, s.grainBill, s.live, s.grainListView, s.hopBitternessView, charts.colorTable,
-                    PrintedSectionsFor::SessionPrintout, p)
+                    entryForm ? PrintedSectionsFor::SessionEntryForm : PrintedSectionsFor::SessionPrintout, p),
+          entryForm_(entryForm)
     {
+    }
+
+    // The entry form's share: the grain bill to the bottling.
+    void WriteEntryFormSections()
+    {
+        IngredientsWaterAndMash();
+        FermentationAndBottling();
     }
 
     void Write()
@@ -97,20 +107,7 @@ public:
             PreBoil();
         if (Option(kSessionFormulaSpecifics))
             sections_.Formulas();
-        if (r_.grainCount > 0)
-            sections_.Grains();
-        if (r_.hopCount > 0)
-            sections_.Hops();
-        if (r_.extraCount > 0)
-            sections_.Extras();
-        sections_.Yeast();
-        if (Option(kSessionWaterProfile))
-            sections_.Water();
-        switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
-        case ReportMash::Simple: SimpleMash(); break;
-        case ReportMash::Step: sections_.StepMash(); break;
-        case ReportMash::None: break;
-        }
+        IngredientsWaterAndMash();
         if (Option(kSessionWaterProfileAnalysis) && PrepareSessionReportWater(session_, r_)) {
             WaterAnalysis();
             WaterAdjustment();
@@ -120,11 +117,7 @@ public:
         if (Option(kSessionEfficiencySpecifics) && HasMashableGrain(r_, r_.grainCount) &&
             session_.recordedVolume != 0.0f)
             Efficiency();
-        if (Option(kSessionFermentationSpecifics))
-            Fermentation();
-        const SessionBottlingRecord& b = session_.bottling;
-        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
-            Bottling();
+        FermentationAndBottling();
         if (Option(kSessionInventoryAnalysis))
             Inventory();
         // On paper the recipe's notes come before the session's.
@@ -142,6 +135,33 @@ public:
 
 private:
     bool Option(SessionPrintOption option) const { return s_.options.options[option] != 0; }
+
+    void IngredientsWaterAndMash()
+    {
+        if (r_.grainCount > 0)
+            sections_.Grains();
+        if (r_.hopCount > 0)
+            sections_.Hops();
+        if (r_.extraCount > 0)
+            sections_.Extras();
+        sections_.Yeast();
+        if (Option(kSessionWaterProfile))
+            sections_.Water();
+        switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
+        case ReportMash::Simple: SimpleMash(); break;
+        case ReportMash::Step: sections_.StepMash(); break;
+        case ReportMash::None: break;
+        }
+    }
+
+    void FermentationAndBottling()
+    {
+        if (Option(kSessionFermentationSpecifics))
+            Fermentation();
+        const SessionBottlingRecord& b = session_.bottling;
+        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
+            Bottling();
+    }
     bool Us() const { return live_.usFluidUnits != 0; }
     double Volume(float gallons) const { return N(GallonsToDisplay(gallons, live_)); }
     const char* ByUnits(const UnitTexts& texts) const { return sections_.ByUnits(texts); }
@@ -261,9 +281,14 @@ private:
     void SimpleMash()
     {
         int spikes = 0;
-        for (int k = 0; k < kSimpleMashSpikeCount; ++k)
+        bool anySet = false;
+        for (int k = 0; k < kSimpleMashSpikeCount; ++k) {
             spikes += SessionSpikeApplies(r_, session_, k) ? 1 : 0;
-        PrintEnsureRoom(p_, 30 + (spikes > 0 ? 1 + spikes : 0));
+            anySet = anySet || SessionSpikeSet(r_, session_, k);
+        }
+        // The entry form heads its spikes when any is set, listed or not.
+        const bool infusions = entryForm_ ? anySet : spikes > 0;
+        PrintEnsureRoom(p_, (entryForm_ ? 27 : 30) + (infusions ? 1 + spikes : 0));
         TotalMashGrainWeight(r_);
         const SimpleMashRecord& m = r_.simpleMash;
         const float g = r_.mashedGrainWeight;
@@ -275,9 +300,18 @@ private:
             Line(kTypes[m.mashType]);
         Line(session_.spikes.spikesOn != 0 ? "Heat Type: Infusion" : "Heat Type: Direct");
         PrintLine(p_, 1);
-        sections_.SimpleMashGrainAndWater(g, w);
+        // The session's entry form sets the water figures at 230.
+        sections_.SimpleMashGrainAndWater(g, w, entryForm_ ? 230 : 200);
         PrintLine(p_, 1);
-        if (!Us())
+        if (entryForm_) {
+            // The form's ratio line always names the infusions, at its stop.
+            if (Us())
+                Column(230, Format("Qts Water Per Lbs Grain: %2.2f\t- Before Additional Infusions",
+                                   N(ReportQuotient(w, g))));
+            else
+                Column(230, Format("L Water Per kg Grain: %2.2f\t- Before Additional Infusions",
+                                   N(ReportQuotient(w / 4.0f * kReportLitresPerGallon, Kilograms(g)))));
+        } else if (!Us())
             Line(Format("L Water Per kg Grain: %2.2f - Before Additional Infusions",
                         N(ReportQuotient(w / 4.0f * kReportLitresPerGallon, Kilograms(g)))));
         else if (spikes > 0)
@@ -285,10 +319,13 @@ private:
         else
             Line(Format("Qts Water Per Lbs Grain: %2.2f", N(ReportQuotient(w, g))));
         PrintLine(p_, 1);
-        Column(170, Format("Tun Thermal Mass:\t%0.2f", N(r_.mash.thermalMass)));
-        Column(170, Format(live_.fahrenheit != 0 ? "Grain Temp:\t%0.0f F" : "Grain Temp:\t%0.0f C",
-                           static_cast<double>(ReportDegrees(r_.mash.grainTemp, live_))));
-        PrintLine(p_, 1);
+        // The entry form has no tun or grain temperature.
+        if (!entryForm_) {
+            Column(170, Format("Tun Thermal Mass:\t%0.2f", N(r_.mash.thermalMass)));
+            Column(170, Format(live_.fahrenheit != 0 ? "Grain Temp:\t%0.0f F" : "Grain Temp:\t%0.0f C",
+                               static_cast<double>(ReportDegrees(r_.mash.grainTemp, live_))));
+            PrintLine(p_, 1);
+        }
         const auto rest = [&](const char* format, const SimpleMashRest& r) {
             Columns(kRestStops, 3, Format(format, ReportDegrees(r.temperatureF, live_), r.minutes));
         };
@@ -303,8 +340,15 @@ private:
         rest("Sparge Temp:\t%3d\tTime:\t%3d", m.sparge);
         PrintLine(p_, 1);
         Gravity(kRestStops, 3, "Runnings Stopped At:\t%6.*f SG", "\t%6.*f Plato", session_.runningsStoppedAt);
-        if (spikes > 0)
+        if (infusions)
             AdditionalInfusions();
+        if (entryForm_) {
+            // No mash volume on the entry form.
+            PrintLine(p_, 1);
+            sections_.TemperatureUnitLine();
+            PrintLine(p_, 1);
+            return;
+        }
         PrintLine(p_, 2);
         // The American lines have always read "Additioanl".
         Columns(kMashVolumeStops, 8,
@@ -653,7 +697,7 @@ private:
     void Fermentation()
     {
         const SessionFermentationRecord& f = session_.fermentation;
-        PrintEnsureRoom(p_, f.secondaryDays > 0 ? 21 : 16);
+        PrintEnsureRoom(p_, f.secondaryDays > 0 ? 21 : (entryForm_ ? 15 : 16));
         sections_.Heading("Fermentation Specifics");
         Coded(150, "Pitched From:\t", std::array{"Starter", "Liquid Pack", "Pitchable Flask", "Dry Pack", "Slurry"},
               f.pitchedFrom);
@@ -680,9 +724,12 @@ private:
             Column(190, Format(TemperatureFormat("Secondary Temperature:\t%d degrees F",
                                                  "Secondary Temperature:\t%d degrees C"),
                                Degrees(f.secondaryTempF)));
-            PrintLine(p_, 1);
-            Gravity(kFermenterStops, 2, "Original Gravity:\t%6.*f SG", "\t%6.*f Plato", session_.measuredOg);
-            Gravity(kFermenterStops, 2, "Finishing Gravity:\t%6.*f SG", "\t%6.*f Plato", session_.measuredFg);
+            // The entry form states the gravities once, among its specifics.
+            if (!entryForm_) {
+                PrintLine(p_, 1);
+                Gravity(kFermenterStops, 2, "Original Gravity:\t%6.*f SG", "\t%6.*f Plato", session_.measuredOg);
+                Gravity(kFermenterStops, 2, "Finishing Gravity:\t%6.*f SG", "\t%6.*f Plato", session_.measuredFg);
+            }
         }
         PrintLine(p_, 2);
     }
@@ -697,7 +744,7 @@ private:
             lines += inUse[i] ? 1 : 0;
             primedOtherwise = primedOtherwise || (inUse[i] && b.primingKind[i] != 0);
         }
-        PrintEnsureRoom(p_, 8 + 9 * lines + (primedOtherwise ? 1 : 0));
+        PrintEnsureRoom(p_, (entryForm_ ? 7 + 8 * lines : 8 + 9 * lines) + (primedOtherwise ? 1 : 0));
         sections_.Heading("Bottling/Kegging Specifics");
         Column(210, "Bottling Date:\t" + LongDate(b.bottlingYear, b.bottlingMonth, b.bottlingDay));
         Column(210, Format("Desired Carbonation Level:\t%0.2f Volumes CO2", N(b.co2Volumes)));
@@ -867,10 +914,17 @@ private:
     const ReportUnits units_;
     PrintState& p_;
     RecipePrintedSections sections_;
+    const bool entryForm_;
     std::string header_;
 };
 
 }  // namespace
+
+void PrintSessionEntryFormSections(const SessionReportSources& sources, const RecipeChartSources& charts,
+                                   PrintState& print)
+{
+    SessionPrintout(sources, charts, print, true).WriteEntryFormSections();
+}
 
 void PrintSession(const SessionReportSources& sources, const RecipeChartSources& charts, PrintState& print)
 {

@@ -22,4 +22,9 @@ struct PrintState;
 // afterwards.
 void PrintSession(const SessionReportSources& sources, const RecipeChartSources& charts, PrintState& print);
 
+// The sections the competition entry form shares, in its wording, inside
+// the form's job: the grain bill to the bottling, each by its option.
+void PrintSessionEntryFormSections(const SessionReportSources& sources, const RecipeChartSources& charts,
+                                   PrintState& print);
+
 }  // namespace kettrel

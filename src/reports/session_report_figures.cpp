@@ -24,6 +24,19 @@ bool BottlingPrimedOtherwise(const SessionBottlingRecord& b)
     return false;
 }
 
+bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k)
+{
+    const SimpleMashInfusionSpikes& spikes = session.spikes;
+    if (spikes.spikesOn == 0 || k < 0 || k >= kSimpleMashSpikeCount)
+        return false;
+    // The rests the four spikes lead into.
+    const SimpleMashRecord& m = recipe.simpleMash;
+    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {&m.proteinRest, &m.intermediateRest,
+                                                                           &m.saccharificationRest, &m.mashOut};
+    const auto i = static_cast<std::size_t>(k);
+    return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+}
+
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe)
 {
     if (session.recordedOg != 0.0f)
@@ -76,16 +89,10 @@ void ComputeSessionReportWaterNeeded(CurrentRecipe& recipe, CurrentSession& sess
 
 bool SessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session, int k)
 {
-    const SimpleMashInfusionSpikes& spikes = session.spikes;
-    if (spikes.spikesOn == 0 || k < 0 || k >= kSimpleMashSpikeCount)
+    // A single-step mash has only the spike into mash-out.
+    if (recipe.simpleMash.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
         return false;
-    const SimpleMashRecord& m = recipe.simpleMash;
-    if (m.mashType == SimpleMashType::SingleStep && k != kSimpleMashSpikeCount - 1)
-        return false;
-    const std::array<const SimpleMashRest*, kSimpleMashSpikeCount> rests = {&m.proteinRest, &m.intermediateRest,
-                                                                            &m.saccharificationRest, &m.mashOut};
-    const auto i = static_cast<std::size_t>(k);
-    return SimpleMashRestInUse(*rests[i]) && spikes.spikeTemperatureF[i] != 0;
+    return SessionSpikeSet(recipe, session, k);
 }
 
 bool AnySessionSpikeApplies(const CurrentRecipe& recipe, const CurrentSession& session)

@@ -25,6 +25,11 @@ struct SimpleMashSchedule;
 // sugar: the outputs then show the DME scalar.
 bool BottlingPrimedOtherwise(const SessionBottlingRecord& bottling);
 
+// The infusion spike k is set when the spikes are on, its rest is in use
+// and it has a water temperature, whatever the mash type (the entry form
+// printout makes room and heads its spikes by this).
+bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session, int k);
+
 // A recorded OG of 0 becomes the measured OG when that is above 1.000, else
 // the recipe's anticipated OG.
 void DefaultSessionRecordedOg(CurrentSession& session, const CurrentRecipe& recipe);

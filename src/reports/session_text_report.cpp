@@ -48,7 +48,8 @@ const char* ByUnits(ReportUnits units, const std::array<const char*, 4>& formats
 
 class SessionTextReport {
 public:
-    SessionTextReport(const SessionReportSources& s, ReportText& out)
+    // `entryForm`: the sections the competition entry form shares, in its wording.
+    SessionTextReport(const SessionReportSources& s, ReportText& out, bool entryForm = false)
         : s_(s),
           r_(s.recipe),
           session_(s.session),
@@ -56,8 +57,16 @@ public:
           units_(ReportUnitsOf(s.live)),
           out_(out),
           sections_(s.recipe, s.grainBill, s.live, s.grainListView, s.hopBitternessView,
-                    RecipeSectionsFor::SessionReport, out)
+                    entryForm ? RecipeSectionsFor::SessionEntryForm : RecipeSectionsFor::SessionReport, out),
+          entryForm_(entryForm)
     {
+    }
+
+    // The entry form's share: from the grain bill to the bottling.
+    void WriteEntryFormSections()
+    {
+        IngredientsWaterAndMash();
+        FermentationAndBottling();
     }
 
     void Write()
@@ -73,16 +82,7 @@ public:
             out_.Text("\n");
             sections_.Formulas();
         }
-        if (r_.grainCount > 0)
-            sections_.Grains();
-        if (r_.hopCount > 0)
-            sections_.Hops();
-        if (r_.extraCount > 0)
-            sections_.Extras();
-        sections_.Yeast();
-        if (Option(kSessionWaterProfile))
-            sections_.Water();
-        Mash();
+        IngredientsWaterAndMash();
         if (Option(kSessionWaterProfileAnalysis) && PrepareSessionReportWater(session_, r_)) {
             WaterAnalysis();
             WaterAdjustment();
@@ -92,11 +92,7 @@ public:
         if (Option(kSessionEfficiencySpecifics) && HasMashableGrain(r_, r_.grainCount) &&
             session_.recordedVolume != 0.0f)
             Efficiency();
-        if (Option(kSessionFermentationSpecifics))
-            Fermentation();
-        const SessionBottlingRecord& b = session_.bottling;
-        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
-            Bottling();
+        FermentationAndBottling();
         if (Option(kSessionInventoryAnalysis))
             Inventory();
         if (Option(kSessionNotes))
@@ -107,6 +103,29 @@ public:
 
 private:
     bool Option(SessionPrintOption option) const { return s_.options.options[option] != 0; }
+
+    void IngredientsWaterAndMash()
+    {
+        if (r_.grainCount > 0)
+            sections_.Grains();
+        if (r_.hopCount > 0)
+            sections_.Hops();
+        if (r_.extraCount > 0)
+            sections_.Extras();
+        sections_.Yeast();
+        if (Option(kSessionWaterProfile))
+            sections_.Water();
+        Mash();
+    }
+
+    void FermentationAndBottling()
+    {
+        if (Option(kSessionFermentationSpecifics))
+            Fermentation();
+        const SessionBottlingRecord& b = session_.bottling;
+        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
+            Bottling();
+    }
     bool Us() const { return live_.usFluidUnits != 0; }
     double Volume(float gallons) const { return N(GallonsToDisplay(gallons, live_)); }
 
@@ -228,10 +247,15 @@ private:
         else
             out_.Line("Qts Water Per Lbs Grain: %2.2f\n", N(ReportQuotient(w, g)));
         out_.Text("\n");
-        out_.Line("Tun Thermal Mass:  %8.2f\n", N(r_.mash.thermalMass));
-        const double grainTemp = static_cast<double>(ReportDegrees(static_cast<float>(r_.mash.grainTemp), live_));
-        out_.Line(live_.fahrenheit != 0 ? "Grain Temp:        %8.0f F" : "Grain Temp:        %8.0f C", grainTemp);
-        out_.Text("\n\n");
+        // The entry form has no tun or grain temperature.
+        if (!entryForm_) {
+            out_.Line("Tun Thermal Mass:  %8.2f\n", N(r_.mash.thermalMass));
+            const double grainTemp =
+                static_cast<double>(ReportDegrees(static_cast<float>(r_.mash.grainTemp), live_));
+            out_.Line(live_.fahrenheit != 0 ? "Grain Temp:        %8.0f F" : "Grain Temp:        %8.0f C",
+                      grainTemp);
+            out_.Text("\n\n");
+        }
         const auto rest = [&](const char* format, const SimpleMashRest& r) {
             out_.Line(format, ReportDegrees(static_cast<float>(r.temperatureF), live_), r.minutes);
         };
@@ -248,13 +272,18 @@ private:
         Gravity("Runnings Stopped At: %6.*f SG     ", "%6.*f Plato\n", session_.runningsStoppedAt);
         if (anySpike)
             AdditionalInfusions();
-        out_.Text("\n\n");
-        sections_.VolumeLine(MashVolume(g, SessionMashWaterAfterSpikes(r_, session_), live_),
-                             {"Total Mash Volume Gal: %8.2f  - After Additional Infusions\n",
-                              "Total Mash Volume bbl: %8.2f  - After Additional Infusions\n",
-                              "Total Mash Volume L:   %8.2f  - After Additional Infusions\n",
-                              "Total Mash Volume hL:  %8.2f  - After Additional Infusions\n"});
-        out_.Text("\n");
+        if (entryForm_) {
+            // The entry form has no mash volume.
+            out_.Text("\n");
+        } else {
+            out_.Text("\n\n");
+            sections_.VolumeLine(MashVolume(g, SessionMashWaterAfterSpikes(r_, session_), live_),
+                                 {"Total Mash Volume Gal: %8.2f  - After Additional Infusions\n",
+                                  "Total Mash Volume bbl: %8.2f  - After Additional Infusions\n",
+                                  "Total Mash Volume L:   %8.2f  - After Additional Infusions\n",
+                                  "Total Mash Volume hL:  %8.2f  - After Additional Infusions\n"});
+            out_.Text("\n");
+        }
         sections_.TemperatureUnitLine();
         out_.Text("\n");
     }
@@ -601,7 +630,9 @@ private:
         static constexpr std::array<const char*, 6> kPitched = {
             "Amount Pitched:       %d mL\n",  "Amount Pitched:       %d LTR\n", "Amount Pitched:       %d GR\n",
             "Amount Pitched:       %d OZ\n",  "Amount Pitched:       %d LBS\n", "Amount Pitched:       %d QTS\n"};
-        if (f.amountUnit < kPitched.size())
+        if (entryForm_ && f.amountUnit == 1)
+            out_.Line("Amount Pitched:       %d L\n", TruncToInt32(f.amountPitched).value_or(0));
+        else if (f.amountUnit < kPitched.size())
             out_.Line(kPitched[f.amountUnit], TruncToInt32(f.amountPitched).value_or(0));
         out_.Line("Lag Time:             %0.2f hours\n\n", static_cast<double>(f.lagHours));
         static constexpr std::array<const char*, 5> kMaterials = {"Glass\n", "Stainless Steel\n", "Plastic\n",
@@ -624,8 +655,11 @@ private:
             Temperature("Secondary Temperature: %d degrees F\n", "Secondary Temperature: %d degrees C\n",
                         f.secondaryTempF);
             out_.Text("\n");
-            Gravity("Original Gravity:  %6.*f SG   ", "%6.*f Plato\n", session_.measuredOg);
-            Gravity("Finishing Gravity: %6.*f SG   ", "%6.*f Plato\n", session_.measuredFg);
+            // The entry form states the gravities once, among its specifics.
+            if (!entryForm_) {
+                Gravity("Original Gravity:  %6.*f SG   ", "%6.*f Plato\n", session_.measuredOg);
+                Gravity("Finishing Gravity: %6.*f SG   ", "%6.*f Plato\n", session_.measuredFg);
+            }
         }
         out_.Text("\n\n");
     }
@@ -786,6 +820,7 @@ private:
     const ReportUnits units_;
     ReportText& out_;
     RecipeReportSections sections_;
+    const bool entryForm_;
 };
 
 }  // namespace
@@ -798,6 +833,11 @@ bool WriteSessionTextReport(const SessionReportSources& sources, const std::stri
         return false;
     SessionTextReport(sources, out).Write();
     return out.Finish();
+}
+
+void WriteSessionEntryFormSections(const SessionReportSources& sources, ReportText& out)
+{
+    SessionTextReport(sources, out, true).WriteEntryFormSections();
 }
 
 }  // namespace kettrel

@@ -17,6 +17,7 @@
 namespace kettrel {
 
 class Clipboard;
+class ReportText;
 struct CurrentRecipe;
 struct CurrentSession;
 struct GrainBillValues;
@@ -51,5 +52,9 @@ struct SessionReportSources {
 // false too when the file could not be written whole.
 bool WriteSessionTextReport(const SessionReportSources& sources, const std::string& path, uint8_t destination,
                             Clipboard* clipboard);
+
+// The sections the competition entry form shares with the report, from the
+// grain bill to the bottling, each by its option, in the form's wording.
+void WriteSessionEntryFormSections(const SessionReportSources& sources, ReportText& out);
 
 }  // namespace kettrel

@@ -9,6 +9,7 @@
 #include "model/system_files.h"
 #include "output/print_state.h"
 #include "output/printing.h"
+#include "reports/report_text.h"
 #include "support/fake_clipboard.h"
 #include "support/golden_file.h"
 #include "support/recording_print_device.h"
@@ -182,6 +183,80 @@ TEST_F(RecipeOutputTest, CompetitionChoicesAskForTheirDetailsFirst)
     EXPECT_FALSE(dialogs.offered.competitionForm);
     EXPECT_TRUE(dialogs.offered.competitionLabels);
     EXPECT_EQ(clipboard.texts, 0);
+}
+
+// Every output and kind reaches its writer with the origin, after the
+// competition dialog in the kind's mode; the entry form's page is the
+// recipe page's writer.
+TEST_F(RecipeOutputTest, EveryOutputAndKindReachesItsWriter)
+{
+    std::vector<std::string> calls;
+    const auto note = [&calls](const std::string& call) { calls.push_back(call); };
+    const auto where = [](const std::string& path, uint8_t d) { return (d == kReportToFile ? "file " : "clipboard ") + path; };
+    writers.printout = [&](uint8_t o) {
+        note("report printout " + std::to_string(o));
+        PrintStartDocument(print);
+        PrintNewPage(print);
+        PrintEndDocument(print);
+        PrintEnd(print);
+    };
+    writers.html = [&](uint8_t o, const std::string& path) { note("page " + std::to_string(o) + " " + path); };
+    writers.labelsHtml = [&](uint8_t o, const std::string& path) {
+        note("labels page " + std::to_string(o) + " " + path);
+    };
+    writers.competitionFormText = [&](uint8_t o, const std::string& path, uint8_t d) {
+        note("form " + std::to_string(o) + " " + where(path, d));
+    };
+    writers.competitionLabelsText = [&](uint8_t o, const std::string& path, uint8_t d) {
+        note("labels " + std::to_string(o) + " " + where(path, d));
+    };
+    writers.printCompetitionForm = [&](uint8_t o) { note("form printout " + std::to_string(o)); };
+    writers.printCompetitionLabels = [&](uint8_t o) { note("labels printout " + std::to_string(o)); };
+    struct Cell {
+        RecipePrintOption output;  // 0: the printer
+        RecipePrintOption kind;    // 0: the report
+        const char* call;
+    };
+    const RecipePrintOption printer{}, report{};
+    const Cell cells[] = {
+        {kRecipeExportToTextFile, report, ""},
+        {kRecipeExportToTextFile, kRecipeAsCompetitionForm, "form 1 file /x/out.txt"},
+        {kRecipeExportToTextFile, kRecipeAsCompetitionLabels, "labels 1 file /x/out.txt"},
+        {kRecipeCopyToClipboard, report, ""},
+        {kRecipeCopyToClipboard, kRecipeAsCompetitionForm, "form 1 clipboard "},
+        {kRecipeCopyToClipboard, kRecipeAsCompetitionLabels, "labels 1 clipboard "},
+        {kRecipeExportToHtmlFile, report, "page 1 /x/out.html"},
+        {kRecipeExportToHtmlFile, kRecipeAsCompetitionForm, "page 1 /x/out.html"},
+        {kRecipeExportToHtmlFile, kRecipeAsCompetitionLabels, "labels page 1 /x/out.html"},
+        {printer, report, "report printout 1"},
+        {printer, kRecipeAsCompetitionForm, "form printout 1"},
+        {printer, kRecipeAsCompetitionLabels, "labels printout 1"},
+    };
+    for (const Cell& cell : cells) {
+        calls.clear();
+        dialogs.competitionModes.clear();
+        prompts.pathAnswers = {"/x/out"};
+        dialogs.choose = [cell](RecipePrintOptions& o) {
+            o.options[kRecipeAsCompetitionForm] = 0;
+            o.options[kRecipeAsCompetitionLabels] = 0;
+            Output(o, cell.output);
+            if (cell.kind != report)
+                o.options[cell.kind] = 1;
+        };
+        Run(kReportFromSessionRecipePage);
+        // The report as text is the driver's own writer.
+        if (std::string(cell.call).empty()) {
+            EXPECT_TRUE(calls.empty());
+            if (cell.output == kRecipeCopyToClipboard)
+                EXPECT_NE(clipboard.text.find("A Kettrel Brewing Session - Recipe Details Report"), std::string::npos);
+        } else
+            EXPECT_EQ(calls, std::vector<std::string>{cell.call});
+        const std::vector<CompetitionDialogMode> modes =
+            cell.kind == kRecipeAsCompetitionForm     ? std::vector{CompetitionDialogMode::EntryForm}
+            : cell.kind == kRecipeAsCompetitionLabels ? std::vector{CompetitionDialogMode::Labels}
+                                                      : std::vector<CompetitionDialogMode>{};
+        EXPECT_EQ(dialogs.competitionModes, modes) << cell.call;
+    }
 }
 
 }  // namespace

@@ -271,6 +271,40 @@ TEST_F(SessionOutputTest, CompetitionOutputsAskForTheirDetailsFirst)
     EXPECT_EQ(printers.dialogs, 0);
 }
 
+// Every output and kind reaches its writer, after the competition dialog in
+// the kind's mode; the entry form's page is the session page's writer.
+TEST_F(SessionOutputTest, EveryOutputAndKindReachesItsWriter)
+{
+    struct Cell {
+        ReportOutputChoice chosen;
+        const char* call;
+        std::vector<CompetitionDialogMode> modes;
+    };
+    using M = CompetitionDialogMode;
+    const Cell cells[] = {
+        {{.textFile = true}, "report file /x/out.txt", {}},
+        {{.competitionForm = true, .textFile = true}, "form file /x/out.txt", {M::EntryForm}},
+        {{.competitionLabels = true, .textFile = true}, "labels file /x/out.txt", {M::Labels}},
+        {{.clipboard = true}, "report clipboard ", {}},
+        {{.competitionForm = true, .clipboard = true}, "form clipboard ", {M::EntryForm}},
+        {{.competitionLabels = true, .clipboard = true}, "labels clipboard ", {M::Labels}},
+        {{.htmlFile = true}, "page /x/out.html", {}},
+        {{.competitionForm = true, .htmlFile = true}, "page /x/out.html", {M::EntryForm}},
+        {{.competitionLabels = true, .htmlFile = true}, "labels page /x/out.html", {M::Labels}},
+        {{}, "report printout", {}},
+        {{.competitionForm = true}, "form printout", {M::EntryForm}},
+        {{.competitionLabels = true}, "labels printout", {M::Labels}},
+    };
+    for (const Cell& cell : cells) {
+        calls.clear();
+        dialogs.competitionModes.clear();
+        prompts.pathAnswers = {"/x/out"};
+        Run(cell.chosen);
+        EXPECT_EQ(calls, std::vector<std::string>{cell.call}) << cell.call;
+        EXPECT_EQ(dialogs.competitionModes, cell.modes) << cell.call;
+    }
+}
+
 TEST_F(SessionOutputTest, TheReportPrintsAtTheChosenScaleAndTheSettingComesBack)
 {
     options.graphScale = 0.25f;

@@ -86,9 +86,12 @@ TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Competition Bottle Label Printout - Additional Information");
         EXPECT_EQ(FindControlIfAny(dialog, E::Name), nullptr);
+        // The layout choice is shown, one column checked.
         QWidget* singleColumn = FindControlIfAny(dialog, 1199);
         ASSERT_NE(singleColumn, nullptr);
-        EXPECT_FALSE(singleColumn->isVisible());
+        EXPECT_TRUE(singleColumn->isVisible());
+        EXPECT_TRUE(IsControlChecked(dialog, 1199));
+        EXPECT_FALSE(IsControlChecked(dialog, 1200));
         ReplaceText(dialog, E::Style, "Dry Stout");
         Click(dialog, E::Cancel);
     });
