@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_chart.h"
+#include "model/carbonation.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/gravity.h"
@@ -21,6 +23,7 @@
 #include "reports/recipe_report_values.h"
 #include "reports/session_report_figures.h"
 #include "session/session_dates.h"
+#include "session/session_inventory.h"
 #include "session/session_save.h"
 #include "water/water_adjustment.h"
 #include "water/water_chart.h"
@@ -105,8 +108,26 @@ public:
             if (Option(kSessionEfficiencySpecifics) && HasMashableGrain(r_, r_.grainCount) &&
                 session_.recordedVolume != 0.0f)
                 Efficiency();
-            // The fermentation, bottling and kegging, inventory, session
-            // notes and the recipe's notes and awards follow here.
+        }
+        // The entry form shows how the beer was fermented and packaged too.
+        if (Option(kSessionFermentationSpecifics))
+            Fermentation();
+        const SessionBottlingRecord& b = session_.bottling;
+        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
+            Bottling();
+        if (!form_) {
+            if (Option(kSessionInventoryAnalysis))
+                Inventory();
+            if (Option(kSessionNotes)) {
+                static constexpr std::array<const char*, 4> kNotes = {"Mash Notes", "Fermentation Notes",
+                                                                      "Tasting Notes", "Problem Notes"};
+                for (std::size_t i = 0; i < kNotes.size(); ++i)
+                    page_.TextSection(kNotes[i], TextOf(session_.notes.slots[i]), 2);
+            }
+            if (Option(kSessionNotesAndAwards)) {
+                page_.TextSection("Notes", TextOf(r_.notes), 2);
+                page_.TextSection("Awards", TextOf(r_.awards), 2);
+            }
         }
         page_.EndPage();
 
@@ -749,6 +770,219 @@ private:
                       {"Actual Mash System Efficiency:", Format("%0.0f %s", N(e.efficiency * 100.0f), "%")},
                       {"", ""}}},
                     2, 2);
+    }
+
+    // ---- fermentation and packaging -------------------------------------------
+
+    // A label and value row; a coded value outside its list has no row.
+    template <std::size_t Count>
+    void CodedRow(HtmlRows& rows, int32_t width, const char* label, const std::array<const char*, Count>& texts,
+                  uint8_t value, int32_t valueWidth)
+    {
+        if (value < Count)
+            LabelRow(rows, width, label, texts[value], valueWidth);
+    }
+    void LabelRow(HtmlRows& rows, int32_t width, const char* label, const std::string& value, int32_t valueWidth)
+    {
+        rows.Next();
+        page_.Desc(width, "LEFT", label);
+        page_.Field(valueWidth, "LEFT", value);
+    }
+    std::string Degrees(const char* fahrenheit, const char* celsius, int32_t tempF) const
+    {
+        return Format(live_.fahrenheit != 0 ? fahrenheit : celsius, ReportDegrees(tempF, live_));
+    }
+
+    void Fermentation()
+    {
+        const SessionFermentationRecord& f = session_.fermentation;
+        page_.HeadingTable("Fermentation Specifics");
+        const auto row = [&](HtmlRows& rows, const char* label, const std::string& value) {
+            LabelRow(rows, 150, label, value, 100);
+        };
+        HtmlRows pitch = page_.DataTable();
+        CodedRow(pitch, 150, "Pitched From:",
+                 std::array{"Starter", "Liquid Pack", "Pitchable Flask", "Dry Pack", "Slurry"}, f.pitchedFrom, 100);
+        static constexpr std::array<const char*, 6> kPitched = {"%d mL", "%d L", "%d GR", "%d OZ", "%d LBS", "%d QTS"};
+        if (f.amountUnit < kPitched.size())
+            row(pitch, "Amount Pitched:", Format(kPitched[f.amountUnit], TruncToInt32(f.amountPitched).value_or(0)));
+        row(pitch, "Lag Time:", Format("%0.2f hours", static_cast<double>(f.lagHours)));
+        pitch.End();
+        w_.WriteHtmlBreaks(1);
+        static constexpr std::array<const char*, 5> kMaterials = {"Glass", "Stainless Steel", "Plastic", "Wood",
+                                                                  "Other"};
+        static constexpr std::array<const char*, 2> kTypes = {"Closed", "Open"};
+        const auto fermenter = [&](const std::array<const char*, 4>& labels, uint8_t material, uint8_t open,
+                                   int32_t days, int32_t tempF) {
+            HtmlRows rows = page_.DataTable();
+            CodedRow(rows, 150, labels[0], kMaterials, material, 100);
+            CodedRow(rows, 150, labels[1], kTypes, open, 100);
+            row(rows, labels[2], Format("%d", days));
+            row(rows, labels[3], Degrees("%d degrees F", "%d degrees C", tempF));
+            rows.End();
+            w_.WriteHtmlBreaks(1);
+        };
+        fermenter({"Primary Fermenter:", "Primary Type:", "Days In Primary:", "Primary Temperature:"},
+                  f.primaryMaterial, f.primaryOpen, f.primaryDays, f.primaryTempF);
+        if (f.secondaryDays > 0)
+            fermenter({"Secondary Fermenter:", "Secondary Type:", "Days In Secondary:", "Secondary Temperature:"},
+                      f.secondaryMaterial, f.secondaryOpen, f.secondaryDays, f.secondaryTempF);
+        // The gravities stand here whether or not there was a secondary.
+        HtmlRows gravities = page_.DataTable();
+        for (const auto& [label, sg] : {std::pair{"Original Gravity:", session_.measuredOg},
+                                        std::pair{"Finishing Gravity:", session_.measuredFg}}) {
+            gravities.Next();
+            page_.Desc(150, "LEFT", label);
+            page_.Field(75, "RIGHT", Sg("%6.*f SG", sg));
+            page_.Desc(50, "RIGHT", Plato("%6.*f", sg));
+            page_.Field(50, "LEFT", "Plato");
+        }
+        gravities.End();
+        w_.WriteHtmlBreaks(3);
+    }
+
+    void Bottling()
+    {
+        const SessionBottlingRecord& b = session_.bottling;
+        const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+        const auto row = [&](HtmlRows& rows, const char* label, const std::string& value) {
+            LabelRow(rows, 175, label, value, 175);
+        };
+        page_.HeadingTable("Bottling/Kegging Specifics");
+        HtmlRows first = page_.DataTable();
+        CalendarDate bottled{b.bottlingYear, b.bottlingMonth, b.bottlingDay, 0};
+        row(first, "Bottling Date:", FormatLongDate(bottled));
+        row(first, "Desired Carbonation Level:", Format(" %0.2f Volumes CO2", N(b.co2Volumes)));
+        row(first, "Fermentation Temperature:", Degrees("%d F", "%d C", b.fermentationTempF));
+        if (BottlingPrimedOtherwise(b))
+            row(first, "DME Scalar:", Format("%0.2f", N(live_.dmeScalar)));
+        first.End();
+        w_.WriteHtmlBreaks(1);
+        static constexpr std::array<const char*, kPackagingLines> kAmountLabels = {
+            "Amount In Bottles:", "Amount Kegged:", "Amount to Serving Tanks:"};
+        for (std::size_t i = 0; i < inUse.size(); ++i) {
+            if (!inUse[i])
+                continue;
+            HtmlRows rows = page_.DataTable();
+            row(rows, kAmountLabels[i],
+                Volume(Pick({"%0.2f Gallons", "%0.2f Barrels", "%0.2f Liters", "%0.2f Hectoliters"}, units_),
+                       b.beerGallons[i]));
+            row(rows, "Days Conditioned:", Format("%d", b.daysConditioned[i]));
+            if (b.natural[i] != 0) {
+                row(rows, "Carbonation Method:", "Natural");
+                CodedRow(rows, 175, "Priming Medium Used:", std::array{"Corn Sugar", "DME", "Other Type"},
+                         b.primingKind[i], 175);
+                row(rows, "Amount of Priming Used:",
+                    Format(Pick({"%0.2f Oz", "%0.2f Lbs", "%0.2f g", "%0.2f kg"}, units_),
+                           N(OuncesToDisplayByFluid(b.primingOunces[i], live_))));
+                row(rows, "Amount of Liquid Added:",
+                    Volume(Pick({"%0.2f Gal", "%0.2f bbl", "%0.2f L", "%0.2f hL"}, units_),
+                           b.primingLiquidGallons[i]));
+            } else {
+                row(rows, "Carbonation Method:", "Forced");
+                row(rows, "Carbonation Temperature:", Degrees("%d F", "%d C", b.forceTempF[i]));
+                row(rows, "Pressure Used:",
+                    live_.co2PressureUnits != 0 ? Format("%0.2f Psi", N(b.pressurePsi[i]))
+                                                : Format("%0.2f kPa", N(b.pressurePsi[i]) * kKilopascalsPerPsi));
+            }
+            rows.End();
+            if (i + 1 < inUse.size())
+                w_.WriteHtmlBreaks(1);
+        }
+        w_.WriteHtmlBreaks(2);
+    }
+
+    // ---- inventory -----------------------------------------------------------
+
+    // A table's column heads: the item, its origin when it has one, and the
+    // recipe, stock and needed amounts.
+    HtmlRows StockTable(const char* item, const char* origin, const std::array<const char*, 3>& amounts)
+    {
+        HtmlRows rows = page_.DataTable();
+        rows.Next();
+        page_.ColL(210, "CENTER", HtmlMarkup(item));
+        if (origin != nullptr)
+            page_.Col(100, "CENTER", HtmlMarkup(origin));
+        for (const char* amount : amounts)
+            page_.ColR(65, "CENTER", HtmlMarkup(amount));
+        return rows;
+    }
+    // An item's row; no origin cell when `origin` is not given.
+    void StockRow(HtmlRows& rows, const std::string& name, const std::optional<std::string_view>& origin,
+                  const std::array<std::string, 3>& amounts)
+    {
+        rows.Next();
+        page_.Field(210, "LEFT", name);
+        if (origin)
+            page_.Field(100, "CENTER", page_.Value(*origin));
+        for (const std::string& amount : amounts)
+            page_.Field(65, "RIGHT", amount);
+    }
+    static std::string Amount(float value) { return Format("%6.2f", N(value)); }
+
+    void HopRows(HtmlRows& table, const InventoryRows& rows, bool bittering)
+    {
+        for (const InventoryRow& row : rows.hops) {
+            const RecipeHopEntry& entry = r_.hops[static_cast<std::size_t>(row.entry)];
+            const auto shown = [&](float ounces) {
+                return Amount(bittering ? HopBitteringUnits(ounces, entry, live_) : OuncesToDisplay(ounces, live_));
+            };
+            StockRow(table, InventoryHopName(entry.hop), InventoryHopOrigin(entry.hop),
+                     {shown(row.recipe), shown(row.stock), shown(row.needed)});
+        }
+    }
+
+    void Inventory()
+    {
+        const InventoryRows rows = AnalyseInventory(r_, s_.stock);
+        page_.HeadingTable("Inventory Analysis");
+        const bool pounds = live_.grainUnits != 0;
+        HtmlRows grains = StockTable("Grain/Malt/Extract/Sugar", "Origin",
+                                     pounds ? std::array{"Recipe Lbs", "Lbs In Stock", "Lbs Needed"}
+                                            : std::array{"Recipe Kg", "Kg In Stock", "Kg Needed"});
+        for (const InventoryRow& row : rows.grains) {
+            const MaltRecord& malt = r_.grains[static_cast<std::size_t>(row.entry)].malt;
+            const auto shown = [&](float lb) { return Amount(pounds ? lb : Kilograms(lb)); };
+            StockRow(grains, std::string(TextOf(malt.name)), TextOf(malt.origin),
+                     {shown(row.recipe), shown(row.stock), shown(row.needed)});
+        }
+        grains.End();
+        w_.WriteHtmlBreaks(1);
+        const bool pro = live_.professionalMode != 0;
+        const std::array<const char*, 3> hopUnits =
+            live_.hopUnits != 0 ? (pro ? std::array{"Recipe Lbs", "Lbs In Stock", "Lbs Needed"}
+                                       : std::array{"Recipe Oz", "Oz In Stock", "Oz Needed"})
+                                : (pro ? std::array{"Recipe kg", "kg In Stock", "kg Needed"}
+                                       : std::array{"Recipe g", "g In Stock", "g Needed"});
+        HtmlRows hops = StockTable("Hop", "Origin", hopUnits);
+        HopRows(hops, rows, false);
+        hops.End();
+        w_.WriteHtmlBreaks(1);
+        static constexpr std::array<const char*, 3> kPlain = {"Recipe", "In Stock", "Needed"};
+        HtmlRows extras = StockTable("Extras", nullptr, kPlain);
+        for (const InventoryRow& row : rows.extras)
+            StockRow(extras, std::string(TextOf(r_.extras[static_cast<std::size_t>(row.entry)].extra.name)),
+                     std::nullopt, {Amount(row.recipe), Amount(row.stock), Amount(row.needed)});
+        extras.End();
+        w_.WriteHtmlBreaks(1);
+        HtmlRows yeast = StockTable("Yeast", nullptr, kPlain);
+        const YeastRecord& y = r_.yeast;
+        const std::string yeastName = std::string(TextOf(y.name)) + " - (" + std::string(TextOf(y.lab)) + " " +
+                                      std::string(TextOf(y.catalogNumber)) + ")";
+        // A yeast without a record has always shown its package this way.
+        StockRow(yeast, yeastName, std::nullopt,
+                 {rows.yeast.found ? Amount(rows.yeast.recipe) : "1.0",
+                  rows.yeast.found ? Amount(rows.yeast.stock) : "0.0", Amount(rows.yeast.needed)});
+        yeast.End();
+        w_.WriteHtmlBreaks(1);
+        if (!rows.hops.empty() && live_.showHbu != 0) {
+            HtmlRows bittering = StockTable(live_.hbuNotMbu != 0 ? "Hop HBU's" : "Hop MBU's", "Origin",
+                                            {"In Recipe", "In Stock", "Needed"});
+            // Every row starts again from the stock as stored.
+            HopRows(bittering, rows, true);
+            bittering.End();
+        }
+        w_.WriteHtmlBreaks(2);
     }
 
     const SessionReportSources& s_;

@@ -732,12 +732,7 @@ private:
 
     static std::string HopHead(const HopRecord& hop)
     {
-        static constexpr std::array<const char*, 3> kForms = {" - Whole", " - Plug", " - Pellet"};
-        std::string name(TextOf(hop.name));
-        const uint8_t form = HopForm(hop);
-        if (form < kForms.size())
-            name += kForms[form];
-        return PaddedLiteral(name, 30) + "  " + PaddedLiteral(TextOf(hop.origin).substr(0, 12), 15) + " ";
+        return PaddedLiteral(InventoryHopName(hop), 30) + "  " + PaddedLiteral(InventoryHopOrigin(hop), 15) + " ";
     }
 
     void HopRows(const InventoryRows& rows, bool bittering)

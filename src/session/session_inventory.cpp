@@ -126,16 +126,21 @@ const char* HopHeader(const LiveSettings& live)
     return pro ? "Hops\tRecipe kg\tkg In Stock\tkg Needed" : "Hops\tRecipe g\tg In Stock\tg Needed";
 }
 
-std::string HopName(const RecipeHopEntry& entry)
+// " - Whole", " - Plug" or " - Pellet"; nothing for another form.
+const char* HopFormSuffix(const HopRecord& hop)
 {
     static constexpr const char* kForms[] = {" - Whole", " - Plug", " - Pellet"};
-    const uint8_t form = HopForm(entry.hop);
-    const std::string_view origin = TextOf(entry.hop.origin).substr(0, kHopOriginCharacters);
+    const uint8_t form = HopForm(hop);
+    return form < std::size(kForms) ? kForms[form] : "";
+}
+
+// The window's row: name, origin and form.
+std::string HopName(const RecipeHopEntry& entry)
+{
     std::string name(TextOf(entry.hop.name));
     name += " - ";
-    name += origin;
-    if (form < std::size(kForms))
-        name += kForms[form];
+    name += InventoryHopOrigin(entry.hop);
+    name += HopFormSuffix(entry.hop);
     return name;
 }
 
@@ -179,6 +184,16 @@ InventoryRows AnalyseInventory(const CurrentRecipe& recipe, const InventoryStock
     // A negative or damaged stock counts as none.
     rows.yeast.needed = found.stock > 0.0f ? 0.0f : 1.0f;
     return rows;
+}
+
+std::string InventoryHopName(const HopRecord& hop)
+{
+    return std::string(TextOf(hop.name)) + HopFormSuffix(hop);
+}
+
+std::string_view InventoryHopOrigin(const HopRecord& hop)
+{
+    return TextOf(hop.origin).substr(0, kHopOriginCharacters);
 }
 
 float HopBitteringUnits(float ounces, const RecipeHopEntry& entry, const LiveSettings& live)

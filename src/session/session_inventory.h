@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "databases/database_tables.h"
@@ -68,6 +69,12 @@ struct InventoryRows {
 // Two entries of one ingredient share its stock: the second sees what the
 // first left. The yeast needs a package only when none is in stock.
 InventoryRows AnalyseInventory(const CurrentRecipe& recipe, const InventoryStock& stock);
+
+// A hop as the analyses' rows name it: its name with its form (" - Whole",
+// " - Plug", " - Pellet"; nothing for another form), and its origin cut to
+// the 12 characters they show.
+std::string InventoryHopName(const HopRecord& hop);
+std::string_view InventoryHopOrigin(const HopRecord& hop);
 
 // A hop amount in bittering units: ounces (HBU) or grams (MBU) times the
 // entry's alpha acid percent.

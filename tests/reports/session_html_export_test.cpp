@@ -1,6 +1,7 @@
 #include "reports/session_html_export.h"
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,15 +58,23 @@ protected:
     }
     std::string Page() const { return ReadFileText(path); }
 
-    // The golden with this build's version in its footer.
-    ::testing::AssertionResult MatchesGoldenPage(const std::string& name)
+    // The golden with this build's version in its footer: the whole page, or
+    // the page from the table that holds `from` on.
+    ::testing::AssertionResult MatchesGoldenPage(const std::string& name, const std::string& from = "")
     {
         std::string expected = testing::ReadFixture(name);
         const std::string marker = "@VERSION@";
         const std::size_t at = expected.find(marker);
         if (at != std::string::npos)
             expected.replace(at, marker.size(), kProgramVersion);
-        const std::string difference = testing::FirstDifference(expected, Page());
+        std::string actual = Page();
+        if (!from.empty()) {
+            const std::size_t table = actual.rfind("<TABLE", actual.find(from));
+            if (table == std::string::npos)
+                return ::testing::AssertionFailure() << name << ": no table holds " << from;
+            actual = actual.substr(table);
+        }
+        const std::string difference = testing::FirstDifference(expected, actual);
         if (difference.empty())
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << name << ": " << difference;
@@ -110,6 +119,132 @@ TEST_F(SessionHtmlExportTest, CompetitionFormPage)
     EXPECT_FALSE(result.WaterChartWritten());
     EXPECT_TRUE(chartSizes.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// What the first session does not show: no secondary (the gravities still
+// stand), kegs primed with DME beside forced serving tanks in kPa, a recipe
+// without hops (an empty hops table), stock for a malt listed twice, an
+// extra and the yeast, and notes with line ends and markup characters.
+TEST_F(SessionHtmlExportTest, TheLastSectionsOfAnotherSession)
+{
+    LiveSettings& live = f.base.live;
+    live.co2PressureUnits = 0;
+    live.showHbu = 1;
+    SessionFermentationRecord& fe = f.session.fermentation;
+    fe.pitchedFrom = 3;
+    fe.amountPitched = 11.5f;
+    fe.amountUnit = 2;
+    fe.lagHours = 6;
+    fe.primaryMaterial = 2;
+    fe.primaryOpen = 1;
+    fe.primaryDays = 10;
+    fe.primaryTempF = 50;
+    fe.secondaryDays = 0;
+    SessionBottlingRecord& b = f.session.bottling;
+    b.bottledOn = 0;
+    b.keggedOn = 1;
+    b.beerGallons[1] = 5.0f;
+    b.natural[1] = 1;
+    b.primingKind[1] = 1;
+    b.primingOunces[1] = 3.0f;
+    b.primingLiquidGallons[1] = 0.5f;
+    b.daysConditioned[1] = 21;
+    b.servingTanksOn = 1;
+    b.beerGallons[2] = 2.0f;
+    b.natural[2] = 0;
+    b.forceTempF[2] = 38;
+    b.pressurePsi[2] = 12.0f;
+    b.daysConditioned[2] = 7;
+    CurrentRecipe& r = f.base.recipe;
+    r.hopCount = 0;
+    r.grains[2] = r.grains[0];
+    r.grains[2].weight = 5.0f;
+    r.grainCount = 3;
+    auto malts = std::make_unique<MaltTable>();
+    malts->slots[0] = r.grains[0].malt;
+    malts->slots[0].stock = 12.0f;
+    malts->count = 1;
+    auto extras = std::make_unique<ExtraTable>();
+    extras->slots[0] = r.extras[0].extra;
+    extras->slots[0].stock = 3.0f;
+    extras->count = 1;
+    auto yeasts = std::make_unique<YeastTable>();
+    yeasts->slots[0] = r.yeast;
+    yeasts->slots[0].stock = 0.5f;
+    yeasts->count = 1;
+    f.stock = InventoryStock{malts.get(), nullptr, extras.get(), yeasts.get()};
+    SetText(f.session.notes.slots[0], "Mash at 152 & <stir>\r\nThen rest.");
+    SetText(f.session.notes.slots[1], "a");  // one character: not written
+    SetText(f.session.notes.slots[2], "Crisp\r\n\r\nClean");
+    SetText(f.session.notes.slots[3], "");
+    SetText(r.notes, "Brew again in < 6 weeks & dry hop");
+    SetText(r.awards, "");
+    Export();
+    EXPECT_TRUE(MatchesGoldenPage("html/session/last_sections.html", "Fermentation Specifics</B>"));
+    // The tables handed in keep their stock.
+    EXPECT_EQ(malts->slots[0].stock, 12.0f);
+    EXPECT_EQ(yeasts->slots[0].stock, 0.5f);
+}
+
+// The rows of the table that holds `marker`: each row's cell texts joined
+// by "|".
+std::vector<std::string> TableRowsHolding(const std::string& html, const std::string& marker)
+{
+    std::vector<std::string> rows;
+    const std::size_t at = html.find(marker);
+    if (at == std::string::npos)
+        return rows;
+    const std::size_t begin = html.rfind("<TABLE", at);
+    const std::string table = html.substr(begin, html.find("</TABLE>", at) - begin);
+    static const std::regex kRow("<TR>([\\s\\S]*?)</TR>");
+    static const std::regex kCell("\\t\\t\\t(?:<I>)?([^\\r<]*)(?:</I>)?</FONT>\\r\\n\\t\\t</TD>");
+    for (auto row = std::sregex_iterator(table.begin(), table.end(), kRow); row != std::sregex_iterator(); ++row) {
+        const std::string cells = (*row)[1];
+        std::string text;
+        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), kCell); c != std::sregex_iterator(); ++c)
+            text += (text.empty() ? "" : "|") + (*c)[1].str();
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+// The bittering units start again from the stock as stored, multiply the
+// ounces by the alpha acid (HBU) or grams by it (MBU), and the table has no
+// break of its own.
+TEST_F(SessionHtmlExportTest, TheBitteringUnitsTable)
+{
+    f.base.live.showHbu = 1;
+    f.base.live.hbuNotMbu = 1;
+    auto hops = std::make_unique<HopTable>();
+    hops->slots[0] = f.base.recipe.hops[0].hop;  // Cascade pellets, 5.5 % alpha
+    hops->slots[0].stock = 1.5f;
+    hops->count = 1;
+    f.stock = InventoryStock{nullptr, hops.get(), nullptr, nullptr};
+    Export();
+    const std::string html = Page();
+    const std::string filler = "&nbsp;&nbsp;";
+    EXPECT_EQ(TableRowsHolding(html, "<I>Hop</I>"),
+              (std::vector<std::string>{"Hop|Origin|Recipe Oz|Oz In Stock|Oz Needed",
+                                        "Cascade - Pellet|" + filler + "|  1.00|  1.50|  0.00",
+                                        "Centennial - Whole|" + filler + "|  1.00|  0.00|  1.00",
+                                        "Cascade - Pellet|" + filler + "|  1.00|  0.50|  0.50"}));
+    EXPECT_EQ(TableRowsHolding(html, "<I>Yeast</I>").at(1), "American Ale - (Wyeast 1056)|1.0|0.0|  1.00");
+    EXPECT_EQ(TableRowsHolding(html, "<I>Hop HBU's</I>"),
+              (std::vector<std::string>{"Hop HBU's|Origin|In Recipe|In Stock|Needed",
+                                        "Cascade - Pellet|" + filler + "|  5.50|  8.25|  0.00",
+                                        "Centennial - Whole|" + filler + "| 10.00|  0.00| 10.00",
+                                        "Cascade - Pellet|" + filler + "|  5.50|  2.75|  2.75"}));
+    // No break between the table and the section's closing two; the notes follow.
+    const std::size_t end = html.find("</TABLE>", html.find("<I>Hop HBU's</I>"));
+    const std::string after = "</TABLE>\r\n<BR><BR>\r\n\r\n<TABLE";
+    EXPECT_EQ(html.substr(end, after.size()), after);
+
+    // MBU: grams (28.35 to the ounce) times the alpha acid.
+    f.base.live.hbuNotMbu = 0;
+    Export();
+    const std::vector<std::string> mbu = TableRowsHolding(Page(), "<I>Hop MBU's</I>");
+    ASSERT_EQ(mbu.size(), 4u);
+    EXPECT_EQ(mbu[1], "Cascade - Pellet|" + filler + "|155.93|233.89|  0.00");
 }
 
 TEST_F(SessionHtmlExportTest, TheChartImagesLieBesideThePageWithTheirSizes)

@@ -26,8 +26,8 @@ namespace kettrel {
 namespace {
 
 // Reports, percent-encoded, the title, the bold heading, the head brewer's
-// cell, the own water's line, how many images loaded of how many, and any
-// element the user texts could have injected.
+// cell, the own water's line, the first note's cell, how many images loaded
+// of how many, and any element the user texts could have injected.
 constexpr const char* kProbePage = R"(<!DOCTYPE html>
 <html><body><pre id="out">pending</pre>
 <iframe id="page" src="PAGE" width="800" height="600"></iframe>
@@ -38,15 +38,17 @@ document.getElementById('page').onload = function () {
   var bold = d.querySelector('b');
   var cells = d.querySelectorAll('td[width="320"]');
   var water = (d.body.innerText.match(/Your Water Name: +(.*)/) || ['', ''])[1];
+  var notes = d.querySelectorAll('td[width="520"]');
   var images = d.querySelectorAll('img');
   var loaded = 0;
   images.forEach(function (i) { if (i.complete && i.naturalWidth > 0) loaded++; });
-  var injected = d.querySelectorAll('script').length;
+  var injected = d.querySelectorAll('script').length + d.querySelectorAll('td[width="520"] b').length;
   d.querySelectorAll('i').forEach(function (i) { if (i.textContent === 'x') injected++; });
   document.getElementById('out').textContent = 'PROBE;title=' + e(d.title) +
     ';name=' + e(bold ? bold.textContent : '') +
     ';brewer=' + e(cells.length > 1 ? cells[1].innerText : '') +
-    ';water=' + e(water) + ';images=' + images.length + ';loaded=' + loaded +
+    ';water=' + e(water) + ';note=' + e(notes.length ? notes[0].innerText : '') +
+    ';images=' + images.length + ';loaded=' + loaded +
     ';injected=' + injected + ';END';
 };
 </script></body></html>
@@ -65,6 +67,7 @@ TEST_F(SessionPageWindowTest, ABrowserShowsTheUserTextsAsTypedAndLoadsBothCharts
     SetText(f.base.recipe.name, "A&B <i>x</i> 5%");
     SetText(f.session.headBrewer, "Pat <script>alert(1)</script> & Co");
     SetText(f.session.waterWork.yourWater.name, "Tap & <b>well</b>");
+    SetText(f.session.notes.slots[0], "Stir < 5 min & rest\r\n<b>then</b> sparge");
     HtmlThemeRecord theme;
     SetMintHtmlTheme(theme);
     ColorTable colours;
@@ -92,6 +95,8 @@ TEST_F(SessionPageWindowTest, ABrowserShowsTheUserTextsAsTypedAndLoadsBothCharts
     EXPECT_EQ(seen->at("name"), "03-14-2004  A&B <i>x</i> 5%");
     EXPECT_EQ(seen->at("brewer"), "Pat <script>alert(1)</script> & Co");
     EXPECT_EQ(seen->at("water"), "Tap & <b>well</b>");
+    // A note's line end is a line break; its text stays as typed.
+    EXPECT_EQ(seen->at("note"), "Stir < 5 min & rest\n<b>then</b> sparge");
     EXPECT_EQ(seen->at("images"), "2");
     EXPECT_EQ(seen->at("loaded"), "2") << "a chart image did not load";
     EXPECT_EQ(seen->at("injected"), "0");
