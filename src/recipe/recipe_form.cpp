@@ -43,10 +43,9 @@ constexpr RadioChoice kRecipeTypes[] = {
 // taking it out of this list.
 constexpr int kUnavailable[] = {0};
 
-// What the session's ingredient page does not have, or has later: the file
-// commands and the mash button belong to the recipe window; the printout
-// comes later.
-constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print};
+// What the session's ingredient page does not have: the file commands and
+// the mash button belong to the recipe window.
+constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule};
 
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.

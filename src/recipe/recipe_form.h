@@ -18,7 +18,7 @@
 // are modeless windows of their own: the form keeps whether each is open,
 // has the window make it or bring it forward, and hears from the window when
 // it closes. The mash page is the simple or the step mash window, by the
-// recipe's kind of mash. Commands whose windows come later are disabled:
+// recipe's kind of mash. A command the window does not have is disabled:
 // RecipeCommandAvailable holds that rule in one place.
 
 #include <array>

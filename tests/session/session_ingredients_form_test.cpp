@@ -126,10 +126,10 @@ TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
     FormDriver& d = Open();
     EXPECT_EQ(form->Buttons().cancel, C::CancelButton);
     EXPECT_EQ(form->Buttons().helpTopic, RecipeForm::kSessionHelpTopic);
-    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule, C::Print})
+    for (const int ctrl : {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule})
         EXPECT_FALSE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
     for (const int ctrl : {C::SaveAsRecipe, C::CancelButton, C::GrainNew, C::HopNew, C::HopLoss, C::PickStyle,
-                           C::SwatchButton, C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil})
+                           C::SwatchButton, C::YeastAndWater, C::ExtrasAndNotes, C::PreBoil, C::Print})
         EXPECT_TRUE(SessionIngredientCommandAvailable(ctrl)) << ctrl;
     EXPECT_TRUE(d.Enabled(C::PreBoil));
     EXPECT_TRUE(d.Enabled(C::HopLoss));
@@ -137,8 +137,11 @@ TEST_F(SessionIngredientPage, OnlyThePagesOwnCommandsAreThere)
     d.Click(C::YeastAndWater);
     d.Click(C::YeastAndWater);
     d.Click(C::ExtrasAndNotes);
-    EXPECT_EQ(ports.windowCalls,
-              (std::vector<std::string>{"open yeast and water", "show yeast and water", "open extras"}));
+    // Print / Export runs the recipe outputs for the session's recipe.
+    ASSERT_TRUE(d.Enabled(C::Print));
+    d.Click(C::Print);
+    EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open yeast and water", "show yeast and water",
+                                                           "open extras", "print or export"}));
     EXPECT_TRUE(d.Enabled(C::SwatchButton));
     EXPECT_EQ(d.Text(C::Name), "Amber");
     EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);

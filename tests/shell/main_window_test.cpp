@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "base/file_io.h"
@@ -33,7 +34,9 @@
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
+#include "shell/launch_pad.h"
 #include "shell/main_lifecycle.h"
+#include "shell/main_menu.h"
 #include "support/default_databases.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
@@ -223,6 +226,34 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     EXPECT_EQ(owner, window.get());
     EXPECT_EQ(colours, &window->Brushes());
     EXPECT_EQ(contextHelp, &help);
+}
+
+// Once the program's windows are registered, nothing in the menus or on the
+// launch pad is left without its window.
+TEST_F(MainWindowTest, EveryMenuCommandAndPictureHasItsWindow)
+{
+    PutReadyFolder(0);
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    std::function<void(std::span<const MenuEntry>)> check = [&](std::span<const MenuEntry> entries) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.kind == MenuEntryKind::Submenu) {
+                check(entry.Entries());
+            } else if (entry.kind == MenuEntryKind::Command) {
+                const std::vector<QAction*> actions = window->CommandActions(entry.command);
+                EXPECT_FALSE(actions.empty()) << entry.text;
+                for (QAction* action : actions)
+                    EXPECT_TRUE(action->isEnabled()) << entry.text;
+            }
+        }
+    };
+    check(GraphicsMenu());
+    // No picture is greyed.
+    window->show();
+    const QImage image = Painted(*window);
+    const LaunchPadOrigin origin = window->Pad().origin;
+    for (const LaunchPadButton& b : LaunchPadButtons())
+        EXPECT_EQ(ColourAt(image, origin.x + b.x + 10, origin.y + b.y + 10), ButtonArtColour(b, 1)) << b.picture;
 }
 
 TEST_F(MainWindowTest, NewSessionMakesTheSessionWindowWhichTellsTheMainWindowItClosed)
