@@ -168,7 +168,7 @@ void FermentationLines(PrintState& print, const CurrentRecipe& recipe, CurrentSe
 void BottlingLines(PrintState& print, const CurrentRecipe& recipe, const CurrentSession& session,
                    const SessionBottlingRecord& b, const LiveSettings& live)
 {
-    const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+    const std::array<bool, kPackagingLines> inUse = PackagingLinesInUse(b);
     Columns(print, kStop210, "Recipe:\t" + RecipeName(recipe));
     Columns(print, kStop210, "Brewing Date:\t" + LongDateText(session.brewYear, session.brewMonth, session.brewDay));
     Columns(print, kStop210, "Bottling Date:\t" + LongDateText(b.bottlingYear, b.bottlingMonth, b.bottlingDay));

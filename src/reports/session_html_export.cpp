@@ -105,15 +105,13 @@ public:
             WaterSections();
             if (Option(kSessionWaterNeeded))
                 WaterNeeded();
-            if (Option(kSessionEfficiencySpecifics) && HasMashableGrain(r_, r_.grainCount) &&
-                session_.recordedVolume != 0.0f)
+            if (SessionEfficiencyShown(s_.options, r_, session_))
                 Efficiency();
         }
         // The entry form shows how the beer was fermented and packaged too.
         if (Option(kSessionFermentationSpecifics))
             Fermentation();
-        const SessionBottlingRecord& b = session_.bottling;
-        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
+        if (SessionBottlingShown(s_.options, session_))
             Bottling();
         if (!form_) {
             if (Option(kSessionInventoryAnalysis))
@@ -844,7 +842,7 @@ private:
     void Bottling()
     {
         const SessionBottlingRecord& b = session_.bottling;
-        const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+        const std::array<bool, kPackagingLines> inUse = PackagingLinesInUse(b);
         const auto row = [&](HtmlRows& rows, const char* label, const std::string& value) {
             LabelRow(rows, 175, label, value, 175);
         };

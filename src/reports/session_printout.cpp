@@ -113,8 +113,7 @@ public:
         }
         if (Option(kSessionWaterNeeded))
             WaterNeeded();
-        if (Option(kSessionEfficiencySpecifics) && HasMashableGrain(r_, r_.grainCount) &&
-            session_.recordedVolume != 0.0f)
+        if (SessionEfficiencyShown(s_.options, r_, session_))
             Efficiency();
         FermentationAndBottling();
         if (Option(kSessionInventoryAnalysis))
@@ -157,8 +156,7 @@ private:
     {
         if (Option(kSessionFermentationSpecifics))
             Fermentation();
-        const SessionBottlingRecord& b = session_.bottling;
-        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
+        if (SessionBottlingShown(s_.options, session_))
             Bottling();
     }
     bool Us() const { return live_.usFluidUnits != 0; }
@@ -675,7 +673,7 @@ private:
     void Bottling()
     {
         const SessionBottlingRecord& b = session_.bottling;
-        const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+        const std::array<bool, kPackagingLines> inUse = PackagingLinesInUse(b);
         int lines = 0;
         const bool primedOtherwise = BottlingPrimedOtherwise(b);
         for (std::size_t i = 0; i < inUse.size(); ++i)

@@ -1,5 +1,6 @@
 #include "reports/session_report_figures.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -7,6 +8,8 @@
 #include "model/current_recipe.h"
 #include "model/mash_records.h"
 #include "model/settings.h"
+#include "model/system_files.h"
+#include "recipe/recipe_recompute.h"
 #include "reports/recipe_report_sections.h"
 #include "session/session_pre_boil_form.h"
 #include "water/water_adjustment.h"
@@ -51,9 +54,28 @@ std::array<bool, kSimpleMashSpikeCount> SessionSpikesApplying(const SimpleMashSc
     return applying;
 }
 
+std::array<bool, kPackagingLines> PackagingLinesInUse(const SessionBottlingRecord& b)
+{
+    return {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+}
+
+bool SessionEfficiencyShown(const SessionPrintOptions& options, const CurrentRecipe& recipe,
+                            const CurrentSession& session)
+{
+    return options.options[kSessionEfficiencySpecifics] != 0 && HasMashableGrain(recipe, recipe.grainCount) &&
+           session.recordedVolume != 0.0f;
+}
+
+bool SessionBottlingShown(const SessionPrintOptions& options, const CurrentSession& session)
+{
+    const std::array<bool, kPackagingLines> inUse = PackagingLinesInUse(session.bottling);
+    return options.options[kSessionBottlingKeggingSpecifics] != 0 &&
+           std::find(inUse.begin(), inUse.end(), true) != inUse.end();
+}
+
 bool BottlingPrimedOtherwise(const SessionBottlingRecord& b)
 {
-    const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+    const std::array<bool, kPackagingLines> inUse = PackagingLinesInUse(b);
     for (std::size_t i = 0; i < inUse.size(); ++i) {
         if (inUse[i] && b.primingKind[i] != 0)
             return true;

@@ -20,6 +20,7 @@ namespace kettrel {
 
 struct CurrentRecipe;
 struct LiveSettings;
+struct SessionPrintOptions;
 struct SimpleMashSchedule;
 
 // The infusion spike k is set when the spikes are on, its rest is in use
@@ -32,6 +33,18 @@ bool SessionSpikeSet(const CurrentRecipe& recipe, const CurrentSession& session,
 // single-step mash has only the spike into mash-out.
 std::array<bool, kSimpleMashSpikeCount> SessionSpikesApplying(const SimpleMashSchedule& schedule,
                                                               const SimpleMashInfusionSpikes& spikes);
+
+// Which of the three packaging lines (bottles, kegs, serving tanks) the
+// session uses.
+std::array<bool, kPackagingLines> PackagingLinesInUse(const SessionBottlingRecord& bottling);
+
+// Whether a session report shows its efficiency section: chosen, a grain
+// bill with something to mash, and a recorded volume.
+bool SessionEfficiencyShown(const SessionPrintOptions& options, const CurrentRecipe& recipe,
+                            const CurrentSession& session);
+// Whether it shows the bottling and kegging section: chosen, and a packaging
+// line in use.
+bool SessionBottlingShown(const SessionPrintOptions& options, const CurrentSession& session);
 
 // Whether a packaging line in use is primed with something other than corn
 // sugar: the outputs then show the DME scalar.

@@ -89,8 +89,7 @@ public:
         }
         if (Option(kSessionWaterNeeded))
             WaterNeeded();
-        if (Option(kSessionEfficiencySpecifics) && HasMashableGrain(r_, r_.grainCount) &&
-            session_.recordedVolume != 0.0f)
+        if (SessionEfficiencyShown(s_.options, r_, session_))
             Efficiency();
         FermentationAndBottling();
         if (Option(kSessionInventoryAnalysis))
@@ -122,8 +121,7 @@ private:
     {
         if (Option(kSessionFermentationSpecifics))
             Fermentation();
-        const SessionBottlingRecord& b = session_.bottling;
-        if (Option(kSessionBottlingKeggingSpecifics) && (b.bottledOn != 0 || b.keggedOn != 0 || b.servingTanksOn != 0))
+        if (SessionBottlingShown(s_.options, session_))
             Bottling();
     }
     bool Us() const { return live_.usFluidUnits != 0; }
@@ -667,7 +665,7 @@ private:
     void Bottling()
     {
         const SessionBottlingRecord& b = session_.bottling;
-        const std::array<bool, kPackagingLines> inUse = {b.bottledOn != 0, b.keggedOn != 0, b.servingTanksOn != 0};
+        const std::array<bool, kPackagingLines> inUse = PackagingLinesInUse(b);
         out_.Text("Bottling/Kegging Specifics\n");
         out_.Text("--------------------------\n\n");
         out_.Line("Bottling Date:\t%s\n", Literal(LongDate(b.bottlingYear, b.bottlingMonth, b.bottlingDay)).c_str());
