@@ -255,8 +255,9 @@ TEST_F(RefractometerFormsTest, PrintoutsHoldTheReadingsResultsAndCalibration)
             EXPECT_NE(page.FindText(text), nullptr) << c.title << ": " << text;
         for (const char* text : {c.title, "Refractometer", "Net Units", "8.00", "Brix", "14.50", "1.33299",
                                  "refractometers with the following water calibration values:"})
-            if (i > 1 || std::string(text) != "8.00")
+            if (i > 1 || std::string(text) != "8.00") {
                 EXPECT_NE(page.FindText(text), nullptr) << c.title << ": " << text;
+            }
         // The calculators never print the session lines.
         EXPECT_EQ(page.FindText("From A Kettrel Brewing Session:"), nullptr);
     }

@@ -173,7 +173,8 @@ TEST_F(HelpWindowTest, ShowsTheProgramsPageOfEveryTopic)
     }
     help.ShowContents();
     EXPECT_TRUE(ShownText(*help.Window()).contains("Malt Database Maintenance"));
-    EXPECT_FALSE(ShownText(*help.Window()).contains("Recipe Formulation")) << "a window of a later version";
+    EXPECT_TRUE(ShownText(*help.Window()).contains("Recipe Formulation"));
+    EXPECT_TRUE(ShownText(*help.Window()).contains("Brewing Session Print and Export Options"));
 }
 
 }  // namespace

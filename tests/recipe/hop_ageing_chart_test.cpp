@@ -212,7 +212,7 @@ TEST(HopAgeingChart, PrintsOnAPageOfItsOwnWithTheHopsData)
             continue;
         EXPECT_EQ(t.font.height, 128) << t.text;
         EXPECT_EQ(t.font.weight, 300) << t.text;
-        EXPECT_EQ(t.font.italic, t.text == "Months" || t.text.size() == 1 && std::isalpha(t.text[0])) << t.text;
+        EXPECT_EQ(t.font.italic, t.text == "Months" || (t.text.size() == 1 && std::isalpha(t.text[0]))) << t.text;
     }
     const auto months = std::find_if(d.begin(), d.end(), [](const RecordedDrawing& t) { return t.text == "Months"; });
     ASSERT_NE(months, d.end());

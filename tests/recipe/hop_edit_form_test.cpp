@@ -113,8 +113,9 @@ TEST_F(HopEditFormTest, TheRecipesLineIsPutBackHoweverTheDialogEnds)
             d.Click(Ctrl::Whole);
             EXPECT_EQ(recipe.hops[1].amount, 3.0f);  // computed on the recipe's line
             EXPECT_EQ(d.Text(Ctrl::Ibu), Format("%4.2f", recipe.hops[1].ibu));
-            if (end == 0)
+            if (end == 0) {
                 EXPECT_EQ(d.Cancel(), 0);
+            }
             // -1: the form goes without an end.
         }
         EXPECT_EQ(Bytes(recipe.hops[1]), before);

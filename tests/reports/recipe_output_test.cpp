@@ -247,8 +247,9 @@ TEST_F(RecipeOutputTest, EveryOutputAndKindReachesItsWriter)
         // The report as text is the driver's own writer.
         if (std::string(cell.call).empty()) {
             EXPECT_TRUE(calls.empty());
-            if (cell.output == kRecipeCopyToClipboard)
+            if (cell.output == kRecipeCopyToClipboard) {
                 EXPECT_NE(clipboard.text.find("A Kettrel Brewing Session - Recipe Details Report"), std::string::npos);
+            }
         } else
             EXPECT_EQ(calls, std::vector<std::string>{cell.call});
         const std::vector<CompetitionDialogMode> modes =

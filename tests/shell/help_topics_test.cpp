@@ -77,32 +77,9 @@ TEST(HelpTopics, EveryTopicHasItsPageWithTheTitleOfTheTable)
     EXPECT_FALSE(TitleOf(pages.at(std::string(kHelpContentsPage))).empty());
 }
 
-// The pages of windows this version does not have yet. They wait in the help
-// folder for their windows (whose Help buttons will open them), but nothing
-// the user can reach leads to them: help tells only of what works. A window
-// that comes takes its page off this list and into the contents.
-const std::set<std::string> kPagesOfWindowsToCome = {
-    "alcohol.html", "boil_off.html", "bottling_kegging.html", "carbonation.html", "colour_swatch.html",
-    "competition_details.html", "competition_label_details.html", "days_between_dates.html", "dilution.html",
-    "efficiency.html", "extras_and_notes.html", "fermentation.html", "grain_contribution.html", "hop_ageing.html",
-    "html_themes.html", "hydrometer.html", "ibu_calculator.html", "ibu_formula.html", "inventory_analysis.html",
-    "mash_designer.html", "mash_graph.html", "pick_extra.html", "pick_hop.html", "pick_lists.html",
-    "pick_malt.html", "pick_style.html", "pick_water.html", "pick_yeast.html", "pre_boil.html",
-    "recipe_print_options.html", "recipe_simple_mash.html", "recipe_step_mash.html", "recipe_window.html",
-    "refractometer_alcohol.html", "refractometer_calibration.html", "refractometer_fermenting.html",
-    "refractometer_wort.html", "session_hydrometer.html", "session_ingredients.html", "session_notes.html",
-    "session_pre_boil.html", "session_print_options.html", "session_simple_mash.html",
-    "session_step_mash.html", "session_strike_water.html", "session_water_needed.html",
-    "session_water_profile.html", "session_water_totals.html", "session_window.html", "strike_temperature.html",
-    "time_line.html", "units.html", "water_needed.html", "water_profile_calculator.html", "water_totals.html",
-    "yeast_and_water.html",
-    "grain_line_edit.html", "hop_line_edit.html", "extra_line_edit.html",
-};
-
-// Links stay inside the help folder and lead to pages that are there; every
-// page of a window the program has can be reached from the contents page, and
-// no page of a window to come can.
-TEST(HelpTopics, LinksLeadToPagesAndTheContentsReachEveryPageOfWhatWorks)
+// Links stay inside the help folder and lead to pages that are there, and
+// every page can be reached from the contents page.
+TEST(HelpTopics, LinksLeadToPagesAndTheContentsReachEveryPage)
 {
     const auto pages = SourcePages();
     for (const auto& [name, html] : pages) {
@@ -111,8 +88,6 @@ TEST(HelpTopics, LinksLeadToPagesAndTheContentsReachEveryPageOfWhatWorks)
             EXPECT_TRUE(target.empty() || pages.count(target)) << name << " links to " << link;
         }
     }
-    for (const std::string& page : kPagesOfWindowsToCome)
-        EXPECT_TRUE(pages.count(page)) << page << " is not in resources/help";
 
     std::set<std::string> reached{std::string(kHelpContentsPage)};
     std::queue<std::string> next;
@@ -122,16 +97,12 @@ TEST(HelpTopics, LinksLeadToPagesAndTheContentsReachEveryPageOfWhatWorks)
         next.pop();
         for (const std::string& link : LinksOf(pages.at(name))) {
             const std::string target = link.substr(0, link.find('#'));
-            if (kPagesOfWindowsToCome.count(target))
-                ADD_FAILURE() << name << " leads to " << target << ", the page of a window to come";
-            else if (pages.count(target) && reached.insert(target).second)
+            if (pages.count(target) && reached.insert(target).second)
                 next.push(target);
         }
     }
-    for (const auto& [name, html] : pages) {
-        if (!kPagesOfWindowsToCome.count(name))
-            EXPECT_TRUE(reached.count(name)) << name << " cannot be reached from the contents";
-    }
+    for (const auto& [name, html] : pages)
+        EXPECT_TRUE(reached.count(name)) << name << " cannot be reached from the contents";
 }
 
 TEST(HelpTopics, FindsEveryTopicAndNothingElse)

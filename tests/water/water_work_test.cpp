@@ -360,8 +360,9 @@ TEST(WaterWorkChangeTest, ClearingKeepsTheReservedRecordTheQuartsAndTheGramsChoi
     EXPECT_TRUE(s.filePath.empty());
     for (int slot = 0; slot < kSaltSlots; ++slot) {
         EXPECT_EQ(s.work.saltAmounts[slot], 0.0f);
-        if (slot != kSaltReserved)
+        if (slot != kSaltReserved) {
             EXPECT_EQ(s.work.saltContributions[slot].calcium, 0.0f) << slot;
+        }
     }
     EXPECT_EQ(s.work.saltContributions[kSaltReserved].calcium, 51.0f);
     EXPECT_EQ(s.work.target.calcium, 0.0f);
