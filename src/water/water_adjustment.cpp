@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kLitresPerGallon = 3.7853;
 constexpr double kGallonsPerLitre = 0.264178125;
-constexpr double kGallonsPerBarrel = 31.0;
 constexpr double kGramsPerOunce = 28.35;
 
 float F32(double x) { return static_cast<float>(x); }

@@ -31,8 +31,6 @@ using ::testing::Contains;
 using C = IbuCalculatorForm::Ctrl;
 using F = IbuFormulaForm::Ctrl;
 
-constexpr uint8_t kFormulas[] = {kIbuFormulaRager, kIbuFormulaGaretz, kIbuFormulaTinseth, kIbuFormulaGeneric};
-
 // The windows the calculator opens, played by forms driven here.
 class ScriptedPorts final : public IbuCalculatorPorts {
 public:

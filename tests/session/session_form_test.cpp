@@ -53,7 +53,7 @@ constexpr const char* kNewOpenQuestion = "The current recipe has been modified!\
 
 class FakeSessionPorts : public SessionWindowPorts {
 public:
-    explicit FakeSessionPorts(ProgramState& state) : state_(state) {}
+    explicit FakeSessionPorts(ProgramState&) {}
 
     std::deque<std::optional<std::string>> sessionPaths;
     std::deque<std::optional<std::string>> recipePaths;
@@ -115,7 +115,6 @@ private:
         return NextFileAnswer(answers);
     }
 
-    ProgramState& state_;
     bool openMashStep_ = false;
 };
 

@@ -211,7 +211,7 @@ TEST_F(SystemSettingsDialogTest, CancelBringsBackABackgroundColourConfirmedOnThe
     SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
     dialog.show();
     prompts.colourAnswers = {0x00224466};
-    OnPage(dialog, kColoursPage, [this](QWidget* page) {
+    OnPage(dialog, kColoursPage, [](QWidget* page) {
         Click(page, 1145);  // "Note Entries" background
         EXPECT_EQ(Background(page, 1143), QColor(0x66, 0x44, 0x22));
         Click(page, 1);
@@ -300,7 +300,7 @@ TEST_F(SystemSettingsDialogTest, EveryPageIsReachedChangedConfirmedAndSeenAfterO
         ReplaceText(page, 1649, QStringLiteral("1.5"));
         Click(page, 1);
     });
-    OnPage(dialog, kColoursPage, [this](QWidget* page) {
+    OnPage(dialog, kColoursPage, [](QWidget* page) {
         Click(page, 1129);  // "Non-editable Numerics" foreground
         Click(page, 1663);
         Click(page, 1665);
