@@ -65,15 +65,7 @@ public:
             if (Option(kRecipeFormulaSpecifics))
                 page_.Formulas();
         }
-        if (r_.grainCount > 0)
-            page_.Grains();
-        if (r_.hopCount > 0)
-            page_.Hops();
-        if (r_.extraCount > 0)
-            page_.Extras();
-        page_.Yeast();
-        if (Option(kRecipeWaterProfile))
-            page_.Water();
+        page_.Ingredients(Option(kRecipeWaterProfile));
         switch (ReportMashForm(r_, s_.options)) {
         case ReportMash::Simple: SimpleMash(); break;
         case ReportMash::Step: page_.StepMash(form, nullptr, 2); break;

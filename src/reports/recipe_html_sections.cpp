@@ -446,6 +446,19 @@ void RecipeHtmlPage::Yeast()
              3);
 }
 
+void RecipeHtmlPage::Ingredients(bool water)
+{
+    if (r_.grainCount > 0)
+        Grains();
+    if (r_.hopCount > 0)
+        Hops();
+    if (r_.extraCount > 0)
+        Extras();
+    Yeast();
+    if (water)
+        Water();
+}
+
 void RecipeHtmlPage::Water()
 {
     const WaterProfileRecord& w = r_.water;

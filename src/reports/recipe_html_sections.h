@@ -133,6 +133,9 @@ public:
     void Extras();
     void Yeast();
     void Water();
+    // Each list section when its list has entries, the yeast always, the
+    // water by its option.
+    void Ingredients(bool water);
     // The simple mash's heading and first table; the hooks add the rows a
     // page writes after the type row and after the ratio row.
     void SimpleMashTable(const std::function<void(HtmlRows&)>& afterType,

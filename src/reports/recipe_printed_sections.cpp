@@ -276,6 +276,19 @@ void RecipePrintedSections::Yeast()
     PrintLine(p_, 2);
 }
 
+void RecipePrintedSections::Ingredients(bool water)
+{
+    if (r_.grainCount > 0)
+        Grains();
+    if (r_.hopCount > 0)
+        Hops();
+    if (r_.extraCount > 0)
+        Extras();
+    Yeast();
+    if (water)
+        Water();
+}
+
 void RecipePrintedSections::Water()
 {
     const WaterProfileRecord& w = r_.water;

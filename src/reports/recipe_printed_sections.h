@@ -45,6 +45,9 @@ public:
     void Extras();
     void Yeast();
     void Water();
+    // Each list section when its list has entries, the yeast always, the
+    // water by its option.
+    void Ingredients(bool water);
     void StepMash();
     // A free text under its heading; nothing for a text of one character or none.
     void TextBlock(const char* heading, std::string_view text);

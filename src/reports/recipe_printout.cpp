@@ -51,15 +51,7 @@ public:
     // The grain bill to the mash schedule.
     void IngredientsWaterAndMash()
     {
-        if (r_.grainCount > 0)
-            sections_.Grains();
-        if (r_.hopCount > 0)
-            sections_.Hops();
-        if (r_.extraCount > 0)
-            sections_.Extras();
-        sections_.Yeast();
-        if (Option(kRecipeWaterProfile))
-            sections_.Water();
+        sections_.Ingredients(Option(kRecipeWaterProfile));
         switch (ReportMashForm(r_, s_.options)) {
         case ReportMash::Simple: SimpleMash(); break;
         case ReportMash::Step: sections_.StepMash(); break;

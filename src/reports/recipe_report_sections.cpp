@@ -478,7 +478,7 @@ void RecipeReportSections::StepMash()
     }
 }
 
-void RecipeReportSections::IngredientsWaterAndMash(bool water, ReportMash mash)
+void RecipeReportSections::Ingredients(bool water)
 {
     if (r_.grainCount > 0)
         Grains();
@@ -489,6 +489,11 @@ void RecipeReportSections::IngredientsWaterAndMash(bool water, ReportMash mash)
     Yeast();
     if (water)
         Water();
+}
+
+void RecipeReportSections::IngredientsWaterAndMash(bool water, ReportMash mash)
+{
+    Ingredients(water);
     switch (mash) {
     case ReportMash::Step: StepMash(); break;
     case ReportMash::Simple: SimpleMash(); break;

@@ -39,6 +39,9 @@ public:
     void Extras();
     void Yeast();
     void Water();
+    // Each list section when its list has entries, the yeast always, the
+    // water by its option.
+    void Ingredients(bool water);
     // The mash section's forms (ReportMashForm says which): the recipe
     // report's simple form, and the step form.
     void SimpleMash();

@@ -83,15 +83,7 @@ public:
             if (Option(kSessionFormulaSpecifics))
                 page_.Formulas();
         }
-        if (r_.grainCount > 0)
-            page_.Grains();
-        if (r_.hopCount > 0)
-            page_.Hops();
-        if (r_.extraCount > 0)
-            page_.Extras();
-        page_.Yeast();
-        if (Option(kSessionWaterProfile))
-            page_.Water();
+        page_.Ingredients(Option(kSessionWaterProfile));
         switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
         case ReportMash::Simple: SimpleMash(); break;
         case ReportMash::Step:

@@ -105,15 +105,7 @@ private:
 
     void IngredientsWaterAndMash()
     {
-        if (r_.grainCount > 0)
-            sections_.Grains();
-        if (r_.hopCount > 0)
-            sections_.Hops();
-        if (r_.extraCount > 0)
-            sections_.Extras();
-        sections_.Yeast();
-        if (Option(kSessionWaterProfile))
-            sections_.Water();
+        sections_.Ingredients(Option(kSessionWaterProfile));
         Mash();
     }
 
