@@ -29,6 +29,7 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_recompute.h"
 #include "recipe/style_guideline.h"
+#include "reports/ingredient_sections.h"
 #include "reports/competition_texts.h"
 #include "reports/recipe_chart_view.h"
 #include "reports/report_file_names.h"
@@ -448,15 +449,7 @@ void RecipeHtmlPage::Yeast()
 
 void RecipeHtmlPage::Ingredients(bool water)
 {
-    if (r_.grainCount > 0)
-        Grains();
-    if (r_.hopCount > 0)
-        Hops();
-    if (r_.extraCount > 0)
-        Extras();
-    Yeast();
-    if (water)
-        Water();
+    WriteIngredientSections(*this, r_, water);
 }
 
 void RecipeHtmlPage::Water()

@@ -18,6 +18,7 @@
 #include "recipe/ingredient_sort.h"
 #include "recipe/recipe_colour.h"
 #include "recipe/style_guideline.h"
+#include "reports/ingredient_sections.h"
 
 namespace kettrel {
 
@@ -278,15 +279,7 @@ void RecipePrintedSections::Yeast()
 
 void RecipePrintedSections::Ingredients(bool water)
 {
-    if (r_.grainCount > 0)
-        Grains();
-    if (r_.hopCount > 0)
-        Hops();
-    if (r_.extraCount > 0)
-        Extras();
-    Yeast();
-    if (water)
-        Water();
+    WriteIngredientSections(*this, r_, water);
 }
 
 void RecipePrintedSections::Water()

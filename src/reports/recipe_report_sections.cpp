@@ -17,6 +17,7 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_recompute.h"
 #include "recipe/style_guideline.h"
+#include "reports/ingredient_sections.h"
 
 namespace kettrel {
 
@@ -480,15 +481,7 @@ void RecipeReportSections::StepMash()
 
 void RecipeReportSections::Ingredients(bool water)
 {
-    if (r_.grainCount > 0)
-        Grains();
-    if (r_.hopCount > 0)
-        Hops();
-    if (r_.extraCount > 0)
-        Extras();
-    Yeast();
-    if (water)
-        Water();
+    WriteIngredientSections(*this, r_, water);
 }
 
 void RecipeReportSections::IngredientsWaterAndMash(bool water, ReportMash mash)
