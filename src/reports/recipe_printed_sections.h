@@ -3,7 +3,7 @@
 // printout and the session printout: style guidelines, specifics up to the
 // boil time, formulas, grain bill, hops, extras, yeast, water profile, the
 // step mash and the free texts. The session printout words a few lines
-// differently (unit words, the water heading, the step mash's units); the
+// differently (unit words, the water heading, the grain temperature); the
 // rest is line for line the same.
 
 #include <array>

@@ -11,6 +11,7 @@
 #include "model/system_files.h"
 #include "output/print_state.h"
 #include "reports/recipe_output.h"
+#include "support/printed_step_ratios.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 #include "support/scripted_output_dialogs.h"
@@ -205,6 +206,20 @@ TEST_F(RecipePrintoutTest, FiftyPercentPrintsAtAQuarterAndEverythingIsAsBeforeAf
     EXPECT_TRUE(printers.recording.documents.empty());
     EXPECT_FLOAT_EQ(print.printScale, 0.75f);
     EXPECT_EQ(print.chartOwnPage, 1);
+}
+
+// An infusion step's ratio prints as the step editor keeps and shows it, in
+// the unit the closing note names.
+TEST_F(RecipePrintoutTest, InfusionRatiosPrintAsTheStepEditorShowsThem)
+{
+    for (const testing::PrintedStepRatios& expected : testing::kPrintedStepRatios) {
+        SCOPED_TRACE(expected.note);
+        fixture = testing::StepMashInFluidUnits(expected.us);
+        testing::Output(fixture.options, kRecipeMashSchedule);
+        printers.recording = {};
+        Run();
+        testing::ExpectPrintedStepRatios(printers, expected);
+    }
 }
 
 TEST_F(RecipePrintoutTest, AnExtractRecipePrintsNoMashSectionAndNoChart)
