@@ -28,6 +28,10 @@ enum class PrintedSectionsFor : uint8_t { RecipePrintout, SessionPrintout, Recip
 // Tab stops in 640-unit page coordinates.
 using PrintStops = std::array<int32_t, 8>;
 
+// The simple mash's total mash volume line, in the recipe and the session
+// printouts alike.
+inline constexpr PrintStops kSimpleMashVolumeStops = {170, 225, 275, 325, 375, 435, 485, 560};
+
 class RecipePrintedSections {
 public:
     RecipePrintedSections(CurrentRecipe& recipe, const GrainBillValues& grainBill, const LiveSettings& live,

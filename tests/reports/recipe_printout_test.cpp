@@ -208,6 +208,24 @@ TEST_F(RecipePrintoutTest, FiftyPercentPrintsAtAQuarterAndEverythingIsAsBeforeAf
     EXPECT_EQ(print.chartOwnPage, 1);
 }
 
+// The simple mash's volume: 11 lb with 14 qt and the factor 1.32 make
+// 11 x (1.32 + 14 / 11 - 1) / 4 = 4.38 gal, the figure at stop 170.
+TEST_F(RecipePrintoutTest, TheSimpleMashVolumeFigureStandsAtItsStop)
+{
+    Run();
+    const RecordedText* label = nullptr;
+    const RecordedText* figure = nullptr;
+    for (const RecordedPage& page : Pages()) {
+        label = label ? label : page.FindText("Total Mash Volume Gal:");
+        figure = figure ? figure : page.FindText("4.38 - Dough-In Infusion Only");
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(label->x, 337);
+    EXPECT_EQ(figure->x, 1612) << "trunc(170 x 7.5) + 337";
+    EXPECT_EQ(figure->y, label->y);
+}
+
 // An infusion step's ratio prints as the step editor keeps and shows it, in
 // the unit the closing note names.
 TEST_F(RecipePrintoutTest, InfusionRatiosPrintAsTheStepEditorShowsThem)
