@@ -337,11 +337,10 @@ std::string RecipePrintedSections::StepLine(const MashStepRecord& step)
     const int heat = ReportDegrees(step.heatTemp, live_);
     switch (step.heatType) {
     case kMashHeatInfusion:
-        // The recipe keeps the ratio in the unit the step editor shows; the
-        // session prints it in the ratio unit its closing note names.
+        // The ratio is kept in the unit the step editor shows (quarts per
+        // pound, or litres per kilogram with metric units): printed as kept.
         line += Format("Infuse\t%3d\t", heat) +
-                Format("%5.2f\t%4.2f", N(ReportStepWater(step.amount, units_)),
-                       N(Session() || EntryForm() ? DecoctionThickness(step, live_) : step.ratio));
+                Format("%5.2f\t%4.2f", N(ReportStepWater(step.amount, units_)), N(step.ratio));
         break;
     case kMashHeatDirect: line += "Direct\t---\t-----\t----"; break;
     case kMashHeatDecoction:

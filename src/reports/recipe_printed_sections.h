@@ -3,7 +3,7 @@
 // printout and the session printout: style guidelines, specifics up to the
 // boil time, formulas, grain bill, hops, extras, yeast, water profile, the
 // step mash and the free texts. The session printout words a few lines
-// differently (unit words, the water heading, the step mash's units); the
+// differently (unit words, the water heading, the grain temperature); the
 // rest is line for line the same.
 
 #include <array>
@@ -27,6 +27,10 @@ enum class PrintedSectionsFor : uint8_t { RecipePrintout, SessionPrintout, Recip
 
 // Tab stops in 640-unit page coordinates.
 using PrintStops = std::array<int32_t, 8>;
+
+// The simple mash's total mash volume line, in the recipe and the session
+// printouts alike.
+inline constexpr PrintStops kSimpleMashVolumeStops = {170, 225, 275, 325, 375, 435, 485, 560};
 
 class RecipePrintedSections {
 public:

@@ -30,7 +30,6 @@ namespace {
 constexpr PrintStops kSpecificsStops = {160, 250, 380};
 constexpr PrintStops kPreBoilGravityStops = {160, 250, 330, 390};
 constexpr PrintStops kRestStops = {220, 280, 340};
-constexpr PrintStops kStepRowStops = {175, 225, 275, 325, 375, 435, 485, 560};
 
 class RecipePrintout {
 public:
@@ -175,7 +174,7 @@ private:
                                                "Total Mash Volume bbl:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume L:\t%0.2f - Dough-In Infusion Only",
                                                "Total Mash Volume hL:\t%0.2f - Dough-In Infusion Only"};
-        Columns(kStepRowStops, 8, Format(sections_.ByUnits(kVolumes), N(ReportVolume(MashVolume(g, w, live_), ReportUnitsOf(live_)))));
+        Columns(kSimpleMashVolumeStops, 8, Format(sections_.ByUnits(kVolumes), N(ReportVolume(MashVolume(g, w, live_), ReportUnitsOf(live_)))));
         PrintLine(p_, 1);
         sections_.TemperatureUnitLine();
         PrintLine(p_, 1);

@@ -48,7 +48,6 @@ constexpr PrintStops kLeadInStops = {160, 250};
 constexpr PrintStops kPreBoilStops = {270, 340};
 constexpr PrintStops kPreBoilGravityStops = {270, 340, 400, 450};
 constexpr PrintStops kRestStops = {220, 280, 340};
-constexpr PrintStops kMashVolumeStops = {170, 225, 275, 325, 375, 435, 485, 560};
 constexpr PrintStops kIonStops = {160, 235, 310, 385, 460, 535};
 constexpr PrintStops kSaltStops = {160, 235, 295, 355, 415, 475, 535};
 constexpr PrintStops kAdjustmentStops = {100, 310};
@@ -340,7 +339,7 @@ private:
         }
         PrintLine(p_, 2);
         // The American lines have always read "Additioanl".
-        Columns(kMashVolumeStops, 8,
+        Columns(kSimpleMashVolumeStops, 8,
                 Format(ByUnits({"Total Mash Volume Gal:\t%0.2f - After Additioanl Infusions",
                                 "Total Mash Volume bbl:\t%0.2f - After Additioanl Infusions",
                                 "Total Mash Volume L:\t%0.2f - After Additional Infusions",

@@ -631,7 +631,7 @@ private:
             out_.Text("Primary Fermenter:    ");
             out_.Text(kMaterials[f.primaryMaterial]);
         }
-        out_.Text(f.primaryOpen == 1 ? "Primary Type:         Open\n" : "Primary Type:         Closed\n");
+        Coded(std::array{"Primary Type:         Closed\n", "Primary Type:         Open\n"}, f.primaryOpen);
         out_.Line("Days In Primary:      %d\n", f.primaryDays);
         Temperature("Primary Temperature:   %d degrees F\n", "Primary Temperature:   %d degrees C\n", f.primaryTempF);
         out_.Text("\n");
@@ -640,7 +640,7 @@ private:
                 out_.Text("Secondary Fermenter:  ");
                 out_.Text(kMaterials[f.secondaryMaterial]);
             }
-            out_.Text(f.secondaryOpen == 1 ? "Secondary Type:       Open\n" : "Secondary Type:       Closed\n");
+            Coded(std::array{"Secondary Type:       Closed\n", "Secondary Type:       Open\n"}, f.secondaryOpen);
             out_.Line("Days In Secondary:    %d\n", f.secondaryDays);
             Temperature("Secondary Temperature: %d degrees F\n", "Secondary Temperature: %d degrees C\n",
                         f.secondaryTempF);

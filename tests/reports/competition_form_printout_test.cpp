@@ -11,6 +11,7 @@
 #include "output/print_state.h"
 #include "output/printing.h"
 #include "support/competition_fixtures.h"
+#include "support/printed_step_ratios.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 
@@ -135,6 +136,26 @@ TEST_F(CompetitionFormPrintoutTest, StepRowsAtTheirStops)
     EXPECT_EQ(Find("Grain Temp:"), nullptr);
     EXPECT_NE(Find("Step Time for Decoction Steps represent how far back in time the Decoction was pulled."),
               nullptr);
+}
+
+// Both forms print an infusion step's ratio as the step editor keeps and
+// shows it, in the unit the closing note names.
+TEST_F(CompetitionFormPrintoutTest, InfusionRatiosPrintAsTheStepEditorShowsThem)
+{
+    for (const bool sessionForm : {false, true}) {
+        for (const testing::PrintedStepRatios& expected : testing::kPrintedStepRatios) {
+            SCOPED_TRACE(std::string(sessionForm ? "session: " : "recipe: ") + expected.note);
+            recipe = testing::StepMashInFluidUnits(expected.us);
+            recipe.options.graphScale = 1.0f;
+            session.base = recipe;
+            printers.recording = {};
+            if (sessionForm)
+                PrintSessionForm();
+            else
+                PrintRecipeForm(kReportFromRecipeWindow);
+            testing::ExpectPrintedStepRatios(printers, expected);
+        }
+    }
 }
 
 // The session's form: its date, the heat type and spikes of its simple

@@ -11,6 +11,7 @@
 #include "model/system_files.h"
 #include "output/print_state.h"
 #include "reports/recipe_output.h"
+#include "support/printed_step_ratios.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 #include "support/scripted_output_dialogs.h"
@@ -205,6 +206,38 @@ TEST_F(RecipePrintoutTest, FiftyPercentPrintsAtAQuarterAndEverythingIsAsBeforeAf
     EXPECT_TRUE(printers.recording.documents.empty());
     EXPECT_FLOAT_EQ(print.printScale, 0.75f);
     EXPECT_EQ(print.chartOwnPage, 1);
+}
+
+// The simple mash's volume: 11 lb with 14 qt and the factor 1.32 make
+// 11 x (1.32 + 14 / 11 - 1) / 4 = 4.38 gal, the figure at stop 170.
+TEST_F(RecipePrintoutTest, TheSimpleMashVolumeFigureStandsAtItsStop)
+{
+    Run();
+    const RecordedText* label = nullptr;
+    const RecordedText* figure = nullptr;
+    for (const RecordedPage& page : Pages()) {
+        label = label ? label : page.FindText("Total Mash Volume Gal:");
+        figure = figure ? figure : page.FindText("4.38 - Dough-In Infusion Only");
+    }
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(label->x, 337);
+    EXPECT_EQ(figure->x, 1612) << "trunc(170 x 7.5) + 337";
+    EXPECT_EQ(figure->y, label->y);
+}
+
+// An infusion step's ratio prints as the step editor keeps and shows it, in
+// the unit the closing note names.
+TEST_F(RecipePrintoutTest, InfusionRatiosPrintAsTheStepEditorShowsThem)
+{
+    for (const testing::PrintedStepRatios& expected : testing::kPrintedStepRatios) {
+        SCOPED_TRACE(expected.note);
+        fixture = testing::StepMashInFluidUnits(expected.us);
+        testing::Output(fixture.options, kRecipeMashSchedule);
+        printers.recording = {};
+        Run();
+        testing::ExpectPrintedStepRatios(printers, expected);
+    }
 }
 
 TEST_F(RecipePrintoutTest, AnExtractRecipePrintsNoMashSectionAndNoChart)

@@ -22,6 +22,7 @@
 #include "reports/session_output.h"
 #include "support/fake_clipboard.h"
 #include "support/golden_file.h"
+#include "support/printed_step_ratios.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 #include "support/scripted_output_dialogs.h"
@@ -213,6 +214,20 @@ TEST_F(SessionPrintoutTest, TheInventoryCountsTheHopsTwiceWhenTheBitteringUnitsS
         EXPECT_EQ(PageOf("Wyeast 1056 American Ale"), 1);
         EXPECT_EQ(PageOf("Inventory Analysis"), page);
         EXPECT_EQ(Printed("Hop HBU's"), showHbu == 1);
+    }
+}
+
+// The session's step mash prints an infusion step's ratio as the step
+// editor keeps and shows it, in the unit the closing note names.
+TEST_F(SessionPrintoutTest, InfusionRatiosPrintAsTheStepEditorShowsThem)
+{
+    for (const testing::PrintedStepRatios& expected : testing::kPrintedStepRatios) {
+        SCOPED_TRACE(expected.note);
+        f.base = testing::StepMashInFluidUnits(expected.us);
+        OnlyOptions(f.options, {kSessionMashSchedule});
+        printers.recording = {};
+        Print();
+        testing::ExpectPrintedStepRatios(printers, expected);
     }
 }
 

@@ -173,6 +173,38 @@ TEST_F(SessionTextReportTest, ZeroSecondaryDaysWritesNoSecondaryAndNoGravityLine
     EXPECT_TRUE(HasLine(lines, "Finishing Gravity:  1.012 SG      3.1 Plato"));
 }
 
+// A fermenter type is closed (0) or open (1); any other value writes no
+// type line, for the primary or the secondary.
+TEST_F(SessionTextReportTest, AFermenterTypeOtherThanClosedOrOpenWritesNoTypeLine)
+{
+    struct Case {
+        uint8_t type;
+        const char* primary;
+        const char* secondary;
+    };
+    for (const Case& c : {Case{0, "Primary Type:         Closed", "Secondary Type:       Closed"},
+                          Case{1, "Primary Type:         Open", "Secondary Type:       Open"},
+                          Case{2, nullptr, nullptr}, Case{255, nullptr, nullptr}}) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        SessionReportFixture f = testing::UsHomeSimpleMashSession();
+        f.session.fermentation.primaryOpen = c.type;
+        f.session.fermentation.secondaryOpen = c.type;
+        const std::vector<std::string> lines = LinesOf(f);
+        EXPECT_EQ(HasLineStarting(lines, "Primary Type:"), c.primary != nullptr);
+        EXPECT_EQ(HasLineStarting(lines, "Secondary Type:"), c.secondary != nullptr);
+        if (c.primary) {
+            EXPECT_TRUE(HasLine(lines, c.primary));
+        }
+        if (c.secondary) {
+            EXPECT_TRUE(HasLine(lines, c.secondary));
+        }
+        // The rows around it stay.
+        EXPECT_TRUE(HasLine(lines, "Primary Fermenter:    Glass"));
+        EXPECT_TRUE(HasLine(lines, "Days In Primary:      7"));
+        EXPECT_TRUE(HasLine(lines, "Days In Secondary:    14"));
+    }
+}
+
 TEST_F(SessionTextReportTest, KegsOnlyForcedInKilopascals)
 {
     SessionReportFixture f = testing::UsHomeSimpleMashSession();

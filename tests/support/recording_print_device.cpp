@@ -314,4 +314,12 @@ std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers)
     return lines;
 }
 
+std::string LastRunOfLine(const RecordingPrinterChooser& printers, std::string_view start)
+{
+    for (const std::string& line : PrintedLines(printers))
+        if (line.rfind(start, 0) == 0)
+            return line.substr(line.rfind('\t') + 1);
+    return {};
+}
+
 }  // namespace kettrel::testing

@@ -173,4 +173,8 @@ private:
 // as an empty text, rules left out.
 std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers);
 
+// The last run of the first printed line (as PrintedLines gives them) that
+// begins with `start`; empty when no line does.
+std::string LastRunOfLine(const RecordingPrinterChooser& printers, std::string_view start);
+
 }  // namespace kettrel::testing

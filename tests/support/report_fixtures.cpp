@@ -246,6 +246,18 @@ RecipeReportFixture MetricProStepMash()
     return f;
 }
 
+RecipeReportFixture StepMashInFluidUnits(bool us)
+{
+    RecipeReportFixture f = MetricProStepMash();
+    f.live.usFluidUnits = us ? 1 : 0;
+    // 592 qt on 500 lb, then 80 qt more: 1.184 and 1.344 qt/lb. In litres
+    // (x 0.946353) on kilograms (x 0.4536): 560.24 L / 226.8 kg = 2.470 and
+    // 635.95 L / 226.8 kg = 2.804 L/kg.
+    f.recipe.mash.steps[0].ratio = us ? 1.184f : 2.47f;
+    f.recipe.mash.steps[3].ratio = us ? 1.344f : 2.80f;
+    return f;
+}
+
 RecipeReportFixture ExtractWithEmptyLists()
 {
     RecipeReportFixture f;

@@ -51,6 +51,12 @@ RecipeReportFixture UsHomeAllGrain();
 // volume; notes off.
 RecipeReportFixture MetricProStepMash();
 
+// The step mash of MetricProStepMash read with American (`us`) or metric
+// fluid units, the ratios of its two infusion steps ("Dough In", "Mash
+// Out") as the step editor keeps and shows them in those units: quarts per
+// pound, or litres per kilogram (printed_step_ratios.h).
+RecipeReportFixture StepMashInFluidUnits(bool us);
+
 // An extract recipe without grains, hops or extras, every section on.
 RecipeReportFixture ExtractWithEmptyLists();
 
