@@ -410,6 +410,10 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         ports_.RunPreBoil();
         break;
     case C::Print:
+        // The outputs print the name as it is typed now; the session's page
+        // takes its name only when it is left with OK.
+        if (!Session())
+            TakeName();
         ports_.PrintOrExport();
         break;
     case C::Swatch:

@@ -263,32 +263,25 @@ TEST_F(RecipeFormTest, OpenedRecipeShowsItsListsAndResults)
     s.recipe.documentOpenedFromFile = 1;
     FormDriver d(Form());
 
-    // The same figures, computed on a copy of the file's recipe.
-    auto expected = std::make_unique<ProgramState>();
-    expected->liveSettings = s.liveSettings;
-    ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), expected->recipe), DocumentRead::Read);
-    CurrentRecipe& e = expected->recipe;
-    UpdateRecipeOriginalGravity(e, expected->grainBillValues, s.liveSettings, e.grainCount);
-    const float sg = 1.0f + e.ogPoints / 1000.0f;
-    const IbuRecipeContext context{s.liveSettings, expected->grainBillValues, expected->ibuCalculatorState,
-                                   expected->ibuWorkFactors};
-    IbuRecipeTotal(e, 0, sg, context);
-
     EXPECT_EQ(d.Lines(C::GrainList).size(), 3u);
     EXPECT_EQ(d.Lines(C::HopList).size(), 2u);
     EXPECT_EQ(d.Lines(C::GrainList)[0].rfind("Pale Malt\tUK\t", 0), 0u);
     EXPECT_EQ(d.Lines(C::HopList)[1].rfind("Saaz\t", 0), 0u);
     EXPECT_EQ(d.SelectedRow(C::GrainList), 0);
     EXPECT_EQ(d.SelectedRow(C::HopList), 0);
-    EXPECT_GT(e.ogPoints, 40.0f);
-    EXPECT_EQ(d.Text(C::OriginalGravity), SgText(sg));
-    EditField plato;
-    SetFieldPlato(plato, SgToPlato(sg), 4, s.liveSettings);
-    EXPECT_EQ(d.Text(C::Plato), plato.text);
-    EXPECT_GT(e.totalIbu, 10.0f);
-    EXPECT_EQ(d.Text(C::TotalIbu), FloatFieldText("%4.1f", e.totalIbu));
-    EXPECT_EQ(d.Text(C::Colour),
-              FloatFieldText("%0.1f", ColorToDisplay(RecipeColour(e, s.liveSettings, e.grainCount), s.liveSettings)));
+    // Gravity points in the 5-gallon batch: the mashed grains at 75 %, the
+    // extract whole:
+    //   (37 x 8 x 0.75 + 34 x 1 x 0.75 + 44 x 2) / 5 = (222 + 25.5 + 88) / 5 = 67.1
+    EXPECT_EQ(d.Text(C::OriginalGravity), "1.067");
+    // 135.997 x 1.0671^3 - 630.272 x 1.0671^2 + 1111.14 x 1.0671 - 616.868 = 16.39
+    EXPECT_EQ(d.Text(C::Plato), "16.4");
+    // Rager: 6 gallons boiled for 5: boil gravity 1 + 67.1 x 5/6 / 1000 = 1.05592,
+    // adjustment (1.05592 - 1.05) / 0.2 = 0.02958.
+    //   Cascade, 60 min (30 %): 0.30 x 1.0 oz x 0.06 x 7462 / (5 x 1.02958) = 26.09
+    //   Saaz, 5 min (5 %):      0.05 x 0.5 oz x 0.035 x 7462 / (5 x 1.02958) = 1.27
+    EXPECT_EQ(d.Text(C::TotalIbu), "27.4");
+    // Morey: MCU (3 x 8 + 60 x 1 + 4 x 2) / 5 = 18.4; 1.4922 x 18.4^0.6859 = 11.00
+    EXPECT_EQ(d.Text(C::Colour), "11.0");
     EXPECT_EQ(d.Text(C::GrainWeight), "11.00");
     EXPECT_EQ(d.Text(C::HopWeight), "1.500");
     EXPECT_EQ(d.Text(C::Name), "Amber");
@@ -481,6 +474,115 @@ TEST_F(RecipeFormTest, LockToBatchSizeScalesEveryAmount)
     d.Paste(C::BatchSize, "5");
     EXPECT_EQ(s.recipe.grains[0].weight, 16.0f);
     EXPECT_GT(d.Text(C::OriginalGravity), og);
+}
+
+// What each kind of change brings about after it, on a strong recipe boiled
+// concentrated, so that the boil gravity reaches the bitterness:
+//   Pale Malt 10 lb (potential 1.036, 3 L), Light DME 1 lb (1.044, 4 L, not
+//   mashed), Magnum 1 oz at 10 % for 60 min; 5 gallons from a 4-gallon boil,
+//   75 %, 1.5 quarts of mash water per pound. Mosher's colour keeps the
+//   arithmetic linear.
+// As it opens:
+//   gravity (36 x 10 x 0.75 + 44 x 1) / 5 = 314 / 5 = 62.8 points;
+//   Rager: boil gravity 1 + 62.8 x 5/4 / 1000 = 1.0785, adjustment
+//   (1.0785 - 1.05) / 0.2 = 0.1425, 0.30 x 1 x 0.10 x 7462 / (5 x 1.1425) = 39.19;
+//   MCU (3 x 10 + 4 x 1) / 5 = 6.8, colour 0.3 x 6.8 + 4.7 = 6.74;
+//   mash water 10 lb x 1.5 = 15 quarts.
+TEST_F(RecipeFormTest, EachChangeRecomputesWhatFollowsFromIt)
+{
+    struct Row {
+        const char* change;
+        std::function<void(FormDriver&)> act;
+        const char* og;
+        const char* ibu;
+        const char* colour;
+        const char* grain;
+        float mashQuarts;
+        bool mashPageTold;
+    };
+    const Row rows[] = {
+        // (36 x 10 x 0.6 + 44) / 5 = 52.0 points; boil 1 + 52 x 1.25 / 1000 = 1.065,
+        // adjustment 0.075: 223.86 / (5 x 1.075) = 41.65. The colour is not
+        // recomputed, and the mashed grain did not change.
+        {"efficiency 75 -> 60", [](FormDriver& d) { d.Paste(C::Efficiency, "60"); }, "1.052", "41.6", "6.7",
+         "11.00", 15.0f, false},
+        // Boiled unconcentrated: boil gravity 1.0628, adjustment 0.064:
+        // 223.86 / (5 x 1.064) = 42.08.
+        {"wort 4 -> 5", [](FormDriver& d) { d.Paste(C::WortSize, "5"); }, "1.063", "42.1", "6.7", "11.00", 15.0f,
+         true},
+        // 314 / 6 = 52.33 points; boil 1 + 52.33 x 6/4 / 1000 = 1.0785 as before:
+        // 223.86 / (6 x 1.1425) = 32.66; MCU 34 / 6 = 5.667, 0.3 x 5.667 + 4.7 = 6.40.
+        {"batch 5 -> 6", [](FormDriver& d) { d.Paste(C::BatchSize, "6"); }, "1.052", "32.7", "6.4", "11.00", 15.0f,
+         true},
+        // Every amount doubles, the wort too (8 gallons): gravity, bitterness
+        // and colour stay; 20 lb mashed x 1.5 = 30 quarts.
+        {"locked batch 5 -> 10",
+         [](FormDriver& d) {
+             d.Click(C::LockToBatchSize);
+             d.Paste(C::BatchSize, "10");
+         },
+         "1.063", "39.2", "6.7", "22.00", 30.0f, true},
+        // Pale Malt 10 -> 11 lb: (36 x 11 x 0.75 + 44) / 5 = 68.2 points; boil
+        // 1 + 68.2 x 1.25 / 1000 = 1.08525, adjustment 0.17625:
+        // 223.86 / (5 x 1.17625) = 38.06; MCU 37 / 5 = 7.4, colour 6.92;
+        // 11 lb x 1.5 = 16.5 quarts.
+        {"pale malt +1 lb",
+         [](FormDriver& d) {
+             d.SelectRow(C::GrainList, 0);
+             d.Click(C::GrainMore);
+         },
+         "1.068", "38.1", "6.9", "12.00", 16.5f, true},
+        // The pale malt is refitted to keep the gravity: 10 x 0.75 / 0.6 = 12.5 lb;
+        // 12.5 x 1.5 = 18.75 quarts. The colour keeps its old figure.
+        {"gravity lock, efficiency 75 -> 60",
+         [](FormDriver& d) {
+             d.Click(C::GravityLock);
+             d.Paste(C::Efficiency, "60");
+         },
+         "1.063", "39.2", "6.7", "13.50", 18.75f, true},
+        // Then the wort size brings the colour up to the refitted grain:
+        // MCU (3 x 12.5 + 4) / 5 = 8.3, 0.3 x 8.3 + 4.7 = 7.19; bitterness 42.08 as above.
+        {"gravity lock, efficiency 75 -> 60, wort 4 -> 5",
+         [](FormDriver& d) {
+             d.Click(C::GravityLock);
+             d.Paste(C::Efficiency, "60");
+             d.Paste(C::WortSize, "5");
+         },
+         "1.063", "42.1", "7.2", "13.50", 18.75f, true},
+    };
+    s.liveSettings.colourFormula = kColourFormulaMosher;
+    s.liveSettings.grainIncrement = 1.0f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        NewDocument();
+        CurrentRecipe& r = s.recipe;
+        r.batchSize = 5.0f;
+        r.wortSize = 4.0f;
+        r.efficiency = 0.75f;
+        r.mashWaterRatio = 1.5f;
+        r.simpleMash.doughInWater = 15.0f;
+        RecipeGrainEntry extract = MakeGrain("Light DME", "US", 1.0f, 1.044f, 4.0f);
+        extract.malt.type = kMaltTypeExtract;
+        InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 10.0f, 1.036f, 3.0f));
+        InsertGrainEntry(r, 1, extract);
+        InsertHopEntry(r, 0, MakeHop("Magnum", 1.0f, 60, 10.0f));
+        r.documentOpenedFromFile = 1;
+        FormDriver d(Form());
+        ASSERT_EQ(d.Text(C::OriginalGravity), "1.063");
+        ASSERT_EQ(d.Text(C::TotalIbu), "39.2");
+        ASSERT_EQ(d.Text(C::Colour), "6.7");
+        ASSERT_FLOAT_EQ(r.mash.doughInWater, 15.0f);
+        d.Click(C::MashSchedule);
+        const int told = ports.mashRecalculations;
+
+        row.act(d);
+        EXPECT_EQ(d.Text(C::OriginalGravity), row.og);
+        EXPECT_EQ(d.Text(C::TotalIbu), row.ibu);
+        EXPECT_EQ(d.Text(C::Colour), row.colour);
+        EXPECT_EQ(d.Text(C::GrainWeight), row.grain);
+        EXPECT_FLOAT_EQ(r.mash.doughInWater, row.mashQuarts);
+        EXPECT_EQ(ports.mashRecalculations > told, row.mashPageTold);
+    }
 }
 
 TEST_F(RecipeFormTest, ScalingWithWortTiedToBatchLeavesTheWortAlone)

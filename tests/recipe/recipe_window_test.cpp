@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "databases/database_tables.h"
 #include "databases/pick_fixture.h"
 #include "databases/pick_logic.h"
@@ -30,8 +31,11 @@
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
 #include "recipe/style_guideline.h"
+#include "reports/recipe_output_window.h"
+#include "reports/recipe_print_options_form.h"
 #include "shell/system_settings.h"
 #include "support/recipe_builders.h"
+#include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing {
@@ -51,9 +55,12 @@ protected:
         state.recipe.efficiencyMethod = state.liveSettings.efficiencyMethod;
     }
 
-    QWidget* Open()
+    // With the program's Print / Export command when `outputs` is set.
+    QWidget* Open(bool outputs = false)
     {
-        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+        WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+        if (outputs)
+            context.printOrExportRecipe = RunRecipePrintOrExport;
         QWidget* window = CreateRecipeWindow(context, [this] { ++closedNotices; });
         window->show();
         return window;
@@ -131,6 +138,38 @@ TEST_F(RecipeWindowTest, TypingAndSpinningReachTheRecipe)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(closedNotices, 1);
+}
+
+TEST_F(RecipeWindowTest, PrintExportTakesTheNameJustTyped)
+{
+    TempFolder folder;
+    const std::string path = folder.File("Summer Ale.txt");
+    QPointer<QWidget> window = Open(true);
+    TypeInto(window, C::Name, "Summer Ale");
+    ExpectModal([](QWidget* options) {
+        Click(options, RecipePrintOptionsForm::Ctrl::TextFile);
+        Click(options, RecipePrintOptionsForm::Ctrl::Ok);
+    });
+    prompts.pathAnswers = {path};
+    const auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* printExport = bar->actions().at(0)->menu()->actions().at(4);
+    ASSERT_EQ(printExport->text(), "&Print / Export");
+    printExport->trigger();
+    EXPECT_EQ(PendingModals(), 0);
+
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, "Summer Ale");
+    const std::optional<std::vector<uint8_t>> report = ReadWholeFile(path);
+    ASSERT_TRUE(report);
+    const std::string text(report->begin(), report->end());
+    EXPECT_EQ(text.substr(0, text.find('\r')), "Summer Ale");
+    EXPECT_EQ(TextOf(state.recipe.name), "Summer Ale");
+
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(RecipeWindowTest, ListsShowTheRecipeAndColumnsSortThem)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +233,96 @@ TEST_F(SessionIngredientPage, TheSessionsMashWaterFollowsTheGrain)
     EXPECT_GT(ports.sessionRecomputes, before + 1);
     d.Click(C::AllGrain);
     EXPECT_EQ(d.Text(C::Efficiency), "75");
+}
+
+// What each change on the page brings about in the session. The session
+// heats 4 gallons of sparge water (0.5 never reach the grain), tops up 1
+// gallon and boils off 10 % an hour; the grain keeps 0.2 gallons a pound.
+// As the page opens, 8 lb of mashed grain at 1.5 quarts a pound:
+//   mash water 12 quarts = 3 gallons; from the mash 3 - 8 x 0.2 = 1.4;
+//   into the kettle 1.4 + (4 - 0.5) + 1 = 5.9; after an hour's boil
+//   5.9 - 5.9 x 0.10 = 5.31 gallons.
+TEST_F(SessionIngredientPage, EachChangeBringsTheSessionsMashAndWaterAlong)
+{
+    struct Row {
+        const char* change;
+        std::function<void(FormDriver&)> act;
+        const char* grainShown;
+        float mashQuarts;
+        // The dough-in water of the recipe's own simple mash.
+        float recordQuarts;
+        float usageGrain;
+        float usageMashGallons;
+        float afterBoil;
+        bool mashable;
+    };
+    const Row rows[] = {
+        // 9 lb x 1.5 = 13.5 quarts = 3.375 gallons; 3.375 - 9 x 0.2 = 1.575;
+        // (1.575 + 3.5 + 1) x 0.9 = 5.4675.
+        {"pale malt +1 lb",
+         [](FormDriver& d) {
+             d.SelectRow(C::GrainList, 0);
+             d.Click(C::GrainMore);
+         },
+         "9.00", 13.5f, 12.0f, 9.0f, 3.375f, 5.4675f, true},
+        // Neither the grain nor the water changes.
+        {"efficiency 75 -> 60", [](FormDriver& d) { d.Paste(C::Efficiency, "60"); }, "8.00", 12.0f, 12.0f, 8.0f,
+         3.0f, 5.31f, true},
+        // Every grain is mashed and refitted by 0.75 / 0.6 = 1.25: 10 lb, 15 quarts
+        // = 3.75 gallons; 3.75 - 2 = 1.75; (1.75 + 3.5 + 1) x 0.9 = 5.625.
+        {"gravity lock, efficiency 75 -> 60",
+         [](FormDriver& d) {
+             d.Click(C::GravityLock);
+             d.Paste(C::Efficiency, "60");
+         },
+         "10.00", 15.0f, 12.0f, 10.0f, 3.75f, 5.625f, true},
+        {"wort 6 -> 5", [](FormDriver& d) { d.Paste(C::WortSize, "5"); }, "8.00", 12.0f, 12.0f, 8.0f, 3.0f, 5.31f,
+         true},
+        {"batch 5 -> 6", [](FormDriver& d) { d.Paste(C::BatchSize, "6"); }, "8.00", 12.0f, 12.0f, 8.0f, 3.0f, 5.31f,
+         true},
+        // Everything doubles, the recipe's own mash water too: 16 lb, 24 quarts
+        // = 6 gallons; 6 - 3.2 = 2.8; (2.8 + 3.5 + 1) x 0.9 = 6.57.
+        {"locked batch 5 -> 10",
+         [](FormDriver& d) {
+             d.Click(C::LockToBatchSize);
+             d.Paste(C::BatchSize, "10");
+         },
+         "16.00", 24.0f, 24.0f, 16.0f, 6.0f, 6.57f, true},
+        // Nothing is mashed: only the top-up reaches the kettle, 1 x 0.9 = 0.9.
+        {"extract", [](FormDriver& d) { d.Click(C::Extract); }, "8.00", 12.0f, 12.0f, 8.0f, 3.0f, 0.9f, false},
+        // An hour and a half: 5.9 - 5.9 x 0.10 x 1.5 = 5.015.
+        {"boil 60 -> 90", [](FormDriver& d) { d.Paste(C::BoilTime, "90"); }, "8.00", 12.0f, 12.0f, 8.0f, 3.0f,
+         5.015f, true},
+    };
+    constexpr float kNear = 1e-4f;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        ProgramState& s = *state;
+        const CurrentRecipe opened = s.recipe;
+        WaterUsageRecord& usage = s.session.waterUsage;
+        usage.spargeAmount = 4.0f;
+        usage.spargeDeadspace = 0.5f;
+        usage.topUpWater = 1.0f;
+        usage.evaporationRate = 10.0f;
+        s.liveSettings.grainIncrement = 1.0f;
+        ComputeSessionWater(s);
+        ASSERT_NEAR(s.waterNeededResults.afterBoil, 5.31f, kNear);
+        FormDriver& d = Open();
+        const int told = notices.mashChanges;
+
+        row.act(d);
+        EXPECT_EQ(d.Text(C::GrainWeight), row.grainShown);
+        EXPECT_NEAR(s.recipe.mash.doughInWater, row.mashQuarts, kNear);
+        EXPECT_NEAR(s.recipe.simpleMash.doughInWater, row.recordQuarts, kNear);
+        EXPECT_NEAR(usage.grainWeight, row.usageGrain, kNear);
+        EXPECT_NEAR(usage.mashWater, row.usageMashGallons, kNear);
+        EXPECT_NEAR(s.waterNeededResults.afterBoil, row.afterBoil, kNear);
+        EXPECT_GT(notices.mashChanges, told);
+        ASSERT_FALSE(notices.mashable.empty());
+        EXPECT_EQ(notices.mashable.back(), row.mashable);
+        // The next row starts from the recipe as it was.
+        s.recipe = opened;
+    }
 }
 
 TEST_F(SessionIngredientPage, LockedBatchSizeScalesFromTheBaseTheEditsLeft)

@@ -56,7 +56,9 @@ public:
         return Next(savePaths);
     }
     void ReloadWaterUsage() override { ++waterUsageLoads; }
-    void MashRecalculated() override {}
+    // How often the open mash page was told to show a recalculated mash.
+    int mashRecalculations = 0;
+    void MashRecalculated() override { ++mashRecalculations; }
     std::optional<MaltRecord> PickMalt() override
     {
         ++picks;
