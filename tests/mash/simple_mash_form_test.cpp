@@ -174,11 +174,19 @@ TEST_F(SimpleMashFormTest, AGrainNoticeShowsTheNewGrainWithTheWaterOfTheRatio)
     EXPECT_EQ(d.Text(C::GrainWeight), " 12.00");
     EXPECT_EQ(d.Text(C::Water), "14.40");
     EXPECT_EQ(form->GrainPounds(), 12.0f);
-    // Without a ratio the water stays.
+    // Without a ratio the water stays, and the ratio is the water's on the
+    // new grain: 14.4 / 8 = 1.80, a mash of (14.4 + 0.32 x 8) / 4 = 4.24 gal.
     recipe->mashWaterRatio = 0.0f;
     recipe->grains[0].weight = 8.0f;
     d.Click(SimpleMashForm::kMashRecalculatedNotice);
     EXPECT_EQ(d.Text(C::Water), "14.40");
+    EXPECT_EQ(d.Text(C::Ratio), "1.80");
+    EXPECT_EQ(d.Text(C::MashVolume), "4.24");
+    // The grain changes again: the water follows at that ratio, 10 x 1.8.
+    recipe->grains[0].weight = 10.0f;
+    d.Click(SimpleMashForm::kMashRecalculatedNotice);
+    EXPECT_EQ(d.Text(C::Water), "18.00");
+    EXPECT_EQ(d.Text(C::Ratio), "1.80");
 }
 
 TEST_F(SimpleMashFormTest, SingleStepDisablesTheOptionalRestsWithoutClearingThem)
