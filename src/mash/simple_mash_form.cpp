@@ -306,10 +306,14 @@ void SimpleMashForm::GrainChanged(FormUpdate& u)
     TotalMashGrainWeight(recipe_);
     const float grain = recipe_.mashedGrainWeight;
     const float ratio = recipe_.mashWaterRatio;
-    // Without a ratio the water stays: there is nothing to follow.
-    const float water = ratio > 0.0f ? grain * ratio / 4.0f * 4.0f : recipe_.mash.doughInWater;
+    // Without a ratio the water stays: there is nothing to follow. The
+    // ratio is then the water's on the new grain, which later grain follows.
+    const bool followRatio = ratio > 0.0f;
+    const float water = followRatio ? grain * ratio / 4.0f * 4.0f : recipe_.mash.doughInWater;
     SetWater(water);
     grain_ = grain;
+    if (!followRatio)
+        recipe_.mashWaterRatio = RatioFromWater(water_, grain_);
     PutText(C::GrainWeight, FloatText("%6.2f", live_.grainUnits != 0 ? grain_ : grain_ * 453.6f / 1000.0f), u);
     ShowField(C::Water, u);
     ShowField(C::WaterShown, u);

@@ -95,5 +95,44 @@ TEST(WaterCalculatorFormTest, MagnesiumHardnessAndCancel)
     EXPECT_EQ(d.Escape(), 0);
 }
 
+// Each value typed gives its result at once. The bicarbonate of an
+// alkalinity A as CaCO3 at pH p is A / 50 x 61 / (1 + 2 x 10^(p - 10.33));
+// a hardness H as CaCO3 holds H / 50 x 20 of calcium, H / 50 x 12.1 of
+// magnesium.
+TEST(WaterCalculatorFormTest, EveryValueTypedGivesItsResult)
+{
+    enum class Calculator { Alkalinity, Calcium, Magnesium };
+    struct Case {
+        const char* what;
+        Calculator calculator;
+        int ctrl;
+        const char* typed;
+        int result;
+        const char* shows;
+    };
+    const Case cases[] = {
+        // 100 at pH 7 gives 122 / 1.00094 = 121.89 before; 150: 183 / 1.00094
+        {"alkalinity", Calculator::Alkalinity, Ctrl::Input, "150", Ctrl::Bicarbonate, "182.83"},
+        // 100 at pH 9: 122 / (1 + 2 x 0.04677) = 122 / 1.09355
+        {"pH", Calculator::Alkalinity, Ctrl::Ph, "9", Ctrl::Bicarbonate, "111.56"},
+        // 150 / 50 x 20
+        {"calcium hardness", Calculator::Calcium, Ctrl::Input, "150", Ctrl::IonResult, "60.00"},
+        // 150 / 50 x 12.1
+        {"magnesium hardness", Calculator::Magnesium, Ctrl::Input, "150", Ctrl::IonResult, "36.30"},
+    };
+    LiveSettings live;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AlkalinityCalculatorForm alkalinity(live, 7.0f);
+        HardnessCalculatorForm hardness(live, c.calculator == Calculator::Calcium ? HardnessIon::Calcium
+                                                                                  : HardnessIon::Magnesium);
+        Form& form = c.calculator == Calculator::Alkalinity ? static_cast<Form&>(alkalinity) : hardness;
+        FormDriver d(form);
+        d.Replace(Ctrl::Input, "100");
+        d.Replace(c.ctrl, c.typed);
+        EXPECT_EQ(d.Text(c.result), c.shows);
+    }
+}
+
 }  // namespace
 }  // namespace kettrel

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "mash/mash_test_support.h"
+#include "mash/session_water_following.h"
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
 #include "mash/strike_water_form.h"
@@ -77,8 +79,15 @@ public:
 // working copy loaded, the mashed grain totalled.
 class SimpleMashFormTest : public ::testing::Test {
 protected:
-    SimpleMashFormTest()
+    SimpleMashFormTest() { MakeRecipe(); }
+
+    // The recipe above, as its window would open it afresh.
+    void MakeRecipe()
     {
+        form.reset();
+        recipe = std::make_unique<CurrentRecipe>();
+        mash = MashState{};
+        spikes = SimpleMashInfusionSpikes{};
         recipe->grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
         recipe->grainCount = 1;
         recipe->simpleMash.mashType = SimpleMashType::MultiStep;
@@ -165,11 +174,19 @@ TEST_F(SimpleMashFormTest, AGrainNoticeShowsTheNewGrainWithTheWaterOfTheRatio)
     EXPECT_EQ(d.Text(C::GrainWeight), " 12.00");
     EXPECT_EQ(d.Text(C::Water), "14.40");
     EXPECT_EQ(form->GrainPounds(), 12.0f);
-    // Without a ratio the water stays.
+    // Without a ratio the water stays, and the ratio is the water's on the
+    // new grain: 14.4 / 8 = 1.80, a mash of (14.4 + 0.32 x 8) / 4 = 4.24 gal.
     recipe->mashWaterRatio = 0.0f;
     recipe->grains[0].weight = 8.0f;
     d.Click(SimpleMashForm::kMashRecalculatedNotice);
     EXPECT_EQ(d.Text(C::Water), "14.40");
+    EXPECT_EQ(d.Text(C::Ratio), "1.80");
+    EXPECT_EQ(d.Text(C::MashVolume), "4.24");
+    // The grain changes again: the water follows at that ratio, 10 x 1.8.
+    recipe->grains[0].weight = 10.0f;
+    d.Click(SimpleMashForm::kMashRecalculatedNotice);
+    EXPECT_EQ(d.Text(C::Water), "18.00");
+    EXPECT_EQ(d.Text(C::Ratio), "1.80");
 }
 
 TEST_F(SimpleMashFormTest, SingleStepDisablesTheOptionalRestsWithoutClearingThem)
@@ -250,14 +267,63 @@ TEST_F(SimpleMashFormTest, RevertSwitchesTheRecipeToTheStepMashOnlyWhenItsWindow
     EXPECT_EQ(d.End(), 1);
 }
 
+// The water, its gallons, the ratio and the recipe's grain each give the
+// recipe's window a new mash volume: (water + 0.32 x grain) / 4 gallons,
+// 3.80 for the 12 qt on 10 lb it opens with.
+TEST_F(SimpleMashFormTest, EveryInputGivesTheMashVolumeOfTheNewWater)
+{
+    struct Case {
+        const char* what;
+        int ctrl;            // typed into; the grain notice when null is typed
+        const char* typed;
+        float grainPounds;   // the recipe's grain when the input comes
+        const char* grain;
+        const char* water;
+        const char* gallons;
+        const char* ratio;
+        const char* volume;
+    };
+    const Case cases[] = {
+        // (13 + 3.2) / 4
+        {"water", C::Water, "13", 10.0f, " 10.00", "13", "3.25", "1.30", "4.05"},
+        // 4 gal = 16 qt: (16 + 3.2) / 4
+        {"gallons", C::WaterShown, "4", 10.0f, " 10.00", "16.00", "4", "1.60", "4.80"},
+        // 1.5 x 10 = 15 qt: (15 + 3.2) / 4
+        {"ratio", C::Ratio, "1.5", 10.0f, " 10.00", "15.00", "3.75", "1.5", "4.55"},
+        // 12 lb x 1.2 = 14.4 qt: (14.4 + 0.32 x 12) / 4 = 18.24 / 4
+        {"grain", SimpleMashForm::kMashRecalculatedNotice, nullptr, 12.0f, " 12.00", "14.40", "3.60", "1.20", "4.56"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeRecipe();
+        FormDriver d(Form());
+        EXPECT_EQ(d.Text(C::MashVolume), "3.80");
+        recipe->grains[0].weight = c.grainPounds;
+        if (c.typed != nullptr)
+            d.Replace(c.ctrl, c.typed);
+        else
+            d.Click(c.ctrl);
+        EXPECT_EQ(d.Text(C::GrainWeight), c.grain);
+        EXPECT_EQ(d.Text(C::Water), c.water);
+        EXPECT_EQ(d.Text(C::WaterShown), c.gallons);
+        EXPECT_EQ(d.Text(C::Ratio), c.ratio);
+        EXPECT_EQ(d.Text(C::MashVolume), c.volume);
+    }
+}
+
 // ---------------------------------------------------------------- session
 
 // A session made new, with a multi-step schedule of acid, protein and
 // saccharification rests and 10 lb of grain in 10 qt.
 class SessionSimpleMashTest : public ::testing::Test {
 protected:
-    SessionSimpleMashTest()
+    SessionSimpleMashTest() { MakeSession(); }
+
+    // A fresh program state holding the session above.
+    void MakeSession()
     {
+        form.reset();
+        state = std::make_unique<ProgramState>();
         ProgramState& s = *state;
         s.liveSettings = MashSettings();
         NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
@@ -400,6 +466,130 @@ TEST_F(SessionSimpleMashTest, GraphOpensTheChartOnceUntilItsWindowSaysItClosed)
     d.Click(C::SessionGraph);
     EXPECT_EQ(ports.chartsOpened, 2);
     EXPECT_FALSE(d.End());
+}
+
+// The session's schedule with all four spikes: acid 104 F, protein 122 F,
+// intermediate 140 F, saccharification 152 F and mash-out 168 F, all in use,
+// spikes of 200, 170, 200 and 190 F water, heated by infusion, 10 lb in 10 qt.
+// Each spike raises the mash from the rest before it, with the water so far:
+//   Q1 = (122 - 104) x (2 + 10) / (200 - 122)          = 18 x 12 / 78      = 2.77
+//   Q2 = (140 - 122) x (12 + 2.77) / (170 - 140)        = 18 x 14.77 / 30   = 8.86
+//   Q3 = (152 - 140) x (14.77 + 8.86) / (200 - 152)     = 12 x 23.63 / 48   = 5.91
+//   Q4 = (168 - 152) x (23.63 + 5.91) / (190 - 168)     = 16 x 29.54 / 22   = 21.48
+// 39.02 qt added (9.76 gal); a mash of (10 + 39.02 + 3.2) / 4 = 13.06 gal,
+// and the session's water needed counts (10 + 39.02) / 4 = 12.26 gal of
+// mash water.
+class SessionSpikesTest : public SessionSimpleMashTest {
+protected:
+    SessionSpikesTest() { MakeSpikes(); }
+
+    void MakeSpikes()
+    {
+        ProgramState& s = *state;
+        SimpleMashRecord& r = s.recipe.simpleMash;
+        r.intermediateRest = {140, 15};
+        r.mashOut = {168, 10};
+        s.session.spikes.spikeTemperatureF = {200, 170, 200, 190};
+        s.session.spikes.spikesOn = 1;
+        LoadSimpleMashWorkingCopy(r, s.mash, s.recipe.mash);
+    }
+};
+
+// Every rest, spike, water, heat type and grain input works the spikes, the
+// water added, the mash volume and the session's mash water out again.
+TEST_F(SessionSpikesTest, EveryInputWorksTheSpikesOutAgain)
+{
+    struct Case {
+        const char* what;
+        int ctrl;             // typed into, or clicked when `typed` is null
+        const char* typed;
+        float grainPounds;    // the recipe's grain when the input comes
+        std::array<const char*, 4> spikes;
+        const char* added;    // quarts
+        const char* addedGallons;
+        const char* volume;
+        float mashGallons;    // the session's water needed
+    };
+    const Case cases[] = {
+        // From acid 110: Q1 = 12 x 12 / 78 = 1.85, Q2 = 18 x 13.85 / 30 = 8.31, Q3 = 12 x 22.16 / 48 = 5.54,
+        // Q4 = 16 x 27.70 / 22 = 20.14; 35.83 qt: (45.83 + 3.2) / 4 = 12.26
+        {"acid temperature", C::AcidTemp, "110", 10.0f, {"  1.85", "  8.31", "  5.54", " 20.14"}, " 35.83", "  8.96",
+         "12.26", 45.83f / 4},
+        // Protein out of use: no Q1; Q2 from acid, 36 x 12 / 30 = 14.40, Q3 = 12 x 26.4 / 48 = 6.60,
+        // Q4 = 16 x 33 / 22 = 24.00; 45 qt: (55 + 3.2) / 4 = 14.55
+        {"protein minutes", C::ProteinMinutes, "0", 10.0f, {"  0.00", " 14.40", "  6.60", " 24.00"}, " 45.00",
+         " 11.25", "14.55", 55.0f / 4},
+        // Intermediate out of use: no Q2; Q3 from protein, 30 x 14.77 / 48 = 9.23, Q4 = 16 x 24 / 22 = 17.45;
+        // 29.45 qt: (39.45 + 3.2) / 4 = 10.66
+        {"intermediate minutes", C::IntermediateMinutes, "0", 10.0f, {"  2.77", "  0.00", "  9.23", " 17.45"},
+         " 29.45", "  7.36", "10.66", 39.45f / 4},
+        // Q3 = 14 x 23.63 / 46 = 7.19, Q4 = 14 x 30.82 / 22 = 19.61; 38.44 qt: (48.44 + 3.2) / 4 = 12.91
+        {"saccharification temperature", C::SaccharificationTemp, "154", 10.0f,
+         {"  2.77", "  8.86", "  7.19", " 19.61"}, " 38.44", "  9.61", "12.91", 48.44f / 4},
+        // Q4 = 18 x 29.54 / 20 = 26.58; 44.12 qt: (54.12 + 3.2) / 4 = 14.33
+        {"mash-out temperature", C::MashOutTemp, "170", 10.0f, {"  2.77", "  8.86", "  5.91", " 26.58"}, " 44.12",
+         " 11.03", "14.33", 54.12f / 4},
+        // Q1 = 18 x 12 / 58 = 3.72, Q2 = 18 x 15.72 / 30 = 9.43, Q3 = 12 x 25.16 / 48 = 6.29,
+        // Q4 = 16 x 31.45 / 22 = 22.87; 42.32 qt: (52.32 + 3.2) / 4 = 13.88
+        {"spike 1", C::SpikeTemp1, "180", 10.0f, {"  3.72", "  9.43", "  6.29", " 22.87"}, " 42.32", " 10.58",
+         "13.88", 52.32f / 4},
+        // Q2 = 18 x 14.77 / 40 = 6.65, Q3 = 12 x 21.42 / 48 = 5.35, Q4 = 16 x 26.77 / 22 = 19.47;
+        // 34.24 qt: (44.24 + 3.2) / 4 = 11.86
+        {"spike 2", C::SpikeTemp1 + 1, "180", 10.0f, {"  2.77", "  6.65", "  5.35", " 19.47"}, " 34.24", "  8.56",
+         "11.86", 44.24f / 4},
+        // Q3 = 12 x 23.63 / 38 = 7.46, Q4 = 16 x 31.09 / 22 = 22.61; 41.71 qt: (51.71 + 3.2) / 4 = 13.73
+        {"spike 3", C::SpikeTemp1 + 2, "190", 10.0f, {"  2.77", "  8.86", "  7.46", " 22.61"}, " 41.71", " 10.43",
+         "13.73", 51.71f / 4},
+        // Q4 = 16 x 29.54 / 32 = 14.77; 32.31 qt: (42.31 + 3.2) / 4 = 11.38
+        {"spike 4", C::SpikeTemp1 + 3, "200", 10.0f, {"  2.77", "  8.86", "  5.91", " 14.77"}, " 32.31", "  8.08",
+         "11.38", 42.31f / 4},
+        // 12 qt: Q1 = 18 x 14 / 78 = 3.23, Q2 = 18 x 17.23 / 30 = 10.34, Q3 = 12 x 27.57 / 48 = 6.89,
+        // Q4 = 16 x 34.46 / 22 = 25.06; 45.52 qt: (57.52 + 3.2) / 4 = 15.18
+        {"water", C::Water, "12", 10.0f, {"  3.23", " 10.34", "  6.89", " 25.06"}, " 45.52", " 11.38", "15.18",
+         57.52f / 4},
+        // 3.5 gal = 14 qt: Q1 = 18 x 16 / 78 = 3.69, Q2 = 18 x 19.69 / 30 = 11.82, Q3 = 12 x 31.51 / 48 = 7.88,
+        // Q4 = 16 x 39.38 / 22 = 28.64; 52.03 qt: (66.03 + 3.2) / 4 = 17.31
+        {"gallons", C::WaterShown, "3.5", 10.0f, {"  3.69", " 11.82", "  7.88", " 28.64"}, " 52.03", " 13.01",
+         "17.31", 66.03f / 4},
+        // 1.1 x 10 = 11 qt: Q1 = 18 x 13 / 78 = 3.00, Q2 = 18 x 16 / 30 = 9.60, Q3 = 12 x 25.6 / 48 = 6.40,
+        // Q4 = 16 x 32 / 22 = 23.27; 42.27 qt: (53.27 + 3.2) / 4 = 14.12
+        {"ratio", C::Ratio, "1.1", 10.0f, {"  3.00", "  9.60", "  6.40", " 23.27"}, " 42.27", " 10.57", "14.12",
+         53.27f / 4},
+        // Single step: Q4 alone, from saccharification with the dough-in water, 16 x 12 / 22 = 8.73; the other
+        // three stay as they were. (18.73 + 3.2) / 4 = 5.48, and the water needed counts Q4 alone.
+        {"single step", C::SingleStep, nullptr, 10.0f, {"  2.77", "  8.86", "  5.91", "  8.73"}, "  8.73", "  2.18",
+         "5.48", 18.73f / 4},
+        // Direct heat: the spikes are not poured; (10 + 3.2) / 4
+        {"direct heat", C::Direct, nullptr, 10.0f, {"  2.77", "  8.86", "  5.91", " 21.48"}, " 39.02", "  9.76",
+         "3.30", 10.0f / 4},
+        // 12 lb at 1.0 qt/lb = 12 qt: Q1 = 18 x 14.4 / 78 = 3.32, Q2 = 18 x 17.72 / 30 = 10.63,
+        // Q3 = 12 x 28.36 / 48 = 7.09, Q4 = 16 x 35.45 / 22 = 25.78; 46.83 qt: (58.83 + 3.84) / 4 = 15.67
+        {"grain", SimpleMashForm::kMashRecalculatedNotice, nullptr, 12.0f, {"  3.32", " 10.63", "  7.09", " 25.78"},
+         " 46.83", " 11.71", "15.67", 58.83f / 4},
+    };
+    const std::array<int, 4> amounts = {C::SpikeAmount1, C::SpikeAmount2, C::SpikeAmount3, C::SpikeAmount4};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeSession();
+        MakeSpikes();
+        testing::SessionWaterFollowing following(*state);
+        FormDriver d(Form());
+        EXPECT_EQ(d.Text(C::SpikeAmount4), " 21.48");
+        EXPECT_EQ(d.Text(C::MashVolume), "13.06");
+        EXPECT_NEAR(state->session.waterUsage.mashWater, 49.02f / 4, 0.003f);
+        state->recipe.grains[0].weight = c.grainPounds;
+        if (c.typed != nullptr)
+            d.Replace(c.ctrl, c.typed);
+        else
+            d.Click(c.ctrl);
+        for (std::size_t i = 0; i < amounts.size(); ++i)
+            EXPECT_EQ(d.Text(amounts[i]), c.spikes[i]) << "spike " << i + 1;
+        EXPECT_EQ(d.Text(C::AddedWater), c.added);
+        EXPECT_EQ(d.Text(C::AddedGallons), c.addedGallons);
+        EXPECT_EQ(d.Text(C::MashVolume), c.volume);
+        EXPECT_NEAR(state->session.waterUsage.mashWater, c.mashGallons, 0.003f);
+        form.reset();
+    }
 }
 
 // ---------------------------------------------------------------- strike water

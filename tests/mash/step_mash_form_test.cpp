@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "base/byte_codec.h"
 #include "base/numeric.h"
 #include "mash/mash_test_support.h"
+#include "mash/session_water_following.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
 #include "model/current_session.h"
@@ -121,8 +123,12 @@ MashStepRecord MakeStep(const char* name, uint8_t heatType, int32_t start, int32
 // schedule: dough-in, an infusion and a decoction.
 class StepMashFormTest : public ::testing::Test {
 protected:
-    StepMashFormTest() : state(std::make_unique<ProgramState>())
+    StepMashFormTest() { MakeRecipe(); }
+
+    // A fresh program state holding the recipe above.
+    void MakeRecipe()
     {
+        state = std::make_unique<ProgramState>();
         state->liveSettings = testing::MashSettings();
         state->liveSettings.grainUnits = 1;
         state->liveSettings.tunThermalMass = 0.3f;
@@ -608,6 +614,148 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     EXPECT_EQ(r.mash.stepCount, 0);
 }
 
+// A schedule of three steps in 12 quarts on 10 lb at 70 F, no tun thermal
+// mass: the dough-in at 122 F, a decoction to 149 F (212 F, 1.0 qt/lb) and
+// an infusion of 205 F water to 168 F. Worked by hand:
+//   strike   (0.2 / 1.2) x (122 - 70) + 122 = 130.67 -> 130
+//   decoc    k = 1 / 1.315 = 0.76046, e = 2.07 k = 1.57414,
+//            D = (212 - 122) x (0.4 k + e) = 90 x 1.87833 = 169.05,
+//            (149 - 122) x (0.4 x 10 + 3 gal x 8.3357) / D = 27 x 29.0071 / 169.05 = 4.63 qt
+//   infuse   (2 + 12) x (168 - 149) / (205 - 168) = 266 / 37 = 7.19 qt, 19.19 qt in all: 1.92 qt/lb
+//   volume   (19.19 + 0.32 x 10) / 4 = 5.60 gal
+class StepMashFollowTest : public StepMashFormTest {
+protected:
+    StepMashFollowTest() { MakeSchedule(); }
+
+    void MakeSchedule()
+    {
+        state->liveSettings.tunThermalMass = 0.0f;
+        state->settingsBlock.tunThermalMass = 0.0f;
+        CurrentRecipe& r = state->recipe;
+        r.mashWaterRatio = 1.2f;
+        r.mash.doughInWater = 12.0f;
+        r.mash.doughInGallons = 3.0f;
+        r.mash.steps[0] = MakeStep("Dough In", kMashHeatInfusion, 122, 122, 0);
+        r.mash.steps[1] = MakeStep("Decoct", kMashHeatDecoction, 149, 149, 212);
+        r.mash.steps[1].ratio = 1.0f;
+        r.mash.steps[2] = MakeStep("Mash Out", kMashHeatInfusion, 168, 168, 205);
+    }
+};
+
+// Every input the editor takes works the schedule out again: the strike
+// temperature, the decoction and infusion amounts, the ratios and the mash
+// volume follow, in the recipe's editor and in the session's, whose water
+// needed follows too.
+TEST_F(StepMashFollowTest, EveryInputWorksTheScheduleOutAgain)
+{
+    struct Case {
+        const char* what;
+        int32_t step;        // selected before the input
+        int ctrl;            // typed into, or clicked when `typed` is null
+        const char* typed;
+        float grainPounds;   // the recipe's grain when the input comes
+        std::array<const char*, 3> lines;
+        const char* volume;
+        float mashQuarts;    // dough-in and infusions
+    };
+    const Case cases[] = {
+        // (0.2 / 1.2) x (122 - 60) + 122 = 132.3 -> 132
+        {"grain temperature", 0, C::GrainTemp, "60", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t132\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60", 19.19f},
+        // 15 qt: strike 0.2 / 1.5 x 52 + 122 = 128.9 -> 128; decoc 27 x (4 + 3.75 x 8.3357) / 169.05 = 5.63;
+        // infuse 17 x 19 / 37 = 8.73, 23.73 qt = 2.37 qt/lb; volume (23.73 + 3.2) / 4 = 6.73
+        {"water in quarts", 0, C::WaterQuarts, "15", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t128\t15.00\t1.50", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t5.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t8.73\t2.37"},
+         "6.73", 23.73f},
+        // 4 gal = 16 qt: strike 0.125 x 52 + 122 = 128.5 -> 128; decoc 27 x (4 + 4 x 8.3357) / 169.05 = 5.96;
+        // infuse 18 x 19 / 37 = 9.24, 25.24 qt = 2.52 qt/lb; volume (25.24 + 3.2) / 4 = 7.11
+        {"water in gallons", 0, C::Water, "4", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t128\t16.00\t1.60", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t5.96\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t9.24\t2.52"},
+         "7.11", 25.24f},
+        // 1.1 qt/lb = 11 qt: strike 0.2 / 1.1 x 52 + 122 = 131.5 -> 131; decoc 27 x (4 + 2.75 x 8.3357) / 169.05
+        // = 4.30; infuse 13 x 19 / 37 = 6.68, 17.68 qt = 1.77 qt/lb; volume (17.68 + 3.2) / 4 = 5.22
+        {"ratio", 0, C::Ratio, "1.1", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t131\t11.00\t1.10", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.30\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t6.68\t1.77"},
+         "5.22", 17.68f},
+        // The stop follows the start: 14 x (170 - 149) / (205 - 170) = 8.40, 20.40 qt = 2.04 qt/lb;
+        // volume (20.4 + 3.2) / 4 = 5.90
+        {"start", 2, C::Start, "170", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.63\t-----",
+          "Mash Out\t  5\t 30\t170\t170\tInfuse\t205\t8.40\t2.04"},
+         "5.90", 20.4f},
+        // The infusion starts from 152: 14 x 16 / 37 = 6.05, 18.05 qt = 1.81 qt/lb; volume 21.25 / 4 = 5.31
+        {"stop", 1, C::Stop, "152", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t152\tDecoc\t212\t4.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t6.05\t1.81"},
+         "5.31", 18.05f},
+        // 14 x 19 / (190 - 168) = 12.09, 24.09 qt = 2.41 qt/lb; volume (24.09 + 3.2) / 4 = 6.82
+        {"infusion temperature", 2, C::HeatTemp, "190", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t190\t12.09\t2.41"},
+         "6.82", 24.09f},
+        // D = (205 - 122) x 1.87833 = 155.90: 783.19 / 155.90 = 5.02
+        {"decoction temperature", 1, C::HeatTemp, "205", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t205\t5.02\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60", 19.19f},
+        // r = 2: k = 1 / 2.315 = 0.43197, e = 2.07 x 2 k = 1.78834, D = 90 x 1.96112 = 176.50: 783.19 / 176.50 = 4.44
+        {"thickness", 1, C::Thickness, "2", 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.44\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60", 19.19f},
+        // r = 1.5: k = 0.55096, e = 1.71074, D = 90 x 1.93113 = 173.80: 783.19 / 173.80 = 4.51
+        {"medium thickness", 1, C::Medium, nullptr, 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.51\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60", 19.19f},
+        // The water so far per pound, 12 / 10: k = 0.66007, e = 1.63960, D = 90 x 1.90363 = 171.33: 4.57
+        {"current thickness", 1, C::Current, nullptr, 10.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.57\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60", 19.19f},
+        // 12 lb at 1.2 qt/lb = 14.4 qt: strike as before; decoc 27 x (4.8 + 3.6 x 8.3357) / 169.05 = 5.56;
+        // infuse 16.8 x 19 / 37 = 8.63, 23.03 qt = 1.92 qt/lb; volume (23.03 + 3.84) / 4 = 6.72
+        {"grain of the recipe", 0, C::GrainChangedNotice, nullptr, 12.0f,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t14.40\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t5.56\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t8.63\t1.92"},
+         "6.72", 23.03f},
+    };
+    for (const bool session : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(session ? "session: " : "recipe: ") + c.what);
+            MakeRecipe();
+            MakeSchedule();
+            ProgramState& s = *state;
+            std::optional<testing::SessionWaterFollowing> following;
+            if (session)
+                following.emplace(s);
+            StepMashForm form =
+                session ? MakeForm(StepMashSessionValues{s.session.runningsStoppedAt, s.session.wortPh})
+                        : MakeForm();
+            FormDriver d(form);
+            d.SelectRow(C::Steps, c.step);
+            s.recipe.grains[0].weight = c.grainPounds;
+            if (c.typed != nullptr)
+                d.Replace(c.ctrl, c.typed);
+            else
+                d.Click(c.ctrl);
+            const std::vector<std::string> lines = d.Lines(C::Steps);
+            ASSERT_EQ(lines.size(), 3u);
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                EXPECT_EQ(lines[i], c.lines[i]) << "step " << i;
+            EXPECT_EQ(d.Text(C::MashVolume), c.volume);
+            if (session) {
+                EXPECT_NEAR(s.session.waterUsage.mashWater, c.mashQuarts / 4.0f, 0.003f);
+            }
+        }
+    }
+}
+
 // The mash designer: its own schedule, grain, water and units.
 class MashDesignerFormTest : public StepMashFormTest {
 protected:
@@ -789,6 +937,96 @@ TEST_F(MashDesignerFormTest, SaveProposesTheScheduleNameAfterwards)
     // Saved: no question on closing.
     EXPECT_EQ(d.Ok(), 1);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+
+// The designer's own grain, water, ratio, tun thermal mass and units work
+// its schedule out again too. The schedule of StepMashFollowTest, loaded from a
+// file: the same figures before the input.
+TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
+{
+    state->settingsBlock.tunThermalMass = 0.0f;
+    const std::string path = folder.File("follow.msh");
+    {
+        auto file = std::make_unique<DesignerMash>();
+        file->grainWeight = 10.0f;
+        file->waterQuarts = 12.0f;
+        file->grainTemp = 70;
+        ClearMashSteps(file->steps);
+        file->steps[0] = MakeStep("Dough In", kMashHeatInfusion, 122, 122, 0);
+        file->steps[1] = MakeStep("Decoct", kMashHeatDecoction, 149, 149, 212);
+        file->steps[1].ratio = 1.0f;
+        file->steps[2] = MakeStep("Mash Out", kMashHeatInfusion, 168, 168, 205);
+        file->stepCount = 3;
+        ASSERT_TRUE(SaveDesignerMashFile(path, *file));
+    }
+    struct Case {
+        const char* what;
+        int ctrl;
+        const char* typed;  // clicked when null
+        std::array<const char*, 3> lines;
+        const char* volume;
+    };
+    const Case cases[] = {
+        // The water stays, 1.0 qt/lb: strike 0.2 x 52 + 122 = 132.4 -> 132; decoc 27 x (4.8 + 25.0071) / 169.05
+        // = 4.76; infuse (2.4 + 12) x 19 / 37 = 7.39, 19.39 qt on 12 lb = 1.62 qt/lb; volume (19.39 + 3.84) / 4 = 5.81
+        {"grain", C::Grain, "12",
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t132\t12.00\t1.00", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.76\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.39\t1.62"},
+         "5.81"},
+        // As the recipe's editor with 15 qt and with 1.1 qt/lb.
+        {"water", D::Water, "15",
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t128\t15.00\t1.50", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t5.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t8.73\t2.37"},
+         "6.73"},
+        {"ratio", D::Ratio, "1.1",
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t131\t11.00\t1.10", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.30\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t6.68\t1.77"},
+         "5.22"},
+        // 130 + 2 x (0.4 / 10 x 130) = 140.4 -> 140
+        {"thermal mass", C::ThermalMass, "0.4",
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t140\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60"},
+        // (0.2 / 1.2) x (122 - 60) + 122 = 132.3 -> 132
+        {"grain temperature", C::GrainTemp, "60",
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t132\t12.00\t1.20", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.63\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t7.19\t1.92"},
+         "5.60"},
+        // Litres: 12 qt / 4 x 3.7853 = 11.36 L on 4.536 kg = 2.50 L/kg; 4.63 qt = 4.38 L; 7.19 qt = 6.80 L,
+        // 19.19 qt = 18.16 L = 4.00 L/kg; 5.597 gal x 3.7853 = 21.19 L of mash
+        {"litres and kilograms", D::Metric, nullptr,
+         {"Dough In\t  5\t 30\t122\t122\tInfuse\t130\t11.36\t2.50", "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.38\t-----",
+          "Mash Out\t  5\t 30\t168\t168\tInfuse\t205\t6.80\t4.00"},
+         "21.19"},
+        // (F - 32) / 1.8 + 0.5, truncated: 122 -> 50, 130 -> 54, 149 -> 65, 212 -> 100, 168 -> 76, 205 -> 96
+        {"Celsius", D::Celsius, nullptr,
+         {"Dough In\t  5\t 30\t 50\t 50\tInfuse\t 54\t12.00\t1.20", "Decoct\t  5\t 30\t 65\t 65\tDecoc\t100\t4.63\t-----",
+          "Mash Out\t  5\t 30\t 76\t 76\tInfuse\t 96\t7.19\t1.92"},
+         "5.60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Designer().fahrenheit = 1;
+        Designer().usUnits = 1;
+        StepMashForm form = MakeDesigner();
+        FormDriver d(form);
+        ports.loads.push_back(path);
+        d.Click(C::Load);
+        ASSERT_EQ(d.Lines(D::Steps).size(), 3u);
+        EXPECT_EQ(d.Lines(D::Steps)[1], "Decoct\t  5\t 30\t149\t149\tDecoc\t212\t4.63\t-----");
+        if (c.typed != nullptr)
+            d.Replace(c.ctrl, c.typed);
+        else
+            d.Click(c.ctrl);
+        const std::vector<std::string> lines = d.Lines(D::Steps);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i], c.lines[i]) << "step " << i;
+        EXPECT_EQ(d.Text(D::MashVolume), c.volume);
+        // Changed: the question is answered No.
+        prompts.messageAnswers.push_back(MessageAnswer::No);
+        d.Ok();
+    }
 }
 
 }  // namespace

@@ -9,12 +9,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
 #include "model/current_recipe.h"
+#include "model/water_ions.h"
 #include "shell/program_state.h"
 #include "support/form_driver.h"
 #include "support/scripted_prompts.h"
@@ -240,6 +242,60 @@ TEST_F(SessionWaterChemistryFormTest, ResetClearsTheSaltsAndCancelUndoesIt)
     again.Click(C::Reset);
     again.Click(kCloseBoxCommand);
     EXPECT_EQ(state.session.waterWork.saltAmounts[kSaltGypsum], 0.0f);
+}
+
+// The page's own inputs show at once what follows from them: its baking soda
+// field, the salts, the dilution, the own water and the recipe's water picked
+// again. The work opens with Burton (Ca 200, SO4 400) as the target, Tap
+// (Ca 40, SO4 80) half diluted, and 1 g/gal of gypsum (Ca 61.5, SO4 147.4).
+TEST_F(SessionWaterChemistryFormTest, EveryInputShowsWhatFollowsFromIt)
+{
+    using Shown = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        const char* what;
+        int ctrl;  // typed into; the own water pick or the recipe water notice when `typed` is null
+        const char* typed;
+        WaterProfileRecord water;
+        Shown shown;
+        WaterIon plusIon;
+        float plus;
+    };
+    const Case cases[] = {
+        // 2 g/gal: Na 2 x 72.0, HCO3 2 x 189.0, and so the totals; Tap has no sodium
+        {"baking soda", C::BakingSoda, "2", {}, {{1123, "144.0"}, {1124, "378.0"}, {1110, "144.0"}, {1113, "378.0"}},
+         &WaterProfileRecord::sodium, 144.0f},
+        // 3 g/gal: Ca 3 x 61.5, SO4 3 x 147.4; with the own water Ca 184.5 + 20
+        {"gypsum", C::Gypsum, "3", {}, {{1114, "184.5"}, {1115, "442.2"}, {1108, "184.5"}, {1111, "442.2"}},
+         &WaterProfileRecord::calcium, 204.5f},
+        // A quarter diluted: Ca 30, SO4 60; difference 170, 340; Ca 61.5 + 30
+        {"dilution", C::Dilution, "0.25", {},
+         {{1079, "30.0"}, {1099, "60.0"}, {1085, "170.0"}, {1105, "340.0"}}, &WaterProfileRecord::calcium, 91.5f},
+        // Well (Ca 100, SO4 200) halved: 50, 100; difference 150, 300; Ca 61.5 + 50
+        {"own water", C::PickOwn, nullptr, Water("Well", 100.0f),
+         {{1079, "50.0"}, {1099, "100.0"}, {1085, "150.0"}, {1105, "300.0"}}, &WaterProfileRecord::calcium, 111.5f},
+        // Dublin (Ca 120, SO4 240) less 20 and 40: 100, 200
+        {"recipe water", C::RecipeWaterNotice, nullptr, Water("Dublin", 120.0f),
+         {{1073, "120.0"}, {1076, "240.0"}, {1085, "100.0"}, {1105, "200.0"}}, &WaterProfileRecord::calcium, 81.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormDriver& d = Open();
+        EXPECT_EQ(d.Text(1085), "180.0");
+        EXPECT_EQ(d.Text(1108), "61.5");
+        if (c.typed != nullptr) {
+            d.Replace(c.ctrl, c.typed);
+        } else if (c.ctrl == C::PickOwn) {
+            ports.picks.push_back(c.water);
+            d.Click(C::PickOwn);
+        } else {
+            state.recipe.water = c.water;
+            d.Click(c.ctrl);
+        }
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(d.Text(ctrl), text) << ctrl;
+        EXPECT_NEAR(state.session.waterWork.yoursPlusAdditions.*c.plusIon, c.plus, 0.01f);
+        EXPECT_EQ(d.Cancel(), 0);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "model/file_dialogs.h"
 #include "model/system_files.h"
 #include "model/settings.h"
+#include "model/water_ions.h"
 #include "support/form_driver.h"
 #include "support/kept_image_window.h"
 #include "support/scripted_prompts.h"
@@ -416,6 +418,80 @@ TEST_F(WaterChemistryFormTest, EachChartKeepsItsOwnScale)
     EXPECT_EQ(toolChart.Scale().maxima[0], 100.0f);
     EXPECT_EQ(toolDriver.Escape(), 0);
     EXPECT_EQ(sessionDriver.Ok(), 1);
+}
+
+// Every input of the tool shows at once the figures that follow from it, on
+// a work that holds two waters, a dilution and all six salts. Worked by hand:
+//   own water x (1 - 0.2):  Ca 40, Mg 8, Na 16, SO4 8, Cl 32, HCO3 80
+//   difference to Burton:   Ca 275 - 40 = 235, Mg 2, Na 4, SO4 610 - 8 = 602, Cl 8, HCO3 270 - 80 = 190
+//   1 g/gal of each salt:   Ca 61.5 + 72.0 + 105.8 = 239.3, Mg 26.1, Na 103.9 + 72.0 = 175.9,
+//                           SO4 147.4 + 103.0 = 250.4, Cl 160.3 + 127.4 = 287.7, HCO3 189.0 + 158.4 = 347.4
+// and the own water with additions (the chart's) is the totals plus the diluted own water.
+TEST_F(WaterChemistryFormTest, EveryInputShowsWhatFollowsFromIt)
+{
+    using Shown = std::vector<std::pair<int, std::string>>;
+    struct Case {
+        const char* what;
+        int ctrl;  // typed into, or the pick button when `typed` is null
+        const char* typed;
+        WaterProfileRecord picked;
+        Shown shown;
+        WaterIon plusIon;
+        float plus;
+    };
+    const Case cases[] = {
+        // Gypsum 2: Ca 123.0, SO4 294.8; totals Ca 239.3 + 61.5, SO4 250.4 + 147.4; with the own water Ca + 40
+        {"gypsum", C::Gypsum, "2", {}, {{1114, "123.0"}, {1115, "294.8"}, {1108, "300.8"}, {1111, "397.8"}},
+         &WaterProfileRecord::calcium, 340.8f},
+        // Epsom salt 2: Mg 52.2, SO4 206.0; totals Mg 52.2, SO4 250.4 + 103.0; with the own water Mg + 8
+        {"Epsom salt", C::Epsom, "2", {}, {{1116, "52.2"}, {1117, "206.0"}, {1109, "52.2"}, {1111, "353.4"}},
+         &WaterProfileRecord::magnesium, 60.2f},
+        // Canning salt 2: Na 207.8, Cl 320.6; totals Na 175.9 + 103.9, Cl 287.7 + 160.3; Na + 16
+        {"canning salt", C::Canning, "2", {}, {{1118, "207.8"}, {1119, "320.6"}, {1110, "279.8"}, {1112, "448.0"}},
+         &WaterProfileRecord::sodium, 295.8f},
+        // Baking soda 2: Na 144.0, HCO3 378.0; totals Na 175.9 + 72.0, HCO3 347.4 + 189.0; HCO3 + 80
+        {"baking soda", C::BakingSoda, "2", {}, {{1123, "144.0"}, {1124, "378.0"}, {1110, "247.9"}, {1113, "536.4"}},
+         &WaterProfileRecord::bicarbonate, 616.4f},
+        // Calcium chloride 2: Ca 144.0, Cl 254.8; totals Ca 239.3 + 72.0, Cl 287.7 + 127.4; Ca + 40
+        {"calcium chloride", C::CalciumChloride, "2", {},
+         {{1120, "144.0"}, {1121, "254.8"}, {1108, "311.3"}, {1112, "415.1"}}, &WaterProfileRecord::calcium, 351.3f},
+        // Chalk 2: Ca 211.6, HCO3 316.8; totals Ca 239.3 + 105.8, HCO3 347.4 + 158.4; HCO3 + 80
+        {"chalk", C::Chalk, "2", {}, {{1125, "211.6"}, {1122, "316.8"}, {1108, "345.1"}, {1113, "505.8"}},
+         &WaterProfileRecord::bicarbonate, 585.8f},
+        // Half the own water: Ca 25, Mg 5, Na 10, SO4 5, Cl 20, HCO3 50; difference 250, 5, 10, 605, 20, 220;
+        // with the additions Ca 239.3 + 25
+        {"dilution", C::Dilution, "0.5", {},
+         {{1079, "25.0"}, {1080, " 5.0"}, {1081, "10.0"}, {1099, " 5.0"}, {1083, "20.0"}, {1101, "50.0"},
+          {1085, "250.0"}, {1086, " 5.0"}, {1087, "10.0"}, {1105, "605.0"}, {1089, "20.0"}, {1107, "220.0"}},
+         &WaterProfileRecord::calcium, 264.3f},
+        // Well water x 0.8: Ca 64, SO4 24, HCO3 120; difference Ca 211, SO4 586, HCO3 150; Ca 239.3 + 64
+        {"own water", C::PickOwn, nullptr, Water("Well", 80.0f, 30.0f, 150.0f),
+         {{1079, "64.0"}, {1099, "24.0"}, {1101, "120.0"}, {1085, "211.0"}, {1105, "586.0"}, {1107, "150.0"}},
+         &WaterProfileRecord::calcium, 303.3f},
+        // Dortmund less the diluted own water: Ca 225 - 40 = 185, SO4 120 - 8 = 112, HCO3 180 - 80 = 100
+        {"target water", C::PickTarget, nullptr, Water("Dortmund", 225.0f, 120.0f, 180.0f),
+         {{C::Name, "Dortmund"}, {1073, "225.0"}, {1076, "120.0"}, {1078, "180.0"}, {1085, "185.0"},
+          {1086, " 2.0"}, {1105, "112.0"}, {1107, "100.0"}},
+         &WaterProfileRecord::calcium, 279.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormDriver& d = Open();
+        Pick(C::PickTarget, Water("Burton", 275.0f, 610.0f, 270.0f));
+        Pick(C::PickOwn, Water("Tap", 50.0f, 10.0f, 100.0f));
+        Enter(C::Dilution, "0.2");
+        for (const F::SaltControls& salt : F::kSalts)
+            Enter(salt.field, "1");
+        EXPECT_EQ(Row(F::kTotalsRow), (std::vector<std::string>{"239.3", "26.1", "175.9", "250.4", "287.7", "347.4"}));
+        EXPECT_EQ(Row(F::kDifferenceRow), (std::vector<std::string>{"235.0", " 2.0", " 4.0", "602.0", " 8.0", "190.0"}));
+        if (c.typed != nullptr)
+            d.Replace(c.ctrl, c.typed);
+        else
+            Pick(c.ctrl, c.picked);
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(d.Text(ctrl), text) << ctrl;
+        EXPECT_NEAR(state.work.yoursPlusAdditions.*c.plusIon, c.plus, 0.01f);
+    }
 }
 
 }  // namespace

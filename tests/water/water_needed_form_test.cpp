@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
 #include "model/current_recipe.h"
+#include "model/form_field.h"
 #include "model/units.h"
 #include "output/print_state.h"
 #include "shell/program_state.h"
@@ -443,6 +445,92 @@ TEST_F(WaterNeededFormTest, SessionWorksheetOfAGrainRecipe)
                                      "Mash Hectoliters:", "Grain absorption rate is: 1.68 (L Per kg)",
                                      "Evaporation rate is % per Hour"}));
     EXPECT_EQ(texts.back(), "You will need 0.27 hectoliters of water for the complete brewing session.");
+}
+
+// Every entry works the water out again and shows it, in the tool and on the
+// session page, for the brew of the worked example: 3.5 gal into the mash,
+// 2.0 absorbed, 1.125 from the mash, 4.375 into the kettle, 3.9375 after the
+// boil, 3.4375 to the chillers, 3.3 after cooling, 7.125 in all.
+TEST_F(WaterNeededFormTest, EveryEntryWorksTheWaterOutAgain)
+{
+    enum class Where { Both, Tool, Page };
+    // Mash water, ratio, into mash, absorbed, from mash, into kettle, after
+    // boil, to chillers, after cooling, in all.
+    using Figures = std::array<float, 10>;
+    struct Case {
+        const char* what;
+        Where where;
+        int ctrl;  // typed into; the page's recompute notice when `typed` is null
+        const char* typed;
+        Figures figures;
+    };
+    const Case cases[] = {
+        // Into mash 5 - 0.5; kettle 1.125 + 4.5 - 0.25 = 5.375; boil x 0.9 = 4.8375; - 0.5; x 0.96; 5 + 3.125
+        {"sparge", Where::Both, C::SpargeAmount, "5",
+         {3.125f, 1.25f, 4.5f, 2.0f, 1.125f, 5.375f, 4.8375f, 4.3375f, 4.164f, 8.125f}},
+        // Into mash 4 - 1; kettle 1.125 + 3 - 0.25 = 3.875; x 0.9 = 3.4875; - 0.5 = 2.9875; x 0.96 = 2.868
+        {"sparge dead space", Where::Both, C::SpargeDeadspace, "1",
+         {3.125f, 1.25f, 3.0f, 2.0f, 1.125f, 3.875f, 3.4875f, 2.9875f, 2.868f, 7.125f}},
+        // Mash water 1.25 x 12 / 4 = 3.75; absorbed 0.2 x 12; from mash 1.35; kettle 1.35 + 3.5 - 0.25 = 4.6;
+        // x 0.9 = 4.14; 3.64; x 0.96 = 3.4944; 4 + 3.75
+        {"grain", Where::Tool, C::GrainWeight, "12",
+         {3.75f, 1.25f, 3.5f, 2.4f, 1.35f, 4.6f, 4.14f, 3.64f, 3.4944f, 7.75f}},
+        // Mash water 1.5 x 10 / 4 = 3.75; from mash 1.75; kettle 5.0; 4.5; 4.0; 3.84; 7.75
+        {"ratio", Where::Tool, C::MashRatio, "1.5",
+         {3.75f, 1.5f, 3.5f, 2.0f, 1.75f, 5.0f, 4.5f, 4.0f, 3.84f, 7.75f}},
+        // Ratio 4 x 4 / 10 = 1.6; from mash 2.0; kettle 5.25; x 0.9 = 4.725; 4.225; x 0.96 = 4.056; 8.0
+        {"mash water", Where::Tool, C::MashWater, "4",
+         {4.0f, 1.6f, 3.5f, 2.0f, 2.0f, 5.25f, 4.725f, 4.225f, 4.056f, 8.0f}},
+        // Kettle 1.125 + 3.5 - 0.5 = 4.125; x 0.9 = 3.7125; 3.2125; x 0.96 = 3.084
+        {"lauter losses", Where::Both, C::LauterLosses, "0.5",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.125f, 3.7125f, 3.2125f, 3.084f, 7.125f}},
+        // Kettle 4.375 + 1 = 5.375; as a sparge of 5; 7.125 + 1
+        {"top-up water", Where::Both, C::TopUpWater, "1",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 5.375f, 4.8375f, 4.3375f, 4.164f, 8.125f}},
+        // 10 % for 1.5 h: 4.375 x 0.85 = 3.71875; 3.21875; x 0.96 = 3.09
+        {"boil time", Where::Tool, C::BoilMinutes, "90",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.375f, 3.71875f, 3.21875f, 3.09f, 7.125f}},
+        // 4.375 x 0.8 = 3.5; 3.0; 2.88
+        {"evaporation", Where::Both, C::EvaporationRate, "20",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.375f, 3.5f, 3.0f, 2.88f, 7.125f}},
+        // 3.9375 - 1 = 2.9375; x 0.96 = 2.82
+        {"kettle dead space", Where::Both, C::KettleDeadspace, "1",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.375f, 3.9375f, 2.9375f, 2.82f, 7.125f}},
+        // 3.9375 - 0.5 - 0.25 = 3.1875; x 0.96 = 3.06
+        {"hopback", Where::Both, C::HopbackLoss, "0.25",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.375f, 3.9375f, 3.1875f, 3.06f, 7.125f}},
+        // 3.9375 - 0.5 - 0.75 = 2.6875; x 0.96 = 2.58
+        {"chiller", Where::Both, C::ChillerLoss, "0.75",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.375f, 3.9375f, 2.6875f, 2.58f, 7.125f}},
+        // 3.9375 - 0.5 - 1.25 = 2.1875; x 0.96 = 2.1
+        {"other losses", Where::Both, C::OtherLoss, "1.25",
+         {3.125f, 1.25f, 3.5f, 2.0f, 1.125f, 4.375f, 3.9375f, 2.1875f, 2.1f, 7.125f}},
+        // The session's mash now holds 12 lb: absorbed 2.4; from mash 0.725; kettle 0.725 + 3.5 - 0.25 = 3.975;
+        // x 0.9 = 3.5775; 3.0775; x 0.96 = 2.9544
+        {"the session's grain", Where::Page, kWaterNeededRefreshNotice, nullptr,
+         {3.125f, 1.25f, 3.5f, 2.4f, 0.725f, 3.975f, 3.5775f, 3.0775f, 2.9544f, 7.125f}},
+    };
+    constexpr std::array<int, 10> shown = {C::MashWater,  C::MashRatio, C::SpargeIntoMash, C::GrainAbsorption,
+                                           C::FromMash,   C::IntoKettle, C::AfterBoil,     C::ToChillers,
+                                           C::AfterCooling, C::TotalWater};
+    for (const WaterNeededKind kind : {WaterNeededKind::Tool, WaterNeededKind::SessionPage}) {
+        for (const Case& c : cases) {
+            if (c.where != Where::Both && (c.where == Where::Tool) != (kind == WaterNeededKind::Tool))
+                continue;
+            SCOPED_TRACE(std::string(kind == WaterNeededKind::Tool ? "tool: " : "page: ") + c.what);
+            session = ExampleBrew();
+            FormDriver& d = Open(kind);
+            EXPECT_EQ(d.Text(C::AfterCooling), "  3.30");
+            if (c.typed != nullptr) {
+                d.Replace(c.ctrl, c.typed);
+            } else {
+                session.grainWeight = 12.0f;
+                d.Click(c.ctrl);
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                EXPECT_NEAR(ShownFieldValue(d.Text(shown[i])), c.figures[i], 0.006f) << shown[i];
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "water/water_totals_form.h"
 
 #include <memory>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,65 @@ TEST(SessionWaterTotalsForm, ShowsTheSessionWaterAndFollowsItsComputation)
     EXPECT_NE(printers.Pages()[0].FindText("Adjust Mash Water - 3.50 Gallons (14.00 Quarts) with:"), nullptr);
     EXPECT_NE(printers.Pages()[0].FindText("Ounces of Gypsum."), nullptr);
     EXPECT_EQ(d.Cancel(), 0);
+}
+
+// Each volume typed gives its other row and the salt quantities of its water
+// at once, and the unit choice gives every quantity in that unit. The work
+// has all six salts per gallon: gypsum 1.0, Epsom salt 0.5, canning salt 0.2,
+// baking soda 0.1, calcium chloride 0.4 and chalk 0.3, for 5 gallons of mash
+// water and 4 of sparge water: 5.00 2.50 1.00 0.50 2.00 1.50 grams in the
+// mash, 4.00 2.00 0.80 0.40 1.60 1.20 in the sparge.
+TEST_F(WaterTotalsFormTest, EveryInputGivesTheQuantitiesOfItsWater)
+{
+    using Quantities = std::array<const char*, 6>;
+    struct Case {
+        const char* what;
+        int ctrl;  // typed into, or clicked when `typed` is null
+        const char* typed;
+        int other;
+        const char* otherShows;
+        Quantities mash;
+        Quantities sparge;
+    };
+    const Case cases[] = {
+        // 6 gal = 24 qt: 6 x each salt
+        {"mash gallons", C::MashFirst, "6", C::MashSecond, "24.00", {"6.00", "3.00", "1.20", "0.60", "2.40", "1.80"},
+         {"4.00", "2.00", "0.80", "0.40", "1.60", "1.20"}},
+        // 14 qt = 3.5 gal: 3.5 x each salt
+        {"mash quarts", C::MashSecond, "14", C::MashFirst, "3.50", {"3.50", "1.75", "0.70", "0.35", "1.40", "1.05"},
+         {"4.00", "2.00", "0.80", "0.40", "1.60", "1.20"}},
+        // 2 gal = 8 qt
+        {"sparge gallons", C::SpargeFirst, "2", C::SpargeSecond, "8.00",
+         {"5.00", "2.50", "1.00", "0.50", "2.00", "1.50"}, {"2.00", "1.00", "0.40", "0.20", "0.80", "0.60"}},
+        // 30 qt = 7.5 gal
+        {"sparge quarts", C::SpargeSecond, "30", C::SpargeFirst, "7.50",
+         {"5.00", "2.50", "1.00", "0.50", "2.00", "1.50"}, {"7.50", "3.75", "1.50", "0.75", "3.00", "2.25"}},
+        // Grams / 28.35: 5 -> 0.18, 2.5 -> 0.09, 1 -> 0.04, 0.5 -> 0.02, 2 -> 0.07, 1.5 -> 0.05;
+        // 4 -> 0.14, 2 -> 0.07, 0.8 -> 0.03, 0.4 -> 0.01, 1.6 -> 0.06, 1.2 -> 0.04
+        {"ounces", C::Ounces, nullptr, C::MashFirst, "5.00", {"0.18", "0.09", "0.04", "0.02", "0.07", "0.05"},
+         {"0.14", "0.07", "0.03", "0.01", "0.06", "0.04"}},
+    };
+    state.work.saltAmounts[kSaltEpsom] = 0.5f;
+    state.work.saltAmounts[kSaltCanning] = 0.2f;
+    state.work.saltAmounts[kSaltBakingSoda] = 0.1f;
+    state.work.saltAmounts[kSaltCalciumChloride] = 0.4f;
+    state.work.saltAmounts[kSaltChalk] = 0.3f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.showGrams = 1;
+        state.volumes = {5.0f, 20.0f, 4.0f, 16.0f};
+        FormDriver& d = Open();
+        EXPECT_EQ(d.Text(F::kMashQuantities[0]), "5.00");
+        if (c.typed != nullptr)
+            d.Replace(c.ctrl, c.typed);
+        else
+            d.Click(c.ctrl);
+        EXPECT_EQ(d.Text(c.other), c.otherShows);
+        for (std::size_t i = 0; i < c.mash.size(); ++i) {
+            EXPECT_EQ(d.Text(F::kMashQuantities[i]), c.mash[i]) << "mash " << i;
+            EXPECT_EQ(d.Text(F::kSpargeQuantities[i]), c.sparge[i]) << "sparge " << i;
+        }
+    }
 }
 
 }  // namespace
