@@ -262,6 +262,24 @@ TEST_F(SessionWindowTest, CancelAfterALockedRescaleLeavesTheMashPageAndTheFileAs
     window->close();
 }
 
+TEST_F(SessionWindowTest, TheIngredientPageShowsTheStyleTypeWithoutTakingClicks)
+{
+    LoadSession();
+    state.recipe.style.type = 1;  // lager
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    for (const int radio :
+         {kStyleAleRadioId, kStyleLagerRadioId, kStyleCiderRadioId, kStyleMeadRadioId, kStyleMixedRadioId}) {
+        const QWidget* button = FindControl(page, radio);
+        EXPECT_TRUE(button->isVisible()) << radio;
+        EXPECT_FALSE(button->isEnabled()) << radio;
+    }
+    EXPECT_TRUE(IsControlChecked(page, kStyleLagerRadioId));
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
 TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndCloseWithIt)
 {
     LoadSession();
