@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -27,7 +30,9 @@
 #include "model/current_session.h"
 #include "model/document_files.h"
 #include "platform/controls.h"
+#include "platform/tab_list_box.h"
 #include "platform/window_context.h"
+#include "recipe/extras_page_form.h"
 #include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
 #include "session/session_form.h"
@@ -276,6 +281,69 @@ TEST_F(SessionWindowTest, TheIngredientPageShowsTheStyleTypeWithoutTakingClicks)
         EXPECT_FALSE(button->isEnabled()) << radio;
     }
     EXPECT_TRUE(IsControlChecked(page, kStyleLagerRadioId));
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
+// The session's extras window: its own last tab stop, and the barrel
+// written in capitals.
+TEST_F(SessionWindowTest, TheExtrasWindowsListStopsAndBatchLabel)
+{
+    LoadSession();
+    state.liveSettings.professionalMode = 1;
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
+    QWidget* extras = VisibleWindowsTitled(kExtrasTitle).at(0);
+    const auto* list = FindControl<TabListBox>(extras, ExtrasPageForm::Ctrl::List);
+    EXPECT_EQ(list->TabStops(), (std::vector<int>{120, 170, 220, 245}));
+    EXPECT_EQ(ControlText(extras, ExtrasPageForm::Ctrl::BatchSizeLabel), "Batch Size (BBL)");
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
+// Under a desktop style where one click activates a line, that click only
+// selects the extra; a double click edits it.
+TEST_F(SessionWindowTest, TheExtrasWindowEditsALineOnADoubleClickOnly)
+{
+    class SingleClickActivates : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* data) const override
+        {
+            if (hint == SH_ItemView_ActivateItemOnSingleClick)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    };
+    LoadSession();
+    InsertExtraEntry(state.recipe, 0, MakeExtra("Coriander", 0, 5, 1, kExtraMeasureOunces, 0.5f));
+    InsertExtraEntry(state.recipe, 1, MakeExtra("Orange Peel", 0, 5, 1, kExtraMeasureOunces, 1.0f));
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
+    QWidget* extras = VisibleWindowsTitled(kExtrasTitle).at(0);
+    auto* list = FindControl<TabListBox>(extras, ExtrasPageForm::Ctrl::List);
+    SingleClickActivates style;
+    list->setStyle(&style);
+    QSignalSpy activated(list, &QListWidget::itemActivated);
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(activated.count(), 1);  // the style at work
+    EXPECT_EQ(list->Selected(), 1);
+    EXPECT_EQ(PendingModals(), 0);
+
+    bool edited = false;
+    ExpectModal([&](QWidget* dialog) {
+        edited = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(edited);
+    list->setStyle(nullptr);
     prompts.messageAnswers = {MessageAnswer::No};
     window->close();
 }
