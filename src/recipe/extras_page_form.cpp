@@ -11,6 +11,7 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "recipe/ingredient_lines.h"
+#include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
 
 namespace kettrel {
@@ -50,8 +51,12 @@ struct ExtrasPageForm::Backup {
     FixedText<4028> awards{};
 };
 
-ExtrasPageForm::ExtrasPageForm(CurrentRecipe& recipe, const LiveSettings& live, ExtrasPagePorts& ports)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}), recipe_(recipe), ports_(ports)
+ExtrasPageForm::ExtrasPageForm(CurrentRecipe& recipe, const LiveSettings& live, ExtrasPagePorts& ports,
+                               RecipeFormKind owner)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
+      recipe_(recipe),
+      ports_(ports),
+      session_(owner == RecipeFormKind::SessionIngredients)
 {
     AddText(TextField(C::Name, 0).Colours(kNonEditableTextColours));
     AddText(TextField(C::BatchSize, 0).Colours(kNonEditableNumericsColours));
@@ -75,7 +80,9 @@ FormUpdate ExtrasPageForm::Open()
     sort_ = {};
     selectedRow_ = -1;
 
-    u.PutText(C::BatchSizeLabel, BatchSizeLabel(live_));
+    // The session's page writes the barrel in capitals.
+    const bool barrels = live_.usFluidUnits != 0 && live_.professionalMode != 0;
+    u.PutText(C::BatchSizeLabel, session_ && barrels ? std::string("Batch Size (BBL)") : BatchSizeLabel(live_));
     u.PutText(C::ColourUnitLabel, live_.colourUnit == 0 ? "(SRM)" : "(EBC)");
     const StyleGuidelineTexts style = StyleShow(recipe_.style, live_);
     for (const int radio : kTypeRadios)

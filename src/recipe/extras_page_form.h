@@ -9,6 +9,7 @@
 // awards back as they were when the page opened. The close box keeps the
 // list as edited and drops what was typed into the two texts.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,7 @@
 namespace kettrel {
 
 struct ExtraRecord;
+enum class RecipeFormKind : uint8_t;
 
 // What the page asks of its window.
 class ExtrasPagePorts {
@@ -62,13 +64,17 @@ public:
     static constexpr int32_t kHelpTopic = 9002;
     // Bytes of notes and of awards kept on OK.
     static constexpr std::size_t kTextBytes = 4021;
-    // Tab stops of the list, in dialog units.
+    // Tab stops of the list, in dialog units: the recipe window's page's,
+    // and the session's, which differ in the last.
     static constexpr std::array<int, 4> kTabStops = {120, 170, 220, 235};
+    static constexpr std::array<int, 4> kSessionTabStops = {120, 170, 220, 245};
 
-    ExtrasPageForm(CurrentRecipe& recipe, const LiveSettings& live, ExtrasPagePorts& ports);
+    // The recipe window's page, or with `owner` the session ingredient page's.
+    ExtrasPageForm(CurrentRecipe& recipe, const LiveSettings& live, ExtrasPagePorts& ports, RecipeFormKind owner);
     ~ExtrasPageForm() override;
 
     int32_t SelectedRow() const { return selectedRow_; }
+    const std::array<int, 4>& TabStops() const { return session_ ? kSessionTabStops : kTabStops; }
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -89,6 +95,7 @@ private:
 
     CurrentRecipe& recipe_;
     ExtrasPagePorts& ports_;
+    bool session_;
     std::unique_ptr<Backup> backup_;
     int32_t selectedRow_ = -1;
     ExtraSortDirections sort_{};

@@ -37,16 +37,19 @@ public:
         : ModelessFormDialog(context, opener, std::move(closed)),
           state_(context.state),
           session_(owner == RecipeFormKind::SessionIngredients),
-          form_(context.state.recipe, context.state.liveSettings, *this)
+          form_(context.state.recipe, context.state.liveSettings, *this, owner)
     {
         Ui::RecipeExtraDialog().setupUi(this);
         if (session_)
             setWindowTitle(QStringLiteral("Brewing Session / Recipe Formulation - Extra Ingredients and Notes"));
         auto* list = FindControl<TabListBox>(this, C::List);
-        list->SetTabStops({ExtrasPageForm::kTabStops.begin(), ExtrasPageForm::kTabStops.end()});
+        list->SetTabStops({form_.TabStops().begin(), form_.TabStops().end()});
         headings_.emplace(this, list, kHeadings, kBlankHeadings);
         PaintControl(C::List, kIngredientListBoxColours);
-        connect(list, &TabListBox::lineActivated, this, [this] { Command(C::Edit); });
+        // A double click on a line edits it: the click before it selected the
+        // line already. (Not "activated", which some styles raise on a single
+        // click.)
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(C::Edit); });
         Bind(form_, session_ ? kSlotBatchExtraDialog : kSlotRecipeExtraDialog);
     }
 

@@ -182,8 +182,8 @@ FormUpdate RecipeForm::Open()
     // The session's recipe always comes from its file or a picked recipe.
     const bool fromFile = recipe_.documentOpenedFromFile == 1 || Session();
     if (Session()) {
-        pageOpening_ = std::make_unique<RecipeSnapshot>();
-        CopyRecipeToSnapshot(recipe_, *pageOpening_);
+        pageOpening_ = std::make_unique<SessionPageOpening>();
+        KeepSessionPageOpening(recipe_, *pageOpening_);
     }
     state_.recipeColourSrm = 0.0f;
     state_.gravityLock = 0;
@@ -1312,8 +1312,8 @@ FormUpdate RecipeForm::CloseSessionPage(int result, bool keep)
     if (keep) {
         TakeName();
     } else if (pageOpening_) {
-        RestoreRecipeFromSnapshot(recipe_, *pageOpening_, parts_.mash, parts_.spikes, parts_.live);
-        ports_.RecomputeSession();
+        RestoreSessionPageOpening(recipe_, *pageOpening_, parts_.mash, parts_.spikes, parts_.live);
+        ports_.RecomputeRestoredSession();
     }
     FormUpdate u;
     u.end = result;

@@ -43,6 +43,7 @@ struct IbuWorkFactors;
 struct MashState;
 struct PickDialogState;
 struct RecipeSnapshot;
+struct SessionPageOpening;
 struct SettingsBlock;
 struct SimpleMashInfusionSpikes;
 struct StyleRecord;
@@ -156,6 +157,10 @@ public:
     // The session's ingredient page: every amount scaled by new / old, with
     // the session's own mash water; false when nothing was scaled.
     virtual bool ScaleSession(float oldGallons, float newGallons) = 0;
+    // The session's ingredient page after Cancel put the recipe and its mash
+    // water back: as RecomputeSession, but the session's mash is worked out
+    // from the water as it was put back, not made to follow the grain again.
+    virtual void RecomputeRestoredSession() = 0;
 
 protected:
     ~RecipeWindowPorts() = default;
@@ -406,10 +411,10 @@ private:
     RecipeWindowState state_;
     // The batch size (gallons) as the last change left it.
     float batchGallons_ = 0.0f;
-    // The session's page: the recipe as it was when the page opened, which
-    // Cancel puts back. (The session's own snapshot stays the base of its
-    // change test.)
-    std::unique_ptr<RecipeSnapshot> pageOpening_;
+    // The session's page: the recipe and its mash water as they were when the
+    // page opened, which Cancel puts back. (The session's own snapshot stays
+    // the base of its change test.)
+    std::unique_ptr<SessionPageOpening> pageOpening_;
 };
 
 }  // namespace kettrel

@@ -17,26 +17,23 @@ void RederiveMashWater(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusio
     const float grain = recipe.mashedGrainWeight;
     float water = recipe.mash.doughInWater;
     float& ratio = recipe.mashWaterRatio;
-    if (recipe.useStepMash == 0) {
-        if (ratio > 0.0f) {
-            const float gallons = grain * ratio / 4.0f;
-            water = gallons * 4.0f;
-        }
-        recipe.mash.doughInWater = water;
-        recipe.mash.doughInGallons = water / 4.0f;
-        ratio = grain > 0.0f && water > 0.0f ? water / grain : 0.0f;
-        RecalcSimpleMashInfusions(mash, spikes, mash.simpleMashWorkingCopy.mashType, water, grain, live);
-        return;
-    }
-    if (ratio > 0.0f) {
-        recipe.mash.doughInGallons = grain * ratio / 4.0f;
-        water = recipe.mash.doughInGallons * 4.0f;
-    } else {
-        recipe.mash.doughInGallons = water / 4.0f;
-    }
+    // Through gallons, as the step mash keeps it.
+    if (ratio > 0.0f)
+        water = grain * ratio / 4.0f * 4.0f;
     recipe.mash.doughInWater = water;
+    recipe.mash.doughInGallons = water / 4.0f;
     ratio = grain > 0.0f && water > 0.0f ? water / grain : 0.0f;
-    RecalcRecipeMash(recipe, mash, live);
+    RecalcMashOfKind(recipe, mash, spikes, live);
+}
+
+void RecalcMashOfKind(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
+                      const LiveSettings& live)
+{
+    if (recipe.useStepMash == 0)
+        RecalcSimpleMashInfusions(mash, spikes, mash.simpleMashWorkingCopy.mashType, recipe.mash.doughInWater,
+                                  recipe.mashedGrainWeight, live);
+    else
+        RecalcRecipeMash(recipe, mash, live);
 }
 
 bool HasMashableGrain(const CurrentRecipe& recipe, int32_t count)

@@ -21,6 +21,13 @@ struct SimpleMashInfusionSpikes;
 void RederiveMashWater(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
                        const LiveSettings& live);
 
+// The mash of the recipe's kind worked out again from the dough-in water it
+// holds now and the mashed grain (CurrentRecipe.mashedGrainWeight, summed by
+// the caller): the simple mash's spikes for the working copy's mash type, or
+// the step mash. The water and the ratio stay as they are.
+void RecalcMashOfKind(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
+                      const LiveSettings& live);
+
 // True when one of the first `count` grain entries is a grain (type 1) with
 // a weight above 0 and the recipe is not an extract recipe: the mash
 // schedule, its printout and the reports' mash sections need it.

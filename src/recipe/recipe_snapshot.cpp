@@ -131,7 +131,28 @@ void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snap
 {
     CopyRecipeFields(snapshot, recipe);
     TotalGrainWeight(recipe);
+    // The step mash is worked out for the mashed grain: the grain put back,
+    // not the grain the edits left.
+    TotalMashGrainWeight(recipe);
     RecalcSnapshotMash(recipe, mashState, spikes, live);
+}
+
+void KeepSessionPageOpening(CurrentRecipe& recipe, SessionPageOpening& opening)
+{
+    CopyRecipeToSnapshot(recipe, opening.recipe);
+    opening.mashWater = recipe.mash.doughInWater;
+    opening.mashGallons = recipe.mash.doughInGallons;
+    opening.mashWaterRatio = recipe.mashWaterRatio;
+}
+
+void RestoreSessionPageOpening(CurrentRecipe& recipe, const SessionPageOpening& opening, MashState& mashState,
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live)
+{
+    recipe.simpleMash.doughInWater = opening.recipe.simpleMash.doughInWater;
+    recipe.mash.doughInWater = opening.mashWater;
+    recipe.mash.doughInGallons = opening.mashGallons;
+    recipe.mashWaterRatio = opening.mashWaterRatio;
+    RestoreRecipeFromSnapshot(recipe, opening.recipe, mashState, spikes, live);
 }
 
 bool RecipeUnchanged(const CurrentRecipe& recipe, RecipeSnapshot& snapshot, const LiveSettings& live)

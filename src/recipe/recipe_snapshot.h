@@ -2,12 +2,12 @@
 // Taking the snapshot of the current recipe, putting it back, and the change
 // test that tells whether the recipe differs from it.
 
+#include "model/current_recipe.h"
+
 namespace kettrel {
 
-struct CurrentRecipe;
 struct LiveSettings;
 struct MashState;
-struct RecipeSnapshot;
 struct SimpleMashInfusionSpikes;
 
 // Makes the snapshot equal to the recipe and its step mash, after summing the
@@ -22,10 +22,32 @@ void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashSta
 void CopyRecipeToSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot);
 
 // Copies the recipe back from the snapshot (not the simple mash, the step mash
-// or the step-mash flag), sums the grain weight again and recalculates the
-// mash as TakeRecipeSnapshot does. Called when the session's ingredient page
+// or the step-mash flag), sums the grain weight and the mashed grain again and
+// recalculates the mash as TakeRecipeSnapshot does. Called when the session's ingredient page
 // is cancelled.
 void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot, MashState& mashState,
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
+
+// What the session's ingredient page puts back on Cancel: the recipe as the
+// page found it (the snapshot's fields, the simple mash with them), and the
+// mash water its edits move besides: the water the session's mash works
+// with and the water-to-grain ratio it follows.
+struct SessionPageOpening {
+    RecipeSnapshot recipe;
+    float mashWater = 0.0f;
+    float mashGallons = 0.0f;
+    float mashWaterRatio = 0.0f;
+};
+
+// CopyRecipeToSnapshot into the opening record, with the mash water.
+void KeepSessionPageOpening(CurrentRecipe& recipe, SessionPageOpening& opening);
+
+// RestoreRecipeFromSnapshot from the opening record, after the simple mash's
+// dough-in water, the mash water and the ratio are put back: a locked batch
+// size scales the simple mash's water, and every grain edit moves the mash
+// water. (The simple mash's rests, which the page never touches, keep what
+// the mash page gave them.)
+void RestoreSessionPageOpening(CurrentRecipe& recipe, const SessionPageOpening& opening, MashState& mashState,
                                SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
 
 // True when the recipe equals the snapshot; the order of the entries within a

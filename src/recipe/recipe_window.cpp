@@ -204,6 +204,7 @@ private:
     // The recipe window is no session's page.
     void RecomputeSession() override {}
     bool ScaleSession(float, float) override { return false; }
+    void RecomputeRestoredSession() override {}
 
     ProgramState& state_;
     std::function<void()> closed_;

@@ -90,6 +90,7 @@ private:
     {
         return ScaleSessionToBatchSize(state_, oldGallons, newGallons);
     }
+    void RecomputeRestoredSession() override { kettrel::RecomputeRestoredSession(state_, notices_); }
     // The session's extras and notes, and yeast and water windows.
     QPointer<QWidget>& PageWindow(RecipePage page)
     {

@@ -22,13 +22,29 @@ void SessionMashWaterFollower::MashRecalculated()
     FollowSessionMashWater(state_, notices_);
 }
 
-void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& notices)
+namespace {
+
+// The session's windows and water follow its mash as it now stands.
+void FollowSessionMash(ProgramState& state, SessionRecomputeNotices& notices)
 {
-    CurrentRecipe& recipe = state.recipe;
-    RederiveMashWater(recipe, state.mash, state.session.spikes, state.liveSettings);
     notices.MashChanged();
     FollowSessionMashWater(state, notices);
-    notices.MashableGrainChanged(HasMashableGrain(recipe, recipe.grainCount));
+    notices.MashableGrainChanged(HasMashableGrain(state.recipe, state.recipe.grainCount));
+}
+
+}  // namespace
+
+void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& notices)
+{
+    RederiveMashWater(state.recipe, state.mash, state.session.spikes, state.liveSettings);
+    FollowSessionMash(state, notices);
+}
+
+void RecomputeRestoredSession(ProgramState& state, SessionRecomputeNotices& notices)
+{
+    TotalMashGrainWeight(state.recipe);
+    RecalcMashOfKind(state.recipe, state.mash, state.session.spikes, state.liveSettings);
+    FollowSessionMash(state, notices);
 }
 
 bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGallons)

@@ -55,6 +55,14 @@ void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& not
 // RecomputeSessionAfterEdit.
 bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGallons);
 
+// After the ingredient page's Cancel put the recipe, its mash water and the
+// ratio back as they were when the page opened: as RecomputeSessionAfterEdit,
+// but the session's mash is worked out from the water as it was put back.
+// Letting it follow the grain by the ratio again would move it (a ratio
+// derived since the page opened, or a last-digit difference), and the
+// session would no longer be what it was.
+void RecomputeRestoredSession(ProgramState& state, SessionRecomputeNotices& notices);
+
 // The session's water after its mash was recalculated: the mash figures of
 // the water-usage record, the water needed (no window), then the notices.
 void FollowSessionMashWater(ProgramState& state, SessionWaterNotices& notices);

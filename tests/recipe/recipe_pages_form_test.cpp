@@ -23,6 +23,7 @@
 #include "recipe/grain_detail_form.h"
 #include "recipe/ingredient_lines.h"
 #include "recipe/pre_boil_form.h"
+#include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_form.h"
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
@@ -94,7 +95,7 @@ protected:
 
 TEST_F(ExtrasPageTest, OpensWithTheRecipeAndTheFirstRowSelected)
 {
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     EXPECT_EQ(d.Text(C::Name), "Wit");
     EXPECT_EQ(d.Text(C::BatchSize), "5.0");
@@ -105,15 +106,42 @@ TEST_F(ExtrasPageTest, OpensWithTheRecipeAndTheFirstRowSelected)
 
     live.usFluidUnits = 0;
     live.professionalMode = 1;
-    ExtrasPageForm metric(*recipe, live, ports);
+    ExtrasPageForm metric(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver m(metric);
     EXPECT_EQ(m.Text(C::BatchSizeLabel), "Batch Size (hL)");
     EXPECT_EQ(m.Text(C::BatchSize), "0.2");
 }
 
+// The session's page writes the barrel in capitals; the other units and the
+// recipe window's page are alike.
+TEST_F(ExtrasPageTest, TheBatchSizeLabelByUnitsAndOwner)
+{
+    struct Case {
+        uint8_t us;
+        uint8_t pro;
+        RecipeFormKind owner;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, 0, RecipeFormKind::RecipeWindow, "Batch Size (GAL)"},
+        {1, 1, RecipeFormKind::RecipeWindow, "Batch Size (bbl)"},
+        {1, 0, RecipeFormKind::SessionIngredients, "Batch Size (GAL)"},
+        {1, 1, RecipeFormKind::SessionIngredients, "Batch Size (BBL)"},
+        {0, 0, RecipeFormKind::SessionIngredients, "Batch Size (L)"},
+        {0, 1, RecipeFormKind::SessionIngredients, "Batch Size (hL)"},
+    };
+    for (const Case& c : cases) {
+        live.usFluidUnits = c.us;
+        live.professionalMode = c.pro;
+        ExtrasPageForm form(*recipe, live, ports, c.owner);
+        FormDriver d(form);
+        EXPECT_EQ(d.Text(C::BatchSizeLabel), c.label);
+    }
+}
+
 TEST_F(ExtrasPageTest, NewInsertsAtTheSelectedRowOrAppendsAfterTheLast)
 {
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     ports.picks = {"Chamomile"};
     d.Click(C::New);  // row 0 selected
@@ -134,7 +162,7 @@ TEST_F(ExtrasPageTest, NewInsertsAtTheSelectedRowOrAppendsAfterTheLast)
 
 TEST_F(ExtrasPageTest, DeleteThenCancelRestoresEntriesOrderAndCount)
 {
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     d.SelectRow(C::List, 1);
     d.Click(C::Delete);
@@ -154,7 +182,7 @@ TEST_F(ExtrasPageTest, DeleteThenCancelRestoresEntriesOrderAndCount)
 TEST_F(ExtrasPageTest, DeletingTheOnlyEntryLeavesNoRowButtonsAndNewAppends)
 {
     recipe->extraCount = 1;
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     d.Click(C::Delete);
     EXPECT_EQ(recipe->extraCount, 0);
@@ -170,7 +198,7 @@ TEST_F(ExtrasPageTest, DeletingTheOnlyEntryLeavesNoRowButtonsAndNewAppends)
 
 TEST_F(ExtrasPageTest, AmountAndTimeStepsStopAtTheirFloors)
 {
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     d.Click(C::LessAmount);  // 0.07 -> about 0.02
     EXPECT_NEAR(recipe->extras[0].amount, 0.02f, 1e-6f);
@@ -195,7 +223,7 @@ TEST_F(ExtrasPageTest, AFullListRefusesNew)
 {
     while (recipe->extraCount < kRecipeListCapacity)
         recipe->extras[static_cast<std::size_t>(recipe->extraCount++)] = MakeExtra("Salt", 3, 0, 1, 6, 1.0f);
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     EXPECT_FALSE(d.Enabled(C::New));
     d.Click(C::New);  // no pick is scripted: none may open
@@ -205,7 +233,7 @@ TEST_F(ExtrasPageTest, AFullListRefusesNew)
 TEST_F(ExtrasPageTest, OkKeepsTheTextsUpToTheirLimitAndTheCloseBoxDropsThem)
 {
     {
-        ExtrasPageForm form(*recipe, live, ports);
+        ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
         FormDriver d(form);
         d.Paste(C::Notes, std::string(5000, 'n'));
         d.Paste(C::Awards, "Gold");
@@ -213,7 +241,7 @@ TEST_F(ExtrasPageTest, OkKeepsTheTextsUpToTheirLimitAndTheCloseBoxDropsThem)
         EXPECT_EQ(TextOf(recipe->notes), std::string(ExtrasPageForm::kTextBytes, 'n'));
         EXPECT_EQ(TextOf(recipe->awards), "Gold");
     }
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     d.Click(C::Delete);
     d.Paste(C::Awards, "Silver");
@@ -225,7 +253,7 @@ TEST_F(ExtrasPageTest, OkKeepsTheTextsUpToTheirLimitAndTheCloseBoxDropsThem)
 
 TEST_F(ExtrasPageTest, ColumnsSortTheList)
 {
-    ExtrasPageForm form(*recipe, live, ports);
+    ExtrasPageForm form(*recipe, live, ports, RecipeFormKind::RecipeWindow);
     FormDriver d(form);
     d.Click(C::NameColumn);
     EXPECT_EQ(Names(*recipe), (std::vector<std::string>{"Coriander", "Irish Moss", "Orange Peel"}));

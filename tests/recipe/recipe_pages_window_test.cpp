@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "recipe/colour_swatch_form.h"
 #include "recipe/extras_page_form.h"
@@ -65,6 +66,7 @@ TEST_F(RecipePagesWindowTest, TheExtrasPageOpensOnceAndTakesItsNotesOnOk)
                            E::MoreTime, E::LessTime, E::Notes, E::Awards, E::NameColumn, E::AmountColumn})
         EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
     EXPECT_FALSE(FindControl(page, E::Delete)->isEnabled());
+    EXPECT_EQ(FindControl<TabListBox>(page, E::List)->TabStops(), (std::vector<int>{120, 170, 220, 235}));
     TypeInto(page, E::Notes, "Mash at 67");
     Click(page, E::Ok);
     QApplication::processEvents();

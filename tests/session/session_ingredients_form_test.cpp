@@ -8,11 +8,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/byte_codec.h"
 #include "base/file_io.h"
+#include "mash/simple_mash.h"
+#include "mash/step_mash.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
@@ -21,6 +25,7 @@
 #include "recipe/style_guideline.h"
 #include "session/session_figures.h"
 #include "session/session_recompute.h"
+#include "session/session_save.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
 #include "support/fake_recipe_ports.h"
@@ -38,6 +43,7 @@ using testing::MakeExtra;
 using testing::MakeGrain;
 using testing::MakeHop;
 using testing::ScriptedPrompts;
+using testing::SetTwoInfusionSteps;
 using testing::TempFolder;
 using C = RecipeForm::Ctrl;
 
@@ -90,10 +96,22 @@ protected:
         r.simpleMash.doughInWater = 12.0f;
         r.mashWaterRatio = 1.5f;
         r.documentOpenedFromFile = 1;
-        TakeRecipeSnapshot(r, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
-        TakeSessionSnapshot(s);
+        SettleMash();
         ports.recomputeSession = [this] { RecomputeSessionAfterEdit(*state, notices); };
         ports.scaleSession = [this](float from, float to) { return ScaleSessionToBatchSize(*state, from, to); };
+        ports.recomputeRestoredSession = [this] { RecomputeRestoredSession(*state, notices); };
+    }
+
+    // As the session window leaves a session it opened: the mash worked
+    // out from the recipe's simple mash, and the snapshots taken.
+    void SettleMash()
+    {
+        ProgramState& s = *state;
+        TotalMashGrainWeight(s.recipe);
+        LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
+        RecalcRecipeMash(s.recipe, s.mash, s.liveSettings);
+        TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
+        TakeSessionSnapshot(s);
     }
 
     FormDriver& Open()
@@ -346,6 +364,72 @@ TEST_F(SessionIngredientPage, LockedBatchSizeScalesFromTheBaseTheEditsLeft)
     EXPECT_FLOAT_EQ(state->recipe.batchSize, 5.5f);
     EXPECT_FLOAT_EQ(state->recipe.grains[0].weight, 6.6f);
 }
+
+// Cancel after a locked rescale puts back every figure the scaling and the
+// recompute after it moved: the simple mash's dough-in water, the water the
+// session's mash works with and the ratio it follows, so that a save writes
+// the file it wrote before the page opened. A session with a remembered
+// ratio (the water follows the grain), one without (a session just opened:
+// the first edit derives the ratio), and one mashed by its step mash, whose
+// infusion amounts the file keeps.
+struct LockedRescaleCase {
+    const char* name;
+    float ratio;
+    uint8_t stepMash;
+};
+
+void PrintTo(const LockedRescaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SessionIngredientPageCancel : public SessionIngredientPage,
+                                    public ::testing::WithParamInterface<LockedRescaleCase> {};
+
+TEST_P(SessionIngredientPageCancel, AfterALockedRescaleTheSessionSavesAsItWas)
+{
+    const LockedRescaleCase& c = GetParam();
+    ProgramState& s = *state;
+    CurrentRecipe& r = s.recipe;
+    r.mashWaterRatio = c.ratio;
+    r.useStepMash = c.stepMash;
+    r.mash.grainTemp = 65;
+    SetTwoInfusionSteps(r.mash, 205);
+    SettleMash();
+    s.session.filePath = folder.File("amber.brw");
+    ASSERT_EQ(SaveSessionCommand(s, prompts, false), SessionSaveResult::Saved);
+    const std::optional<std::vector<uint8_t>> before = ReadWholeFile(s.session.filePath);
+    ASSERT_TRUE(before.has_value());
+
+    FormDriver& d = Open();
+    d.Click(C::LockToBatchSize);
+    d.Paste(C::BatchSize, "10");
+    // 5 -> 10 gallons doubles the grain and the record's 12 quarts.
+    ASSERT_FLOAT_EQ(r.grains[0].weight, 12.0f);
+    ASSERT_FLOAT_EQ(r.simpleMash.doughInWater, 24.0f);
+    EXPECT_EQ(d.Cancel(), 0);
+
+    EXPECT_FLOAT_EQ(r.batchSize, 5.0f);
+    EXPECT_FLOAT_EQ(r.grains[0].weight, 6.0f);
+    EXPECT_FLOAT_EQ(r.simpleMash.doughInWater, 12.0f);
+    EXPECT_FLOAT_EQ(r.mash.doughInWater, 12.0f);
+    EXPECT_FLOAT_EQ(r.mash.doughInGallons, 3.0f);
+    EXPECT_EQ(r.mashWaterRatio, c.ratio);
+    if (c.stepMash == 0) {
+        // 12 quarts over 8 lb: 3 gallons at 1.5 quarts per pound.
+        EXPECT_FLOAT_EQ(s.session.waterUsage.mashWater, 3.0f);
+        EXPECT_FLOAT_EQ(s.session.waterUsage.mashRatio, 1.5f);
+    }
+    EXPECT_FALSE(SessionChanged());
+    ASSERT_EQ(SaveSessionCommand(s, prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(ReadWholeFile(s.session.filePath), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mashes, SessionIngredientPageCancel,
+                         ::testing::Values(LockedRescaleCase{"RatioKept", 1.5f, 0},
+                                           LockedRescaleCase{"NoRatioYet", 0.0f, 0},
+                                           LockedRescaleCase{"StepMash", 1.5f, 1}),
+                         [](const ::testing::TestParamInfo<LockedRescaleCase>& info) { return info.param.name; });
 
 TEST_F(SessionIngredientPage, AStyleSetsTheTargetBitternessHalfwayUp)
 {

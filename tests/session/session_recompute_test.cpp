@@ -20,6 +20,7 @@ namespace {
 using testing::MakeExtra;
 using testing::MakeGrain;
 using testing::MakeHop;
+using testing::SetTwoInfusionSteps;
 
 // What the session's windows were told, in order.
 class RecordedNotices final : public SessionRecomputeNotices {
@@ -266,12 +267,7 @@ TEST_F(SessionRecomputeTest, AMashRecalculatedInAMashWindowUpdatesTheSessionsWat
 
     // The step mash: its infusions make the mash water.
     r.useStepMash = 1;
-    r.mash.stepCount = 2;
-    r.mash.steps[0].heatType = kMashHeatInfusion;
-    r.mash.steps[0].startTemp = r.mash.steps[0].stopTemp = 152;
-    r.mash.steps[1].heatType = kMashHeatInfusion;
-    r.mash.steps[1].startTemp = r.mash.steps[1].stopTemp = 168;
-    r.mash.steps[1].heatTemp = 200;
+    SetTwoInfusionSteps(r.mash, 200);
     RecalcRecipeMash(r, state->mash, state->liveSettings);
     EXPECT_FLOAT_EQ(state->session.waterUsage.mashWater, SumRecipeMashInfusion(r.mash) / 4.0f);
     EXPECT_GT(state->session.waterUsage.mashWater, 4.0f);

@@ -10,19 +10,29 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
+#include "model/document_files.h"
 #include "platform/controls.h"
+#include "platform/tab_list_box.h"
 #include "platform/window_context.h"
+#include "recipe/extras_page_form.h"
 #include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
 #include "session/session_form.h"
@@ -37,6 +47,9 @@ namespace kettrel::testing {
 namespace {
 
 using C = SessionForm::Ctrl;
+
+constexpr const char* kIngredientsTitle = "Kettrel Brewing Session / Recipe Formulation and Modification";
+constexpr const char* kExtrasTitle = "Brewing Session / Recipe Formulation - Extra Ingredients and Notes";
 
 constexpr int kFigures[] = {C::BrewDate,      C::Name,          C::BatchSize,       C::BoilTime, C::Ibu,
                             C::Colour,        C::EstimatedOg,   C::EstimatedPlato,  C::ActualOg, C::ActualOgPlato,
@@ -208,15 +221,141 @@ TEST_F(SessionWindowTest, EditIngredientsOpensThePageWhoseEditsTheHeaderShows)
     window->close();
 }
 
+// The brewer's path: the mash page open beside the ingredient page, the
+// ingredients locked to the batch size, the batch doubled, then Cancel. The
+// mash page shows the water it showed before, and Save writes the file it
+// wrote before the page opened.
+TEST_F(SessionWindowTest, CancelAfterALockedRescaleLeavesTheMashPageAndTheFileAsTheyWere)
+{
+    LoadSession();
+    state.session.filePath = folder.File("pale.brw");
+    QPointer<QWidget> window = Open();
+    ASSERT_TRUE(IsControlEnabled(window, C::Save));
+    Click(window, C::Save);
+    const std::optional<std::vector<uint8_t>> before = ReadWholeFile(state.session.filePath);
+    ASSERT_TRUE(before.has_value());
+
+    Click(window, C::MashSchedule);
+    QWidget* mash = VisibleWindowsTitled("Brewing Session - Simple Mash Schedule and Infusion Specifics").at(0);
+    using M = SimpleMashForm::Ctrl;
+    EXPECT_EQ(ControlText(mash, M::Water), "12.00");
+
+    Click(window, C::Ingredients);
+    QPointer<QWidget> page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    Click(page, RecipeForm::Ctrl::LockToBatchSize);
+    ReplaceText(page, RecipeForm::Ctrl::BatchSize, "10");
+    // The grain, the record's water and the mash page's water have doubled.
+    EXPECT_FLOAT_EQ(state.recipe.grains[0].weight, 18.0f);
+    EXPECT_FLOAT_EQ(state.recipe.simpleMash.doughInWater, 24.0f);
+    EXPECT_EQ(ControlText(mash, M::Water), "24.00");
+
+    Click(page, RecipeForm::Ctrl::CancelButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(page.isNull());
+    EXPECT_EQ(ControlText(mash, M::Water), "12.00");
+    EXPECT_FLOAT_EQ(state.recipe.simpleMash.doughInWater, 12.0f);
+    Click(window, C::Save);
+    EXPECT_EQ(ReadWholeFile(state.session.filePath), before);
+
+    // Read again, the session holds its 12 quarts over 9 lb.
+    auto recipe = std::make_unique<CurrentRecipe>();
+    auto session = std::make_unique<CurrentSession>();
+    ASSERT_EQ(ReadSessionFile(state.session.filePath, *recipe, *session, state.settingsBlock), DocumentRead::Read);
+    EXPECT_FLOAT_EQ(recipe->simpleMash.doughInWater, 12.0f);
+    EXPECT_FLOAT_EQ(session->waterUsage.mashWater, 3.0f);
+    EXPECT_FLOAT_EQ(session->waterUsage.mashRatio, 12.0f / 9.0f);
+    window->close();
+}
+
+TEST_F(SessionWindowTest, TheIngredientPageShowsTheStyleTypeWithoutTakingClicks)
+{
+    LoadSession();
+    state.recipe.style.type = 1;  // lager
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    for (const int radio :
+         {kStyleAleRadioId, kStyleLagerRadioId, kStyleCiderRadioId, kStyleMeadRadioId, kStyleMixedRadioId}) {
+        const QWidget* button = FindControl(page, radio);
+        EXPECT_TRUE(button->isVisible()) << radio;
+        EXPECT_FALSE(button->isEnabled()) << radio;
+    }
+    EXPECT_TRUE(IsControlChecked(page, kStyleLagerRadioId));
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
+// The session's extras window: its own last tab stop, and the barrel
+// written in capitals.
+TEST_F(SessionWindowTest, TheExtrasWindowsListStopsAndBatchLabel)
+{
+    LoadSession();
+    state.liveSettings.professionalMode = 1;
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
+    QWidget* extras = VisibleWindowsTitled(kExtrasTitle).at(0);
+    const auto* list = FindControl<TabListBox>(extras, ExtrasPageForm::Ctrl::List);
+    EXPECT_EQ(list->TabStops(), (std::vector<int>{120, 170, 220, 245}));
+    EXPECT_EQ(ControlText(extras, ExtrasPageForm::Ctrl::BatchSizeLabel), "Batch Size (BBL)");
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
+// Under a desktop style where one click activates a line, that click only
+// selects the extra; a double click edits it.
+TEST_F(SessionWindowTest, TheExtrasWindowEditsALineOnADoubleClickOnly)
+{
+    class SingleClickActivates : public QProxyStyle {
+    public:
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* data) const override
+        {
+            if (hint == SH_ItemView_ActivateItemOnSingleClick)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    };
+    LoadSession();
+    InsertExtraEntry(state.recipe, 0, MakeExtra("Coriander", 0, 5, 1, kExtraMeasureOunces, 0.5f));
+    InsertExtraEntry(state.recipe, 1, MakeExtra("Orange Peel", 0, 5, 1, kExtraMeasureOunces, 1.0f));
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
+    QWidget* extras = VisibleWindowsTitled(kExtrasTitle).at(0);
+    auto* list = FindControl<TabListBox>(extras, ExtrasPageForm::Ctrl::List);
+    SingleClickActivates style;
+    list->setStyle(&style);
+    QSignalSpy activated(list, &QListWidget::itemActivated);
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(activated.count(), 1);  // the style at work
+    EXPECT_EQ(list->Selected(), 1);
+    EXPECT_EQ(PendingModals(), 0);
+
+    bool edited = false;
+    ExpectModal([&](QWidget* dialog) {
+        edited = true;
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(edited);
+    list->setStyle(nullptr);
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
 TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndCloseWithIt)
 {
     LoadSession();
     QPointer<QWidget> window = Open();
     Click(window, C::Ingredients);
-    const QString title = "Kettrel Brewing Session / Recipe Formulation and Modification";
-    QPointer<QWidget> page = VisibleWindowsTitled(title).at(0);
+    QPointer<QWidget> page = VisibleWindowsTitled(kIngredientsTitle).at(0);
     const QString yeast = "Brewing Session / Recipe Formulation - Yeast and Water";
-    const QString extras = "Brewing Session / Recipe Formulation - Extra Ingredients and Notes";
+    const QString extras = kExtrasTitle;
     Click(page, RecipeForm::Ctrl::YeastAndWater);
     Click(page, RecipeForm::Ctrl::YeastAndWater);
     Click(page, RecipeForm::Ctrl::ExtrasAndNotes);

@@ -120,6 +120,12 @@ public:
         if (recomputeSession)
             recomputeSession();
     }
+    std::function<void()> recomputeRestoredSession;
+    void RecomputeRestoredSession() override
+    {
+        if (recomputeRestoredSession)
+            recomputeRestoredSession();
+    }
     std::function<bool(float, float)> scaleSession;
     bool ScaleSession(float oldGallons, float newGallons) override
     {

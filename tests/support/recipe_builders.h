@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/byte_codec.h"
+#include "model/mash_records.h"
 #include "model/recipe_entries.h"
 
 namespace kettrel::testing {
@@ -51,6 +52,18 @@ inline RecipeExtraEntry MakeExtra(const char* name, uint8_t type, int32_t time, 
     e.extra.measure = measure;
     e.amount = amount;
     return e;
+}
+
+// A step mash of two infusions: a rest at 152 F, then water at `secondHeatF`
+// raises the mash to 168 F.
+inline void SetTwoInfusionSteps(RecipeMash& mash, int32_t secondHeatF)
+{
+    mash.stepCount = 2;
+    mash.steps[0].heatType = kMashHeatInfusion;
+    mash.steps[0].startTemp = mash.steps[0].stopTemp = 152;
+    mash.steps[1].heatType = kMashHeatInfusion;
+    mash.steps[1].startTemp = mash.steps[1].stopTemp = 168;
+    mash.steps[1].heatTemp = secondHeatF;
 }
 
 }  // namespace kettrel::testing
