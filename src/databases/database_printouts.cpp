@@ -435,8 +435,10 @@ void PrintHopList(PrintState& print, PrinterChooser& printers, const HopTable& t
     const std::string_view upper = live.hopUnits != 0
                                        ? (professional ? "\t\t\tPrimary\tLbs In" : "\t\t\tPrimary\tOz In")
                                        : (professional ? "\t\t\tPrimary\tkg In" : "\t\t\tPrimary\tg In");
-    // The hop list alone starts without a blank line.
-    const ListLayout layout{TitleOfFilter(kTitles, filter),          5,    {245, 385, 450, 535, 600}, upper,
+    // The hop list alone starts without a blank line. The columns are drawn
+    // together so that the form, the last, ends on the page: "Pellet" from
+    // 540 ends at 582 of the 595 the margin leaves.
+    const ListLayout layout{TitleOfFilter(kTitles, filter),          5,    {230, 345, 400, 480, 540}, upper,
                             "Name\tOrigin\tAlpha\tUse\tStock\tForm", false};
 
     PrintList(

@@ -9,6 +9,7 @@
 #include "mash/mash_chart.h"
 #include "mash/simple_mash_chart.h"
 #include "mash/step_mash_chart.h"
+#include "output/chart_fit.h"
 #include "output/printing.h"
 
 namespace kettrel {
@@ -50,18 +51,6 @@ void DrawChartOnPage(PrintState& p, const MashChartView& family, const PagePlace
                                                                 : 1.0f;
     const float scale = p.printScale;
     const float unit = shortSide / 445.0f;
-    const float xf = shortSide * k / 445.0f * scale;
-    const float yf = longSide / k / 320.0f * scale;
-
-    MashChartState page = *family.state;
-    page.plotWidth = shortSide * k * 0.5f * scale;
-    page.plotHeight = longSide / k * 0.5f * scale;
-    page.plotLeft = 45.0f * (shortSide / 640.0f) + 70.0f * xf;
-    page.plotTop = 20.0f * yf;
-    if (at.fromPageTop)
-        page.plotTop += static_cast<float>(p.pageTop);
-    if (!at.ownJob)
-        page.plotTop += static_cast<float>(ChartCoord(2.5 * p.lineHeight)) + at.line;
 
     MashChartStyle style = *family.style;
     const int32_t fontHeight = ChartCoord(unit * 14.0f * scale);
@@ -75,17 +64,30 @@ void DrawChartOnPage(PrintState& p, const MashChartView& family, const PagePlace
         style.printTitleY = p.chartTitleY;
     }
 
-    MashChartView view = family;
-    view.state = &page;
-    view.style = &style;
-    chart.scale(view);
-    Canvas& canvas = p.device->PageCanvas();
-    const float xs = xf * 0.5f;
-    const float ys = yf * 0.5f;
-    DrawMashChartFrame(canvas, page, kMashChartCyan);
-    chart.curve(canvas, view, xs, ys);
-    DrawMashChartFrame(canvas, page, kMashChartDarkBlue);
-    chart.legend(canvas, view, xs, ys);
+    DrawChartInsidePage(*p.device, [&](Canvas& canvas, const ChartFit& fit) {
+        const float xf = shortSide * k * fit.across / 445.0f * scale;
+        const float yf = longSide / k * fit.down / 320.0f * scale;
+        MashChartState page = *family.state;
+        page.plotWidth = shortSide * k * fit.across * 0.5f * scale;
+        page.plotHeight = longSide / k * fit.down * 0.5f * scale;
+        page.plotLeft = 45.0f * (shortSide / 640.0f) + 70.0f * xf;
+        page.plotTop = 20.0f * yf;
+        if (at.fromPageTop)
+            page.plotTop += static_cast<float>(p.pageTop);
+        if (!at.ownJob)
+            page.plotTop += static_cast<float>(ChartCoord(2.5 * p.lineHeight)) + at.line;
+
+        MashChartView view = family;
+        view.state = &page;
+        view.style = &style;
+        chart.scale(view);
+        const float xs = xf * 0.5f;
+        const float ys = yf * 0.5f;
+        DrawMashChartFrame(canvas, page, kMashChartCyan);
+        chart.curve(canvas, view, xs, ys);
+        DrawMashChartFrame(canvas, page, kMashChartDarkBlue);
+        chart.legend(canvas, view, xs, ys);
+    });
 }
 
 // The header line a report's page begins with: the text in bold italic from

@@ -5,7 +5,9 @@
 // recipe and session reports call these with their page header).
 //
 // The plot is sized from the sheet so that portrait and landscape of one
-// paper give the same chart. The page is drawn with a state and style of its
+// paper give the same chart, as far as the printable area allows: a chart
+// that would pass it (a turned page, a long legend, A4's narrower sheet)
+// shrinks across or down to end inside it (output/chart_fit.h). The page is drawn with a state and style of its
 // own: the family's screen layout, fonts and colours stay as they were, so an
 // open chart window keeps drawing its screen picture; only the family's scale
 // is recomputed, from its own layout, as a printout may have changed the

@@ -91,7 +91,7 @@ std::string StepRow(const MashStepRecord& step, const MashDetails& d, const Live
         const float pulled = std::max(step.amount, 0.0f);
         const double thickness =
             d.american ? static_cast<double>(step.ratio) : static_cast<double>(step.ratio) * kThicknessMetricFactor;
-        figures += Format("Decoc\t%3d\t%5.2f\t%4.2f (Decoc Thickness)", temp(step.heatTemp), amount(pulled), thickness);
+        figures += Format("Decoc\t%3d\t%5.2f\t%4.2f", temp(step.heatTemp), amount(pulled), thickness);
         decoction = true;
     }
     const std::size_t room = kMaxLineChars - std::min(kMaxLineChars, figures.size() + 1);
@@ -159,8 +159,11 @@ bool PrintMashDetails(PrintState& print, PrinterChooser& printers, const MashDet
     }
     PrintRule(print);
     bool decoction = false;
-    for (const MashStepRecord& step : d.steps)
+    for (const MashStepRecord& step : d.steps) {
         PrintColumns(print, 8, kRowStops, StepRow(step, d, live, decoction));
+        if (step.heatType == kMashHeatDecoction)
+            PrintDecoctionThicknessNote(print);
+    }
     PrintLine(print, 2);
 
     state.lastMashVolume = MashVolume(d.grainPounds, d.infusedQuarts, live);
@@ -192,6 +195,14 @@ double Kilograms(float pounds)
 }
 
 }  // namespace
+
+void PrintDecoctionThicknessNote(PrintState& print)
+{
+    // 17 characters from 470 end at 470 + 17 x 7 = 589 of the 595 the
+    // margin leaves, under the thickness at 560.
+    constexpr std::array<int32_t, 8> kNoteStop = {470};
+    PrintColumns(print, 1, kNoteStop, "\t(Decoc Thickness)");
+}
 
 bool PrintRecipeMashDetails(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
                             MashState& state, const LiveSettings& live)

@@ -32,4 +32,11 @@ bool PrintRecipeMashDetails(PrintState& print, PrinterChooser& printers, const C
 bool PrintDesignerMashDetails(PrintState& print, PrinterChooser& printers, MashState& state, uint8_t fahrenheit,
                               uint8_t usUnits, const LiveSettings& live);
 
+// A decoction step's row ends with the decoction's thickness in the ratio
+// column, the page's last; the note "(Decoc Thickness)" would run off the
+// page beside it, so it stands on the line below, ending under the figure.
+// Every printed step table (these printouts, the recipe's and the session's)
+// follows a decoction row with it.
+void PrintDecoctionThicknessNote(PrintState& print);
+
 }  // namespace kettrel

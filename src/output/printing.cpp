@@ -1,5 +1,6 @@
 #include "output/printing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -95,6 +96,27 @@ int64_t NextTabStop(PrintState& p, int64_t x, std::span<const int32_t> stops, co
     return whole * step;
 }
 
+// The font a run starting at x is printed in: its own, or where the run
+// would pass the printable area's right edge (a long title, a comment longer
+// than its column) one narrowed just enough to end at the edge, though never
+// below two thirds of its width, which would no longer read. `width` is the
+// run's width in the font given and becomes its width in the font answered.
+PrintFont FontEndingInside(PrintState& p, int64_t x, std::string_view run, const PrintFont& font, int32_t& width)
+{
+    const int64_t room = int64_t{p.page.printableWidth} - x;
+    if (width <= room || room <= 0 || width <= 0)
+        return font;
+    const int64_t narrowest = std::max<int64_t>(1, int64_t{font.width} * 2 / 3);
+    PrintFont narrow = font;
+    // The printer's fonts come in whole steps of width, so a few rounds
+    // close in from above.
+    for (int round = 0; round < 8 && width > room && narrow.width > narrowest; ++round) {
+        narrow.width = static_cast<int32_t>(std::max(narrowest, int64_t{narrow.width} * room / width));
+        width = p.device->TextWidth(narrow, run);
+    }
+    return narrow;
+}
+
 // Text with tabs, laid out from x 0 on the tab stops given.
 void DrawTabbed(PrintState& p, int32_t y, std::string_view text, std::span<const int32_t> stops,
                 const PrintFont& font)
@@ -111,8 +133,10 @@ void DrawTabbed(PrintState& p, int32_t y, std::string_view text, std::span<const
         if (end == std::string_view::npos)
             end = text.size();
         const std::string_view run = text.substr(i, end - i);
-        p.device->Text(Saturate(x), y, run, font);
-        x += p.device->TextWidth(font, run);
+        int32_t width = p.device->TextWidth(font, run);
+        const PrintFont drawn = FontEndingInside(p, x, run, font, width);
+        p.device->Text(Saturate(x), y, run, drawn);
+        x += width;
         i = end;
     }
 }

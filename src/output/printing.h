@@ -3,7 +3,8 @@
 // 640 units wide: column stops given by callers are in those units and scaled
 // to the printer. Lines go down the page from the page top, a running header
 // of up to seven lines and the page number begin every page, and a line that
-// fills the page ends it.
+// fills the page ends it. A text run that would pass the page's right edge
+// is printed narrower, by up to a third, to end at it.
 //
 // Order of a printout: PrintBegin (stop when it answers 0) -> PrintStartDocument
 // -> PrintClearHeaders and PrintSetHeaderLine (line 0 is the title) -> output

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "mash/mash_chart.h"
 #include "model/hop_ageing.h"
+#include "output/chart_fit.h"
 #include "output/offscreen_surface.h"
 #include "output/printing.h"
 
@@ -275,21 +276,24 @@ bool PrintHopDegradationChart(PrintState& p, PrinterChooser& printers, const Hop
     const float shortSide = static_cast<float>(m.portrait ? m.printableWidth : m.printableHeight);
     const float longSide = static_cast<float>(m.portrait ? m.printableHeight : m.printableWidth);
     const float scale = p.printScale;
-    const float sx = shortSide / 450.0f * scale;
-    const float sy = longSide / 450.0f * scale;
-
-    HopAgeingChart page = chart;
-    page.layout.plotWidth = shortSide * 0.6f * scale;
-    page.layout.plotHeight = longSide * 0.35f * scale;
-    page.layout.plotLeft = 75.0f * sx;
-    page.layout.plotBottom = 210.0f * sy + static_cast<float>(p.pageTop);
     HopChartPrintFonts fonts;
     const int32_t fontHeight = Coord(shortSide / 450.0f * 12.0f * scale);
     fonts.upright = CanvasFont{"Arial", fontHeight, 0, 300, false};
     fonts.italic = CanvasFont{"Arial", fontHeight, 0, 300, true};
     fonts.pageTop = p.pageTop;
-    DrawHopDegradationChart(p.device->PageCanvas(), page, sx, sy, Coord(page.layout.plotWidth + 80.0f),
-                            Coord(page.layout.plotHeight + 60.0f), false, &fonts);
+    DrawChartInsidePage(*p.device, [&](Canvas& canvas, const ChartFit& fit) {
+        const float across = shortSide * fit.across;
+        const float down = longSide * fit.down;
+        const float sx = across / 450.0f * scale;
+        const float sy = down / 450.0f * scale;
+        HopAgeingChart page = chart;
+        page.layout.plotWidth = across * 0.6f * scale;
+        page.layout.plotHeight = down * 0.35f * scale;
+        page.layout.plotLeft = 75.0f * sx;
+        page.layout.plotBottom = 210.0f * sy + static_cast<float>(p.pageTop);
+        DrawHopDegradationChart(canvas, page, sx, sy, Coord(page.layout.plotWidth + 80.0f),
+                                Coord(page.layout.plotHeight + 60.0f), false, &fonts);
+    });
     PrintNewPage(p);
     PrintEndDocument(p);
     PrintEnd(p);

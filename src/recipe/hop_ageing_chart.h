@@ -92,8 +92,9 @@ void DrawHopDegradationChartLabels(Canvas& canvas, const HopAgeingChart& chart, 
 // The dialog's picture: the chart and its labels at the screen layout.
 void DrawHopChartForScreen(Canvas& canvas, HopAgeingChart chart);
 
-// The chart on one page of its own; false, with nothing printed, when the
-// printer dialog was cancelled. `chart` is left as it was.
+// The chart on one page of its own, shrunk where the sheet's size would take
+// it past the printable area; false, with nothing printed, when the printer
+// dialog was cancelled. `chart` is left as it was.
 bool PrintHopDegradationChart(PrintState& print, PrinterChooser& printers, const HopAgeingChart& chart);
 
 // Asks for a JPEG file name (suggesting `fileName`, which then holds the

@@ -5,6 +5,7 @@
 #include "base/byte_codec.h"
 #include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
+#include "mash/mash_details_print.h"
 #include "mash/step_mash.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
@@ -345,7 +346,7 @@ std::string RecipePrintedSections::StepLine(const MashStepRecord& step)
     case kMashHeatDirect: line += "Direct\t---\t-----\t----"; break;
     case kMashHeatDecoction:
         line += Format("Decoc\t%3d\t", heat) + Format("%5.2f\t", N(ReportStepWater(DecoctionPulled(step), units_))) +
-                Format("%4.2f (Decoc Thickness)", N(DecoctionThickness(step, live_)));
+                Format("%4.2f", N(DecoctionThickness(step, live_)));
         break;
     default: break;
     }
@@ -412,8 +413,12 @@ void RecipePrintedSections::StepMash()
     PrintSelectFont(p_, 1);
     Columns(kStepTitleStops, 8, "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio");
     PrintRule(p_);
-    for (int32_t i = 0; i < count; ++i)
-        Columns(kStepRowStops, 8, StepLine(m.steps[static_cast<std::size_t>(i)]));
+    for (int32_t i = 0; i < count; ++i) {
+        const MashStepRecord& step = m.steps[static_cast<std::size_t>(i)];
+        Columns(kStepRowStops, 8, StepLine(step));
+        if (step.heatType == kMashHeatDecoction)
+            PrintDecoctionThicknessNote(p_);
+    }
     PrintLine(p_, 2);
     // The entry forms have no totals after the infusions.
     if (!EntryForm())

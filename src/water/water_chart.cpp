@@ -7,6 +7,7 @@
 #include "base/print_device.h"
 #include "mash/mash_chart.h"
 #include "mash/mash_chart_print.h"
+#include "output/chart_fit.h"
 #include "output/printing.h"
 
 namespace kettrel {
@@ -190,15 +191,17 @@ void DrawWaterChartOnPage(PrintState& p, const WaterChemistry& work, const Water
     const float along = static_cast<float>(m.portrait ? m.printableHeight : m.printableWidth);
     const float s = p.printScale;
     const float f = across / 505.0f;
-    const float sx = across / 505.0f * s;
-    const float sy = along / 385.0f * s;
-    ChartLayout layout;
-    layout.plotWidth = across * 0.25f * s;
-    layout.plotHeight = along * 0.25f * s;
-    layout.plotLeft = static_cast<float>(p.leftMargin);
-    layout.plotBottom = 150.0f * sy + top;
     const CanvasFont font{"Arial", Coord(f * 14.0f * s), 0, 300, false};
-    DrawWaterChart(p.device->PageCanvas(), work, scale, layout, font, sx, sy, WaterChartPrinting{5.0f * sy + top});
+    DrawChartInsidePage(*p.device, [&](Canvas& canvas, const ChartFit& fit) {
+        const float sx = across * fit.across / 505.0f * s;
+        const float sy = along * fit.down / 385.0f * s;
+        ChartLayout layout;
+        layout.plotWidth = across * fit.across * 0.25f * s;
+        layout.plotHeight = along * fit.down * 0.25f * s;
+        layout.plotLeft = static_cast<float>(p.leftMargin);
+        layout.plotBottom = 150.0f * sy + top;
+        DrawWaterChart(canvas, work, scale, layout, font, sx, sy, WaterChartPrinting{5.0f * sy + top});
+    });
 }
 
 }  // namespace

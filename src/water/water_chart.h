@@ -64,8 +64,8 @@ void DrawWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChart
 // The chart window's picture (and JPEG image) of the size: white, then the chart.
 void PaintWaterChart(Canvas& canvas, const WaterChemistry& work, const WaterChartScale& scale, CanvasSize picture);
 
-// The chart on a page of its own, sized to the printer's page; `scale` is
-// computed afresh for it. False, with nothing printed, when the printer
+// The chart on a page of its own, sized to the printer's page and shrunk
+// where that would pass its printable area; `scale` is computed afresh for it. False, with nothing printed, when the printer
 // dialog was cancelled.
 bool PrintWaterChart(PrintState& print, PrinterChooser& printers, const WaterChemistry& work,
                      WaterChartScale& scale);

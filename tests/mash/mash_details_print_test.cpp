@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,9 +167,15 @@ TEST_F(MashDetailsPrintTest, RowsByHeatTypeAndTheDecoctionNotes)
     AddStep(MashStep("Decoct", kMashHeatDecoction, 152, 158, 212, 1.0f, 4.0f));
     printers = RecordingPrinterChooser{};
     lines = PrintRecipe();
-    const PrintedLine* decoction = LineStarting(lines, "Decoct\t");
-    ASSERT_NE(decoction, nullptr);
-    EXPECT_EQ(decoction->text, "Decoct\t  5\t 30\t152\t158\tDecoc\t212\t 4.00\t1.00 (Decoc Thickness)");
+    const auto decoction = std::find_if(lines.begin(), lines.end(),
+                                        [](const PrintedLine& line) { return line.text.starts_with("Decoct\t"); });
+    ASSERT_NE(decoction, lines.end());
+    EXPECT_EQ(decoction->text, "Decoct\t  5\t 30\t152\t158\tDecoc\t212\t 4.00\t1.00");
+    // The thickness note on the line below, from 470 (trunc(470 x 7.5) +
+    // 337 = 3862), its 17 characters of 52 ending at 4746 of the 4800 across.
+    ASSERT_NE(decoction + 1, lines.end());
+    EXPECT_EQ(decoction[1].text, "(Decoc Thickness)");
+    EXPECT_EQ(decoction[1].xs, std::vector<int32_t>{3862});
     const std::vector<std::string> texts = Texts(lines);
     const std::vector<std::string> tail(texts.end() - 6, texts.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
@@ -206,7 +213,7 @@ TEST_F(MashDetailsPrintTest, MetricVolumesWithGrainInPounds)
     for (const char* start :
          {"Total Grain Lbs:\t 10.00", "Total Water Qts:\t 12.00\t- Before", "Total Water L:\t 11.36\t- Before",
           "Dough In\t  5\t 30\t122\t122\tInfuse\t135\t 3.79\t2.50",
-          "Decoct\t  5\t 30\t122\t152\tDecoc\t212\t 3.79\t2.09 (Decoc Thickness)", "Total Water Qts:\t  4.00\t- After",
+          "Decoct\t  5\t 30\t122\t152\tDecoc\t212\t 3.79\t2.09", "Total Water Qts:\t  4.00\t- After",
           "Total Water L:\t  3.79\t- After", "Total Mash Volume L:", "All infusion amounts are in Liters.",
           "All infusion ratios are Liters/Kilograms."})
         EXPECT_NE(LineStarting(lines, start), nullptr) << start;
@@ -307,7 +314,7 @@ TEST_F(MashDetailsPrintTest, TheDesignerPrintsInItsOwnUnits)
                         "Tun Thermal Mass:\t 0.25",
                         "Step\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse",
                     }));
-    for (const char* start : {"Decoct\t  5\t 30\t122\t152\tDecoc\t212\t 4.00\t1.00 (Decoc Thickness)",
+    for (const char* start : {"Decoct\t  5\t 30\t122\t152\tDecoc\t212\t 4.00\t1.00",
                               "All Step/Rest temperatures are in degrees Fahrenheit", "All Infusion amounts are in Quarts.",
                               "All Infusion ratios are Quarts/Lbs.", "Infusion ratios for Decoction Steps"})
         EXPECT_NE(LineStarting(lines, start), nullptr) << start;
@@ -319,7 +326,7 @@ TEST_F(MashDetailsPrintTest, TheDesignerPrintsInItsOwnUnits)
     lines = Lines(printers.Pages().front());
     for (const char* start : {"Total Grain kg:\t4.54", "Total Water L:\t9.46\t- Before", "Grain Temp:\t27.00 C",
                               "Dough In\t  5\t 30\t  0\t  2\tInfuse\t 27\t 9.46\t1.00",
-                              "Decoct\t  5\t 30\t 50\t 67\tDecoc\t100\t 3.79\t2.09 (Decoc Thickness)",
+                              "Decoct\t  5\t 30\t 50\t 67\tDecoc\t100\t 3.79\t2.09",
                               "All Step/Rest temperatures are in degrees Celsius", "All Infusion amounts are in Liters.",
                               "All Infusion ratios are in Liters/Kilograms."})
         EXPECT_NE(LineStarting(lines, start), nullptr) << start;

@@ -1,5 +1,6 @@
 #include "output/printing.h"
 
+#include <array>
 #include <limits>
 #include <string>
 
@@ -222,6 +223,33 @@ TEST_F(Printing, ColumnsGoToTheScaledStops)
 
     EXPECT_EQ(xOf("8"), 937);   // the eighth stop: 80 x 7.5 + 337
     EXPECT_EQ(xOf("9"), 1248);  // past it, the next multiple of 416
+}
+
+// A run that would pass the right edge (4800) is printed narrower to end at
+// it, down to two thirds of its width; a run that fits keeps its font.
+TEST_F(Printing, ARunPastTheRightEdgeIsNarrowedToEndAtIt)
+{
+    Begin();
+    PrintClearHeaders(print);
+    // From 560: trunc(560 x 7.5 + 337) = 4537, 263 units to the edge.
+    const std::array<int32_t, 8> stop = {560};
+    PrintColumns(print, 1, stop, "\tFits");        // 4 x 52 = 208
+    PrintColumns(print, 1, stop, "\tSixish");      // 6 x 52 = 312: 263 / 6 = 43 each
+    PrintColumns(print, 1, stop, "\tMuch too long");  // 13 x 52: 20 each would do, 34 at the least
+    Finish();
+
+    const RecordedPage& page = Pages().at(0);
+    const struct {
+        const char* text;
+        int32_t width;
+    } cases[] = {{"Fits", 52}, {"Sixish", 43}, {"Much too long", 34}};
+    for (const auto& c : cases) {
+        const RecordedText* t = page.FindText(c.text);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->x, 4537) << c.text;
+        EXPECT_EQ(t->font.width, c.width) << c.text;
+        EXPECT_EQ(t->font.height, 105) << c.text;
+    }
 }
 
 TEST_F(Printing, FontChoiceLastsOneLineAndLargeFontsAdvanceOneAndAHalfLines)

@@ -60,6 +60,11 @@ std::string DrawingLine(const RecordedDrawing& d)
     return line;
 }
 
+int64_t AverageWidth(const PrintFont& font)
+{
+    return font.width > 0 ? font.width : int64_t{font.height} * 2 / 5;
+}
+
 }  // namespace
 
 std::string FontName(const PrintFont& font)
@@ -138,12 +143,12 @@ RecordingPrintDevice::RecordingPrintDevice(PrintRecording& recording, PrintPageM
 
 PrintTextMetrics RecordingPrintDevice::TextMetrics(const PrintFont& font)
 {
-    return PrintTextMetrics{font.height, font.height / 32, font.width};
+    return PrintTextMetrics{font.height, font.height / 32, static_cast<int32_t>(AverageWidth(font))};
 }
 
 int32_t RecordingPrintDevice::TextWidth(const PrintFont& font, std::string_view text)
 {
-    const int64_t width = static_cast<int64_t>(text.size()) * font.width;
+    const int64_t width = static_cast<int64_t>(text.size()) * AverageWidth(font);
     return static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX));
 }
 

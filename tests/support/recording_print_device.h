@@ -4,7 +4,8 @@
 // which a correct printout never makes.
 //
 // Its fonts measure simply: a font's cell is its height, its external leading
-// height / 32, and every character advances the font's width.
+// height / 32, and every character advances the font's width; a font without
+// a width (as the charts choose theirs) has Arial's own, 0.4 of its cell.
 
 #include <memory>
 #include <string>
