@@ -89,6 +89,7 @@ void TabListBox::SetTabStops(std::vector<int> dialogUnits)
 {
     tabStops_ = std::move(dialogUnits);
     viewport()->update();
+    Q_EMIT tabStopsChanged();
 }
 
 std::vector<int> TabListBox::TabStopPixels() const
@@ -104,6 +105,33 @@ std::vector<int> TabListBox::TabStopPixels() const
 int TabListBox::DefaultTabPixels() const
 {
     return DialogUnitsToPixels(kDefaultTabInterval, AverageCharWidth(font()));
+}
+
+std::vector<int> TabListBox::ColumnStarts(int count) const
+{
+    std::vector<int> starts;
+    if (count <= 0)
+        return starts;
+    // A line of empty pieces: each starts at its column's tab position.
+    for (const ShownPiece& piece : LayOutLine(QString(count - 1, QLatin1Char('\t')), std::numeric_limits<int>::max() / 2))
+        starts.push_back(piece.x);
+    return starts;
+}
+
+int TabListBox::TextLeft() const
+{
+    // Rows span the viewport, scrolled with it.
+    const QRect row(-horizontalOffset(), 0, viewport()->width(), 1);
+    return viewport()->geometry().left() + TextArea(row).left();
+}
+
+QRect TabListBox::TextArea(const QRect& row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = row;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
 }
 
 std::vector<TabListBox::ShownPiece> TabListBox::LayOutLine(const QString& text, int width) const
@@ -138,12 +166,7 @@ std::vector<TabListBox::ShownPiece> TabListBox::ShownLine(int index) const
     const QListWidgetItem* line = item(index);
     if (line == nullptr)
         return {};
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualItemRect(line);
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
-    return LayOutLine(line->text(), area.width());
+    return LayOutLine(line->text(), TextArea(visualItemRect(line)).width());
 }
 
 void TabListBox::ClearLines()
