@@ -19,9 +19,10 @@ namespace kettrel {
 
 namespace {
 
-// The width a heading takes beside its text: a button's frame and margins,
-// a label's margins.
-int Surround(const QWidget& heading)
+// The width a heading takes beside its text: a button's frame and margins;
+// a label's margins and, as the list keeps between a cell and the next
+// column, `gap`, so that its text never touches the next heading's.
+int Surround(const QWidget& heading, int gap)
 {
     if (const auto* button = qobject_cast<const QPushButton*>(&heading)) {
         QStyleOptionButton option;
@@ -34,7 +35,7 @@ int Surround(const QWidget& heading)
         // width, which is not room its text needs.
         return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(0, 0), button).width();
     }
-    return heading.width() - heading.contentsRect().width();
+    return heading.width() - heading.contentsRect().width() + gap;
 }
 
 QString TextOf(const QWidget& heading)
@@ -63,22 +64,22 @@ int WidestLine(const QFontMetrics& metrics, const QString& text)
 }
 
 // The width that shows each line of the heading's text whole.
-int NeededWidth(const QWidget& heading)
+int NeededWidth(const QWidget& heading, int gap)
 {
-    return WidestLine(QFontMetrics(heading.font()), TextOf(heading)) + Surround(heading);
+    return WidestLine(QFontMetrics(heading.font()), TextOf(heading)) + Surround(heading, gap);
 }
 
 // A one-line heading too wide for its column breaks at the last blank that
 // lets its first line fit (at the first blank when none does), as a
 // multi-line button wraps its text; headings that already hold a line break
 // keep it.
-void BreakToWidth(QWidget& heading, int width)
+void BreakToWidth(QWidget& heading, int width, int gap)
 {
     const QString text = TextOf(heading);
     if (text.contains(QLatin1Char('\n')) || !text.trimmed().contains(QLatin1Char(' ')))
         return;
     const QFontMetrics metrics(heading.font());
-    const int room = width - Surround(heading);
+    const int room = width - Surround(heading, gap);
     if (metrics.horizontalAdvance(text) <= room)
         return;
     // Blanks that lead the text are part of it, not places to break.
@@ -193,6 +194,7 @@ void ListWithHeadings::LayOutHeadings()
     // whose text does not fit breaks it, and is never narrower than its
     // text: a single word wider than its column reaches over the start of
     // the next heading.
+    const int gap = list_->ColumnGap();
     std::vector<int> widths(headings_.size(), 0);
     int end = 0;
     int height = 0;
@@ -202,10 +204,10 @@ void ListWithHeadings::LayOutHeadings()
         QWidget& heading = *headings_[i];
         if (i + 1 < headings_.size()) {
             const int column = starts[i + 1] - starts[i];
-            BreakToWidth(heading, column);
-            widths[i] = std::max(column, NeededWidth(heading));
+            BreakToWidth(heading, column, gap);
+            widths[i] = std::max(column, NeededWidth(heading, gap));
         } else {
-            widths[i] = std::max(NeededWidth(heading), heading.sizeHint().width());
+            widths[i] = std::max(NeededWidth(heading, gap), heading.sizeHint().width());
         }
         end = std::max(end, textLeft + starts[i] + widths[i]);
         height = std::max(height, heading.sizeHint().height());

@@ -118,6 +118,12 @@ std::vector<int> TabListBox::ColumnStarts(int count) const
     return starts;
 }
 
+int TabListBox::ColumnGap() const
+{
+    // Half a character.
+    return std::max(1, DialogUnitsToPixels(2, AverageCharWidth(font())));
+}
+
 int TabListBox::TextLeft() const
 {
     // Rows span the viewport, scrolled with it.
@@ -137,15 +143,13 @@ QRect TabListBox::TextArea(const QRect& row) const
 std::vector<TabListBox::ShownPiece> TabListBox::LayOutLine(const QString& text, int width) const
 {
     const QFontMetrics metrics(font());
-    const int average = AverageCharWidth(font());
     const QStringList pieces = text.split(QLatin1Char('\t'));
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(pieces.size()));
     for (const QString& piece : pieces)
         widths.push_back(metrics.horizontalAdvance(piece));
-    // Half a character between a cut cell and the next column.
-    const int gap = std::max(1, DialogUnitsToPixels(2, average));
-    const std::vector<TabbedCell> cells = TabbedCells(widths, TabStopPixels(), DefaultTabPixels(), gap, width);
+    const std::vector<TabbedCell> cells =
+        TabbedCells(widths, TabStopPixels(), DefaultTabPixels(), ColumnGap(), width);
 
     std::vector<ShownPiece> shown;
     shown.reserve(cells.size());

@@ -37,6 +37,8 @@ public:
     // starts, in the list's own coordinates.
     std::vector<int> ColumnStarts(int count) const;
     int TextLeft() const;
+    // The least room between a cell's text and the next column.
+    int ColumnGap() const;
 
     // A piece of a line as drawn: its x from the row's text start, its width
     // and its text (cut, with an ellipsis, when the whole does not fit).

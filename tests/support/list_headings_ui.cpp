@@ -141,8 +141,9 @@ void ExpectHeadingsOverColumns(QWidget* window, TabListBox* list, const std::vec
                                  : room.left();
         texts.emplace_back(left + textLeft, left + textLeft + needed.width());
     }
-    // No text runs into another heading's text, nor lies under a button
-    // drawn over it.
+    // No text runs into another heading's text (they stand a few pixels
+    // apart), nor lies under a button drawn over it.
+    constexpr int kApart = 2;
     for (int i = 0; i < count; ++i) {
         QWidget* heading = headings[static_cast<std::size_t>(i)];
         for (int j = 0; j < count; ++j) {
@@ -151,7 +152,7 @@ void ExpectHeadingsOverColumns(QWidget* window, TabListBox* list, const std::vec
                 continue;
             const auto [from, to] = texts[static_cast<std::size_t>(i)];
             const auto [otherFrom, otherTo] = texts[static_cast<std::size_t>(j)];
-            EXPECT_TRUE(to <= otherFrom || otherTo <= from)
+            EXPECT_TRUE(to + kApart <= otherFrom || otherTo + kApart <= from)
                 << what.toStdString() << ": the texts of headings " << i << " and " << j << " run into each other";
             const QObjectList& stack = heading->parentWidget()->children();
             const int otherLeft = other->mapTo(window, QPoint()).x();

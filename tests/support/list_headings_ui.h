@@ -28,7 +28,8 @@ std::vector<int> PaintedColumnStarts(QWidget* window, TabListBox* list, int colu
 
 // Lets the window lay itself out as the event loop would, then checks each
 // heading: it starts within 3 pixels of where its column's ink starts, its
-// text fits it on every line, and it does not reach into the next heading.
+// text fits it on every line, stands apart from the other headings' texts
+// and is not covered by another heading.
 // `what` names the window in the failure messages.
 void ExpectHeadingsOverColumns(QWidget* window, TabListBox* list, const std::vector<QWidget*>& headings,
                                const QString& what);
