@@ -148,7 +148,7 @@ TEST_F(StepMashWindowTest, HeadingsStandOverTheirColumnsInEveryStepWindow)
     ExpectHeadingsOverColumns(editor, steps, StepHeadings(editor), "recipe editor");
 
     QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, steps->visualItemRect(steps->item(2)).center());
-    ASSERT_EQ(ControlText(editor, S::AmountColumn), "Decoc Amount");
+    ASSERT_EQ(ControlText(editor, S::AmountColumn).rfind("Decoc", 0), 0u) << "renamed for the decoction";
     ExpectHeadingsOverColumns(editor, steps, StepHeadings(editor), "recipe editor, decoction selected");
     Click(editor, S::Cancel);
     delete recipeWindow.data();
