@@ -4,7 +4,6 @@
 #include "calculators/time_line_window.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QTimer>
 
 #include <optional>
@@ -14,6 +13,7 @@
 #include "calculators/time_line_form.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
+#include "platform/list_headings.h"
 #include "platform/tab_list_box.h"
 #include "platform/tool_window.h"
 #include "shell/program_state.h"
@@ -38,12 +38,7 @@ public:
         Ui::TimeSheetDialog ui;
         ui.setupUi(this);
         ui.timeList->SetTabStops({std::begin(TimeLineForm::kTabStops), std::end(TimeLineForm::kTabStops)});
-        // The headings start where their columns do.
-        const std::vector<int> stops = ui.timeList->TabStopPixels();
-        const int textStart = ui.timeList->frameWidth() + 2;
-        ui.headingRow->insertSpacing(0, textStart);
-        ui.clockHeading->setFixedWidth(stops[0]);
-        ui.runningHeading->setFixedWidth(stops[1] - stops[0]);
+        headings_.emplace(this, ui.timeList);
         PaintControl(C::List, kIngredientListBoxColours);
         connect(ui.timeList, &TabListBox::lineActivated, this, [this] { Command(C::List); });
         timer_.setInterval(kTickMilliseconds);
@@ -79,6 +74,7 @@ private:
     void StopTicks() override { timer_.stop(); }
 
     TimeLineForm form_;
+    std::optional<ListWithHeadings> headings_;
     QTimer timer_{this};
     bool ended_ = false;
 };

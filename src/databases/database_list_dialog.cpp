@@ -65,16 +65,4 @@ void DatabaseListDialog::SizeAsTemplate(TemplateSize size)
     headedList_->SizeAsTemplate(size.width, size.height);
 }
 
-void DatabaseListDialog::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    headedList_->LayOutHeadings();
-}
-
-void DatabaseListDialog::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    headedList_->LayOutHeadings();
-}
-
 }  // namespace kettrel

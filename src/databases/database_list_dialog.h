@@ -2,9 +2,8 @@
 // What the pick and maintenance windows of a database share beyond the list
 // under its heading buttons (list_headings.h): the template's list set up for
 // the database, the malt and hop headings in the present units, the user's
-// selection and double-clicks forwarded to the list's logic, its lines shown
-// as the logic keeps them, and the headings laid out again whenever the
-// window is shown or resized.
+// selection and double-clicks forwarded to the list's logic and its lines
+// shown as the logic keeps them.
 
 #include <QDialog>
 
@@ -13,9 +12,6 @@
 #include <span>
 
 #include "databases/pick_logic.h"
-
-class QResizeEvent;
-class QShowEvent;
 
 namespace kettrel {
 
@@ -53,9 +49,6 @@ protected:
     // The list in the list colours.
     void UseListColours(const ScreenColourBrushes& brushes, const LiveSettings& live);
     void SizeAsTemplate(TemplateSize size);
-
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
     TabListBox* listBox_ = nullptr;
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include <optional>
 #include <utility>
 
 #include "mash/mash_chart_window.h"
@@ -13,6 +14,7 @@
 #include "mash/step_mash_window.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
+#include "platform/list_headings.h"
 #include "platform/modeless_form_dialog.h"
 #include "platform/tab_list_box.h"
 #include "shell/program_state.h"
@@ -41,6 +43,7 @@ public:
         Ui::StepMashDetail().setupUi(this);
         auto* list = FindControl<TabListBox>(this, D::Steps);
         list->SetTabStops({kMashStepListTabStops.begin(), kMashStepListTabStops.end()});
+        headings_.emplace(this, list);
         PaintControl(D::Steps, kIngredientListBoxColours);
         for (const int ctrl : {C::Grain, D::Water, D::Ratio, C::ThermalMass, C::GrainTemp, C::Start, C::Stop, C::Rest,
                                C::StepTime, C::HeatTemp, C::Thickness, C::Name})
@@ -73,6 +76,7 @@ private:
 
     ProgramState& state_;
     StepMashForm form_;
+    std::optional<ListWithHeadings> headings_;
     bool ended_ = false;
     QPointer<QWidget> chart_;
 };

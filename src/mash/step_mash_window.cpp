@@ -17,6 +17,7 @@
 #include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
+#include "platform/list_headings.h"
 #include "platform/tab_list_box.h"
 #include "shell/program_state.h"
 #include "ui_batchstepmashdetail.h"
@@ -59,6 +60,7 @@ public:
             Ui::RecipeStepMashDetail().setupUi(this);
         auto* list = FindControl<TabListBox>(this, C::Steps);
         list->SetTabStops({kMashStepListTabStops.begin(), kMashStepListTabStops.end()});
+        headings_.emplace(this, list);
         PaintControl(C::Steps, kIngredientListBoxColours);
         for (const int ctrl : {C::WaterQuarts, C::Water, C::Ratio, C::GrainTemp, C::Start, C::Stop, C::Rest,
                                C::StepTime, C::HeatTemp, C::Thickness, C::Name})
@@ -86,6 +88,7 @@ private:
     ProgramState& state_;
     RunningsRefractometer refractometer_;
     StepMashForm form_;
+    std::optional<ListWithHeadings> headings_;
     QPointer<QWidget> chart_;
 };
 

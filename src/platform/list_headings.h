@@ -1,12 +1,16 @@
 #pragma once
-// What the database list windows (the pick and maintenance dialogs) share: a
-// row of heading buttons laid over the columns of a tab list box, the list
-// loaded from lines that the window's logic keeps, and the window sized as
-// its template in dialog units.
+// A row of column headings laid over a tab list box: every window with a
+// heading row over a list puts its headings here, so that each heading
+// stands where its column starts, shows its whole text, and stays so
+// whatever moves. Database list windows (the pick and maintenance dialogs)
+// also load the list from the lines their logic keeps and size the window
+// as its template in dialog units.
 //
-// The template puts the heading buttons as children of a plain widget named
-// "headingRow" directly above the list; the layout of the row is ours, so
-// every heading starts where its column's text starts.
+// The template puts the headings (buttons or labels) as children of a plain
+// widget without a layout, named "headingRow", directly above the list; the
+// layout of the row is ours.
+
+#include <QObject>
 
 #include <cstdint>
 #include <span>
@@ -19,13 +23,16 @@ namespace kettrel {
 
 class TabListBox;
 
-class ListWithHeadings {
+class ListWithHeadings : public QObject {
 public:
-    // `headings` are the buttons of the columns in the order of the tab
+    // `headings` are the controls of the columns in the order of the tab
     // stops; `blanks` the disabled buttons that fill the rest of the row.
     // A window with two lists names each list's heading row.
     ListWithHeadings(QWidget* window, TabListBox* list, std::span<const int> headings, std::span<const int> blanks,
                      const char* headingRowName = "headingRow");
+    // Every child of the heading row is a heading, in the order of the
+    // columns.
+    ListWithHeadings(QWidget* window, TabListBox* list, const char* headingRowName = "headingRow");
 
     TabListBox* List() const { return list_; }
 
@@ -36,8 +43,9 @@ public:
     // Loads the lines whatever was shown.
     void Reload(const std::vector<std::string>& lines, uint32_t fillCount, int32_t selected);
 
-    // Places the heading buttons over the columns; call it whenever the
-    // window is shown or resized.
+    // Places the headings over the columns. It runs by itself when the
+    // window is shown, when the list or the row moves or is resized, when
+    // the tab stops change and when a heading's text changes.
     void LayOutHeadings();
 
     // Gives the window the size of its template in dialog units (a quarter
@@ -45,12 +53,17 @@ public:
     // font's height), or the size its layout needs when that is larger.
     void SizeAsTemplate(int widthUnits, int heightUnits);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Watch();
+
     QWidget* window_;
     TabListBox* list_;
     QWidget* headingRow_;
-    std::vector<int> headings_;
-    std::vector<int> blanks_;
+    std::vector<QWidget*> headings_;
+    std::vector<QWidget*> blanks_;
     uint32_t shownFill_ = 0;
     bool loaded_ = false;
 };

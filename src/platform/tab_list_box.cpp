@@ -89,6 +89,7 @@ void TabListBox::SetTabStops(std::vector<int> dialogUnits)
 {
     tabStops_ = std::move(dialogUnits);
     viewport()->update();
+    Q_EMIT tabStopsChanged();
 }
 
 std::vector<int> TabListBox::TabStopPixels() const
@@ -106,18 +107,49 @@ int TabListBox::DefaultTabPixels() const
     return DialogUnitsToPixels(kDefaultTabInterval, AverageCharWidth(font()));
 }
 
+std::vector<int> TabListBox::ColumnStarts(int count) const
+{
+    std::vector<int> starts;
+    if (count <= 0)
+        return starts;
+    // A line of empty pieces: each starts at its column's tab position.
+    for (const ShownPiece& piece : LayOutLine(QString(count - 1, QLatin1Char('\t')), std::numeric_limits<int>::max() / 2))
+        starts.push_back(piece.x);
+    return starts;
+}
+
+int TabListBox::ColumnGap() const
+{
+    // Half a character.
+    return std::max(1, DialogUnitsToPixels(2, AverageCharWidth(font())));
+}
+
+int TabListBox::TextLeft() const
+{
+    // Rows span the viewport, scrolled with it.
+    const QRect row(-horizontalOffset(), 0, viewport()->width(), 1);
+    return viewport()->geometry().left() + TextArea(row).left();
+}
+
+QRect TabListBox::TextArea(const QRect& row) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = row;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    return style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+}
+
 std::vector<TabListBox::ShownPiece> TabListBox::LayOutLine(const QString& text, int width) const
 {
     const QFontMetrics metrics(font());
-    const int average = AverageCharWidth(font());
     const QStringList pieces = text.split(QLatin1Char('\t'));
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(pieces.size()));
     for (const QString& piece : pieces)
         widths.push_back(metrics.horizontalAdvance(piece));
-    // Half a character between a cut cell and the next column.
-    const int gap = std::max(1, DialogUnitsToPixels(2, average));
-    const std::vector<TabbedCell> cells = TabbedCells(widths, TabStopPixels(), DefaultTabPixels(), gap, width);
+    const std::vector<TabbedCell> cells =
+        TabbedCells(widths, TabStopPixels(), DefaultTabPixels(), ColumnGap(), width);
 
     std::vector<ShownPiece> shown;
     shown.reserve(cells.size());
@@ -138,12 +170,7 @@ std::vector<TabListBox::ShownPiece> TabListBox::ShownLine(int index) const
     const QListWidgetItem* line = item(index);
     if (line == nullptr)
         return {};
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    option.rect = visualItemRect(line);
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    const QRect area = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
-    return LayOutLine(line->text(), area.width());
+    return LayOutLine(line->text(), TextArea(visualItemRect(line)).width());
 }
 
 void TabListBox::ClearLines()

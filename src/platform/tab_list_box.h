@@ -32,6 +32,13 @@ public:
     // The stops in pixels for the list's present font (to align headings).
     std::vector<int> TabStopPixels() const;
     int DefaultTabPixels() const;
+    // Where each of the first `count` columns starts, from the row's text
+    // start, as the tabs of a line place them; and where the row's text
+    // starts, in the list's own coordinates.
+    std::vector<int> ColumnStarts(int count) const;
+    int TextLeft() const;
+    // The least room between a cell's text and the next column.
+    int ColumnGap() const;
 
     // A piece of a line as drawn: its x from the row's text start, its width
     // and its text (cut, with an ellipsis, when the whole does not fit).
@@ -66,12 +73,17 @@ public:
     int FindExact(std::string_view text, int after = -1) const;
 
 Q_SIGNALS:
+    // New tab stops: the columns moved.
+    void tabStopsChanged();
     // The user selected a line (mouse or keyboard).
     void lineSelected(int index);
     // The user double-clicked a line or pressed Enter on it.
     void lineActivated(int index);
 
 private:
+    // Where the text of a row drawn in `row` goes.
+    QRect TextArea(const QRect& row) const;
+
     std::vector<int> tabStops_;
     bool selecting_ = false;
 };

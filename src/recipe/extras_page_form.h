@@ -61,6 +61,9 @@ public:
         static constexpr int Cancel = 2;
         static constexpr int CloseBox = kCloseBoxCommand;
     };
+    // The list's column headings, in the order of its columns.
+    static constexpr std::array<int, 4> kHeadings = {Ctrl::NameColumn, Ctrl::TypeColumn, Ctrl::TimeColumn,
+                                                     Ctrl::AmountColumn};
     static constexpr int32_t kHelpTopic = 9002;
     // Bytes of notes and of awards kept on OK.
     static constexpr std::size_t kTextBytes = 4021;

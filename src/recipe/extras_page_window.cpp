@@ -24,7 +24,6 @@ namespace {
 
 using C = ExtrasPageForm::Ctrl;
 
-constexpr int kHeadings[] = {C::NameColumn, C::TypeColumn, C::TimeColumn, C::AmountColumn};
 constexpr int kBlankHeadings[] = {1630};
 // The dialogs the page opens are centred over it: the recipe's page, or the
 // session's.
@@ -44,27 +43,13 @@ public:
             setWindowTitle(QStringLiteral("Brewing Session / Recipe Formulation - Extra Ingredients and Notes"));
         auto* list = FindControl<TabListBox>(this, C::List);
         list->SetTabStops({form_.TabStops().begin(), form_.TabStops().end()});
-        headings_.emplace(this, list, kHeadings, kBlankHeadings);
+        headings_.emplace(this, list, ExtrasPageForm::kHeadings, kBlankHeadings);
         PaintControl(C::List, kIngredientListBoxColours);
         // A double click on a line edits it: the click before it selected the
         // line already. (Not "activated", which some styles raise on a single
         // click.)
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(C::Edit); });
         Bind(form_, session_ ? kSlotBatchExtraDialog : kSlotRecipeExtraDialog);
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        ModelessFormDialog::showEvent(event);
-        if (headings_)
-            headings_->LayOutHeadings();
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        ModelessFormDialog::resizeEvent(event);
-        if (headings_)
-            headings_->LayOutHeadings();
     }
 
 private:

@@ -20,11 +20,6 @@ namespace {
 
 using C = RecipeForm::Ctrl;
 
-constexpr int kGrainHeadings[] = {C::MaltNameColumn, C::OriginColumn, C::GravityColumn,
-                                  C::ColourColumn,   C::WeightColumn, C::PercentColumn};
-constexpr int kHopHeadings[] = {C::HopNameColumn, C::FormColumn,   C::AlphaColumn,
-                                C::IbuColumn,     C::AmountColumn, C::BoilColumn};
-
 }  // namespace
 
 RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& s)
@@ -162,21 +157,13 @@ void RecipeEditingPorts::SetUpLists()
     auto* hops = FindControl<TabListBox>(&window_, C::HopList);
     grains->SetTabStops({RecipeForm::kGrainTabStops.begin(), RecipeForm::kGrainTabStops.end()});
     hops->SetTabStops({RecipeForm::kHopTabStops.begin(), RecipeForm::kHopTabStops.end()});
-    grainHeadings_.emplace(&window_, grains, kGrainHeadings, std::span<const int>(), "grainHeadingRow");
-    hopHeadings_.emplace(&window_, hops, kHopHeadings, std::span<const int>(), "hopHeadingRow");
+    grainHeadings_.emplace(&window_, grains, RecipeForm::kGrainHeadings, std::span<const int>(), "grainHeadingRow");
+    hopHeadings_.emplace(&window_, hops, RecipeForm::kHopHeadings, std::span<const int>(), "hopHeadingRow");
     // A double click on a line edits it: the click before it selected the
     // line already. (Not "activated", which some styles raise on a single
     // click.)
     QObject::connect(grains, &QListWidget::itemDoubleClicked, &window_, [this] { window_.Command(C::GrainEdit); });
     QObject::connect(hops, &QListWidget::itemDoubleClicked, &window_, [this] { window_.Command(C::HopEdit); });
-}
-
-void RecipeEditingPorts::LayOutHeadings()
-{
-    if (grainHeadings_)
-        grainHeadings_->LayOutHeadings();
-    if (hopHeadings_)
-        hopHeadings_->LayOutHeadings();
 }
 
 void RecipeEditingPorts::BringForward(QWidget* window)

@@ -53,10 +53,8 @@ protected:
     static void BringForward(QWidget* window);
 
     // After the template is set up: the lists' tab stops and column
-    // headings, and a double click on a line that edits it. The window lays
-    // the headings out again when it is shown and resized.
+    // headings, and a double click on a line that edits it.
     void SetUpLists();
-    void LayOutHeadings();
 
 private:
     const ScreenColourBrushes& Brushes() const;

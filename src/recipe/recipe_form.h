@@ -283,6 +283,13 @@ public:
     // Tab stops of the lists, in dialog units.
     static constexpr std::array<int, 5> kGrainTabStops = {95, 140, 175, 200, 233};
     static constexpr std::array<int, 5> kHopTabStops = {95, 140, 180, 205, 240};
+    // The lists' column headings, in the order of their columns.
+    static constexpr std::array<int, 6> kGrainHeadings = {Ctrl::MaltNameColumn, Ctrl::OriginColumn,
+                                                          Ctrl::GravityColumn,  Ctrl::ColourColumn,
+                                                          Ctrl::WeightColumn,   Ctrl::PercentColumn};
+    static constexpr std::array<int, 6> kHopHeadings = {Ctrl::HopNameColumn, Ctrl::FormColumn,
+                                                        Ctrl::AlphaColumn,   Ctrl::IbuColumn,
+                                                        Ctrl::AmountColumn,  Ctrl::BoilColumn};
 
     // The screen colours of the controls that are not fields of the form
     // (the fields carry their own).

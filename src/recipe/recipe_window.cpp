@@ -3,7 +3,6 @@
 #include "recipe/recipe_window.h"
 
 #include <QPointer>
-#include <QShowEvent>
 
 #include <memory>
 #include <optional>
@@ -82,18 +81,6 @@ public:
         delete extrasPage_.data();
         delete mashPage_.data();
         delete stepMashPage_.data();
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        FormDialog::showEvent(event);
-        LayOutHeadings();
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        FormDialog::resizeEvent(event);
-        LayOutHeadings();
     }
 
 private:

@@ -4,7 +4,6 @@
 #include "session/session_ingredients_page.h"
 
 #include <QPointer>
-#include <QShowEvent>
 
 #include <optional>
 #include <string>
@@ -68,18 +67,6 @@ public:
     {
         if (notice == kNoticeWaterNeededToPreBoil && preBoil_ != nullptr)
             preBoil_->Command(notice);
-    }
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        ModelessFormDialog::showEvent(event);
-        LayOutHeadings();
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        ModelessFormDialog::resizeEvent(event);
-        LayOutHeadings();
     }
 
 private:

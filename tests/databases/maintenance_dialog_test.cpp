@@ -18,6 +18,7 @@
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
 #include "support/default_databases.h"
+#include "support/list_headings_ui.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing {
@@ -155,6 +156,21 @@ TEST_F(MaintenanceDialogTest, MaltAndYeastListsUseTheirOwnTabStopsAndMaltHeading
     auto yeasts = Open(MaintenanceKind::Yeast);
     EXPECT_EQ(ListOf(*yeasts, 5007)->TabStops(), (std::vector<int>{63, 95, 230, 280, 315, 280}));
     Click(yeasts.get(), 1);
+}
+
+TEST_F(MaintenanceDialogTest, EveryHeadingStandsOverItsColumn)
+{
+    WriteDefaultDatabases(folder.Path());
+    for (const MaintenanceKind kind : {MaintenanceKind::Malt, MaintenanceKind::Hop, MaintenanceKind::Yeast,
+                                       MaintenanceKind::WaterProfile, MaintenanceKind::Extra, MaintenanceKind::Style}) {
+        auto dialog = Open(kind);
+        std::vector<int> ids;
+        for (const PickHeading& heading : PickHeadings(kind))
+            ids.push_back(heading.ctrlId);
+        ExpectHeadingsOverColumns(dialog.get(), ListOf(*dialog, MaintenanceListId(kind)),
+                                  HeadingsWithIds(dialog.get(), ids), dialog->windowTitle());
+        Click(dialog.get(), 1);
+    }
 }
 
 TEST_F(MaintenanceDialogTest, HeadingClickResortsTheListAndTheOrderOutlivesTheDialogWithoutAQuestion)

@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
+#include "support/list_headings_ui.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing {
@@ -194,6 +195,20 @@ TEST_F(PickDialogTest, EveryHeadingFitsItsColumn)
     auto yeast = Open(PickKind::Yeast);
     EXPECT_EQ(ControlText(yeast.get(), 1610), "Category\nNumber");
     yeast->reject();
+}
+
+TEST_F(PickDialogTest, EveryHeadingStandsOverItsColumn)
+{
+    for (const PickKind kind : {PickKind::Malt, PickKind::Hop, PickKind::Yeast, PickKind::WaterProfile,
+                                PickKind::Extra, PickKind::Style}) {
+        auto dialog = Open(kind);
+        std::vector<int> ids;
+        for (const PickHeading& heading : PickHeadings(kind))
+            ids.push_back(heading.ctrlId);
+        ExpectHeadingsOverColumns(dialog.get(), FindControl<TabListBox>(dialog.get(), PickListId(kind)),
+                                  HeadingsWithIds(dialog.get(), ids), dialog->windowTitle());
+        dialog->reject();
+    }
 }
 
 TEST_F(PickDialogTest, HopPickForARecipeFillsTheEntryAndEndsWithOne)

@@ -6,22 +6,29 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "mash/mash_test_support.h"
+#include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
 #include "mash/step_mash_window.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/settings.h"
+#include "model/tool_windows.h"
 #include "platform/controls.h"
 #include "platform/spin_edit.h"
+#include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "shell/system_settings.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
+#include "support/list_headings_ui.h"
+#include "support/main_window_tools_ui.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
@@ -30,7 +37,7 @@ namespace {
 
 using S = StepMashForm::Ctrl;
 
-class StepMashWindowTest : public WindowTest {
+class StepMashWindowTest : public MainWindowToolTest {
 protected:
     StepMashWindowTest()
     {
@@ -113,6 +120,52 @@ TEST_F(StepMashWindowTest, TheSessionTemplateShowsTheRunnings)
     QApplication::processEvents();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(page, nullptr);
+}
+
+std::vector<QWidget*> StepHeadings(QWidget* window)
+{
+    return HeadingsNamed(window, {"h1", "h2", "h3", "h4", "h5", "h6", "h7", "h8", "h9"});
+}
+
+// The column headings stand where the list paints their columns and show
+// their whole texts, in the recipe's and the session's editor and in the
+// mash designer; also when a decoction step renames three of them ("Pull
+// Time", "Decoc Temp", "Decoc Amount").
+TEST_F(StepMashWindowTest, HeadingsStandOverTheirColumnsInEveryStepWindow)
+{
+    ClearMashSteps(state.recipe.mash.steps);
+    state.recipe.mash.steps[0] = MashStep("Dough In", kMashHeatInfusion, 122, 122, 0);
+    state.recipe.mash.steps[1] = MashStep("Sacch", kMashHeatInfusion, 152, 152, 210);
+    state.recipe.mash.steps[2] = MashStep("Mash Out", kMashHeatDecoction, 168, 168, 212);
+    state.recipe.mash.stepCount = 3;
+    const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
+    QPointer<QWidget> recipeWindow = CreateRecipeWindow(context, {});
+    recipeWindow->show();
+    Click(recipeWindow, RecipeForm::Ctrl::MashSchedule);
+    ASSERT_EQ(Windows(StepMashForm::kRecipeTitle).size(), 1u);
+    QWidget* editor = Windows(StepMashForm::kRecipeTitle)[0];
+    auto* steps = FindControl<TabListBox>(editor, S::Steps);
+    ExpectHeadingsOverColumns(editor, steps, StepHeadings(editor), "recipe editor");
+
+    QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, steps->visualItemRect(steps->item(2)).center());
+    ASSERT_EQ(ControlText(editor, S::AmountColumn).rfind("Decoc", 0), 0u) << "renamed for the decoction";
+    ExpectHeadingsOverColumns(editor, steps, StepHeadings(editor), "recipe editor, decoction selected");
+    Click(editor, S::Cancel);
+    delete recipeWindow.data();
+
+    QPointer<StepMashPage> session = OpenSessionStepMashPage(context, nullptr, {});
+    session->show();
+    ExpectHeadingsOverColumns(session, FindControl<TabListBox>(session, S::Steps), StepHeadings(session),
+                              "session editor");
+    delete session.data();
+
+    auto mainWindow = MakeMainWindow();
+    Trigger(*mainWindow, kCmdMashDesigner);
+    ASSERT_EQ(Windows(StepMashForm::kDesignerTitle).size(), 1u);
+    QPointer<QWidget> designer = Windows(StepMashForm::kDesignerTitle)[0];
+    ExpectHeadingsOverColumns(designer, FindControl<TabListBox>(designer, StepMashForm::DesignerCtrl::Steps),
+                              StepHeadings(designer), "mash designer");
+    delete designer.data();
 }
 
 }  // namespace

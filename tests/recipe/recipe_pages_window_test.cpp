@@ -25,6 +25,7 @@
 #include "recipe/recipe_window.h"
 #include "recipe/yeast_water_page_form.h"
 #include "shell/system_settings.h"
+#include "support/list_headings_ui.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
@@ -75,6 +76,14 @@ TEST_F(RecipePagesWindowTest, TheExtrasPageOpensOnceAndTakesItsNotesOnOk)
     // Closed: the button makes a new page.
     Click(recipeWindow, C::ExtrasAndNotes);
     EXPECT_EQ(Windows(title).size(), 1u);
+}
+
+TEST_F(RecipePagesWindowTest, TheExtrasHeadingsStandOverTheirColumns)
+{
+    Click(recipeWindow, C::ExtrasAndNotes);
+    QWidget* page = Windows("Recipe Formulation - Extra Ingredients and Notes").at(0);
+    ExpectHeadingsOverColumns(page, FindControl<TabListBox>(page, ExtrasPageForm::Ctrl::List),
+                              HeadingsWithIds(page, ExtrasPageForm::kHeadings), "recipe extras");
 }
 
 TEST_F(RecipePagesWindowTest, TheYeastAndWaterPageKeepsItsPicksOnTheCloseBox)

@@ -3,6 +3,7 @@
 // recipe, the lists and the swatch show what the form sends, and closing
 // asks the save question. The recipe's rules are the form's tests.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include "reports/recipe_output_window.h"
 #include "reports/recipe_print_options_form.h"
 #include "shell/system_settings.h"
+#include "support/list_headings_ui.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -109,6 +111,33 @@ TEST_F(RecipeWindowTest, TheTemplateHoldsEveryControlAndTheMenu)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(closedNotices, 1);
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// The headings of both lists stand over their columns and show their whole
+// texts as the window opens, after the Extract view renames the gravity
+// heading and after File > New names it again.
+TEST_F(RecipeWindowTest, HeadingsStandOverTheirColumnsWhateverTheyRead)
+{
+    QPointer<QWidget> window = Open();
+    const auto expectHeadingsOverColumns = [&](const QString& when) {
+        ExpectHeadingsOverColumns(window, FindControl<TabListBox>(window, C::GrainList),
+                                  HeadingsWithIds(window, RecipeForm::kGrainHeadings), "grains " + when);
+        ExpectHeadingsOverColumns(window, FindControl<TabListBox>(window, C::HopList),
+                                  HeadingsWithIds(window, RecipeForm::kHopHeadings), "hops " + when);
+    };
+    expectHeadingsOverColumns("as opened");
+
+    // (The radios are wider than their texts: a click at their middle misses.)
+    FindControl<QAbstractButton>(window, C::ExtractView)->click();
+    ASSERT_NE(ControlText(window, C::GravityColumn).find("Extract"), std::string::npos);
+    expectHeadingsOverColumns("in the extract view");
+
+    const auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    bar->actions().at(0)->menu()->actions().at(0)->trigger();
+    ASSERT_NE(ControlText(window, C::GravityColumn).find("Potential"), std::string::npos);
+    expectHeadingsOverColumns("after New");
+    delete window.data();
 }
 
 TEST_F(RecipeWindowTest, TypingAndSpinningReachTheRecipe)

@@ -2,6 +2,8 @@
 // forms: their templates hold the forms' controls, clicks reach the forms,
 // and each answers OK or Cancel. The rules are the forms' tests.
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,26 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         Click(dialog, C::Ok);
     });
     EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput), 1);
+}
+
+// Both competition dialogs are as wide as their texts: no label wraps onto a
+// second line or is cut.
+TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsShowEveryTextOnOneWholeLine)
+{
+    for (const CompetitionDialogMode mode : {CompetitionDialogMode::EntryForm, CompetitionDialogMode::Labels}) {
+        ExpectModal([](QWidget* dialog) {
+            const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+            ASSERT_FALSE(labels.empty());
+            for (const QLabel* label : labels) {
+                const QFontMetrics metrics(label->font());
+                EXPECT_GE(label->contentsRect().width(), metrics.horizontalAdvance(label->text()))
+                    << label->text().toStdString();
+                EXPECT_LT(label->contentsRect().height(), 2 * metrics.lineSpacing()) << label->text().toStdString();
+            }
+            Click(dialog, E::Cancel);
+        });
+        EXPECT_EQ(RunCompetitionEntryDialog(Context(), mode), 0);
+    }
 }
 
 TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)

@@ -39,6 +39,7 @@
 #include "session/session_window.h"
 #include "shell/system_settings.h"
 #include "support/fake_clock.h"
+#include "support/list_headings_ui.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -365,6 +366,26 @@ TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndCloseWithIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(VisibleWindowsTitled(yeast).empty());
     EXPECT_TRUE(VisibleWindowsTitled(extras).empty());
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
+TEST_F(SessionWindowTest, TheIngredientListsHeadingsStandOverTheirColumns)
+{
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QWidget* page = VisibleWindowsTitled("Kettrel Brewing Session / Recipe Formulation and Modification").at(0);
+    ExpectHeadingsOverColumns(page, FindControl<TabListBox>(page, RecipeForm::Ctrl::GrainList),
+                              HeadingsWithIds(page, RecipeForm::kGrainHeadings), "session grains");
+    ExpectHeadingsOverColumns(page, FindControl<TabListBox>(page, RecipeForm::Ctrl::HopList),
+                              HeadingsWithIds(page, RecipeForm::kHopHeadings), "session hops");
+    Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
+    QWidget* extras =
+        VisibleWindowsTitled("Brewing Session / Recipe Formulation - Extra Ingredients and Notes").at(0);
+    ExpectHeadingsOverColumns(extras, FindControl<TabListBox>(extras, ExtrasPageForm::Ctrl::List),
+                              HeadingsWithIds(extras, ExtrasPageForm::kHeadings), "session extras");
+    Click(page, RecipeForm::Ctrl::Exit);
     prompts.messageAnswers = {MessageAnswer::No};
     window->close();
 }
