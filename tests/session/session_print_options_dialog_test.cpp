@@ -47,14 +47,16 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlEnabled(dialog, C::Scale125));
         EXPECT_FALSE(IsControlEnabled(dialog, C::MashGraph));
         Click(dialog, C::HtmlFile);
-        ASSERT_TRUE(IsControlEnabled(dialog, C::HtmlThemes));
+        EXPECT_TRUE(IsControlEnabled(dialog, C::HtmlThemes));
         Click(dialog, C::HtmlThemes);
         EXPECT_EQ(themesOver, dialog);
         Click(dialog, C::SessionNotes);
         EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
         Click(dialog, C::Cancel);
     });
-    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput, [&](QWidget* over) { themesOver = over; }), 0);
+    WindowContext context = Context();
+    context.openHtmlThemes = [&](const WindowContext& c) { themesOver = c.owner; };
+    EXPECT_EQ(RunSessionPrintOptionsDialog(context, kEveryOutput), 0);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], 1);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionNotes], 0);
 
