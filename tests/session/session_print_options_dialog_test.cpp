@@ -88,12 +88,17 @@ TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Competition Bottle Label Printout - Additional Information");
         EXPECT_EQ(FindControlIfAny(dialog, E::Name), nullptr);
-        // The layout choice is shown, one column checked.
-        QWidget* singleColumn = FindControlIfAny(dialog, 1199);
-        ASSERT_NE(singleColumn, nullptr);
-        EXPECT_TRUE(singleColumn->isVisible());
-        EXPECT_TRUE(IsControlChecked(dialog, 1199));
-        EXPECT_FALSE(IsControlChecked(dialog, 1200));
+        // Every labels output prints one column: the layout radios are
+        // there, but neither shown nor open to a click.
+        for (const int radio : {E::SingleColumn, E::ThreeColumn}) {
+            QWidget* control = FindControlIfAny(dialog, radio);
+            if (control == nullptr) {
+                ADD_FAILURE() << "no control " << radio;
+                continue;
+            }
+            EXPECT_FALSE(control->isVisible()) << radio;
+            EXPECT_FALSE(control->isEnabled()) << radio;
+        }
         ReplaceText(dialog, E::Style, "Dry Stout");
         Click(dialog, E::Cancel);
     });
