@@ -55,9 +55,6 @@ inline constexpr std::size_t kCompetitionEntryChars = 252;
 struct CompetitionEntry {
     std::string competitionName;
     std::string competitionStyle;
-    // The labels dialog's layout choice: 1 single column, 0 three columns.
-    // It is kept and shown; every labels output prints one column.
-    uint8_t labelsSingleColumn = 1;
 };
 
 std::vector<uint8_t> EncodeCompetitionSettings(const CompetitionSettings& record);

@@ -8,8 +8,6 @@ namespace {
 
 using C = CompetitionEntryForm::Ctrl;
 
-constexpr RadioChoice kLayouts[] = {{C::SingleColumn, 1}, {C::ThreeColumn, 0}};
-
 std::string Cut(const std::string& text)
 {
     return text.substr(0, kCompetitionEntryChars);
@@ -35,19 +33,7 @@ FormUpdate CompetitionEntryForm::Open()
     if (mode_ == CompetitionDialogMode::EntryForm)
         PutText(C::Name, Cut(entry_.competitionName), u);
     PutText(C::Style, Cut(entry_.competitionStyle), u);
-    if (mode_ == CompetitionDialogMode::Labels) {
-        singleColumn_ = entry_.labelsSingleColumn;
-        CheckChoice(u, kLayouts, singleColumn_);
-    }
     return u;
-}
-
-FormUpdate CompetitionEntryForm::Clicked(int ctrl)
-{
-    FormUpdate u;
-    if (mode_ == CompetitionDialogMode::Labels && Choose(kLayouts, ctrl, singleColumn_, u))
-        return u;
-    return Form::Clicked(ctrl);
 }
 
 FormUpdate CompetitionEntryForm::Ok()
@@ -55,8 +41,6 @@ FormUpdate CompetitionEntryForm::Ok()
     if (mode_ == CompetitionDialogMode::EntryForm)
         entry_.competitionName = Cut(Text(C::Name));
     entry_.competitionStyle = Cut(Text(C::Style));
-    if (mode_ == CompetitionDialogMode::Labels)
-        entry_.labelsSingleColumn = singleColumn_;
     return Form::Ok();
 }
 

@@ -26,6 +26,8 @@ public:
     struct Ctrl {
         static constexpr int Name = 1431;
         static constexpr int Style = 1432;
+        // The labels template's layout radios, hidden and disabled: every
+        // labels output prints one column, so nothing reads them.
         static constexpr int SingleColumn = 1199;
         static constexpr int ThreeColumn = 1200;
         static constexpr int Help = 415;
@@ -39,13 +41,10 @@ public:
 
     FormUpdate Open() override;
     FormUpdate Ok() override;
-    FormUpdate Clicked(int ctrl) override;
 
 private:
     CompetitionEntry& entry_;
     const CompetitionDialogMode mode_;
-    // The layout shown, taken on OK.
-    uint8_t singleColumn_ = 1;
 };
 
 }  // namespace kettrel

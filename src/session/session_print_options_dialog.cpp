@@ -13,15 +13,14 @@
 
 namespace kettrel {
 
-int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available,
-                                 std::function<void(QWidget* over)> htmlThemes)
+int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available)
 {
     FormDialog dialog(context);
     Ui::BatchPrePrintDialog().setupUi(&dialog);
     ProgramState& state = context.state;
     std::function<void()> themes;
-    if (htmlThemes)
-        themes = [&dialog, open = std::move(htmlThemes)] { open(&dialog); };
+    if (context.openHtmlThemes)
+        themes = [&context, &dialog] { context.openHtmlThemes(context.Over(&dialog)); };
     SessionPrintOptionsForm form(state.sessionPrintOptions, state.recipe, state.programFolder, state.liveSettings,
                                  context.prompts, available, std::move(themes));
     return dialog.Run(form, std::nullopt) == QDialog::Accepted ? 1 : 0;

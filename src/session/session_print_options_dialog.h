@@ -3,10 +3,6 @@
 // (session_print_options_form.h), modal to the session window; the session's
 // Print / Export command opens it before anything is written.
 
-#include <functional>
-
-class QWidget;
-
 namespace kettrel {
 
 struct ReportOutputsAvailable;
@@ -15,9 +11,8 @@ struct WindowContext;
 // Runs the dialog over context.owner on the run's session print options and
 // the session's recipe: 1 after OK, 0 after Cancel or the close box (the
 // options keep what was changed either way). Only the outputs `available`
-// can be chosen. `htmlThemes` opens the HTML theme editor over the dialog;
-// without it "HTML Themes" stays disabled.
-int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available,
-                                 std::function<void(QWidget* over)> htmlThemes = {});
+// can be chosen. "HTML Themes" opens context.openHtmlThemes over the
+// dialog; without it the button stays disabled.
+int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available);
 
 }  // namespace kettrel

@@ -64,29 +64,6 @@ TEST_F(CompetitionEntryFormTest, LabelsTakeTheStyleOnlyAndCancelTakesNothing)
     EXPECT_EQ(entry.competitionName, "Spring Cup");
 }
 
-// The labels' layout is shown and kept on OK; Cancel keeps the earlier one.
-TEST_F(CompetitionEntryFormTest, TheLabelsLayoutChoiceIsKeptOnOk)
-{
-    CompetitionEntryForm form(entry, CompetitionDialogMode::Labels, live);
-    FormDriver d(form);
-    EXPECT_TRUE(d.Checked(C::SingleColumn));
-    EXPECT_FALSE(d.Checked(C::ThreeColumn));
-    d.Click(C::ThreeColumn);
-    EXPECT_TRUE(d.Checked(C::ThreeColumn));
-    EXPECT_FALSE(d.Checked(C::SingleColumn));
-    EXPECT_EQ(d.Cancel(), 0);
-    EXPECT_EQ(entry.labelsSingleColumn, 1);
-
-    CompetitionEntryForm again(entry, CompetitionDialogMode::Labels, live);
-    FormDriver d2(again);
-    d2.Click(C::ThreeColumn);
-    EXPECT_EQ(d2.Ok(), 1);
-    EXPECT_EQ(entry.labelsSingleColumn, 0);
-    CompetitionEntryForm shown(entry, CompetitionDialogMode::Labels, live);
-    FormDriver d3(shown);
-    EXPECT_TRUE(d3.Checked(C::ThreeColumn));
-}
-
 TEST_F(CompetitionEntryFormTest, TextsStopAtTheirLimit)
 {
     CompetitionEntryForm form(entry, CompetitionDialogMode::EntryForm, live);

@@ -49,14 +49,16 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlEnabled(dialog, C::Scale125));
         EXPECT_FALSE(IsControlEnabled(dialog, C::MashGraph));
         Click(dialog, C::HtmlFile);
-        ASSERT_TRUE(IsControlEnabled(dialog, C::HtmlThemes));
+        EXPECT_TRUE(IsControlEnabled(dialog, C::HtmlThemes));
         Click(dialog, C::HtmlThemes);
         EXPECT_EQ(themesOver, dialog);
         Click(dialog, C::SessionNotes);
         EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
         Click(dialog, C::Cancel);
     });
-    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput, [&](QWidget* over) { themesOver = over; }), 0);
+    WindowContext context = Context();
+    context.openHtmlThemes = [&](const WindowContext& c) { themesOver = c.owner; };
+    EXPECT_EQ(RunSessionPrintOptionsDialog(context, kEveryOutput), 0);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], 1);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionNotes], 0);
 
@@ -108,12 +110,17 @@ TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), "Competition Bottle Label Printout - Additional Information");
         EXPECT_EQ(FindControlIfAny(dialog, E::Name), nullptr);
-        // The layout choice is shown, one column checked.
-        QWidget* singleColumn = FindControlIfAny(dialog, 1199);
-        ASSERT_NE(singleColumn, nullptr);
-        EXPECT_TRUE(singleColumn->isVisible());
-        EXPECT_TRUE(IsControlChecked(dialog, 1199));
-        EXPECT_FALSE(IsControlChecked(dialog, 1200));
+        // Every labels output prints one column: the layout radios are
+        // there, but neither shown nor open to a click.
+        for (const int radio : {E::SingleColumn, E::ThreeColumn}) {
+            QWidget* control = FindControlIfAny(dialog, radio);
+            if (control == nullptr) {
+                ADD_FAILURE() << "no control " << radio;
+                continue;
+            }
+            EXPECT_FALSE(control->isVisible()) << radio;
+            EXPECT_FALSE(control->isEnabled()) << radio;
+        }
         ReplaceText(dialog, E::Style, "Dry Stout");
         Click(dialog, E::Cancel);
     });

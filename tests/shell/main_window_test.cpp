@@ -29,6 +29,7 @@
 #include "mash/strike_calculator_form.h"
 #include "water/water_chemistry_form.h"
 #include "model/colour_table.h"
+#include "model/document_files.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "platform/controls.h"
@@ -37,9 +38,12 @@
 #include "shell/launch_pad.h"
 #include "shell/main_lifecycle.h"
 #include "shell/main_menu.h"
+#include "session/session_form.h"
+#include "session/session_print_options_form.h"
 #include "support/default_databases.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
+#include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
@@ -279,6 +283,50 @@ TEST_F(MainWindowTest, NewSessionMakesTheSessionWindowWhichTellsTheMainWindowItC
     EXPECT_TRUE(session.isNull());
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::Session));
     EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+// The session's Print / Export options as the session window opens them in
+// the program: with HTML chosen, "HTML Themes" opens the theme dialog over
+// the options.
+TEST_F(MainWindowTest, TheSessionsPrintOptionsOpenTheHtmlThemes)
+{
+    PutReadyFolder();
+    CurrentRecipe recipe;
+    SetText(recipe.name, "Pale Ale");
+    recipe.grainCount = 1;
+    recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
+    const std::string path = folder.File("Pale.brw");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(recipe, CurrentSession{})));
+    auto window = Make();
+    RegisterProgramWindows(*window);
+    window->show();
+    prompts.pathAnswers = {path};
+    Trigger(*window, kCmdOpenSession);
+    QPointer<QWidget> session = window->WindowList().At(ModelessSlot::Batch1Dialog);
+    ASSERT_FALSE(session.isNull());
+
+    using P = SessionPrintOptionsForm::Ctrl;
+    QWidget* options = nullptr;
+    bool themesEnabled = false;
+    QWidget* themesParent = nullptr;
+    ExpectModal([&](QWidget* dialog) {
+        options = dialog;
+        Click(dialog, P::HtmlFile);
+        themesEnabled = IsControlEnabled(dialog, P::HtmlThemes);
+        Click(dialog, P::HtmlThemes);
+        Click(dialog, P::Cancel);
+    });
+    ExpectModal([&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "HTML Theme Settings");
+        themesParent = dialog->parentWidget();
+        Click(dialog, 2);
+    });
+    Click(session, SessionForm::Ctrl::Print);
+    EXPECT_TRUE(themesEnabled);
+    EXPECT_EQ(PendingModals(), 0);
+    EXPECT_NE(options, nullptr);
+    EXPECT_EQ(themesParent, options);
+    session->close();
 }
 
 TEST_F(MainWindowTest, TheRegisteredRecipeWindowTellsTheMainWindowItClosed)
