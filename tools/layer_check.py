@@ -1,21 +1,31 @@
 #!/usr/bin/env python3
 """Checks that every #include in src/ keeps the layers (src/README.md).
 
-A folder includes only its own layer and those below it; the subsystems
-include each other only downward in the order below. Logic (everything that
-goes into kettrel_core: not platform/, not a _window, _dialog or _page file)
-never includes platform/, Qt or a generated ui_*.h. Each breach is printed as
-file:line and the check fails.
+Logic (everything that goes into kettrel_core) is layered: a folder includes
+only its own layer and those below it, and the subsystems include each other
+only downward in the order below. Logic never includes a window file (of any
+folder), platform/, Qt, a generated ui_*.h or the program state.
 
-Usage: layer_check.py SRC_DIR
+Window files (platform/, main.cpp and every file named *_window, *_dialog or
+*_page, whatever its folder) form one layer above all logic and may include
+anything in src/.
+
+Project includes are checked whether written "folder/x.h" or <folder/x.h>; a
+name without a folder is the including file's own folder.
+
+A breach listed in the allow-list (default: layer_allow.txt beside this
+script) is let through while it is being moved out; an entry that no longer
+matches a breach is itself a failure, so the list only shrinks. Each breach is
+printed as file:line and the check fails.
+
+Usage: layer_check.py SRC_DIR [ALLOW_LIST]
 """
 import os
 import re
 import sys
 
-# Lowest first. Folders on one line share a rank and may include each other.
-# platform/ is window code beside the shell: it may include any folder, and any
-# window file may include it.
+# The logic's folders, lowest first. Folders on one line share a rank and may
+# include each other.
 LAYERS = [
     ["base"],
     ["model"],
@@ -27,83 +37,140 @@ LAYERS = [
     ["calculators"],
     ["session"],
     ["reports"],
-    ["shell", "platform"],
+    ["shell"],
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
-TOP = len(LAYERS)  # main.cpp
+WINDOW_FOLDER = "platform"  # window code only
+FOLDERS = set(RANK) | {WINDOW_FOLDER}
 
-SUBSYSTEMS = {"databases", "mash", "recipe", "water", "calculators", "session", "reports"}
-# The whole program state lives in the shell. Subsystems still hand it around
-# until their logic takes the parts it uses; the layers below never see it.
+# The whole program state: handed around by windows only.
 PROGRAM_STATE = "shell/program_state.h"
 
-PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
-SYSTEM_INCLUDE = re.compile(r"^\s*#\s*include\s*<([^>]+)>")
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]*|Qt[A-Za-z]+/.*|q[a-z0-9_]+\.h)$")
-WINDOW_FILE = re.compile(r"_(window|dialog|page)\.(h|cpp)$")
+WINDOW_NAME = re.compile(r"_(window|dialog|page)\.(h|cpp)$")
+TEMPLATE = re.compile(r"^ui_[^/]*\.h$")
+
+DEFAULT_ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "layer_allow.txt")
 
 
-def is_logic(folder, name):
-    return folder not in ("platform", None) and not WINDOW_FILE.search(name)
+def is_window(folder, name):
+    """Whether src/folder/name (folder None: src/name) is window code."""
+    return folder in (WINDOW_FOLDER, None) or bool(WINDOW_NAME.search(name))
+
+
+def breach(folder, target, quoted):
+    """What is wrong with logic in `folder` including `target`, or None.
+
+    Returns (message, key): the key is the project path of the target, as the
+    allow-list names it."""
+    if TEMPLATE.match(target):
+        return f"logic includes the window template {target}", target
+    if QT_HEADER.match(target):
+        return f"logic includes the Qt header {target}", target
+    if "/" in target:
+        to, name = target.split("/", 1)
+        if to not in FOLDERS:
+            if quoted:
+                return f"{target} is in no layer (add its folder to tools/layer_check.py)", target
+            return None  # a system or library header
+    elif quoted:
+        to, name = folder, target
+        target = f"{folder}/{target}"
+    else:
+        return None
+    if is_window(to, name):
+        return f"logic includes the window file {target}", target
+    if target == PROGRAM_STATE:
+        return f"logic includes the program state {target}", target
+    if RANK[to] > RANK[folder]:
+        return f"{folder} includes {target} from the higher layer {to}", target
+    return None
 
 
 def check_file(path, folder, name, rel):
+    """Every breach in one file, as (file:line: message, (rel, target))."""
     problems = []
-    rank = TOP if folder is None else RANK[folder]
-    logic = is_logic(folder, name)
+    window = is_window(folder, name)
     with open(path, encoding="latin-1") as f:
         for number, line in enumerate(f, 1):
-            where = f"{rel}:{number}"
-            m = PROJECT_INCLUDE.match(line)
-            if m:
-                target = m.group(1)
-                if "/" not in target:
-                    if target.startswith("ui_") and logic:
-                        problems.append(f"{where}: logic includes the window template {target}")
-                    continue
-                to = target.split("/")[0]
-                if to not in RANK:
-                    problems.append(f"{where}: {target} is in no layer (add its folder to tools/layer_check.py)")
-                    continue
-                if to == "platform":
-                    # Window code of every folder builds on the window layer.
-                    if logic:
-                        problems.append(f"{where}: logic includes window code {target}")
-                elif RANK[to] > rank:
-                    if target == PROGRAM_STATE and folder in SUBSYSTEMS:
-                        continue
-                    problems.append(f"{where}: {folder} includes {target} from the higher layer {to}")
+            m = INCLUDE.match(line)
+            if not m:
                 continue
-            m = SYSTEM_INCLUDE.match(line)
-            if m and logic and QT_HEADER.match(m.group(1)):
-                problems.append(f"{where}: logic includes the Qt header <{m.group(1)}>")
+            quoted = m.group(1) is not None
+            target = m.group(1) if quoted else m.group(2)
+            if window:
+                to = target.split("/", 1)[0]
+                if quoted and "/" in target and to not in FOLDERS:
+                    problems.append((f"{rel}:{number}: {target} is in no layer "
+                                     "(add its folder to tools/layer_check.py)", None))
+                continue
+            found = breach(folder, target, quoted)
+            if found:
+                message, key = found
+                problems.append((f"{rel}:{number}: {message}", (rel, key)))
     return problems
 
 
-def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    src = sys.argv[1]
+def read_allow_list(path):
+    """The allowed breaches: (file, target) from lines "src/folder/file target"."""
+    allowed = {}
+    if not os.path.exists(path):
+        return allowed, []
     problems = []
-    for dirpath, _, files in os.walk(src):
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            fields = line.split()
+            if len(fields) != 2:
+                problems.append(f"{path}:{number}: write one file and the header it includes")
+                continue
+            allowed[(fields[0], fields[1])] = number
+    return allowed, problems
+
+
+def check(src, allow_path):
+    """Every breach in the tree under src, with unneeded allow-list entries."""
+    allowed, problems = read_allow_list(allow_path)
+    used = set()
+    for dirpath, dirs, files in os.walk(src):
+        dirs.sort()
         rel_dir = os.path.relpath(dirpath, src)
         parts = [] if rel_dir == "." else rel_dir.split(os.sep)
         if len(parts) > 1:
             problems.append(f"src/{rel_dir}: folders nest one level only")
             continue
         folder = parts[0] if parts else None
-        if folder is not None and folder not in RANK:
+        if folder is not None and folder not in FOLDERS:
             problems.append(f"src/{folder}: a folder in no layer (add it to tools/layer_check.py)")
             continue
         for name in sorted(files):
             if not name.endswith((".h", ".cpp")):
                 continue
             rel = "src/" + (f"{folder}/{name}" if folder else name)
-            problems += check_file(os.path.join(dirpath, name), folder, name, rel)
+            for message, key in check_file(os.path.join(dirpath, name), folder, name, rel):
+                if key in allowed:
+                    used.add(key)
+                else:
+                    problems.append(message)
+    for key, number in sorted(allowed.items(), key=lambda item: item[1]):
+        if key not in used:
+            problems.append(f"{allow_path}:{number}: {key[0]} no longer includes {key[1]}: "
+                            "remove the entry")
+    return problems
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    allow_path = sys.argv[2] if len(sys.argv) == 3 else DEFAULT_ALLOW
+    problems = check(sys.argv[1], allow_path)
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) break the layers (see src/README.md)")
+        print(f"{len(problems)} breach(es) of the layers (see src/README.md)")
         return 1
     return 0
 

@@ -225,7 +225,7 @@ void PrintMaltDetail(PrintState& print, PrinterChooser& printers, const MaltReco
         if (live.grainUnits != 0)
             TextLine(print, kFigure, "Amount In Stock:", Fixed(2, pounds) + " Lbs");
         else
-            TextLine(print, kFigure, "Amount In Stock:", Fixed(2, pounds * 453.6 / 1000.0) + " Kg");
+            TextLine(print, kFigure, "Amount In Stock:", Fixed(2, pounds * kGramsPerPound / 1000.0) + " Kg");
     });
 }
 
@@ -418,7 +418,7 @@ void PrintMaltList(PrintState& print, PrinterChooser& printers, const MaltTable&
             const bool extractOrSugar = malt.type == kMaltTypeExtract || malt.type == kMaltTypeSugar;
             row += malt.mustMash != 0 && !extractOrSugar ? "Yes\t" : "No\t";
             const double stock = malt.stock;
-            row += Fixed(2, pounds ? stock : stock * 453.6 / 1000.0);
+            row += Fixed(2, pounds ? stock : stock * kGramsPerPound / 1000.0);
             return row;
         });
 }

@@ -136,7 +136,7 @@ std::string FormatMaltListLine(const MaltRecord& malt, const LiveSettings& live)
     line += Format("%7.*f\t%5.0f", decimals, static_cast<double>(potential),
                    static_cast<double>(ColorToDisplay(malt.color, live)));
     const double pounds = malt.stock;
-    AppendStock(line, malt.stock, live.grainUnits != 0 ? pounds : pounds * 453.6 / 1000.0);
+    AppendStock(line, malt.stock, live.grainUnits != 0 ? pounds : pounds * kGramsPerPound / 1000.0);
     return line;
 }
 

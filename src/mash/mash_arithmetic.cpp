@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "model/settings.h"
+#include "model/units.h"
 
 namespace kettrel {
 
@@ -127,7 +128,7 @@ float MashVolume(float grainLb, float waterQt, const LiveSettings& live)
 
 float GrainKilograms(float pounds)
 {
-    return pounds * 453.6f / 1000.0f;
+    return pounds * kGramsPerPoundF / 1000.0f;
 }
 
 float WaterLitres(float quarts)
@@ -142,12 +143,12 @@ float WaterFromRatio(float grainLb, float ratio)
 
 float WaterFromRatioMetricSetup(float grainLb, float ratio)
 {
-    return StoreAsFloat(grainLb * 453.6 / 1000 * (ratio * 2.0888) * 33.8148 / 32);
+    return StoreAsFloat(grainLb * kGramsPerPound / 1000 * (ratio * 2.0888) * 33.8148 / 32);
 }
 
 float WaterFromLitresPerKg(float grainLb, float litresPerKg)
 {
-    return StoreAsFloat(grainLb * 453.6 / 1000 * litresPerKg * 33.8148 / 32);
+    return StoreAsFloat(grainLb * kGramsPerPound / 1000 * litresPerKg * 33.8148 / 32);
 }
 
 float RatioFromWater(float waterQt, float grainLb)
@@ -161,7 +162,7 @@ float LitresPerKgFromWater(float waterQt, float grainLb)
 {
     if (!(grainLb > 0.0f))
         return 0.0f;
-    return FiniteOrZero(StoreAsFloat((waterQt / 4.0 * 3.7853) / (grainLb * 453.6 / 1000)));
+    return FiniteOrZero(StoreAsFloat((waterQt / 4.0 * 3.7853) / (grainLb * kGramsPerPound / 1000)));
 }
 
 int32_t CelsiusEntryToFahrenheit(float celsius)

@@ -191,7 +191,7 @@ std::span<const MashStepRecord> StepsInUse(std::span<const MashStepRecord> steps
 
 double Kilograms(float pounds)
 {
-    return static_cast<double>(pounds) * 453.6 / 1000;
+    return static_cast<double>(pounds) * kGramsPerPound / 1000;
 }
 
 }  // namespace

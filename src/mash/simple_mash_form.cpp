@@ -171,7 +171,7 @@ FormUpdate SimpleMashForm::Open()
     water_ = recipe_.mash.doughInWater;
     gallons_ = water_ / 4.0f;
     recipe_.mash.doughInGallons = gallons_;
-    PutText(C::GrainWeight, FloatText("%6.2f", live.grainUnits != 0 ? grain_ : grain_ * 453.6f / 1000.0f), u);
+    PutText(C::GrainWeight, FloatText("%6.2f", live.grainUnits != 0 ? grain_ : grain_ * kGramsPerPoundF / 1000.0f), u);
     ShowField(C::Water, u);
     ShowField(C::WaterShown, u);
     ShowRatio(u);
@@ -314,7 +314,7 @@ void SimpleMashForm::GrainChanged(FormUpdate& u)
     grain_ = grain;
     if (!followRatio)
         recipe_.mashWaterRatio = RatioFromWater(water_, grain_);
-    PutText(C::GrainWeight, FloatText("%6.2f", live_.grainUnits != 0 ? grain_ : grain_ * 453.6f / 1000.0f), u);
+    PutText(C::GrainWeight, FloatText("%6.2f", live_.grainUnits != 0 ? grain_ : grain_ * kGramsPerPoundF / 1000.0f), u);
     ShowField(C::Water, u);
     ShowField(C::WaterShown, u);
     ShowRatio(u);

@@ -33,7 +33,6 @@ constexpr float kThicknessMetricFactor = 2.088f;
 // Kilogram-mode divisors of the thickness as each path shows it.
 constexpr float kThicknessKgShown = 0.4784f;
 constexpr float kThicknessKgAfterTemp = 0.47932f;
-constexpr double kGramsPerPound = 453.6;
 
 constexpr RadioChoice kDesignerTemperatureUnits[] = {{StepMashForm::DesignerCtrl::Fahrenheit, 1},
                                                      {StepMashForm::DesignerCtrl::Celsius, 0}};

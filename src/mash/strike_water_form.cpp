@@ -13,6 +13,7 @@
 #include "model/mash_records.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
+#include "model/units.h"
 #include "output/printing.h"
 
 namespace kettrel {
@@ -42,7 +43,7 @@ int32_t PrintStrikeWaterCalculation(PrintState& print, PrinterChooser& printers,
     constexpr std::array<int32_t, 8> kStrike = {365, 425};
     const double pounds = grainPounds;
     const double quarts = waterQuarts;
-    const double kilograms = pounds * 453.6 / 1000;
+    const double kilograms = pounds * kGramsPerPound / 1000;
     const double litres = quarts / 4 * 3.7853;
 
     PrintStartDocument(print);

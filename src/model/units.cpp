@@ -23,7 +23,6 @@ constexpr double kQuartsPerLitre = 33.8148 / 32.0;  // entry of quarts
 constexpr double kGramsPerOunce = 28.35;
 constexpr double kOuncesPerPound = 16.0;
 constexpr double kGramsPerKilogram = 1000.0;
-constexpr double kGramsPerPound = 453.6;
 constexpr double kGramsPerOunceEntered = 28.3495;  // entry of kilograms of grain
 
 constexpr double kEbcNewFactor = 1.97;

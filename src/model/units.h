@@ -54,6 +54,16 @@ float DisplayToOuncesByFluid(float value, const LiveSettings& live);
 float OuncesToDisplayAs(float ounces, uint8_t american, uint8_t professional);
 float DisplayToOuncesAs(float value, uint8_t american, uint8_t professional);
 
+// ------------------------------------------------------------ factors
+// Grams in a pound, wherever a pound is shown in grams or kilograms (not the
+// exact 453.59237; the way back divides by an ounce figure instead). Figures
+// worked in single precision multiply by the float, the rest by the double.
+inline constexpr double kGramsPerPound = 453.6;
+inline constexpr float kGramsPerPoundF = static_cast<float>(kGramsPerPound);
+// Grain absorption: litres per kilogram for one gallon per pound.
+inline constexpr double kLitresPerKgPerGallonPerLb = 8.41;
+inline constexpr float kLitresPerKgPerGallonPerLbF = static_cast<float>(kLitresPerKgPerGallonPerLb);
+
 // ------------------------------------------------------------ grain weights
 // A grain weight in the grain unit: pounds, or kilograms as pounds x 453.6 /
 // 1000; kilograms go back as kg x 1000 / 28.3495 / 16 pounds (not the exact

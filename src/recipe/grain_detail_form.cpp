@@ -71,7 +71,7 @@ FormUpdate GrainDetailForm::Open()
     const auto i = static_cast<std::size_t>(index_);
     const RecipeGrainEntry& entry = recipe_.grains[i];
     PutText(C::Name, std::string(TextOf(entry.malt.name)), u);
-    PutText(C::Weight, FloatFieldText("%0.2f", pounds ? entry.weight : entry.weight * 453.6f / 1000.0f), u);
+    PutText(C::Weight, FloatFieldText("%0.2f", pounds ? entry.weight : entry.weight * kGramsPerPoundF / 1000.0f), u);
     if (recipe_.totalGrainWeight != 0.0f)
         PutText(C::GristPercent, FloatFieldText("%0.2f", entry.weight / recipe_.totalGrainWeight * 100.0f), u);
 

@@ -205,7 +205,7 @@ float ExtraAmountScale(const RecipeExtraEntry& e)
     const double amount = e.amount;
     switch (e.extra.measure) {
     case kExtraMeasureOunces: return static_cast<float>(amount * 2 / 16);
-    case kExtraMeasureGrams: return static_cast<float>(amount * 2 / 453.6);
+    case kExtraMeasureGrams: return static_cast<float>(amount * 2 / kGramsPerPound);
     case kExtraMeasurePounds: return static_cast<float>(amount * 2);
     case kExtraMeasureTeaspoon: return static_cast<float>(amount * 2 / 64);
     case kExtraMeasureTablespoon: return static_cast<float>(amount * 2 / 32);

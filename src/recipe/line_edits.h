@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "model/recipe_entries.h"
+#include "model/units.h"
 
 namespace kettrel {
 
@@ -27,7 +28,7 @@ struct IngredientLineEdits {
 // 28.35 grams per ounce in (not exact inverses, as the rest of the program).
 inline float PoundsToKilograms(float pounds)
 {
-    return static_cast<float>(static_cast<double>(pounds) * 453.6 / 1000.0);
+    return static_cast<float>(static_cast<double>(pounds) * kGramsPerPound / 1000.0);
 }
 inline float KilogramsToPounds(float kilograms)
 {
@@ -35,7 +36,7 @@ inline float KilogramsToPounds(float kilograms)
 }
 inline float OuncesToGrams(float ounces)
 {
-    return static_cast<float>(static_cast<double>(ounces) / 16.0 * 453.6);
+    return static_cast<float>(static_cast<double>(ounces) / 16.0 * kGramsPerPound);
 }
 inline float GramsToOunces(float grams)
 {

@@ -739,7 +739,7 @@ void RecipeForm::ShowOriginalGravity(FormUpdate& u)
 void RecipeForm::ShowGrainWeight(FormUpdate& u)
 {
     const float pounds = recipe_.totalGrainWeight;
-    const float shown = parts_.live.grainUnits != 0 ? pounds : pounds * 453.6f / 1000.0f;
+    const float shown = parts_.live.grainUnits != 0 ? pounds : pounds * kGramsPerPoundF / 1000.0f;
     u.PutText(C::GrainWeight, FloatText("%0.2f", shown));
 }
 

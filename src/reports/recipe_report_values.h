@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/current_recipe.h"
+#include "model/units.h"
 #include "recipe/pre_boil_form.h"
 
 namespace kettrel {
@@ -36,7 +37,7 @@ float ReportQuotient(float a, float b);
 
 inline float Kilograms(float pounds)
 {
-    return pounds * 453.6f / 1000.0f;
+    return pounds * kGramsPerPoundF / 1000.0f;
 }
 
 // The four unit cases of volumes: US or metric fluid units, home or professional.

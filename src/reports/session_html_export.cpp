@@ -34,10 +34,6 @@ namespace kettrel {
 
 namespace {
 
-// Litres per kilogram of the metric grain absorption line, as the program
-// has always shown it.
-constexpr float kAbsorptionLitresPerKgFactor = 8.41f;
-
 class SessionHtmlExport {
 public:
     SessionHtmlExport(const SessionReportSources& s, const SessionHtmlSources& html)
@@ -604,7 +600,7 @@ private:
                                1);
             else
                 page_.TextLine(Format("Grain absorption rate is: %0.2f (L Per kg)",
-                                      N(live_.grainAbsorption * kAbsorptionLitresPerKgFactor)),
+                                      N(live_.grainAbsorption * kLitresPerKgPerGallonPerLbF)),
                                1);
         } else {
             KettleTable(285, false);

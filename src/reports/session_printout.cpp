@@ -55,11 +55,6 @@ constexpr PrintStops kWaterNeededStops = {140, 190, 350, 400, 540};
 constexpr PrintStops kInventoryStops = {305, 405, 505};
 constexpr PrintStops kFermenterStops = {150, 280};
 
-// Litres per kilogram of the metric grain absorption line, as the program
-// has always shown it.
-constexpr float kAbsorptionLitresPerKgFactor = 8.41f;
-constexpr float kGramsPerPound = 453.6f;
-
 std::string LongDate(int32_t year, int32_t month, int32_t day)
 {
     CalendarDate date{year, month, day, 0};
@@ -549,7 +544,7 @@ private:
                 NeededLine(Format("Total Grain Lbs:\t%0.2f\tQts Per Lbs:\t%0.2f\tTotal From Mash:\t%6.2f",
                                   N(u.grainWeight), N(u.mashRatio), N(fromMash)));
             } else {
-                const float kilograms = u.grainWeight * kGramsPerPound / 1000.0f;
+                const float kilograms = u.grainWeight * kGramsPerPoundF / 1000.0f;
                 // No grain in the mash: no ratio.
                 NeededLine(Format("Total Grain kg:\t%0.2f\tL Per kg:\t%0.2f\tTotal From Mash:\t%6.2f", N(kilograms),
                                   N(ReportQuotient(u.mashWater * kReportLitresPerGallon, kilograms)),
@@ -569,7 +564,7 @@ private:
                 Line(Format("Grain absorption rate is: %0.2f (Gallons Per Lbs)", N(live_.grainAbsorption)));
             else
                 Line(Format("Grain absorption rate is: %0.2f (L Per kg)",
-                            N(live_.grainAbsorption * kAbsorptionLitresPerKgFactor)));
+                            N(live_.grainAbsorption * kLitresPerKgPerGallonPerLbF)));
             PrintLine(p_, 1);
         } else {
             KettleToFermenter("", "Amount After Cooling (%0.0f%c):\t%0.2f");

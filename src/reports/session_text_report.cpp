@@ -29,11 +29,6 @@ namespace kettrel {
 
 namespace {
 
-// Litres per kilogram of the metric grain absorption line, as the program
-// has always shown it.
-constexpr float kAbsorptionLitresPerKgFactor = 8.41f;
-constexpr float kGramsPerPound = 453.6f;
-
 std::string LongDate(int32_t year, int32_t month, int32_t day)
 {
     CalendarDate date{year, month, day, 0};
@@ -478,7 +473,7 @@ private:
                 out_.Line("Total Grain Lbs: %6.2f       Qts Per Lbs:  %6.2f  Total From Mash:  %6.2f\n",
                           N(u.grainWeight), N(u.mashRatio), N(fromMash));
             } else {
-                const float kilograms = u.grainWeight * kGramsPerPound / 1000.0f;
+                const float kilograms = u.grainWeight * kGramsPerPoundF / 1000.0f;
                 // No grain in the mash: no ratio.
                 out_.Line("Total Grain Kg:  %6.2f        Ltr Per Kg:  %6.2f  Total From Mash:  %6.2f\n",
                           N(kilograms),
@@ -504,7 +499,7 @@ private:
                 out_.Line("Grain absorption rate is: %0.2f (Gallons Per Lbs)\n\n", N(live_.grainAbsorption));
             else
                 out_.Line("Grain absorption rate is: %0.2f (L Per kg)\n\n",
-                          N(live_.grainAbsorption * kAbsorptionLitresPerKgFactor));
+                          N(live_.grainAbsorption * kLitresPerKgPerGallonPerLbF));
         } else {
             // The extract form sets the boil line apart and ends the cooling line without a line end.
             KettleToFermenter("                        Boil Time (min):  %6.2f   Evaporation Rate:  %6.2f\n",

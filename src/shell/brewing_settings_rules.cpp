@@ -4,13 +4,13 @@
 
 #include "base/numeric.h"
 #include "model/settings.h"
+#include "model/units.h"
 
 namespace kettrel {
 
 namespace {
 
 constexpr double kLitresPerKgPerQuartsPerLb = 2.0888;
-constexpr double kLitresPerKgPerGallonsPerLb = 8.41;
 constexpr double kLitresPerQuartOfMash = 0.94696;
 
 float F32(double value)
@@ -83,12 +83,12 @@ float ShownToMashRatio(float value, uint8_t american)
 
 float GrainAbsorptionToShown(float gallonsPerPound, uint8_t american)
 {
-    return StoredToShown(gallonsPerPound, american, kLitresPerKgPerGallonsPerLb);
+    return StoredToShown(gallonsPerPound, american, kLitresPerKgPerGallonPerLb);
 }
 
 float ShownToGrainAbsorption(float value, uint8_t american)
 {
-    return ShownToStored(value, american, kLitresPerKgPerGallonsPerLb);
+    return ShownToStored(value, american, kLitresPerKgPerGallonPerLb);
 }
 
 float MashVolumeFactorToShown(float quarts, uint8_t american)

@@ -12,7 +12,6 @@ namespace kettrel {
 namespace {
 
 constexpr double kLitresPerGallon = 3.7853;
-constexpr double kGramsPerPound = 453.6;
 
 float F32(double x) { return static_cast<float>(x); }
 

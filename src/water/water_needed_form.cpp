@@ -21,7 +21,6 @@ using C = WaterNeededForm::Ctrl;
 
 constexpr float kEntryMax = 5000.0f;
 constexpr const char* kFieldFormat = "%6.2f";
-constexpr double kGramsPerPound = 453.6;
 constexpr double kGramsPerOunce = 28.35;
 constexpr double kGallonsPerLitre = 33.8148 / 128.0;
 constexpr double kLitresPerGallon = 3.7853;
@@ -164,7 +163,7 @@ struct Printout {
         if (american != 0)
             PrintTabbedLine(print, Format("Grain absorption rate is: %0.2f (Gallons Per LBS)", rate));
         else
-            PrintTabbedLine(print, Format("Grain absorption rate is: %0.2f (L Per kg)", rate * 8.41));
+            PrintTabbedLine(print, Format("Grain absorption rate is: %0.2f (L Per kg)", rate * kLitresPerKgPerGallonPerLb));
     }
 
     // The evaporation, yield and water sentences, each with a blank after.

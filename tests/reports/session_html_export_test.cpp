@@ -28,7 +28,7 @@ namespace {
 using testing::FakeClipboard;
 using testing::ReadFileText;
 
-// K30's first session as its text report's golden has it: spikes into the
+// The simple-mash session of the text report's golden: spikes into the
 // protein and saccharification rests (the idle intermediate rest's amount
 // counts only in the mash volume), the mash page's copy of the simple mash;
 // with both charts.
@@ -93,7 +93,7 @@ protected:
     std::vector<CanvasSize> chartSizes;
 };
 
-// K30's first session with every section on: the report, both charts linked.
+// That session with every section on: the report, both charts linked.
 TEST_F(SessionHtmlExportTest, ReportPage)
 {
     const SessionHtmlResult result = Export();

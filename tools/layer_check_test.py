@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Plants each kind of bad include in a small source tree and runs the layer
+check on it: every one must be caught at its file and line, and the clean tree
+(where windows include anything) must pass."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import layer_check  # noqa: E402
+
+CHECK = layer_check.__file__
+
+# A clean tree: logic includes downward (quoted and with angle brackets), and
+# window files of every folder include logic, other windows, the program
+# state, platform/, Qt and their templates.
+CLEAN = {
+    "base/bytes.h": ["<cstdint>"],
+    "model/form.h": ['"base/bytes.h"', "<string>", "<sys/types.h>"],
+    "model/units.h": ['"form.h"'],
+    "recipe/recipe_form.h": ["<model/form.h>", '"base/bytes.h"'],
+    "recipe/recipe_calc.cpp": ['"recipe/recipe_form.h"'],
+    "recipe/recipe_window.cpp": ['"recipe/recipe_form.h"', '"shell/program_state.h"',
+                                 '"session/session_window.h"', '"platform/controls.h"',
+                                 "<QWidget>", '"ui_recipe.h"'],
+    "session/session_form.cpp": ['"recipe/recipe_form.h"'],
+    "session/session_window.h": ["<shell/main_window.h>", "<QtWidgets/QDialog>"],
+    "shell/program_state.h": ['"recipe/recipe_form.h"', '"session/session_form.h"'],
+    "shell/main_commands.cpp": ['"session/session_form.h"'],
+    "shell/main_window.h": ['"shell/program_state.h"', '"recipe/recipe_window.h"'],
+    "platform/controls.h": ["<QWidget>", '"shell/program_state.h"', '"recipe/recipe_window.h"'],
+    "main.cpp": ['"shell/main_window.h"', '"platform/controls.h"'],
+}
+
+
+def write_tree(root, files):
+    for rel, includes in files.items():
+        path = os.path.join(root, "src", rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("".join(f"#include {include}\n" for include in includes))
+
+
+class LayerCheckTest(unittest.TestCase):
+    def run_check(self, planted=None, allow=None, command_line=False):
+        """Checks the clean tree with `planted` includes put first in their
+        files; returns the exit code (0 or 1) and the output."""
+        files = {rel: list(includes) for rel, includes in CLEAN.items()}
+        for rel, include in (planted or {}).items():
+            files[rel] = [include] + files.get(rel, [])
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, files)
+            src = os.path.join(root, "src")
+            allow_path = os.path.join(root, "allow.txt")
+            with open(allow_path, "w", encoding="utf-8") as f:
+                f.write("# allowed while moving\n" + "".join(line + "\n" for line in allow or []))
+            if command_line:
+                result = subprocess.run([sys.executable, CHECK, src, allow_path],
+                                        capture_output=True, text=True)
+                return result.returncode, result.stdout
+            problems = layer_check.check(src, allow_path)
+        return int(bool(problems)), "".join(problem + "\n" for problem in problems)
+
+    def test_clean_tree_passes(self):
+        code, out = self.run_check()
+        self.assertEqual((code, out), (0, ""))
+
+    def test_each_bad_include_is_caught_at_its_line(self):
+        cases = [
+            # (file, planted include, what the check says)
+            ("model/units.h", '"recipe/recipe_form.h"', "model includes recipe/recipe_form.h from the higher layer"),
+            ("model/units.h", "<recipe/recipe_form.h>", "model includes recipe/recipe_form.h from the higher layer"),
+            ("recipe/recipe_form.h", '"session/session_form.h"', "recipe includes session/session_form.h from the higher layer session"),
+            ("recipe/recipe_calc.cpp", '"session/session_window.h"', "logic includes the window file session/session_window.h"),
+            ("recipe/recipe_calc.cpp", "<session/session_window.h>", "logic includes the window file session/session_window.h"),
+            ("recipe/recipe_calc.cpp", '"recipe_window.h"', "logic includes the window file recipe/recipe_window.h"),
+            ("shell/main_commands.cpp", '"shell/main_window.h"', "logic includes the window file shell/main_window.h"),
+            ("base/bytes.h", '"platform/controls.h"', "logic includes the window file platform/controls.h"),
+            ("base/bytes.h", "<platform/controls.h>", "logic includes the window file platform/controls.h"),
+            ("shell/main_commands.cpp", '"shell/program_state.h"', "logic includes the program state"),
+            ("shell/main_commands.cpp", '"program_state.h"', "logic includes the program state"),
+            ("session/session_form.cpp", "<shell/program_state.h>", "logic includes the program state"),
+            ("model/form.h", "<QString>", "logic includes the Qt header QString"),
+            ("model/form.h", "<QtCore/QString>", "logic includes the Qt header QtCore/QString"),
+            ("model/form.h", "<qglobal.h>", "logic includes the Qt header qglobal.h"),
+            ("recipe/recipe_calc.cpp", '"ui_recipe.h"', "logic includes the window template ui_recipe.h"),
+            ("recipe/recipe_calc.cpp", "<ui_recipe.h>", "logic includes the window template ui_recipe.h"),
+            ("recipe/recipe_calc.cpp", '"widgets/dial.h"', "widgets/dial.h is in no layer"),
+            ("recipe/recipe_window.cpp", '"widgets/dial.h"', "widgets/dial.h is in no layer"),
+        ]
+        for rel, include, message in cases:
+            with self.subTest(file=rel, include=include):
+                code, out = self.run_check({rel: include})
+                self.assertEqual(code, 1)
+                self.assertEqual(len(out.splitlines()), 1, out)
+                self.assertTrue(out.startswith(f"src/{rel}:1: {message}"), out)
+
+    def test_command_line_fails_only_on_a_breach(self):
+        self.assertEqual(self.run_check(command_line=True), (0, ""))
+        code, out = self.run_check({"model/form.h": "<QString>"}, command_line=True)
+        self.assertEqual(code, 1)
+        self.assertIn("src/model/form.h:1: logic includes the Qt header QString\n"
+                      "1 breach(es) of the layers", out)
+
+    def test_allow_list_lets_its_entry_through_and_only_that(self):
+        planted = {"shell/main_commands.cpp": '"shell/program_state.h"'}
+        code, out = self.run_check(planted, ["src/shell/main_commands.cpp shell/program_state.h"])
+        self.assertEqual((code, out), (0, ""))
+
+        # The same header from another file is still a breach.
+        code, out = self.run_check({"session/session_form.cpp": '"shell/program_state.h"'},
+                                   ["src/shell/main_commands.cpp shell/program_state.h"])
+        self.assertEqual(code, 1)
+        self.assertIn("src/session/session_form.cpp:1: logic includes the program state", out)
+
+    def test_an_entry_no_longer_needed_fails(self):
+        code, out = self.run_check(allow=["src/shell/main_commands.cpp shell/program_state.h"])
+        self.assertEqual(code, 1)
+        self.assertIn("allow.txt:2: src/shell/main_commands.cpp no longer includes "
+                      "shell/program_state.h: remove the entry", out)
+
+    def test_a_malformed_entry_fails(self):
+        code, out = self.run_check(allow=["src/shell/main_commands.cpp"])
+        self.assertEqual(code, 1)
+        self.assertIn("allow.txt:2: write one file and the header it includes", out)
+
+
+if __name__ == "__main__":
+    unittest.main()
