@@ -51,7 +51,7 @@ void BM_SessionTextReport(benchmark::State& bench)
                                            state.waterNeededResults,
                                            state.mash.simpleMashWorkingCopy,
                                            tables.Stock()};
-        benchmark::DoNotOptimize(WriteSessionTextReport(sources, path, kReportToFile, nullptr));
+        benchmark::DoNotOptimize(WriteSessionTextReport(sources, path, kReportToFile, nullptr, prompts));
     }
 }
 BENCHMARK(BM_SessionTextReport)->Unit(benchmark::kMillisecond);

@@ -188,6 +188,18 @@ Descriptor CreateLockedTemp(const std::string& folder, const std::string& prefix
     return Descriptor();
 }
 
+// Whether the file may be replaced: it is not there, or it is a regular file
+// that this process may write and that is not read-only. A read-only file
+// stays as it is, even for a user who could replace it anyway (root, or the
+// owner of the folder). `old` and `exists` tell what is there.
+bool Replaceable(const std::string& target, struct stat& old, bool& exists)
+{
+    exists = ::stat(target.c_str(), &old) == 0;
+    if (exists)
+        return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 && ::access(target.c_str(), W_OK) == 0;
+    return errno == ENOENT;
+}
+
 void SyncFolder(const std::string& folder)
 {
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -225,45 +237,82 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
 
 bool WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes)
 {
-    const std::string target = FollowLinks(path);
-    const std::string folder = FolderOf(target);
+    FileReplacement file(path);
+    return file.Write(bytes) && file.Commit();
+}
 
+FileReplacement::FileReplacement(const std::string& path) : target_(FollowLinks(path))
+{
     struct stat old;
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists) {
-        // A read-only file stays as it is, even for a user who could replace
-        // it anyway (root, or the owner of the folder).
-        if (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0)
-            return false;
-    } else if (errno != ENOENT) {
-        return false;
-    }
-
-    const std::string prefix = TempPrefix(NameOf(target));
+    bool exists = false;
+    if (!Replaceable(target_, old, exists))
+        return;
+    const std::string folder = FolderOf(target_);
+    const std::string prefix = TempPrefix(NameOf(target_));
     RemoveAbandonedTemps(folder, prefix);
-    std::string temp;
-    Descriptor fd = CreateLockedTemp(folder, prefix, temp);
-    if (!fd.Valid())
-        return false;
+    fd_ = CreateLockedTemp(folder, prefix, temp_).Release();
+}
 
-    bool ok = WriteAll(fd.Get(), bytes);
+FileReplacement::~FileReplacement()
+{
+    Discard();
+}
+
+bool FileReplacement::Write(std::span<const uint8_t> bytes)
+{
+    if (!Ready() || failed_)
+        return false;
+    failed_ = !WriteAll(fd_, bytes);
+    return !failed_;
+}
+
+bool FileReplacement::Commit()
+{
+    if (!Ready())
+        return false;
+    // The file as it is now: it may have been made read-only, or been
+    // created, while the new version was written.
+    struct stat old;
+    bool exists = false;
+    bool ok = !failed_ && Replaceable(target_, old, exists);
     // The new file keeps the old one's permissions and, where allowed, its
     // owner; a new file gets what any program's new file gets.
     if (ok && exists) {
-        ok = ::fchmod(fd.Get(), old.st_mode & 07777) == 0;
+        ok = ::fchmod(fd_, old.st_mode & 07777) == 0;
         if (ok && ::geteuid() == 0)
-            ok = ::fchown(fd.Get(), old.st_uid, old.st_gid) == 0;
+            ok = ::fchown(fd_, old.st_uid, old.st_gid) == 0;
     } else if (ok) {
-        ok = ::fchmod(fd.Get(), 0666 & ~CurrentUmask()) == 0;
+        ok = ::fchmod(fd_, 0666 & ~CurrentUmask()) == 0;
     }
-    ok = ok && ::fsync(fd.Get()) == 0;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    ok = ok && ::fsync(fd_) == 0;
+    ok = ok && ::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!ok) {
-        ::unlink(temp.c_str());
+        Discard();
         return false;
     }
-    SyncFolder(folder);
+    ::close(fd_);
+    fd_ = -1;
+    temp_.clear();
+    SyncFolder(FolderOf(target_));
     return true;
+}
+
+void FileReplacement::Discard()
+{
+    if (!Ready())
+        return;
+    // Removed while still locked, so no other save takes it for abandoned
+    // in between.
+    ::unlink(temp_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    temp_.clear();
+}
+
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
 }
 
 bool FileExists(const std::string& path)

@@ -235,9 +235,11 @@ StyleSet LiveStyleSet(const ProgramState& state)
 
 // Appends the bytes to the file. A write that fails is cut back to where the
 // file ended, since a part of a record would shift every record appended
-// after it.
+// after it. A read-only file is left as it is.
 bool AppendToFile(const std::string& path, std::span<const uint8_t> bytes)
 {
+    if (IsReadOnlyFile(path))
+        return false;
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f)
         return false;

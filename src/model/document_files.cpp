@@ -21,6 +21,11 @@ const char* const kDocumentWriteErrorText =
     "different program, it is very likely it has been tagged as read-only.\n\n"
     "It is suggested you try and save the file under a different name.";
 
+void ShowWriteError(Prompts& prompts)
+{
+    prompts.Message(kDocumentWriteErrorText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+}
+
 namespace {
 
 // ---- Field lists of the session's records ------------------------------------
@@ -274,7 +279,7 @@ bool WriteDocument(const std::string& path, const std::vector<uint8_t>& bytes, P
 {
     if (WriteFileSafely(path, bytes))
         return true;
-    prompts.Message(kDocumentWriteErrorText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    ShowWriteError(prompts);
     return false;
 }
 

@@ -81,6 +81,8 @@ bool WriteSessionFile(const std::string& path, const CurrentRecipe& recipe, Curr
 
 // The text of the write-error message (caption "Kettrel", exclamation icon).
 extern const char* const kDocumentWriteErrorText;
+// Shows it: a document, report, page or printout file could not be written.
+void ShowWriteError(Prompts& prompts);
 
 // Codecs of the session's own records, as the session file stores them.
 std::vector<uint8_t> EncodeSessionFermentationRecord(const SessionFermentationRecord& record);

@@ -6,6 +6,7 @@
 #include "base/file_io.h"
 #include "base/numeric.h"
 #include "base/program_version.h"
+#include "model/document_files.h"
 #include "output/html_theme.h"
 
 namespace kettrel {
@@ -321,10 +322,13 @@ void HtmlWriter::EndHtmlRowAndTable()
     EndHtmlTable();
 }
 
-bool HtmlWriter::SaveTo(const std::string& path) const
+bool HtmlWriter::SaveTo(const std::string& path, Prompts& prompts) const
 {
     const auto* bytes = reinterpret_cast<const uint8_t*>(page_.data());
-    return WriteFileSafely(path, std::span<const uint8_t>(bytes, page_.size()));
+    if (WriteFileSafely(path, std::span<const uint8_t>(bytes, page_.size())))
+        return true;
+    ShowWriteError(prompts);
+    return false;
 }
 
 std::size_t SanitizeFileName(std::string& name)

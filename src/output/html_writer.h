@@ -19,6 +19,7 @@
 
 namespace kettrel {
 
+class Prompts;
 struct HtmlThemeRecord;
 
 inline constexpr const char* kHtmlKeywords =
@@ -140,8 +141,9 @@ public:
 
     // The page so far, with CR LF line ends.
     const std::string& Page() const { return page_; }
-    // Writes the page to the file; false when it could not be written.
-    bool SaveTo(const std::string& path) const;
+    // Writes the page to the file; false, with the file as it was and the
+    // write-error message shown, when it could not be written.
+    bool SaveTo(const std::string& path, Prompts& prompts) const;
 
 private:
     void Put(std::string_view s);

@@ -44,8 +44,8 @@ struct PrintState {
     // y of the next line on the page; 0 is the top of a page whose header has
     // not been printed yet.
     int32_t position = 0;
-    // Set when the document or its first page could not be started; every
-    // output operation then does nothing.
+    // Set when the document or its first page could not be started (every
+    // output operation then does nothing), or the job could not be finished.
     uint8_t jobFailed = 0;
     // Whether the device has a document started and not ended, and a page
     // begun and not ended.

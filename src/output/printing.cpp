@@ -488,7 +488,9 @@ void PrintEndDocument(PrintState& p)
         p.device->EndPage();
         p.pageOpen = false;
     }
-    p.device->EndDocument();
+    // A job that did not reach the printer or its file whole has failed.
+    if (!p.device->EndDocument())
+        p.jobFailed = 1;
     p.documentOpen = false;
 }
 

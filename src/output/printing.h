@@ -66,6 +66,8 @@ void PrintNewPage(PrintState& print);
 // False when no job is running or the printer refused the page.
 bool PrintStartPage(PrintState& print);
 
+// Ends the job; a printer that fails to finish it (a file that could not be
+// written) marks the job failed.
 void PrintEndDocument(PrintState& print);
 // Releases the printer.
 void PrintEnd(PrintState& print);

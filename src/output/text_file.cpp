@@ -1,18 +1,24 @@
 #include "output/text_file.h"
 
+#include <cstdint>
+#include <span>
+
 namespace kettrel {
 
-TextFile::~TextFile()
-{
-    Close();
-}
+namespace {
+
+constexpr std::size_t kFlushBytes = 64 * 1024;
+
+}  // namespace
 
 bool TextFile::Open(const std::string& path)
 {
-    Close();
+    file_ = std::make_unique<FileReplacement>(path);
+    pending_.clear();
     failed_ = false;
     lastWasCr_ = false;
-    file_ = std::fopen(path.c_str(), "wb");
+    if (!file_->Ready())
+        file_.reset();
     return file_ != nullptr;
 }
 
@@ -25,29 +31,37 @@ void TextFile::Write(std::string_view text)
         std::size_t feed = text.find('\n', start);
         const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
         if (end > start) {
-            if (std::fwrite(text.data() + start, 1, end - start, file_) != end - start)
-                failed_ = true;
+            pending_.append(text.data() + start, end - start);
             lastWasCr_ = text[end - 1] == '\r';
         }
         if (feed == std::string_view::npos)
             break;
         // A line feed that already follows its carriage return (a note typed
         // with CR LF line ends) stays one line end.
-        const std::string_view lineEnd = lastWasCr_ ? std::string_view("\n") : std::string_view("\r\n");
-        if (std::fwrite(lineEnd.data(), 1, lineEnd.size(), file_) != lineEnd.size())
-            failed_ = true;
+        pending_ += lastWasCr_ ? "\n" : "\r\n";
         lastWasCr_ = false;
         start = feed + 1;
     }
+    if (pending_.size() >= kFlushBytes)
+        Flush();
+}
+
+void TextFile::Flush()
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pending_.data());
+    if (!file_->Write(std::span<const uint8_t>(bytes, pending_.size())))
+        failed_ = true;
+    pending_.clear();
 }
 
 bool TextFile::Close()
 {
     if (!file_)
         return !failed_;
-    if (std::fclose(file_) != 0)
+    Flush();
+    if (!file_->Commit())
         failed_ = true;
-    file_ = nullptr;
+    file_.reset();
     return !failed_;
 }
 

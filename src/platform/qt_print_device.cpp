@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -12,7 +13,9 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "base/file_io.h"
 #include "base/prompts.h"
+#include "model/document_files.h"
 #include "model/file_dialogs.h"
 #include "platform/text_convert.h"
 
@@ -31,9 +34,44 @@ int32_t RoundToInt(double x)
     return static_cast<int32_t>(std::lround(std::clamp(x, -2.0e9, 2.0e9)));
 }
 
+// Whether the PDF file ends as a whole one does: its last lines give where
+// its cross-reference table starts, and the table is there. The printer
+// does not say when a write failed (a full disk); such a file is cut short,
+// or its table is not where the printer counted it to be.
+bool PdfFileWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const qint64 tailSize = std::min<qint64>(size, 64);
+    if (!file.seek(size - tailSize))
+        return false;
+    const QByteArray tail = file.read(tailSize);
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0)
+        return false;
+    // "startxref", the table's offset, "%%EOF".
+    const QList<QByteArray> words = tail.mid(at + 9).simplified().split(' ');
+    if (words.size() != 2 || words[1] != "%%EOF")
+        return false;
+    bool number = false;
+    const qint64 table = words[0].toLongLong(&number);
+    if (!number || table < 0 || table > size - 4 || !file.seek(table))
+        return false;
+    return file.read(4) == "xref";
+}
+
 }  // namespace
 
 QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+
+QtPrintDevice::QtPrintDevice(std::unique_ptr<QPrinter> printer, std::unique_ptr<FileReplacement> file,
+                             Prompts& prompts)
+    : printer_(std::move(printer)), file_(std::move(file)), toFile_(true), prompts_(&prompts)
+{
+    printer_->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file_->TempPath())));
+}
 
 QtPrintDevice::~QtPrintDevice()
 {
@@ -101,12 +139,17 @@ int32_t QtPrintDevice::TextWidth(const PrintFont& font, std::string_view text)
 
 bool QtPrintDevice::StartDocument(std::string_view name)
 {
-    if (painter_.isActive())
+    // A file's one job has ended: the printer would write where nothing
+    // takes its output.
+    if (painter_.isActive() || (toFile_ && !file_))
         return false;
     printer_->setDocName(ToQString(name));
     firstPage_ = true;
     pageOpen_ = false;
-    return painter_.begin(printer_.get());
+    if (painter_.begin(printer_.get()))
+        return true;
+    FileFailed();
+    return false;
 }
 
 bool QtPrintDevice::StartPage()
@@ -119,6 +162,8 @@ bool QtPrintDevice::StartPage()
     if (firstPage_) {
         firstPage_ = false;
     } else if (!printer_->newPage()) {
+        // The job takes nothing more.
+        FileFailed();
         return false;
     }
     pageOpen_ = true;
@@ -138,7 +183,24 @@ bool QtPrintDevice::EndDocument()
     if (!painter_.isActive())
         return false;
     pageOpen_ = false;
-    return painter_.end();
+    const bool ended = painter_.end();
+    if (!toFile_)
+        return ended;
+    if (ended && PdfFileWhole(printer_->outputFileName()) && file_->Commit()) {
+        file_.reset();
+        return true;
+    }
+    FileFailed();
+    return false;
+}
+
+void QtPrintDevice::FileFailed()
+{
+    if (!file_)
+        return;
+    // What was not committed is removed; the file stays as it was.
+    file_.reset();
+    ShowWriteError(*prompts_);
 }
 
 void QtPrintDevice::Text(int32_t x, int32_t y, std::string_view text, const PrintFont& font)
@@ -192,19 +254,30 @@ QtPrinterChooser::QtPrinterChooser(QWidget* owner, ProgramFolders& folders, Prom
 std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // The file the printout goes to, if it goes to one.
+    std::optional<std::string> target;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const std::optional<std::string> path = SavePdfPrintoutDialog(folders_, prompts_);
-        if (!path)
+        target = SavePdfPrintoutDialog(folders_, prompts_);
+        if (!target)
             return nullptr;
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(QString::fromStdString(*path));
     } else {
         QPrintDialog dialog(printer.get(), owner_);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
+        // The dialog's "print to file".
+        if (!printer->outputFileName().isEmpty())
+            target = QFile::encodeName(printer->outputFileName()).toStdString();
     }
-    return std::make_unique<QtPrintDevice>(std::move(printer));
+    if (!target)
+        return std::make_unique<QtPrintDevice>(std::move(printer));
+    auto file = std::make_unique<FileReplacement>(*target);
+    if (!file->Ready()) {
+        ShowWriteError(prompts_);
+        return nullptr;
+    }
+    return std::make_unique<QtPrintDevice>(std::move(printer), std::move(file), prompts_);
 }
 
 }  // namespace kettrel

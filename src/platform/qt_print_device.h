@@ -19,6 +19,7 @@ class QWidget;
 
 namespace kettrel {
 
+class FileReplacement;
 class Prompts;
 struct ProgramFolders;
 
@@ -26,6 +27,12 @@ class QtPrintDevice : public PrintDevice {
 public:
     // Takes a printer that is set up (printer or file, paper, orientation).
     explicit QtPrintDevice(std::unique_ptr<QPrinter> printer);
+    // A printer that writes its job to a file (a PDF file): the job goes into
+    // `file`, the new version of the file, which takes the file's place when
+    // the job has ended whole. A job that fails, is aborted or is killed
+    // leaves the file as it was; a failure at the end is reported with the
+    // write-error message.
+    QtPrintDevice(std::unique_ptr<QPrinter> printer, std::unique_ptr<FileReplacement> file, Prompts& prompts);
     // A job still running is aborted.
     ~QtPrintDevice() override;
 
@@ -49,8 +56,16 @@ private:
     // The Qt font that matches a printer font, made once.
     const QFont& FontFor(const PrintFont& font);
     bool Drawing() const { return painter_.isActive() && pageOpen_; }
+    // The job to a file failed: the file is left as it was, and the failure
+    // told once.
+    void FileFailed();
 
     std::unique_ptr<QPrinter> printer_;
+    // The file's new version while the printer writes to a file; none once
+    // its job has ended.
+    std::unique_ptr<FileReplacement> file_;
+    bool toFile_ = false;
+    Prompts* prompts_ = nullptr;
     QPainter painter_;
     // Draws through the painter while a page is begun.
     class PageCanvasOnPainter final : public QtCanvasOf<Canvas> {
@@ -71,7 +86,10 @@ private:
 
 // The printer dialog over the owner window. With no printer set up, the
 // printout goes to a PDF file whose name the user chooses in the save dialog
-// of SavePdfPrintoutDialog; cancelling it prints and writes nothing.
+// of SavePdfPrintoutDialog; cancelling it prints and writes nothing. A file
+// that cannot be written (read-only, or in a folder that cannot take it) is
+// refused with the write-error message before anything is printed, as if
+// the dialog had been cancelled.
 class QtPrinterChooser : public PrinterChooser {
 public:
     QtPrinterChooser(QWidget* owner, ProgramFolders& folders, Prompts& prompts);

@@ -20,6 +20,7 @@
 #include "recipe/style_guideline.h"
 #include "reports/recipe_report_values.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 
 namespace kettrel {
@@ -191,12 +192,15 @@ void PrintRecipeCompetitionForm(const RecipeReportSources& sources, const Recipe
 void PrintSessionCompetitionForm(const SessionReportSources& sources, const RecipeChartSources& charts,
                                  const CompetitionSources& competition, FormPrintPorts ports)
 {
+    SessionWriteBacks writeBacks(sources);
     RunFormJob(ports, sources.options.graphScale, sources.recipe, [&] {
         CompetitionFormPrintout form(competition, sources.recipe, sources.live, FormFor::Session, ports.print);
         form.Head(sources.options.options[kSessionStyleGuidelines] != 0);
         PrintSessionEntryFormSections(sources, charts, ports.print);
         form.Closing();
     });
+    // What the form brought up to date stays unless its job failed.
+    writeBacks.Keep(ports.print.jobFailed == 0);
 }
 
 }  // namespace kettrel

@@ -14,6 +14,7 @@
 #include "reports/recipe_report_sections.h"
 #include "reports/recipe_report_values.h"
 #include "reports/report_text.h"
+#include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 
 namespace kettrel {
@@ -131,9 +132,9 @@ private:
 
 bool WriteRecipeCompetitionFormText(const RecipeReportSources& sources, const CompetitionSources& competition,
                                     uint8_t origin, const std::string& path, uint8_t destination,
-                                    Clipboard* clipboard)
+                                    Clipboard* clipboard, Prompts& prompts)
 {
-    ReportText out(destination, path, clipboard);
+    ReportText out(destination, path, clipboard, prompts);
     if (!out.Ready())
         return false;
     const auto option = [&](RecipePrintOption o) { return sources.options.options[o] != 0; };
@@ -149,16 +150,18 @@ bool WriteRecipeCompetitionFormText(const RecipeReportSources& sources, const Co
 }
 
 bool WriteSessionCompetitionFormText(const SessionReportSources& sources, const CompetitionSources& competition,
-                                     const std::string& path, uint8_t destination, Clipboard* clipboard)
+                                     const std::string& path, uint8_t destination, Clipboard* clipboard,
+                                     Prompts& prompts)
 {
-    ReportText out(destination, path, clipboard);
+    ReportText out(destination, path, clipboard, prompts);
     if (!out.Ready())
         return false;
+    SessionWriteBacks writeBacks(sources);
     CompetitionFormText form(competition, sources.recipe, sources.live, FormFor::Session, out);
     form.Head(sources.options.options[kSessionStyleGuidelines] != 0);
     WriteSessionEntryFormSections(sources, out);
     form.Closing();
-    return out.Finish();
+    return writeBacks.Keep(out.Finish());
 }
 
 }  // namespace kettrel

@@ -107,9 +107,10 @@ void PrintLabel(PrintState& p, const CurrentRecipe& recipe, const CompetitionSou
 }  // namespace
 
 bool WriteCompetitionLabelsText(const CurrentRecipe& recipe, const CompetitionSources& competition, LabelsOf of,
-                                const std::string& path, uint8_t destination, Clipboard* clipboard)
+                                const std::string& path, uint8_t destination, Clipboard* clipboard,
+                                Prompts& prompts)
 {
-    ReportText out(destination, path, clipboard);
+    ReportText out(destination, path, clipboard, prompts);
     if (!out.Ready())
         return false;
     for (int i = 0; i < kLabels; ++i)
@@ -119,7 +120,8 @@ bool WriteCompetitionLabelsText(const CurrentRecipe& recipe, const CompetitionSo
 }
 
 bool WriteCompetitionLabelsHtml(const CurrentRecipe& recipe, const CompetitionSources& competition,
-                                const HtmlThemeRecord& theme, LabelsOf of, const std::string& path)
+                                const HtmlThemeRecord& theme, LabelsOf of, const std::string& path,
+                                Prompts& prompts)
 {
     HtmlWriter w;
     w.PrepareHtmlThemeColors(theme);
@@ -145,7 +147,7 @@ bool WriteCompetitionLabelsHtml(const CurrentRecipe& recipe, const CompetitionSo
     w.WriteHtmlBreaks(2);
     w.WriteHtmlGeneratedWith();
     w.Write(HtmlMarkup("</TD></TR></TABLE>\n</BODY>\n</HTML>\n"));
-    return w.SaveTo(path);
+    return w.SaveTo(path, prompts);
 }
 
 void PrintCompetitionLabels(const CurrentRecipe& recipe, const CompetitionSources& competition, LabelsOf of,

@@ -14,6 +14,7 @@ namespace kettrel {
 
 class Clipboard;
 class PrinterChooser;
+class Prompts;
 struct CurrentRecipe;
 struct HtmlThemeRecord;
 struct PrintState;
@@ -28,13 +29,18 @@ struct LabelsOf {
 };
 
 // To the file at `path` (kReportToFile) or the clipboard; false, with
-// nothing written and nothing said, when neither can be had.
+// nothing written, when neither can be had or the file could not be written
+// whole: the file as it was, and the write-error message shown (a clipboard
+// that cannot be had is not reported).
 bool WriteCompetitionLabelsText(const CurrentRecipe& recipe, const CompetitionSources& competition, LabelsOf of,
-                                const std::string& path, uint8_t destination, Clipboard* clipboard);
+                                const std::string& path, uint8_t destination, Clipboard* clipboard,
+                                Prompts& prompts);
 
-// The labels' page; false when the file could not be written (nothing said).
+// The labels' page; false, with the file as it was and the write-error
+// message shown, when it could not be written.
 bool WriteCompetitionLabelsHtml(const CurrentRecipe& recipe, const CompetitionSources& competition,
-                                const HtmlThemeRecord& theme, LabelsOf of, const std::string& path);
+                                const HtmlThemeRecord& theme, LabelsOf of, const std::string& path,
+                                Prompts& prompts);
 
 // One print job at the 100 % scale (0.75) from cleared header lines; the
 // printing scale setting is in force again afterwards, also after a

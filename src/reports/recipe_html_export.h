@@ -59,8 +59,9 @@ struct RecipeHtmlResult {
     bool RemindOfChartImage() const { return written && chartDrawn && !imageFailed; }
 };
 
-// Writes the page to `path`, then the chart image beside it. Nothing is
-// written, and nothing said, when the page cannot be written.
+// Writes the page to `path`, then the chart image beside it. When the page
+// cannot be written, the write-error message is shown and nothing is
+// written: the page and its image stay as they were.
 RecipeHtmlResult ExportRecipeHtml(const RecipeReportSources& sources, const RecipeChartSources& charts,
                                   const RecipeHtmlSources& html, uint8_t origin, const std::string& path);
 

@@ -77,7 +77,7 @@ void RecipeHtmlPage::EndPage()
 
 bool RecipeHtmlPage::SaveTo(const std::string& path, int32_t jpegQuality, Prompts& prompts)
 {
-    if (!w_.SaveTo(path))
+    if (!w_.SaveTo(path, prompts))
         return false;
     for (const auto& image : images_)
         if (!image->stem.empty() && image->surface.memoryDc &&

@@ -89,7 +89,8 @@ public:
     // The base font, the footer, the outer table and the document closed.
     void EndPage();
     // The page to its file, then each chart image beside it. False, with no
-    // image written, when the page could not be written.
+    // image written and the write-error message shown, when the page could
+    // not be written.
     bool SaveTo(const std::string& path, int32_t jpegQuality, Prompts& prompts);
     // The stems whose image could not be written (already reported).
     const std::vector<std::string>& FailedImages() const { return failedImages_; }

@@ -37,7 +37,7 @@ void PrintOrExportRecipe(RecipeOutputParts& parts, ReportOutputDialogs& dialogs,
     ReportOutputWriters bound = BindOutputWriters(writers, origin);
     // The text report is always there.
     bound.text = [&parts, origin](const std::string& path, uint8_t destination) {
-        WriteRecipeTextReport(parts.sources, origin, path, destination, parts.clipboard);
+        WriteRecipeTextReport(parts.sources, origin, path, destination, parts.clipboard, parts.prompts);
     };
     if (!dialogs.RunPrintOptions(AvailableOutputs(bound)))
         return;

@@ -60,16 +60,19 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
     const FormPrintPorts formPorts{state.printState, *printers, state.liveSettings.printScale};
     const auto labels = [](uint8_t from) { return LabelsOf{false, from}; };
     writers.competitionFormText = [&](uint8_t from, const std::string& path, uint8_t destination) {
-        WriteRecipeCompetitionFormText(parts.sources, competition, from, path, destination, context.clipboard);
+        WriteRecipeCompetitionFormText(parts.sources, competition, from, path, destination, context.clipboard,
+                                       context.prompts);
     };
     writers.printCompetitionForm = [&](uint8_t from) {
         PrintRecipeCompetitionForm(parts.sources, charts, competition, formPorts, from);
     };
     writers.competitionLabelsText = [&](uint8_t from, const std::string& path, uint8_t destination) {
-        WriteCompetitionLabelsText(state.recipe, competition, labels(from), path, destination, context.clipboard);
+        WriteCompetitionLabelsText(state.recipe, competition, labels(from), path, destination, context.clipboard,
+                                   context.prompts);
     };
     writers.labelsHtml = [&](uint8_t from, const std::string& path) {
-        WriteCompetitionLabelsHtml(state.recipe, competition, state.currentHtmlTheme, labels(from), path);
+        WriteCompetitionLabelsHtml(state.recipe, competition, state.currentHtmlTheme, labels(from), path,
+                                   context.prompts);
     };
     writers.printCompetitionLabels = [&](uint8_t from) {
         PrintCompetitionLabels(state.recipe, competition, labels(from), state.printState, *printers,

@@ -40,9 +40,9 @@ void WriteSections(const RecipeReportSources& s, uint8_t origin, ReportText& out
 }  // namespace
 
 bool WriteRecipeTextReport(const RecipeReportSources& sources, uint8_t origin, const std::string& path,
-                           uint8_t destination, Clipboard* clipboard)
+                           uint8_t destination, Clipboard* clipboard, Prompts& prompts)
 {
-    ReportText out(destination, path, clipboard);
+    ReportText out(destination, path, clipboard, prompts);
     if (!out.Ready())
         return false;
     WriteSections(sources, origin, out);

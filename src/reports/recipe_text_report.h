@@ -11,6 +11,7 @@
 namespace kettrel {
 
 class Clipboard;
+class Prompts;
 struct CurrentRecipe;
 struct GrainBillValues;
 struct LiveSettings;
@@ -38,10 +39,11 @@ struct RecipeReportSources {
 };
 
 // Writes the report to the file at `path` (destination kReportToFile) or to
-// the clipboard (kReportToClipboard). False, with nothing written and
-// nothing said, when the file or the clipboard cannot be had or the file
-// could not be written whole.
+// the clipboard (kReportToClipboard). False, with nothing written, when the
+// file or the clipboard cannot be had or the file could not be written
+// whole: the file as it was, and the write-error message shown (a clipboard
+// that cannot be had is not reported).
 bool WriteRecipeTextReport(const RecipeReportSources& sources, uint8_t origin, const std::string& path,
-                           uint8_t destination, Clipboard* clipboard);
+                           uint8_t destination, Clipboard* clipboard, Prompts& prompts);
 
 }  // namespace kettrel

@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "base/clipboard.h"
+#include "model/document_files.h"
 
 namespace kettrel {
 
-ReportText::ReportText(uint8_t destination, const std::string& path, Clipboard* clipboard)
-    : toFile_(destination == kReportToFile ? 1 : 0)
+ReportText::ReportText(uint8_t destination, const std::string& path, Clipboard* clipboard, Prompts& prompts)
+    : prompts_(prompts), toFile_(destination == kReportToFile ? 1 : 0)
 {
-    if (toFile_)
+    if (toFile_) {
         ready_ = file_.Open(path);
-    else
+        if (!ready_)
+            ShowWriteError(prompts_);
+    } else {
         ready_ = clipboard != nullptr && ClipboardBegin(sink_, *clipboard) == 1;
+    }
 }
 
 ReportText::~ReportText()
@@ -63,10 +67,14 @@ void ReportText::Chars(std::string_view text)
 bool ReportText::Finish()
 {
     if (!ready_ || finished_)
-        return ready_;
+        return ready_ && whole_;
     finished_ = true;
-    if (toFile_)
-        return file_.Close();
+    if (toFile_) {
+        whole_ = file_.Close();
+        if (!whole_)
+            ShowWriteError(prompts_);
+        return whole_;
+    }
     ClipboardEnd(sink_);
     return true;
 }

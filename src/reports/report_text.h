@@ -15,6 +15,7 @@
 namespace kettrel {
 
 class Clipboard;
+class Prompts;
 
 // Where a text report goes: the file named by its path, or the clipboard.
 inline constexpr uint8_t kReportToClipboard = 0;
@@ -22,10 +23,14 @@ inline constexpr uint8_t kReportToFile = 1;
 
 class ReportText {
 public:
-    // Opens the destination: the file (created or emptied) or the clipboard
-    // (taken and emptied). Ready() tells whether it could be had.
-    ReportText(uint8_t destination, const std::string& path, Clipboard* clipboard);
-    // Hands the clipboard text over, or closes the file.
+    // Opens the destination: a new version of the file, which replaces the
+    // file when the report is finished whole, or the clipboard (taken and
+    // emptied). Ready() tells whether it could be had. A file that cannot be
+    // written is reported with the write-error message, when it cannot be
+    // opened and when it cannot be finished; a clipboard that cannot be had
+    // is not.
+    ReportText(uint8_t destination, const std::string& path, Clipboard* clipboard, Prompts& prompts);
+    // Hands the clipboard text over, or finishes the file.
     ~ReportText();
     ReportText(const ReportText&) = delete;
     ReportText& operator=(const ReportText&) = delete;
@@ -44,9 +49,12 @@ public:
 private:
     TextSink sink_;
     TextFile file_;
+    Prompts& prompts_;
     uint8_t toFile_ = 0;
     bool ready_ = false;
     bool finished_ = false;
+    // The file was written whole.
+    bool whole_ = true;
 };
 
 // The text with each "%" doubled, for a composed line that must show it as

@@ -1,7 +1,6 @@
 #include "reports/session_html_export.h"
 
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "reports/competition_texts.h"
 #include "reports/recipe_report_values.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 #include "session/session_inventory.h"
 #include "session/session_save.h"
@@ -988,13 +988,11 @@ private:
 SessionHtmlResult WriteSessionHtml(const SessionReportSources& sources, const SessionHtmlSources& html,
                                    const std::string& path)
 {
-    // A page that cannot be written changes nothing in the session: the
-    // file must take the page before the figures are brought up to date.
-    if (std::FILE* file = std::fopen(path.c_str(), "ab"))
-        std::fclose(file);
-    else
-        return SessionHtmlResult{};
-    return SessionHtmlExport(sources, html).Write(path);
+    // A page that cannot be written changes nothing in the session.
+    SessionWriteBacks writeBacks(sources);
+    SessionHtmlResult result = SessionHtmlExport(sources, html).Write(path);
+    writeBacks.Keep(result.written);
+    return result;
 }
 
 }  // namespace kettrel

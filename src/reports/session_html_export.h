@@ -7,7 +7,7 @@
 //
 // The page brings the session's derived values up to date as it goes, as
 // the text report does (reports/session_report_figures.h says which); they
-// stay. The page is written in the program's 8-bit character set and says
+// stay when the page was written. The page is written in the program's 8-bit character set and says
 // so; every text that comes from the user or a file is escaped.
 
 #include <cstdint>
@@ -58,8 +58,10 @@ struct SessionHtmlResult {
     bool WaterChartWritten() const { return written && waterChartDrawn && !waterImageFailed; }
 };
 
-// Writes the page to `path`, then the chart images beside it. Nothing is
-// written, and nothing said, when the page cannot be written.
+// Writes the page to `path`, then the chart images beside it. When the page
+// cannot be written, the write-error message is shown, nothing is written
+// (the page and its images stay as they were) and nothing in the session
+// changes.
 SessionHtmlResult WriteSessionHtml(const SessionReportSources& sources, const SessionHtmlSources& html,
                                    const std::string& path);
 

@@ -73,7 +73,7 @@ void WithSessionSources(const WindowContext& context, const Write& write, bool i
 void WriteSessionText(const WindowContext& context, const std::string& path, uint8_t destination)
 {
     WithSessionSources(context, [&](const SessionReportSources& sources) {
-        WriteSessionTextReport(sources, path, destination, context.clipboard);
+        WriteSessionTextReport(sources, path, destination, context.clipboard, context.prompts);
     });
 }
 
@@ -127,7 +127,8 @@ void WriteSessionFormText(const WindowContext& context, const std::string& path,
     WithSessionSources(
         context,
         [&](const SessionReportSources& sources) {
-            WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard);
+            WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard,
+                                            context.prompts);
         },
         false);
 }
@@ -151,13 +152,14 @@ void WriteSessionLabelsText(const WindowContext& context, const std::string& pat
 {
     ProgramState& state = context.state;
     WriteCompetitionLabelsText(state.recipe, Competition(state), kSessionLabels, path, destination,
-                               context.clipboard);
+                               context.clipboard, context.prompts);
 }
 
 void WriteSessionLabelsHtml(const WindowContext& context, const std::string& path)
 {
     ProgramState& state = context.state;
-    WriteCompetitionLabelsHtml(state.recipe, Competition(state), state.currentHtmlTheme, kSessionLabels, path);
+    WriteCompetitionLabelsHtml(state.recipe, Competition(state), state.currentHtmlTheme, kSessionLabels, path,
+                               context.prompts);
 }
 
 void PrintSessionLabels(const WindowContext& context)

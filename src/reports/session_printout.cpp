@@ -27,6 +27,7 @@
 #include "reports/session_analysis_printouts.h"
 #include "reports/session_detail_printouts.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 #include "session/session_inventory.h"
 #include "session/session_save.h"
@@ -819,7 +820,9 @@ void PrintSessionEntryFormSections(const SessionReportSources& sources, const Re
 
 void PrintSession(const SessionReportSources& sources, const RecipeChartSources& charts, PrintState& print)
 {
+    SessionWriteBacks writeBacks(sources);
     SessionPrintout(sources, charts, print).Write();
+    writeBacks.Keep(print.jobFailed == 0);
 }
 
 }  // namespace kettrel

@@ -6,7 +6,8 @@
 // notes, and the mash chart and the water chart at the end.
 //
 // Like the text report it brings the session's derived values up to date as
-// it goes (reports/session_report_figures.h says which); they stay.
+// it goes (reports/session_report_figures.h says which); they stay unless
+// the job failed.
 
 #include "reports/recipe_printout.h"
 #include "reports/session_text_report.h"

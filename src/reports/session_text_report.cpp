@@ -20,6 +20,7 @@
 #include "reports/recipe_report_sections.h"
 #include "reports/report_text.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 #include "session/session_save.h"
 #include "water/water_adjustment.h"
@@ -811,13 +812,14 @@ private:
 }  // namespace
 
 bool WriteSessionTextReport(const SessionReportSources& sources, const std::string& path, uint8_t destination,
-                            Clipboard* clipboard)
+                            Clipboard* clipboard, Prompts& prompts)
 {
-    ReportText out(destination, path, clipboard);
+    ReportText out(destination, path, clipboard, prompts);
     if (!out.Ready())
         return false;
+    SessionWriteBacks writeBacks(sources);
     SessionTextReport(sources, out).Write();
-    return out.Finish();
+    return writeBacks.Keep(out.Finish());
 }
 
 void WriteSessionEntryFormSections(const SessionReportSources& sources, ReportText& out)

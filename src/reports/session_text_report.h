@@ -17,6 +17,7 @@
 namespace kettrel {
 
 class Clipboard;
+class Prompts;
 class ReportText;
 struct CurrentRecipe;
 struct CurrentSession;
@@ -47,11 +48,12 @@ struct SessionReportSources {
 };
 
 // Writes the report to the file at `path` (destination kReportToFile) or to
-// the clipboard (kReportToClipboard). False, with nothing written, nothing
-// changed and nothing said, when the file or the clipboard cannot be had;
-// false too when the file could not be written whole.
+// the clipboard (kReportToClipboard). False, with nothing written and
+// nothing changed, when the file or the clipboard cannot be had or the file
+// could not be written whole: the file as it was, and the write-error
+// message shown (a clipboard that cannot be had is not reported).
 bool WriteSessionTextReport(const SessionReportSources& sources, const std::string& path, uint8_t destination,
-                            Clipboard* clipboard);
+                            Clipboard* clipboard, Prompts& prompts);
 
 // The sections the competition entry form shares with the report, from the
 // grain bill to the bottling, each by its option, in the form's wording.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <sched.h>
 #include <sys/file.h>
@@ -78,6 +79,41 @@ TEST(FileIo, SafeWriteReplacesWholeFileAndFailureKeepsTheOldOne)
     EXPECT_FALSE(WriteFileSafely(tmp.Path(), second));  // a folder is not replaced
     EXPECT_FALSE(ReadWholeFile(tmp.File("missing.dat")).has_value());
     EXPECT_FALSE(ReadWholeFile(tmp.Path()).has_value());  // a folder is not a file
+}
+
+// A file written by something else into the temporary file (a printer
+// writing a PDF file) replaces the old one only when committed; a file made
+// read-only in the meantime is still refused.
+TEST(FileIo, AReplacementTakesThePlaceOfTheFileOnlyWhenCommitted)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("printout.pdf");
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+    {
+        FileReplacement abandoned(path);
+        ASSERT_TRUE(abandoned.Ready());
+        std::FILE* printer = std::fopen(abandoned.TempPath().c_str(), "wb");
+        ASSERT_NE(printer, nullptr);
+        std::fputs("%PDF-1.4", printer);
+        std::fclose(printer);
+    }
+    EXPECT_EQ(ReadWholeFile(path), Bytes(10, 1));
+    EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"printout.pdf"});
+
+    FileReplacement refused(path);
+    ASSERT_TRUE(refused.Write(Bytes(30, 3)));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_FALSE(refused.Commit());
+    EXPECT_EQ(ReadWholeFile(path), Bytes(10, 1));
+    EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"printout.pdf"});
+
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    FileReplacement kept(path);
+    ASSERT_TRUE(kept.Write(Bytes(40, 4)));
+    EXPECT_TRUE(kept.Commit());
+    EXPECT_EQ(ReadWholeFile(path), Bytes(40, 4));
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"printout.pdf"});
 }
 
 TEST(FileIo, FilesWithoutOwnerWritePermissionAreRefusedForEveryUser)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -524,6 +526,13 @@ TEST(ExchangeExport, AFileThatCannotBeWrittenIsSkipped)
     state.currentFolder = current.Path() + "/gone/";
     EXPECT_FALSE(ExportMaltRecord(state, Malt("Pale", "US")));
     EXPECT_FALSE(FileExists(current.Path() + "/gone"));
+
+    // A read-only file grows by nothing, even for root.
+    state.currentFolder = current.Path() + "/";
+    ASSERT_TRUE(ExportMaltRecord(state, Malt("Pale", "US")));
+    ASSERT_EQ(::chmod(current.File("Malt.mim").c_str(), 0444), 0);
+    EXPECT_FALSE(ExportMaltRecord(state, Malt("Munich", "DE")));
+    EXPECT_EQ(FileBytes(current.File("Malt.mim")), ExchangeBytes({Malt("Pale", "US")}));
 }
 
 TEST(ExchangeExport, AnExportedFileImportsBack)

@@ -6,8 +6,10 @@
 
 #include "base/file_io.h"
 #include "base/program_version.h"
+#include "model/document_files.h"
 #include "output/html_theme.h"
 #include "shell/main_lifecycle.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {
@@ -99,11 +101,15 @@ TEST(HtmlWriter, SavedPageHasTheSameBytes)
     w.WriteHtmlBodyStart();
     w.WriteHtmlBreaks(1);
     const std::string path = folder.File("page.html");
-    ASSERT_TRUE(w.SaveTo(path));
+    testing::ScriptedPrompts prompts;
+    ASSERT_TRUE(w.SaveTo(path, prompts));
     const auto bytes = ReadWholeFile(path);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), w.Page());
-    EXPECT_FALSE(w.SaveTo(folder.File("no-such-folder/page.html")));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(w.SaveTo(folder.File("no-such-folder/page.html"), prompts));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
 }
 
 TEST(HtmlWriter, MarkupInARecipeNameIsWrittenAsText)

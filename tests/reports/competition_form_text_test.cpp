@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "model/document_files.h"
 #include "reports/report_text.h"
 #include "support/competition_fixtures.h"
 #include "support/fake_clipboard.h"
 #include "support/golden_file.h"
 #include "support/report_fixtures.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {
@@ -41,13 +43,13 @@ protected:
     std::string RecipeForm(RecipeReportFixture& f, uint8_t origin)
     {
         EXPECT_TRUE(WriteRecipeCompetitionFormText(f.Sources(), competition.Sources(session), origin, "",
-                                                   kReportToClipboard, &clipboard));
+                                                   kReportToClipboard, &clipboard, prompts));
         return clipboard.text;
     }
     std::string SessionForm(SessionReportFixture& f)
     {
         EXPECT_TRUE(WriteSessionCompetitionFormText(f.Sources(), competition.Sources(f.session), "",
-                                                    kReportToClipboard, &clipboard));
+                                                    kReportToClipboard, &clipboard, prompts));
         return clipboard.text;
     }
 
@@ -55,6 +57,7 @@ protected:
     CurrentSession session = testing::SimpleSession();
     FakeClipboard clipboard;
     testing::TempFolder folder;
+    testing::ScriptedPrompts prompts;
 };
 
 // From the recipe window: the settings' brewers, "Brewed On: N/A" and the
@@ -65,7 +68,7 @@ TEST_F(CompetitionFormTextTest, RecipeFormFromTheRecipeWindow)
     RecipeReportFixture f = testing::UsHomeAllGrain();
     const std::string path = folder.File("form.txt");
     EXPECT_TRUE(WriteRecipeCompetitionFormText(f.Sources(), competition.Sources(session), kReportFromRecipeWindow,
-                                               path, kReportToFile, nullptr));
+                                               path, kReportToFile, nullptr, prompts));
     EXPECT_TRUE(MatchesGolden("reports/entry_form_recipe_window.txt", ReadFileText(path)));
     EXPECT_TRUE(MatchesGolden("reports/entry_form_recipe_window.txt", RecipeForm(f, kReportFromRecipeWindow)));
 }
@@ -138,16 +141,20 @@ TEST_F(CompetitionFormTextTest, StyleWithoutLetterAndSizesByUnits)
     }
 }
 
+// Only the file is reported: a clipboard in use is not an error of the program's.
 TEST_F(CompetitionFormTextTest, ClipboardOrFileThatCannotBeHadWritesNothing)
 {
     RecipeReportFixture f = testing::UsHomeAllGrain();
     clipboard.refuse = true;
     EXPECT_FALSE(WriteRecipeCompetitionFormText(f.Sources(), competition.Sources(session), kReportFromRecipeWindow,
-                                                "", kReportToClipboard, &clipboard));
+                                                "", kReportToClipboard, &clipboard, prompts));
     EXPECT_EQ(clipboard.text, "left by another program");
+    EXPECT_TRUE(prompts.messages.empty());
     SessionReportFixture s = testing::UsHomeSimpleMashSession();
     EXPECT_FALSE(WriteSessionCompetitionFormText(s.Sources(), competition.Sources(s.session),
-                                                 folder.File("no/such/folder.txt"), kReportToFile, nullptr));
+                                                 folder.File("no/such/folder.txt"), kReportToFile, nullptr, prompts));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
 }
 
 }  // namespace

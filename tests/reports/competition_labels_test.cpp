@@ -17,6 +17,7 @@
 #include "support/recipe_html_fixtures.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {
@@ -37,14 +38,14 @@ protected:
     std::string Text(LabelsOf of)
     {
         EXPECT_TRUE(WriteCompetitionLabelsText(recipe.recipe, competition.Sources(session), of, "",
-                                               kReportToClipboard, &clipboard));
+                                               kReportToClipboard, &clipboard, prompts));
         return clipboard.text;
     }
     std::string Page(LabelsOf of)
     {
         const std::string path = folder.File("labels.html");
         EXPECT_TRUE(WriteCompetitionLabelsHtml(recipe.recipe, competition.Sources(session),
-                                               testing::DistinctHtmlTheme(), of, path));
+                                               testing::DistinctHtmlTheme(), of, path, prompts));
         return ReadFileText(path);
     }
 
@@ -53,6 +54,7 @@ protected:
     CurrentSession session = testing::SimpleSession();
     testing::FakeClipboard clipboard;
     testing::TempFolder folder;
+    testing::ScriptedPrompts prompts;
 };
 
 // Four labels between lines of 73 dashes; the recipe's labels from the
@@ -61,7 +63,7 @@ TEST_F(CompetitionLabelsTest, RecipeLabelsAsText)
 {
     const std::string path = folder.File("labels.txt");
     EXPECT_TRUE(WriteCompetitionLabelsText(recipe.recipe, competition.Sources(session),
-                                           LabelsOf{false, kReportFromRecipeWindow}, path, kReportToFile, nullptr));
+                                           LabelsOf{false, kReportFromRecipeWindow}, path, kReportToFile, nullptr, prompts));
     EXPECT_TRUE(testing::MatchesGolden("reports/labels_recipe_window.txt", ReadFileText(path)));
 }
 
@@ -113,7 +115,7 @@ TEST_F(CompetitionLabelsTest, HtmlLabelsHaveSixRowsEach)
     EXPECT_EQ(Count(Page(LabelsOf{true, 0}), "BJCP Style: 10-A American Ale"), 4u);
     EXPECT_FALSE(WriteCompetitionLabelsHtml(recipe.recipe, competition.Sources(session),
                                             testing::DistinctHtmlTheme(), LabelsOf{},
-                                            folder.File("no/such/labels.html")));
+                                            folder.File("no/such/labels.html"), prompts));
 }
 
 class PrintedLabelsTest : public CompetitionLabelsTest {

@@ -7,6 +7,7 @@
 
 #include "base/byte_codec.h"
 #include "base/program_version.h"
+#include "model/document_files.h"
 #include "model/system_files.h"
 #include "output/jpeg_file.h"
 #include "reports/report_file_names.h"
@@ -199,7 +200,8 @@ TEST_F(RecipeHtmlExportTest, APageThatCannotBeWrittenLeavesNoImageAndNoReminder)
     EXPECT_FALSE(result.written);
     EXPECT_FALSE(result.RemindOfChartImage());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 0);
-    EXPECT_TRUE(prompts.messages.empty());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
 }
 
 TEST_F(RecipeHtmlExportTest, WithoutTableBordersHeadingsAlignToTheirSideAndAmountsTakeABlank)

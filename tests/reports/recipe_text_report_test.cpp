@@ -1,5 +1,6 @@
 #include "reports/recipe_text_report.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "reports/report_text.h"
 #include "support/fake_clipboard.h"
 #include "support/golden_file.h"
+#include "model/document_files.h"
 #include "support/report_fixtures.h"
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 namespace kettrel {
@@ -30,18 +33,20 @@ protected:
     std::string ToFile(RecipeReportFixture& f, uint8_t origin = kReportFromRecipeWindow)
     {
         const std::string path = folder.File("report.txt");
-        EXPECT_TRUE(WriteRecipeTextReport(f.Sources(), origin, path, kReportToFile, nullptr));
+        EXPECT_TRUE(WriteRecipeTextReport(f.Sources(), origin, path, kReportToFile, nullptr, prompts));
         return ReadFileText(path);
     }
     std::string ToClipboard(RecipeReportFixture& f)
     {
-        EXPECT_TRUE(WriteRecipeTextReport(f.Sources(), kReportFromRecipeWindow, "", kReportToClipboard, &clipboard));
+        EXPECT_TRUE(
+            WriteRecipeTextReport(f.Sources(), kReportFromRecipeWindow, "", kReportToClipboard, &clipboard, prompts));
         EXPECT_FALSE(clipboard.held);
         return clipboard.text;
     }
 
     TempFolder folder;
     FakeClipboard clipboard;
+    testing::ScriptedPrompts prompts;
 };
 
 std::vector<std::string> Lines(const std::string& text)
@@ -146,13 +151,18 @@ TEST_F(RecipeTextReportTest, MetricInfusionRatiosReadAsTheStepEditorShowsThem)
     }
 }
 
-TEST_F(RecipeTextReportTest, NothingWhenTheDestinationCannotBeHad)
+TEST_F(RecipeTextReportTest, NothingWhenTheDestinationCannotBeHadAndOnlyAFileIsReported)
 {
     RecipeReportFixture f = testing::UsHomeAllGrain();
     clipboard.refuse = true;
-    EXPECT_FALSE(WriteRecipeTextReport(f.Sources(), 0, "", kReportToClipboard, &clipboard));
+    EXPECT_FALSE(WriteRecipeTextReport(f.Sources(), 0, "", kReportToClipboard, &clipboard, prompts));
     EXPECT_EQ(clipboard.text, "left by another program");
-    EXPECT_FALSE(WriteRecipeTextReport(f.Sources(), 0, folder.File("no/such/folder/r.txt"), kReportToFile, nullptr));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(WriteRecipeTextReport(f.Sources(), 0, folder.File("no/such/folder/r.txt"), kReportToFile, nullptr,
+                                       prompts));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("no")));
 }
 
 TEST_F(RecipeTextReportTest, NotesBreakAfterEvery75CharactersAndOneCharacterIsNotPrinted)

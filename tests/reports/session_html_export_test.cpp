@@ -295,7 +295,7 @@ TEST_F(SessionHtmlExportTest, TheWriteBacksAreTheTextReports)
     f.session.recordedOg = 0.0f;
     testing::SessionReportFixture text = f;
     FakeClipboard clipboard;
-    ASSERT_TRUE(WriteSessionTextReport(text.Sources(), "", kReportToClipboard, &clipboard));
+    ASSERT_TRUE(WriteSessionTextReport(text.Sources(), "", kReportToClipboard, &clipboard, prompts));
     Export();
     EXPECT_EQ(EncodeSessionFile(f.base.recipe, f.session), EncodeSessionFile(text.base.recipe, text.session));
     EXPECT_EQ(f.session.recordedOg, f.session.measuredOg);
@@ -314,9 +314,11 @@ TEST_F(SessionHtmlExportTest, APageThatCannotBeWrittenChangesNothing)
     f.session.recordedOg = 0.0f;
     const SessionHtmlResult result = Export();
     EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.MashChartWritten() || result.WaterChartWritten());
     EXPECT_EQ(f.session.recordedOg, 0.0f);
-    EXPECT_TRUE(chartSizes.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
 }
 
 TEST_F(SessionHtmlExportTest, UserTextsAreEscaped)

@@ -293,7 +293,8 @@ TEST_F(SessionPrintoutTest, TheSessionAfterThePrintoutIsAsAfterTheTextReport)
     SessionReportFixture text = f;
     Print();
     testing::FakeClipboard clipboard;
-    ASSERT_TRUE(WriteSessionTextReport(text.Sources(), "", kReportToClipboard, &clipboard));
+    testing::ScriptedPrompts prompts;
+    ASSERT_TRUE(WriteSessionTextReport(text.Sources(), "", kReportToClipboard, &clipboard, prompts));
 
     EXPECT_EQ(EncodeSessionFile(f.base.recipe, f.session), EncodeSessionFile(text.base.recipe, text.session));
     EXPECT_FLOAT_EQ(f.session.recordedOg, 1.052f);

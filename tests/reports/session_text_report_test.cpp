@@ -57,7 +57,7 @@ class SessionTextReportTest : public ::testing::Test {
 protected:
     std::string ToClipboard(SessionReportFixture& f)
     {
-        EXPECT_TRUE(WriteSessionTextReport(f.Sources(), "", kReportToClipboard, &clipboard));
+        EXPECT_TRUE(WriteSessionTextReport(f.Sources(), "", kReportToClipboard, &clipboard, prompts));
         EXPECT_FALSE(clipboard.held);
         return clipboard.text;
     }
@@ -65,6 +65,7 @@ protected:
 
     TempFolder folder;
     FakeClipboard clipboard;
+    testing::ScriptedPrompts prompts;
 };
 
 TEST_F(SessionTextReportTest, TheWaterExamples)
@@ -287,11 +288,10 @@ TEST_F(SessionTextReportTest, TheDatabaseFilesStayAsTheyWere)
     for (const std::string& name : files)
         before.push_back(ReadFileText(folder.File(name)));
     DatabaseProblemsReported reported;
-    testing::ScriptedPrompts prompts;
     {
         const InventoryTables tables(f.base.recipe, folder.Path(), reported, prompts);
         f.stock = tables.Stock();
-        EXPECT_TRUE(WriteSessionTextReport(f.Sources(), folder.File("report.txt"), kReportToFile, nullptr));
+        EXPECT_TRUE(WriteSessionTextReport(f.Sources(), folder.File("report.txt"), kReportToFile, nullptr, prompts));
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         EXPECT_NE(before[i], "<missing>") << files[i];
@@ -304,9 +304,10 @@ TEST_F(SessionTextReportTest, NoDestinationWritesNothingAndChangesNothing)
     SessionReportFixture f = testing::UsHomeSimpleMashSession();
     f.session.recordedOg = 0.0f;
     clipboard.refuse = true;
-    EXPECT_FALSE(WriteSessionTextReport(f.Sources(), "", kReportToClipboard, &clipboard));
+    EXPECT_FALSE(WriteSessionTextReport(f.Sources(), "", kReportToClipboard, &clipboard, prompts));
     EXPECT_EQ(clipboard.text, "left by another program");
-    EXPECT_FALSE(WriteSessionTextReport(f.Sources(), folder.File("no/such/folder.txt"), kReportToFile, nullptr));
+    EXPECT_FALSE(
+        WriteSessionTextReport(f.Sources(), folder.File("no/such/folder.txt"), kReportToFile, nullptr, prompts));
     EXPECT_EQ(f.session.recordedOg, 0.0f);
 }
 
