@@ -131,6 +131,29 @@ TEST_F(CarbonationCalculatorTest, VolumeAndTemperaturesFollowTheirOtherUnit)
     EXPECT_EQ(d.Text(C::Grams), "-30.17");
 }
 
+TEST_F(CarbonationCalculatorTest, LitresRetypedAfterAnotherEntryAreTakenAsTyped)
+{
+    FormDriver& d = Open();
+    // 5 gallons open as 5 x 3.7853 = 18.9265 litres, shown "18.93":
+    // retyped unchanged, the litres stay 18.9265, which are
+    // 18.9265 x 33.8148 / 128 = 4.99997 gallons.
+    d.Replace(C::BeerLitres, "18.93");
+    d.Leave(C::BeerLitres);
+    EXPECT_NEAR(inputs.beerGallons, 4.99997f, 1e-5f);
+
+    d.Replace(C::BeerLitres, "10");
+    d.Leave(C::BeerLitres);
+    // 10 x 33.8148 / 128 = 2.6418 gallons.
+    EXPECT_EQ(d.Text(C::BeerVolume), "2.64");
+    d.Replace(C::BeerLitres, "18.93");
+    // 18.93 x 33.8148 / 128 = 5.00089 gallons; the 18.9265 litres of the
+    // opening would give 4.99997.
+    EXPECT_NEAR(inputs.beerGallons, 5.00089f, 1e-5f);
+    d.Leave(C::BeerLitres);
+    EXPECT_NEAR(inputs.beerGallons, 5.00089f, 1e-5f);
+    EXPECT_EQ(d.Text(C::BeerVolume), "5.00");
+}
+
 TEST_F(CarbonationCalculatorTest, TypedValuesOutsideTheirBoundsAreNotTaken)
 {
     FormDriver& d = Open();
