@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -329,7 +330,7 @@ TEST_F(RefractometerCalibrationTest, AMinusSignIsRefusedInTheZeissFieldButTheArr
     EXPECT_EQ(live.zeissWaterReading, -0.05f);
 }
 
-TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsOnlyTheFactorNotice)
+TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsTheNoticesOfThoseChanged)
 {
     const LiveSettings opening = live;
     FormDriver& d = OpenCalibration();
@@ -344,6 +345,16 @@ TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsOnlyTheF
     EXPECT_EQ(live.zeissWaterReading, opening.zeissWaterReading);
     EXPECT_EQ(live.brixWaterReading, opening.brixWaterReading);
     EXPECT_EQ(live.riWater, opening.riWater);
+    // Each water reading as if typed again, then the factor's notice.
+    EXPECT_EQ(notices, (std::vector<int>{kRefractNoticeZeissWater, kRefractNoticeBrixWater, kRefractNoticeRiWater,
+                                         kRefractNoticeFactor}));
+
+    // A value stepped and stepped back needs no notice of its own.
+    FormDriver& back = OpenCalibration();
+    back.SpinUp(Calibration::ZeissWater);
+    back.SpinDown(Calibration::ZeissWater);
+    notices.clear();
+    back.Cancel();
     EXPECT_EQ(notices, std::vector<int>{kRefractNoticeFactor});
 
     // Escape is Cancel; the close box keeps the values and says nothing.
@@ -368,6 +379,116 @@ TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsOnlyTheF
     reopened.SpinUp(Calibration::Factor);
     reopened.Cancel();
     EXPECT_EQ(live.brixFactor, 1.05f);
+}
+
+// After Cancel the open calculators show readings that belong to the
+// restored calibration: what they show when the values the calibration
+// window opened with are typed into it again. With one value changed these
+// are the figures from before; the fitted curves between the scales are not
+// exact inverses, so a Brix water reading changed together with another one
+// may leave a last digit apart.
+TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
+{
+    const struct {
+        const char* what;
+        std::vector<int> stepped;
+        bool asBefore;
+    } cases[] = {
+        {"Zeiss water", {Calibration::ZeissWater}, true},
+        {"Brix water", {Calibration::BrixWater}, true},
+        {"RI water", {Calibration::RiWater}, true},
+        {"factor", {Calibration::Factor}, true},
+        {"all four",
+         {Calibration::Factor, Calibration::ZeissWater, Calibration::BrixWater, Calibration::RiWater},
+         false},
+    };
+    const int common[] = {R::kNetBrix, R::kNetZeiss, R::kNetRi, R::kZeissWater, R::kBrixWater, R::kRiWater};
+    const int wortFields[] = {Wort::Brix, Wort::Zeiss, Wort::Ri, Wort::Sg, Wort::TrueBrix, Wort::Factor};
+    const int fermentingFields[] = {Fermenting::Brix, Fermenting::Zeiss, Fermenting::Ri, Fermenting::Og,
+                                    Fermenting::OgPlato, Fermenting::Sg, Fermenting::Plato};
+    const int alcoholFields[] = {Alcohol::Brix, Alcohol::Zeiss, Alcohol::Ri, Alcohol::Abw, Alcohol::Abv, Alcohol::Og,
+                                 Alcohol::OriginalExtract, Alcohol::RealExtract, Alcohol::Adf, Alcohol::Rdf};
+    using Texts = std::map<std::pair<int, int>, std::string>;
+    // The three calculators open; the calibration window's values stepped,
+    // then `finish` ends it. Every figure the calculators show before and
+    // after.
+    const auto run = [&](const std::vector<int>& stepped, const std::function<void(FormDriver&)>& finish) {
+        UseDefaultRefractometerCalibration(live);
+        tools = RefractometerToolsState{};
+        RefractWortGravityForm wortForm(tools.wort, live);
+        RefractFermentingGravityForm fermentingForm(tools.fermenting, live);
+        RefractAlcoholForm alcoholForm(tools.alcohol, live);
+        FormDriver wort(wortForm);
+        FormDriver fermenting(fermentingForm);
+        FormDriver alcohol(alcoholForm);
+        const auto texts = [&] {
+            Texts shown;
+            for (const int ctrl : common) {
+                shown[{0, ctrl}] = wort.Text(ctrl);
+                shown[{1, ctrl}] = fermenting.Text(ctrl);
+                shown[{2, ctrl}] = alcohol.Text(ctrl);
+            }
+            for (const int ctrl : wortFields)
+                shown[{0, ctrl}] = wort.Text(ctrl);
+            for (const int ctrl : fermentingFields)
+                shown[{1, ctrl}] = fermenting.Text(ctrl);
+            for (const int ctrl : alcoholFields)
+                shown[{2, ctrl}] = alcohol.Text(ctrl);
+            return shown;
+        };
+        const Texts before = texts();
+        RefractometerCalibrationForm calibrationForm(live, [&](int notice) {
+            wort.Click(notice);
+            fermenting.Click(notice);
+            alcohol.Click(notice);
+        });
+        FormDriver calibration(calibrationForm);
+        for (const int ctrl : stepped)
+            calibration.SpinUp(ctrl);
+        finish(calibration);
+        return std::pair<Texts, Texts>{before, texts()};
+    };
+    const auto cancel = [](FormDriver& calibration) { EXPECT_EQ(calibration.Cancel(), 0); };
+    for (const auto& c : cases) {
+        // The values changed typed again, top to bottom, and OK.
+        const auto typeBack = [&c](FormDriver& calibration) {
+            for (const auto& [ctrl, text] : {std::pair<int, const char*>{Calibration::Factor, "1.040"},
+                                             {Calibration::ZeissWater, "14.50"},
+                                             {Calibration::BrixWater, "0.00"},
+                                             {Calibration::RiWater, "1.33299"}}) {
+                if (std::find(c.stepped.begin(), c.stepped.end(), ctrl) == c.stepped.end())
+                    continue;
+                calibration.Replace(ctrl, text);
+                calibration.Leave(ctrl);
+            }
+            EXPECT_EQ(calibration.Ok(), 1);
+        };
+        const auto [before, cancelled] = run(c.stepped, cancel);
+        const Texts typedBack = run(c.stepped, typeBack).second;
+        for (const auto& [key, text] : typedBack) {
+            EXPECT_EQ(cancelled.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
+            if (c.asBefore) {
+                EXPECT_EQ(before.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
+            }
+        }
+    }
+
+    // The figures of the case that was reported, worked out: the wort
+    // window opens on SG 1.010, 2.560 Plato, raw Brix 2.560 x 1.04 = 2.66;
+    // n = 1.333 + 0.0014323 x 2.6624 + 0.0000055752 x 2.6624^2 = 1.336853,
+    // 3485 n^2 - 6708 n + 2749.3 = 10.00 net Zeiss, raw 14.50 + 10.00.
+    UseDefaultRefractometerCalibration(live);
+    tools = RefractometerToolsState{};
+    FormDriver& wort = Open<RefractWortGravityForm>(tools.wort);
+    RefractometerCalibrationForm calibrationForm(live, [&](int notice) { wort.Click(notice); });
+    FormDriver calibration(calibrationForm);
+    calibration.SpinUp(Calibration::ZeissWater);
+    EXPECT_EQ(wort.Text(Wort::Zeiss), "24.55");
+    calibration.Cancel();
+    EXPECT_EQ(wort.Text(Wort::Brix), "2.66");
+    EXPECT_EQ(wort.Text(Wort::Zeiss), "24.50");
+    EXPECT_EQ(wort.Text(R::kNetZeiss), "10.00");
+    EXPECT_EQ(wort.Text(R::kZeissWater), "14.50");
 }
 
 }  // namespace
