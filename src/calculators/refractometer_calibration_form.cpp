@@ -60,12 +60,24 @@ void RefractometerCalibrationForm::Changed(int ctrl, Cause, float, FormUpdate&)
         notify_(NoticeOf(ctrl));
 }
 
+void RefractometerCalibrationForm::Restore(float& value, float opening, int notice)
+{
+    if (value == opening)
+        return;
+    value = opening;
+    if (notify_)
+        notify_(notice);
+}
+
 FormUpdate RefractometerCalibrationForm::Cancel()
 {
+    // Each water reading goes back as if it were entered again, one at a
+    // time, so that the open calculators move the readings of its scale
+    // with it; the factor moves no reading, and its notice ends the Cancel.
+    Restore(calibration_.zeissWaterReading, opening_.zeissWater, kRefractNoticeZeissWater);
+    Restore(calibration_.brixWaterReading, opening_.brixWater, kRefractNoticeBrixWater);
+    Restore(calibration_.riWater, opening_.riWater, kRefractNoticeRiWater);
     calibration_.brixFactor = opening_.factor;
-    calibration_.zeissWaterReading = opening_.zeissWater;
-    calibration_.brixWaterReading = opening_.brixWater;
-    calibration_.riWater = opening_.riWater;
     if (notify_)
         notify_(kRefractNoticeFactor);
     return ToolForm::Cancel();

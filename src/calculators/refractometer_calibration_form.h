@@ -4,7 +4,8 @@
 // changed for the rest of the run without touching the permanent settings.
 // Every value taken goes live at once and the open refractometer calculators
 // hear which one changed; Cancel (and Escape) puts back the values the window
-// opened with and tells them; the close box keeps what was entered.
+// opened with and tells them, so that their readings belong to the restored
+// calibration again; the close box keeps what was entered.
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,9 @@ private:
         float brixWater = 0.0f;
         float riWater = 0.0f;
     };
+
+    // Puts one value back and, when that changed it, sends its notice.
+    void Restore(float& value, float opening, int notice);
 
     LiveSettings& calibration_;
     std::function<void(int)> notify_;

@@ -62,6 +62,8 @@ HydrometerForm::HydrometerForm(HydrometerReading& reading, const LiveSettings& l
              r_.sampleTempF);
     AddField(NumberField(C::TempC, 0.0f, 100.0f, 1.0f, "%6.2f").ReadLength(7).Colours(kEditableEntryColours),
              r_.sampleTempC);
+    for (const int ctrl : {C::Corrected, C::CorrectedPlato, C::CalibrationF, C::CalibrationC})
+        AddText(TextField(ctrl, 0).Colours(kNonEditableNumericsColours));
 }
 
 float& HydrometerForm::Measured() const

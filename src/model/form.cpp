@@ -152,8 +152,8 @@ void Form::SetStored(std::size_t i, float stored)
 void Form::TakeShown(std::size_t i, float shown)
 {
     const Binding& b = bindings_[i];
-    if (shown == ShownFieldValue(b.shown))
-        SetStored(i, b.storedAtShow);
+    if (shown == ShownFieldValue(b.textBefore))
+        SetStored(i, b.standsBefore);
     else
         SetStored(i, fields_[i].toStored ? fields_[i].toStored(shown) : shown);
 }
@@ -163,7 +163,7 @@ void Form::Note(std::size_t i, std::string text)
     Binding& b = bindings_[i];
     b.text = text;
     b.shown = std::move(text);
-    b.storedAtShow = Stored(i);
+    b.textStands = Stored(i);
 }
 
 void Form::ShowField(int ctrl, FormUpdate& update, const char* format)
@@ -195,6 +195,10 @@ FormUpdate Form::Edited(int ctrl, std::string_view text)
     if (i == kNone)
         return update;
     Binding& b = bindings_[i];
+    if (!b.typing) {
+        b.textBefore = b.text;
+        b.standsBefore = b.textStands;
+    }
     b.text = std::string(text);
     const FormField& field = fields_[i];
     if (field.IsText()) {
@@ -263,6 +267,9 @@ FormUpdate Form::Left(int ctrl)
             reshow = true;
         }
         TakeShown(i, value);
+        // The text stays (unless shown again below), standing for the value
+        // taken from it.
+        b.textStands = Stored(i);
     }
     if (Stored(i) != storedNow)
         Changed(ctrl, Cause::Left, before, update);
@@ -311,6 +318,8 @@ bool Form::StepField(int ctrl, int direction, FormUpdate& update)
         const std::optional<float> typed = ReadTypedText(field, b.text, live_);
         if (!typed || *typed != Shown(i))
             ShowField(ctrl, update);
+        else
+            b.textStands = Stored(i);
     }
     return changed;
 }

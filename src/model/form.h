@@ -38,8 +38,10 @@
 // from before the typing stands) or, for a signed field, put into the
 // bounds, a floor applies, and the field shows the value again where its
 // text does not stand for it. A decimal comma reads as a point. A value
-// typed equal to the one shown keeps the stored value exactly, so a field
-// the user retypes unchanged never loses digits to the shown rounding.
+// typed equal to the text the field held when the typing began keeps the
+// value that text stood for exactly, so a field the user retypes unchanged
+// never loses digits to the shown rounding, while a value typed after
+// another entry is taken as typed.
 
 #include <cstddef>
 #include <cstdint>
@@ -228,20 +230,24 @@ private:
         int32_t* whole = nullptr;
         std::string text;
         std::string shown;
-        // The stored value when the field was last shown: a typed value
-        // equal to the shown one gives it back exactly.
-        float storedAtShow = 0.0f;
+        // The stored value the field's text stands for: the value the
+        // program showed, or the one taken from the text the user left.
+        float textStands = 0.0f;
         // Typed in since last left; the value it had before.
         bool typing = false;
         float storedBefore = 0.0f;
+        // The text the field held when the typing began and the value it
+        // stood for: a typed value equal to it gives that value back.
+        std::string textBefore;
+        float standsBefore = 0.0f;
     };
 
     std::size_t IndexOf(int ctrl) const;
     float Shown(std::size_t i) const;
     float Stored(std::size_t i) const;
     void SetStored(std::size_t i, float stored);
-    // Takes a value in the shown unit: the exact stored value when it is
-    // the value shown, else converted.
+    // Takes a value in the shown unit: the value the field's text stood for
+    // when the typing began, when it is that text's value; else converted.
     void TakeShown(std::size_t i, float shown);
     void Note(std::size_t i, std::string text);
 

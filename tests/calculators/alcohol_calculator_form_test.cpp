@@ -71,11 +71,26 @@ TEST_F(AlcoholCalculatorFormTest, EachEntryUpdatesItsTwinAndEveryResult)
         const char* typed;
         Texts shown;
     } cases[] = {
-        // A final gravity equal to the original: no alcohol, no attenuation.
+        // With OE and AE the Plato of the two gravities: q = 0.22 + 0.001 OE,
+        // real extract RE = (q OE + AE) / (1 + q), ABW = (OE - RE) /
+        // (2.0665 - 0.010665 OE), ABV = ABW x FG / 0.791, ADF = (OE - AE) /
+        // OE, RDF = (OE - RE) / OE / (1 - 0.005161 RE).
+        // A final gravity equal to the original: no alcohol, no attenuation
+        // (RE = AE = OE = 12.387).
         {C::FinalSg, "1.050", {"1.050", "12.4", "1.050", "12.4", "0.00", "0.00", "0.00", "0.00", "1.050", "12.4"}},
+        // OE 14.741, AE 0: q = 0.234741, RE = 3.46030 / 1.234741 = 2.8025;
+        // ABW = 11.9385 / 1.90929 = 6.253; ABV 7.91; RDF = 80.99 / 0.98554
+        // = 82.18.
         {C::OriginalSg, "1.060", {"1.060", "14.7", "1.000", "0.0", "6.25", "7.91", "100.00", "82.18", "1.011", "2.8"}},
+        // 12.0 P is 1.04837; q = 0.232, RE = 2.784 / 1.232 = 2.2597;
+        // ABW = 9.7403 / 1.93852 = 5.025; ABV 6.35; RDF = 81.17 / 0.98834
+        // = 82.13.
         {C::OriginalPlato, "12.0",
          {"1.048", "12.0", "1.000", "0.0", "5.02", "6.35", "100.00", "82.13", "1.009", "2.3"}},
+        // 2.5 P is 1.00977 (AE 2.502); q = 0.232387, RE = (2.87858 +
+        // 2.502) / 1.232387 = 4.3660; ABW = 8.0210 / 1.93439 = 4.147;
+        // ABV = 4.147 x 1.00977 / 0.791 = 5.29; ADF = 9.885 / 12.387 =
+        // 79.80; RDF = 64.75 / 0.97747 = 66.25.
         {C::FinalPlato, "2.5", {"1.050", "12.4", "1.010", "2.5", "4.15", "5.29", "79.80", "66.25", "1.017", "4.4"}},
     };
     for (const auto& c : cases) {

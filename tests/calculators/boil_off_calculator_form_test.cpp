@@ -72,6 +72,54 @@ TEST_F(BoilOffCalculatorTest, StartValuesBoilAGallonOffByPercentPerHour)
     EXPECT_FLOAT_EQ(f.gallonsAfter, 4.0f);
 }
 
+// Each input, typed over the start values (5 gallons of 1.050 boiled 60
+// minutes at the rate of 5 gallons boiling down to 4 in 60 minutes, 20 % an
+// hour): its other unit, the rates, the amount evaporated and the wort after
+// the boil follow. The gravity after is the extract E = M x P / 100 of the
+// wort (M = V x 3.7853 x 0.998203 x SG kg) over M less the water boiled off
+// (3.7785 kg a gallon); 5 gallons of 1.050: M = 19.837, E = 2.4572.
+TEST_F(BoilOffCalculatorTest, EachInputMovesTheFiguresThatFollowIt)
+{
+    ExpectEachTypingShows({
+        // 20 % of 10 gallons: 2 off, 8 left; 37.853 - 7.5706 = 30.28 l;
+        // M = 39.674, E = 4.9144; 491.44 / (39.674 - 7.557) = 15.302 P.
+        {C::WortGallons, "10",
+         {{C::WortLitres, " 37.85"}, {C::EvaporatedGallons, "  2.00"}, {C::EvaporatedLitres, "  7.57"},
+          {C::GallonsAfter, "  8.00"}, {C::LitresAfter, " 30.28"}, {C::SgAfter, "1.062"}, {C::PlatoAfter, "  15.3"}}},
+        // 37.85 x 33.8148 / 128 = 9.99914 gallons, 1.99983 of them off.
+        {C::WortLitres, "37.85",
+         {{C::WortGallons, " 10.00"}, {C::EvaporatedGallons, "  2.00"}, {C::GallonsAfter, "  8.00"},
+          {C::SgAfter, "1.062"}}},
+        // 14.741 P; M = 20.026, E = 2.9520; 295.20 / (20.026 - 3.7785) =
+        // 18.169 P, 1.075.
+        {C::WortSg, "1.060", {{C::WortPlato, "  14.7"}, {C::SgAfter, "1.075"}, {C::PlatoAfter, "  18.2"}}},
+        // 15 P is 1.06111: 18.5 P after, 1.076.
+        {C::WortPlato, "15", {{C::WortSg, "1.061"}, {C::SgAfter, "1.076"}, {C::PlatoAfter, "  18.5"}}},
+        // 90 / 60 x 20 % of 5 = 1.5 gallons off, 3.5 left, 18.9265 -
+        // 5.6780 = 13.25 l; 245.72 / (19.837 - 5.6677) = 17.342 P, 1.071.
+        {C::BoilMinutes, "90",
+         {{C::EvaporatedGallons, "  1.50"}, {C::EvaporatedLitres, "  5.68"}, {C::GallonsAfter, "  3.50"},
+          {C::LitresAfter, " 13.25"}, {C::SgAfter, "1.071"}, {C::PlatoAfter, "  17.3"}}},
+        // (10 - 4) / 10 x 100 = 60 % and 6 gallons an hour (22.71 l): 3 of
+        // the 5 gallons off; 245.72 / (19.837 - 11.3355) = 28.903 P.
+        {C::StartGallons, "10",
+         {{C::StartLitres, " 37.85"}, {C::PercentPerHour, " 60.00"}, {C::GallonsPerHour, "  6.00"},
+          {C::LitresPerHour, " 22.71"}, {C::EvaporatedGallons, "  3.00"}, {C::GallonsAfter, "  2.00"},
+          {C::SgAfter, "1.124"}, {C::PlatoAfter, "  28.9"}}},
+        // (5 - 4.5) / 5 = 10 %, 0.5 gallon (1.89 l) an hour; 245.72 /
+        // (19.837 - 1.8892) = 13.691 P.
+        {C::FinalGallons, "4.5",
+         {{C::FinalLitres, " 17.03"}, {C::PercentPerHour, " 10.00"}, {C::GallonsPerHour, "  0.50"},
+          {C::LitresPerHour, "  1.89"}, {C::EvaporatedGallons, "  0.50"}, {C::GallonsAfter, "  4.50"},
+          {C::SgAfter, "1.056"}, {C::PlatoAfter, "  13.7"}}},
+        // A gallon in 30 minutes: 40 %, 2 gallons an hour; 2 of 5 off;
+        // 245.72 / (19.837 - 7.557) = 20.010 P.
+        {C::RateMinutes, "30",
+         {{C::PercentPerHour, " 40.00"}, {C::GallonsPerHour, "  2.00"}, {C::EvaporatedGallons, "  2.00"},
+          {C::GallonsAfter, "  3.00"}, {C::SgAfter, "1.083"}, {C::PlatoAfter, "  20.0"}}},
+    });
+}
+
 TEST_F(BoilOffCalculatorTest, VolumePerHourFollowsTheBoilLength)
 {
     FormDriver& d = Open();

@@ -131,6 +131,74 @@ TEST_F(CarbonationCalculatorTest, VolumeAndTemperaturesFollowTheirOtherUnit)
     EXPECT_EQ(d.Text(C::Grams), "-30.17");
 }
 
+// Each input, typed over the start values (5 gallons, 68 F, 2.5 volumes,
+// 42 F): its other unit and the results follow. At the start the residual
+// carbon dioxide R(68) = 0.8614872, 124.49 g, 13.31 psi.
+TEST_F(CarbonationCalculatorTest, EachInputMovesTheFiguresThatFollowIt)
+{
+    const struct {
+        int ctrl;
+        const char* typed;
+        std::vector<Shown> shown;
+    } cases[] = {
+        // 10 x 3.7853 = 37.85 l; 15.195 x 10 x 1.6385128 = 248.97 g,
+        // / 28.3495 = 8.78 oz, / 16 = 0.55 lb.
+        {C::BeerVolume, "10",
+         {{C::BeerLitres, "37.85"}, {C::Grams, "248.97"}, {C::Ounces, "8.78"}, {C::Pounds, "0.55"},
+          {C::Kilograms, "0.25"}, {C::Psi, "13.31"}}},
+        // 37.85 x 33.8148 / 128 = 9.99914 gal: 15.195 x 9.99914 x 1.6385128
+        // = 248.95 g.
+        {C::BeerLitres, "37.85", {{C::BeerVolume, "10.00"}, {C::Grams, "248.95"}, {C::Ounces, "8.78"}}},
+        // (50 - 32) / 1.8 = 10 C; R(50) = 3.0378 - 2.5031 + 0.663875
+        // = 1.198575; 15.195 x 5 x 1.301425 = 98.88 g, 3.49 oz.
+        {C::FermentationTempF, "50", {{C::FermentationTempC, "10.00"}, {C::Grams, "98.88"}, {C::Ounces, "3.49"}}},
+        // 10 x 1.8 + 32 = 50 F, as above.
+        {C::FermentationTempC, "10", {{C::FermentationTempF, "50.00"}, {C::Grams, "98.88"}}},
+        // 15.195 x 5 x (3 - 0.8614872) = 162.47 g; -15.06817612
+        // + 0.173354 x 42 x 3 + 4.24267 x 3 - 0.0684226 x 9 = 18.89 psi,
+        // x 6.8948 = 130.22 kPa.
+        {C::DesiredVolumes, "3",
+         {{C::Grams, "162.47"}, {C::Ounces, "5.73"}, {C::Psi, "18.89"}, {C::Kilopascals, "130.22"}}},
+        // 0 C; -16.699 - 0.3233888 + 1.19308288 + 0.173354 x 32 x 2.5
+        // + 10.606675 - 0.42764125 = 8.22 psi, 56.66 kPa; the sugar stays.
+        {C::ForceTempF, "32",
+         {{C::ForceTempC, "0.00"}, {C::Psi, "8.22"}, {C::Kilopascals, "56.66"}, {C::Grams, "124.49"}}},
+        // 50 F: -16.699 - 0.505295 + 2.91280 + 21.66925 + 10.606675
+        // - 0.42764125 = 17.56 psi, 121.05 kPa.
+        {C::ForceTempC, "10", {{C::ForceTempF, "50.00"}, {C::Psi, "17.56"}, {C::Kilopascals, "121.05"}}},
+    };
+    for (const auto& c : cases) {
+        inputs = CarbonationInputs{};
+        FormDriver& d = Open();
+        d.Replace(c.ctrl, c.typed);
+        for (const Shown& e : c.shown)
+            EXPECT_EQ(d.Text(e.ctrl), e.text) << c.typed << " in " << c.ctrl << ", field " << e.ctrl;
+    }
+}
+
+TEST_F(CarbonationCalculatorTest, LitresRetypedAfterAnotherEntryAreTakenAsTyped)
+{
+    FormDriver& d = Open();
+    // 5 gallons open as 5 x 3.7853 = 18.9265 litres, shown "18.93":
+    // retyped unchanged, the litres stay 18.9265, which are
+    // 18.9265 x 33.8148 / 128 = 4.99997 gallons.
+    d.Replace(C::BeerLitres, "18.93");
+    d.Leave(C::BeerLitres);
+    EXPECT_NEAR(inputs.beerGallons, 4.99997f, 1e-5f);
+
+    d.Replace(C::BeerLitres, "10");
+    d.Leave(C::BeerLitres);
+    // 10 x 33.8148 / 128 = 2.6418 gallons.
+    EXPECT_EQ(d.Text(C::BeerVolume), "2.64");
+    d.Replace(C::BeerLitres, "18.93");
+    // 18.93 x 33.8148 / 128 = 5.00089 gallons; the 18.9265 litres of the
+    // opening would give 4.99997.
+    EXPECT_NEAR(inputs.beerGallons, 5.00089f, 1e-5f);
+    d.Leave(C::BeerLitres);
+    EXPECT_NEAR(inputs.beerGallons, 5.00089f, 1e-5f);
+    EXPECT_EQ(d.Text(C::BeerVolume), "5.00");
+}
+
 TEST_F(CarbonationCalculatorTest, TypedValuesOutsideTheirBoundsAreNotTaken)
 {
     FormDriver& d = Open();

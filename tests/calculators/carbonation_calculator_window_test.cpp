@@ -67,5 +67,22 @@ TEST_F(CarbonationCalculatorWindowTest, OpensOnceBindsItsFieldsAndKeepsItsValues
     EXPECT_FALSE(state.openTools.IsOpen(MainTool::Carbonation));
 }
 
+TEST_F(CarbonationCalculatorWindowTest, LitresRetypedAfterAnotherEntryAreTakenAsTyped)
+{
+    auto window = MakeMainWindow();
+    Trigger(*window);
+    QPointer<QWidget> calculator = window->WindowList().At(ModelessSlot::NaturalCarbCalculate);
+    ASSERT_FALSE(calculator.isNull());
+    EXPECT_EQ(ControlText(calculator, C::BeerLitres), "18.93");
+    ReplaceText(calculator, C::BeerLitres, "10");
+    LeaveField(calculator, C::BeerLitres);
+    ReplaceText(calculator, C::BeerLitres, "18.93");
+    // 18.93 x 33.8148 / 128 = 5.00089 gallons, not the 4.99997 of the
+    // 18.9265 litres the window opened with.
+    EXPECT_NEAR(state.carbonation.beerGallons, 5.00089f, 1e-5f);
+    calculator->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace kettrel::testing

@@ -78,6 +78,47 @@ TEST_F(DilutionCalculatorTest, StartValuesDiluteAndBlendAlike)
                  {C::BlendPlato, "  10.4"}});
 }
 
+// Each input, typed over the start values (5 gallons of 1.050 and a gallon
+// of water; 5 gallons of 1.050 blended with a gallon of 1.000): its other
+// unit, the totals and the gravity after follow. A wort of V gallons and
+// gravity SG weighs M = V x 3.7853 x 0.998203 x SG kg and holds E = M x P /
+// 100 of extract (P its Plato, 12.387 for 1.050); a gallon of water weighs
+// 3.7785 kg.
+TEST_F(DilutionCalculatorTest, EachInputMovesTheFiguresThatFollowIt)
+{
+    ExpectEachTypingShows({
+        // M = 39.674, E = 4.9144; 491.44 / (39.674 + 3.7785) = 11.310 P,
+        // SG 1.045; 10 + 1 gallons, 37.853 + 3.7853 = 41.64 l.
+        {C::WortGallons, "10",
+         {{C::WortLitres, " 37.85"}, {C::TotalGallons, " 11.00"}, {C::TotalLitres, " 41.64"},
+          {C::DilutedSg, "1.045"}, {C::DilutedPlato, "  11.3"}}},
+        // 37.85 x 33.8148 / 128 = 9.99914 gallons: as above.
+        {C::WortLitres, "37.85", {{C::WortGallons, " 10.00"}, {C::TotalGallons, " 11.00"}, {C::DilutedSg, "1.045"}}},
+        // 14.741 P; M = 20.026, E = 2.9520; 295.20 / 23.8045 = 12.401 P.
+        {C::WortSg, "1.060", {{C::WortPlato, "  14.7"}, {C::DilutedSg, "1.050"}, {C::DilutedPlato, "  12.4"}}},
+        // 15 P is 1.06111; M = 20.047, E = 3.0071; 300.71 / 23.8255 =
+        // 12.621 P, 1.051.
+        {C::WortPlato, "15", {{C::WortSg, "1.061"}, {C::DilutedSg, "1.051"}, {C::DilutedPlato, "  12.6"}}},
+        // 245.72 / (19.837 + 7.557) = 8.970 P, 1.036; 5 + 2 gallons,
+        // 18.9265 + 7.5706 = 26.50 l.
+        {C::WaterGallons, "2",
+         {{C::WaterLitres, "  7.57"}, {C::TotalGallons, "  7.00"}, {C::TotalLitres, " 26.50"},
+          {C::DilutedSg, "1.036"}, {C::DilutedPlato, "   9.0"}}},
+        // 7.57 x 33.8148 / 128 = 1.99983 gallons: as above.
+        {C::WaterLitres, "7.57", {{C::WaterGallons, "  2.00"}, {C::DilutedSg, "1.036"}}},
+        // A blend of 10 gallons of 1.050 and one of water is the dilution
+        // of the first row.
+        {C::FirstGallons, "10",
+         {{C::FirstLitres, " 37.85"}, {C::BlendGallons, " 11.00"}, {C::BlendSg, "1.045"}, {C::BlendPlato, "  11.3"}}},
+        // Second wort 1.060: E2 = 4.0052 x 14.741 / 100 = 0.59041;
+        // 100 x (2.45722 + 0.59041) / (19.8371 + 4.0052) = 12.782 P, 1.052.
+        {C::SecondSg, "1.060", {{C::SecondPlato, "  14.7"}, {C::BlendSg, "1.052"}, {C::BlendPlato, "  12.8"}}},
+        // Three gallons of water: 245.72 / (19.8371 + 11.3355) = 7.883 P.
+        {C::SecondGallons, "3",
+         {{C::SecondLitres, " 11.36"}, {C::BlendGallons, "  8.00"}, {C::BlendSg, "1.031"}, {C::BlendPlato, "   7.9"}}},
+    });
+}
+
 TEST_F(DilutionCalculatorTest, VolumesAndGravitiesFollowTheirOtherUnit)
 {
     FormDriver& d = Open();

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "base/byte_codec.h"
-#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "output/print_state.h"
 #include "support/form_driver.h"
@@ -95,17 +94,6 @@ protected:
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
-    // What the formulas give for the state as it stands.
-    std::string ExpectedIbu(uint8_t formula)
-    {
-        IbuCalculatorState copy = state;
-        IbuWorkFactors scratch;
-        LiveSettings settings = live;
-        settings.ibuFormula = formula;
-        copy.alpha = hop.alphaUsed;
-        CalcIbuFromHopWeight(copy, scratch, settings);
-        return FloatFieldText("%0.2f", copy.ibu);
-    }
     std::vector<std::string> Printed()
     {
         RecordingPrinterChooser printers;
@@ -153,22 +141,80 @@ TEST_F(IbuCalculatorTest, OpensOnTheHopWithTheRunsStartValues)
     EXPECT_EQ(off.Text(C::Ibu), "22.39");
 }
 
+// Each input, typed over the opening (Rager: 1 oz of 5 % alpha boiled 60
+// minutes in 5 of 5 gallons at 1.040, U = 0.300, 0.3 x 0.05 x 7462 / 5 =
+// 22.39 IBU): the figures that follow it. IBU = oz x U x alpha / 100 x 7462
+// / (batch x (1 + GA)), with the boil gravity G = 1 + (SG - 1) x batch /
+// wort and GA = (G - 1.05) / 0.2 above 1.05.
+TEST_F(IbuCalculatorTest, EachInputMovesTheFiguresThatFollowIt)
+{
+    const struct {
+        int ctrl;
+        const char* typed;
+        std::vector<std::pair<int, std::string>> shown;
+    } cases[] = {
+        // Twice the hops: 44.77 IBU; 2 x 28.35 = 56.70 g.
+        {C::Weight, "2", {{C::Grams, "56.70"}, {C::Ibu, "44.77"}}},
+        // 56.7 / 28.35 = 2 oz.
+        {C::Grams, "56.7", {{C::Weight, "2.00"}, {C::Ibu, "44.77"}}},
+        // 5 x 30 / (0.3 x 0.05 x 7462) = 1.3401 oz, x 28.35 = 37.99 g.
+        {C::Ibu, "30", {{C::Weight, "1.34"}, {C::Grams, "37.99"}}},
+        // Twice the alpha, twice the bitterness.
+        {C::StartAlpha, "10", {{C::AdjustedAlpha, "10.00"}, {C::Ibu, "44.77"}}},
+        // G 1.070: GA = 0.02 / 0.2 = 0.1; 22.386 / 1.1 = 20.35.
+        {C::WortSg, "1.070", {{C::GravityFactor, " 1.1"}, {C::Ibu, "20.35"}}},
+        // 30 minutes: U 0.153; 0.153 x 0.05 x 7462 / 5 = 11.42.
+        {C::BoilMinutes, "30", {{C::Utilisation, "0.15"}, {C::Ibu, "11.42"}}},
+        // 2 of 5 gallons boiled: R = 2.5, G = 1.100, GA = 0.25;
+        // 22.386 / 1.25 = 17.91.
+        {C::WortBoiled, "2", {{C::Concentration, " 2.5"}, {C::Ibu, "17.91"}}},
+        // An 8-gallon batch from 5 boiled: R = 1.6, G = 1.064, GA = 0.07;
+        // 111.93 / (8 x 1.07) = 13.08.
+        {C::BatchSize, "8", {{C::Concentration, " 1.6"}, {C::GravityFactor, " 1.1"}, {C::Ibu, "13.08"}}},
+    };
+    for (const auto& c : cases) {
+        state = IbuCalculatorState{};
+        hop.hop.alpha = 5.0f;
+        hop.alphaUsed = 5.0f;
+        FormDriver& d = Open();
+        d.Replace(c.ctrl, c.typed);
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(d.Text(ctrl), text) << c.typed << " in " << c.ctrl << ", field " << ctrl;
+    }
+}
+
 TEST_F(IbuCalculatorTest, EachFormulaGivesItsFiguresAndItsFields)
 {
+    // 1 oz of 5 % alpha boiled 60 minutes in 5 of 5 gallons at 1.040, then
+    // 2 oz of pellets (utilisation x 1.1) boiled 45 minutes at 1.080.
     struct Case {
         uint8_t formula;
         bool bagAndFilter;
         bool concentration;
         const char* sgLabel;
+        const char* opening;
+        const char* typed;
     };
-    for (const Case c : {Case{kIbuFormulaRager, false, true, "Wort SG:"},
-                         Case{kIbuFormulaGaretz, true, true, "Wort SG:"},
-                         Case{kIbuFormulaTinseth, false, false, "Average Wort SG:"},
-                         Case{kIbuFormulaGeneric, false, true, "Wort SG:"}}) {
+    for (const Case c : {
+             // 0.300 x 0.05 x 7462 / 5 = 22.39; 45 minutes 0.269 x 1.1 =
+             // 0.2959, GA = (1.080 - 1.05) / 0.2 = 0.15: 2 x 0.2959 x 0.05
+             // x 7462 / (5 x 1.15) = 38.40.
+             Case{kIbuFormulaRager, false, true, "Wort SG:", "22.39", "38.40"},
+             // 20 x 5 x 0.749 / 5 = 14.98; 18 x 1.1 = 19.8 %, GF = 1.15:
+             // 2 x 19.8 x 5 x 0.749 / (5 x 1.15) = 25.79.
+             Case{kIbuFormulaGaretz, true, true, "Wort SG:", "14.98", "25.79"},
+             // BF = 1.65 x 0.000125^0.04 = 1.15176, U = (1 - e^-2.4) / 4.15
+             // x BF = 0.25235, 0.05 x 7490 / 5 x U = 18.90; at 1.080 BF =
+             // 0.80396, U = (1 - e^-1.8) / 4.15 x BF x 1.1 = 0.17787,
+             // 2 x 0.05 x 7490 / 5 x U = 26.65.
+             Case{kIbuFormulaTinseth, false, false, "Average Wort SG:", "18.90", "26.65"},
+             // 24 x 5 x 0.7489 / 5 = 17.97; 22 x 1.1 = 24.2 %:
+             // 2 x 24.2 x 5 x 0.7489 / (5 x 1.15) = 31.52.
+             Case{kIbuFormulaGeneric, false, true, "Wort SG:", "17.97", "31.52"}}) {
         live.ibuFormula = c.formula;
         FormDriver& d = Open();
         SCOPED_TRACE(int(c.formula));
-        EXPECT_EQ(d.Text(C::Ibu), ExpectedIbu(c.formula));
+        EXPECT_EQ(d.Text(C::Ibu), c.opening);
         EXPECT_EQ(d.Enabled(C::BeerFiltered), c.bagAndFilter);
         EXPECT_EQ(d.Enabled(C::HopBag), c.bagAndFilter);
         EXPECT_EQ(d.Enabled(C::Concentration), c.concentration);
@@ -183,7 +229,7 @@ TEST_F(IbuCalculatorTest, EachFormulaGivesItsFiguresAndItsFields)
         d.Replace(C::Weight, "2");
         d.Leave(C::Weight);
         EXPECT_EQ(d.Text(C::Grams), "56.70");
-        EXPECT_EQ(d.Text(C::Ibu), ExpectedIbu(c.formula));
+        EXPECT_EQ(d.Text(C::Ibu), c.typed);
         // The bitterness typed gives the weight back.
         const std::string twoOunces = d.Text(C::Ibu);
         d.Replace(C::Ibu, "1");
@@ -205,7 +251,7 @@ TEST_F(IbuCalculatorTest, CalculationTypeIsUndoneOnEveryClosing)
     EXPECT_EQ(live.ibuFormula, kIbuFormulaGeneric);
     EXPECT_FALSE(d.Enabled(C::BeerFiltered));
     EXPECT_FALSE(d.Enabled(C::HopBag));
-    EXPECT_EQ(d.Text(C::Ibu), ExpectedIbu(kIbuFormulaGeneric));
+    EXPECT_EQ(d.Text(C::Ibu), "17.97");  // 24 x 5 x 0.7489 / 5
     EXPECT_EQ(d.Ok(), 1);
     EXPECT_EQ(live.ibuFormula, kIbuFormulaRager);
     EXPECT_EQ(state.ounces, 0.0f);
@@ -269,7 +315,7 @@ TEST_F(IbuCalculatorTest, TheWortBoiledNeverExceedsTheBatch)
     d.Replace(C::BatchSize, "0.5");
     d.Leave(C::BatchSize);
     EXPECT_EQ(state.batchSize, 1.0f);
-    EXPECT_EQ(d.Text(C::Ibu), ExpectedIbu(kIbuFormulaRager));
+    EXPECT_EQ(d.Text(C::Ibu), "111.93");  // 0.3 x 0.05 x 7462 / 1
 }
 
 TEST_F(IbuCalculatorTest, ProfessionalModeWeighsInPoundsAndKilograms)
@@ -307,7 +353,6 @@ TEST_F(IbuCalculatorTest, BitteringUnitsStandForAWeightAtTheStartAlpha)
     EXPECT_EQ(d.Text(C::Grams), "56.70");
     EXPECT_EQ(d.Text(C::Weight), "2.00");
     EXPECT_EQ(d.Text(C::Hbu), "10.00");
-    EXPECT_EQ(d.Text(C::Ibu), ExpectedIbu(kIbuFormulaRager));
     EXPECT_EQ(d.Text(C::Ibu), "44.77");
     d.Replace(C::Hbu, "2.5");
     d.Leave(C::Hbu);
@@ -372,7 +417,9 @@ TEST_F(IbuCalculatorTest, FlagsGravityAndBoilCarryOverWeightAndVolumesDoNot)
     EXPECT_EQ(again.Text(C::Weight), "1.00");
     EXPECT_EQ(again.Text(C::WortBoiled), " 5.0");
     EXPECT_NE(again.Text(C::Ibu), ibu);
-    EXPECT_EQ(again.Text(C::Ibu), ExpectedIbu(kIbuFormulaGaretz));
+    // 30 minutes 11 %; G 1.060: GF = 0.01 / 0.2 + 1 = 1.05, x 1.01 bag
+    // x 1.02 filter = 1.08171; 11 x 5 x 0.749 / (5 x 1.08171) = 7.62.
+    EXPECT_EQ(again.Text(C::Ibu), "7.62");
 }
 
 TEST_F(IbuCalculatorTest, ThePrintoutNamesTheFormulaAndTheHopsUse)

@@ -9,15 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "base/numeric.h"
-#include "calculators/refractometer.h"
 #include "calculators/refractometer_calibration_form.h"
-#include "model/gravity.h"
 #include "model/settings.h"
 #include "output/print_state.h"
 #include "support/form_driver.h"
@@ -35,11 +33,6 @@ using Fermenting = RefractFermentingGravityForm::Ctrl;
 using Alcohol = RefractAlcoholForm::Ctrl;
 using Calibration = RefractometerCalibrationForm::Ctrl;
 using R = RefractometerForm;
-
-std::string Shown(float value, int decimals)
-{
-    return Format("%.*f", decimals, static_cast<double>(value));
-}
 
 class RefractometerFormsTest : public ::testing::Test {
 protected:
@@ -66,9 +59,9 @@ TEST_F(RefractometerFormsTest, TheWortWindowOpensOnItsKeptGravity)
     FormDriver& d = Open<RefractWortGravityForm>(tools.wort);
     EXPECT_EQ(d.Title(), "Refractometer - Wort Gravity");
     EXPECT_EQ(d.Text(Wort::Sg), "1.01000");
-    const float trueBrix = SgToPlato(1.010f);
-    EXPECT_EQ(d.Text(Wort::TrueBrix), Shown(trueBrix, 3));
-    EXPECT_EQ(d.Text(Wort::Brix), Shown(trueBrix * 1.04f, 2));
+    // 1.010 is 2.560 Plato; x 1.04 = 2.6624 Brix read.
+    EXPECT_EQ(d.Text(Wort::TrueBrix), "2.560");
+    EXPECT_EQ(d.Text(Wort::Brix), "2.66");
     EXPECT_EQ(d.Text(Wort::Factor), "1.040");
     EXPECT_EQ(d.Text(R::kZeissWater), "14.50");
     EXPECT_EQ(d.Text(R::kBrixWater), "0.00");
@@ -86,7 +79,8 @@ TEST_F(RefractometerFormsTest, AReadingOnAnyScaleGivesTheOthersAndTheGravity)
     } cases[] = {
         {Wort::Brix, "10.00", {{Wort::Zeiss, "53.70"}, {Wort::Ri, "1.34788"}, {R::kNetZeiss, "39.20"}}},
         {Wort::Zeiss, "53.70", {{Wort::Brix, "10.00"}, {Wort::Ri, "1.34788"}, {R::kNetBrix, "10.00"}}},
-        {Wort::Brix, "12.48", {{Wort::TrueBrix, "12.000"}, {Wort::Sg, Shown(PlatoToSg(12.0f), 5)}}},
+        // 12.48 / 1.04 = 12.000 Plato, which is 1.04837.
+        {Wort::Brix, "12.48", {{Wort::TrueBrix, "12.000"}, {Wort::Sg, "1.04837"}}},
         {Wort::Brix, "5.00", {{Wort::TrueBrix, "4.808"}}},
         {Wort::Brix, "0.001", {{Wort::Zeiss, "14.50"}, {Wort::Ri, "1.33299"}, {R::kNetZeiss, "0.00"}}},
         {Wort::Ri, "1.33299", {{Wort::Zeiss, "14.47"}, {Wort::Brix, "-0.01"}}},
@@ -122,7 +116,8 @@ TEST_F(RefractometerFormsTest, TheRiArrowsStopAboveWatersIndex)
     EXPECT_EQ(d.Text(Wort::Ri), "1.33301");
     d.SpinUp(Wort::Ri);
     EXPECT_EQ(d.Text(Wort::Ri), "1.33311");
-    EXPECT_EQ(d.Text(Wort::Brix), Shown(BrixFromRiReading(tools.wort.readings.rawRi, live), 2));
+    // (5.90297e6 x sqrt(1.33311 - 1.24101) - 1.79038e6) x 0.0000717463.
+    EXPECT_EQ(d.Text(Wort::Brix), "0.08");
 }
 
 TEST_F(RefractometerFormsTest, FermentingGravityFollowsTheReadingAndTheOriginalGravity)
@@ -134,12 +129,13 @@ TEST_F(RefractometerFormsTest, FermentingGravityFollowsTheReadingAndTheOriginalG
     d.Replace(Fermenting::OgPlato, "12");
     d.Leave(Fermenting::OgPlato);
     EXPECT_EQ(d.Text(Fermenting::Sg), "1.02133");
-    EXPECT_EQ(d.Text(Fermenting::Og), Shown(PlatoToSg(12.0f), 5));
+    EXPECT_EQ(d.Text(Fermenting::Og), "1.04837");
     // Only the OG fields and the results moved.
     EXPECT_EQ(d.Text(Fermenting::Brix), "8.00");
     EXPECT_EQ(d.Text(Fermenting::Zeiss), "45.50");
     d.SpinUp(Fermenting::Og);
-    EXPECT_EQ(d.Text(Fermenting::OgPlato), Shown(SgToPlato(tools.fermenting.og), 3));
+    // 1.04837 + 0.005 = 1.05337, 13.185 Plato.
+    EXPECT_EQ(d.Text(Fermenting::OgPlato), "13.185");
     EXPECT_NE(d.Text(Fermenting::Sg), "1.02133");
 }
 
@@ -152,15 +148,77 @@ TEST_F(RefractometerFormsTest, AlcoholAndExtractsFromTheReadingAndTheFinalGravit
     EXPECT_EQ(d.Text(Alcohol::Abw), "5.34");
     EXPECT_EQ(d.Text(Alcohol::RealExtract), "5.463");
     EXPECT_EQ(d.Text(Alcohol::OriginalExtract), "15.603");
-    EXPECT_EQ(d.Text(Alcohol::FinalPlato), Shown(SgToPlato(1.012f), 3));
-    const RefractAlcoholValues& v = tools.alcohol;
-    EXPECT_EQ(d.Text(Alcohol::Og), Shown(PlatoToSg(v.originalExtract), 5));
-    EXPECT_EQ(d.Text(Alcohol::ResidualSg), Shown(PlatoToSg(v.realExtract), 5));
-    EXPECT_FALSE(d.Text(Alcohol::Adf).empty());
-    EXPECT_FALSE(d.Text(Alcohol::Rdf).empty());
+    // 15.603 Plato is 1.06370 (15.604 again), 5.463 is 1.02154; 1.012 is
+    // 3.068 Plato: ADF = (15.604 - 3.068) / 15.604 = 80.34; with the real
+    // extract of 1.06370 and 1.012, 5.4584: RDF = 10.1456 / 15.604 /
+    // (1 - 0.005161 x 5.4584) = 66.90.
+    EXPECT_EQ(d.Text(Alcohol::FinalPlato), "3.068");
+    EXPECT_EQ(d.Text(Alcohol::Og), "1.06370");
+    EXPECT_EQ(d.Text(Alcohol::ResidualSg), "1.02154");
+    EXPECT_EQ(d.Text(Alcohol::Adf), "80.34");
+    EXPECT_EQ(d.Text(Alcohol::Rdf), "66.90");
     // Reopening starts from the kept raw Brix and final gravity.
     FormDriver& again = Open<RefractAlcoholForm>(tools.alcohol);
     EXPECT_EQ(again.Text(Alcohol::Abw), "5.34");
+}
+
+// Each input of the other two calculators, typed over their start values
+// (fermenting: raw Brix 8.00, which is raw Zeiss 45.50, and OG 1.050, 12.387
+// Plato; alcohol: raw Brix 8.00 and final gravity 1.020), with the default
+// calibration: the other scales and the results follow. Brix 10.00 is raw
+// Zeiss 53.70 (net 39.20) and RI 1.34788.
+TEST_F(RefractometerFormsTest, EachInputOfTheOtherCalculatorsMovesTheirResults)
+{
+    const struct {
+        bool fermenting;
+        int ctrl;
+        const char* typed;
+        std::map<int, std::string> shown;
+    } cases[] = {
+        // q = (2.00689e9 P - 1.83696e9 - 1.34799e9 z + 5.7399e6 P z) /
+        // (5.91694e7 P - 8.86894e9) with P 12.387, z 39.20: 3.3228, so
+        // SG 1.03323, 8.347 Plato.
+        {true, Fermenting::Brix, "10", {{Fermenting::Zeiss, "53.70"}, {Fermenting::Ri, "1.34788"},
+                                        {R::kNetZeiss, "39.20"}, {Fermenting::Sg, "1.03323"},
+                                        {Fermenting::Plato, "8.347"}}},
+        // Zeiss 53.70 reads back as Brix 10.00 (9.9985).
+        {true, Fermenting::Zeiss, "53.70", {{Fermenting::Brix, "10.00"}, {Fermenting::Ri, "1.34788"},
+                                            {Fermenting::Sg, "1.03322"}}},
+        {true, Fermenting::Ri, "1.34788", {{Fermenting::Brix, "10.00"}, {Fermenting::Zeiss, "53.70"},
+                                           {Fermenting::Sg, "1.03323"}}},
+        // P 14.741, z 31.00: SG 1.01428, 3.642 Plato; the reading stays.
+        {true, Fermenting::Og, "1.060", {{Fermenting::OgPlato, "14.741"}, {Fermenting::Sg, "1.01428"},
+                                         {Fermenting::Plato, "3.642"}, {Fermenting::Zeiss, "45.50"}}},
+        {true, Fermenting::OgPlato, "12", {{Fermenting::Og, "1.04837"}, {Fermenting::Sg, "1.02133"},
+                                           {Fermenting::Plato, "5.412"}}},
+        // g = 2.0, z = 39.20: real extract 1.298 g + 0.251 + 0.1179 z =
+        // 7.469, ABW = 0.323 - 2.774 g + 0.2691 z = 5.32, original extract
+        // (2.0665 ABW + RE) x 100 / (1.0665 ABW + 100) = 17.479 (1.07185);
+        // ABV = 5.32 x 1.020 / 0.791 = 6.87.
+        {false, Alcohol::Brix, "10", {{Alcohol::Zeiss, "53.70"}, {Alcohol::Abw, "5.32"}, {Alcohol::Abv, "6.87"},
+                                      {Alcohol::OriginalExtract, "17.479"}, {Alcohol::Og, "1.07185"},
+                                      {Alcohol::RealExtract, "7.469"}, {Alcohol::ResidualSg, "1.02964"},
+                                      {Alcohol::Adf, "70.93"}, {Alcohol::Rdf, "59.61"}}},
+        // z = 35.50 (Brix 9.10): RE = 2.596 + 0.251 + 4.1855 = 7.032,
+        // ABW = 0.323 - 5.548 + 9.5531 = 4.33.
+        {false, Alcohol::Zeiss, "50", {{Alcohol::Brix, "9.10"}, {Alcohol::Abw, "4.33"}, {Alcohol::Abv, "5.58"},
+                                       {Alcohol::OriginalExtract, "15.271"}, {Alcohol::RealExtract, "7.032"}}},
+        {false, Alcohol::FinalSg, "1.012", {{Alcohol::FinalPlato, "3.068"}, {Alcohol::Abw, "5.34"},
+                                            {Alcohol::Abv, "6.83"}, {Alcohol::OriginalExtract, "15.603"},
+                                            {Alcohol::RealExtract, "5.463"}}},
+        // 2.5 Plato is 1.00977: g = 0.977; RE = 5.174, ABW = 5.95.
+        {false, Alcohol::FinalPlato, "2.5", {{Alcohol::FinalSg, "1.00977"}, {Alcohol::Abw, "5.95"},
+                                             {Alcohol::Abv, "7.60"}, {Alcohol::OriginalExtract, "16.436"},
+                                             {Alcohol::RealExtract, "5.174"}, {Alcohol::Adf, "84.78"}}},
+    };
+    for (const auto& c : cases) {
+        tools = RefractometerToolsState{};
+        FormDriver& d = c.fermenting ? Open<RefractFermentingGravityForm>(tools.fermenting)
+                                     : Open<RefractAlcoholForm>(tools.alcohol);
+        d.Replace(c.ctrl, c.typed);
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(d.Text(ctrl), text) << c.typed << " in " << c.ctrl << ", field " << ctrl;
+    }
 }
 
 // A notice of one kind changes only the fields of that kind; the net
@@ -208,8 +266,8 @@ TEST_F(RefractometerFormsTest, TheOtherCalculatorsFollowTheNoticesToo)
     fermenting.Click(kRefractNoticeZeissWater);
     EXPECT_EQ(fermenting.Text(Fermenting::Zeiss), "45.55");
     EXPECT_EQ(fermenting.Text(R::kZeissWater), "14.55");
-    EXPECT_EQ(fermenting.Text(Fermenting::Sg), 
-              Shown(FermentingSgFromZeiss(SgToPlato(1.050f), tools.fermenting.readings.rawZeiss, live), 5));
+    // The net Zeiss reading stays, and so does the gravity of the opening.
+    EXPECT_EQ(fermenting.Text(Fermenting::Sg), "1.02035");
 
     FormDriver& alcohol = Open<RefractAlcoholForm>(tools.alcohol);
     const std::string abw = alcohol.Text(Alcohol::Abw);
@@ -329,7 +387,7 @@ TEST_F(RefractometerCalibrationTest, AMinusSignIsRefusedInTheZeissFieldButTheArr
     EXPECT_EQ(live.zeissWaterReading, -0.05f);
 }
 
-TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsOnlyTheFactorNotice)
+TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsTheNoticesOfThoseChanged)
 {
     const LiveSettings opening = live;
     FormDriver& d = OpenCalibration();
@@ -344,6 +402,16 @@ TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsOnlyTheF
     EXPECT_EQ(live.zeissWaterReading, opening.zeissWaterReading);
     EXPECT_EQ(live.brixWaterReading, opening.brixWaterReading);
     EXPECT_EQ(live.riWater, opening.riWater);
+    // Each water reading as if typed again, then the factor's notice.
+    EXPECT_EQ(notices, (std::vector<int>{kRefractNoticeZeissWater, kRefractNoticeBrixWater, kRefractNoticeRiWater,
+                                         kRefractNoticeFactor}));
+
+    // A value stepped and stepped back needs no notice of its own.
+    FormDriver& back = OpenCalibration();
+    back.SpinUp(Calibration::ZeissWater);
+    back.SpinDown(Calibration::ZeissWater);
+    notices.clear();
+    back.Cancel();
     EXPECT_EQ(notices, std::vector<int>{kRefractNoticeFactor});
 
     // Escape is Cancel; the close box keeps the values and says nothing.
@@ -368,6 +436,116 @@ TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsOnlyTheF
     reopened.SpinUp(Calibration::Factor);
     reopened.Cancel();
     EXPECT_EQ(live.brixFactor, 1.05f);
+}
+
+// After Cancel the open calculators show readings that belong to the
+// restored calibration: what they show when the values the calibration
+// window opened with are typed into it again. With one value changed these
+// are the figures from before; the fitted curves between the scales are not
+// exact inverses, so a Brix water reading changed together with another one
+// may leave a last digit apart.
+TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
+{
+    const struct {
+        const char* what;
+        std::vector<int> stepped;
+        bool asBefore;
+    } cases[] = {
+        {"Zeiss water", {Calibration::ZeissWater}, true},
+        {"Brix water", {Calibration::BrixWater}, true},
+        {"RI water", {Calibration::RiWater}, true},
+        {"factor", {Calibration::Factor}, true},
+        {"all four",
+         {Calibration::Factor, Calibration::ZeissWater, Calibration::BrixWater, Calibration::RiWater},
+         false},
+    };
+    const int common[] = {R::kNetBrix, R::kNetZeiss, R::kNetRi, R::kZeissWater, R::kBrixWater, R::kRiWater};
+    const int wortFields[] = {Wort::Brix, Wort::Zeiss, Wort::Ri, Wort::Sg, Wort::TrueBrix, Wort::Factor};
+    const int fermentingFields[] = {Fermenting::Brix, Fermenting::Zeiss, Fermenting::Ri, Fermenting::Og,
+                                    Fermenting::OgPlato, Fermenting::Sg, Fermenting::Plato};
+    const int alcoholFields[] = {Alcohol::Brix, Alcohol::Zeiss, Alcohol::Ri, Alcohol::Abw, Alcohol::Abv, Alcohol::Og,
+                                 Alcohol::OriginalExtract, Alcohol::RealExtract, Alcohol::Adf, Alcohol::Rdf};
+    using Texts = std::map<std::pair<int, int>, std::string>;
+    // The three calculators open; the calibration window's values stepped,
+    // then `finish` ends it. Every figure the calculators show before and
+    // after.
+    const auto run = [&](const std::vector<int>& stepped, const std::function<void(FormDriver&)>& finish) {
+        UseDefaultRefractometerCalibration(live);
+        tools = RefractometerToolsState{};
+        RefractWortGravityForm wortForm(tools.wort, live);
+        RefractFermentingGravityForm fermentingForm(tools.fermenting, live);
+        RefractAlcoholForm alcoholForm(tools.alcohol, live);
+        FormDriver wort(wortForm);
+        FormDriver fermenting(fermentingForm);
+        FormDriver alcohol(alcoholForm);
+        const auto texts = [&] {
+            Texts shown;
+            for (const int ctrl : common) {
+                shown[{0, ctrl}] = wort.Text(ctrl);
+                shown[{1, ctrl}] = fermenting.Text(ctrl);
+                shown[{2, ctrl}] = alcohol.Text(ctrl);
+            }
+            for (const int ctrl : wortFields)
+                shown[{0, ctrl}] = wort.Text(ctrl);
+            for (const int ctrl : fermentingFields)
+                shown[{1, ctrl}] = fermenting.Text(ctrl);
+            for (const int ctrl : alcoholFields)
+                shown[{2, ctrl}] = alcohol.Text(ctrl);
+            return shown;
+        };
+        const Texts before = texts();
+        RefractometerCalibrationForm calibrationForm(live, [&](int notice) {
+            wort.Click(notice);
+            fermenting.Click(notice);
+            alcohol.Click(notice);
+        });
+        FormDriver calibration(calibrationForm);
+        for (const int ctrl : stepped)
+            calibration.SpinUp(ctrl);
+        finish(calibration);
+        return std::pair<Texts, Texts>{before, texts()};
+    };
+    const auto cancel = [](FormDriver& calibration) { EXPECT_EQ(calibration.Cancel(), 0); };
+    for (const auto& c : cases) {
+        // The values changed typed again, top to bottom, and OK.
+        const auto typeBack = [&c](FormDriver& calibration) {
+            for (const auto& [ctrl, text] : {std::pair<int, const char*>{Calibration::Factor, "1.040"},
+                                             {Calibration::ZeissWater, "14.50"},
+                                             {Calibration::BrixWater, "0.00"},
+                                             {Calibration::RiWater, "1.33299"}}) {
+                if (std::find(c.stepped.begin(), c.stepped.end(), ctrl) == c.stepped.end())
+                    continue;
+                calibration.Replace(ctrl, text);
+                calibration.Leave(ctrl);
+            }
+            EXPECT_EQ(calibration.Ok(), 1);
+        };
+        const auto [before, cancelled] = run(c.stepped, cancel);
+        const Texts typedBack = run(c.stepped, typeBack).second;
+        for (const auto& [key, text] : typedBack) {
+            EXPECT_EQ(cancelled.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
+            if (c.asBefore) {
+                EXPECT_EQ(before.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
+            }
+        }
+    }
+
+    // The figures of the case that was reported, worked out: the wort
+    // window opens on SG 1.010, 2.560 Plato, raw Brix 2.560 x 1.04 = 2.66;
+    // n = 1.333 + 0.0014323 x 2.6624 + 0.0000055752 x 2.6624^2 = 1.336853,
+    // 3485 n^2 - 6708 n + 2749.3 = 10.00 net Zeiss, raw 14.50 + 10.00.
+    UseDefaultRefractometerCalibration(live);
+    tools = RefractometerToolsState{};
+    FormDriver& wort = Open<RefractWortGravityForm>(tools.wort);
+    RefractometerCalibrationForm calibrationForm(live, [&](int notice) { wort.Click(notice); });
+    FormDriver calibration(calibrationForm);
+    calibration.SpinUp(Calibration::ZeissWater);
+    EXPECT_EQ(wort.Text(Wort::Zeiss), "24.55");
+    calibration.Cancel();
+    EXPECT_EQ(wort.Text(Wort::Brix), "2.66");
+    EXPECT_EQ(wort.Text(Wort::Zeiss), "24.50");
+    EXPECT_EQ(wort.Text(R::kNetZeiss), "10.00");
+    EXPECT_EQ(wort.Text(R::kZeissWater), "14.50");
 }
 
 }  // namespace

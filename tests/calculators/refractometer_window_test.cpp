@@ -102,6 +102,13 @@ TEST_F(RefractometerWindowTest, TheCalibrationRetunesTheOpenCalculatorsAndCancel
     EXPECT_EQ(state.liveSettings.brixFactor, 1.04f);
     EXPECT_EQ(ControlText(wort, Wort::Factor), "1.040");
     EXPECT_EQ(ControlText(wort, RefractometerForm::kZeissWater), "14.50");
+    // The readings belong to the restored calibration again: Brix 10.00 is
+    // net Zeiss 39.20 (raw 53.70), Brix 8.00 net Zeiss 31.00 (raw 45.50).
+    EXPECT_EQ(ControlText(wort, Wort::Brix), "10.00");
+    EXPECT_EQ(ControlText(wort, Wort::Zeiss), "53.70");
+    EXPECT_EQ(ControlText(wort, RefractometerForm::kNetZeiss), "39.20");
+    EXPECT_EQ(ControlText(alcohol, Alcohol::Zeiss), "45.50");
+    EXPECT_EQ(ControlText(alcohol, RefractometerForm::kNetZeiss), "31.00");
 
     wort->close();
     alcohol->close();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calculators/units_calculator_form.h"
 #include "model/settings.h"
@@ -129,6 +130,9 @@ TEST_F(UnitsCalculatorTest, OneUsGallonInEveryUsMeasure)
     ExpectShown({{C::UsMillilitres, "30.00"}, {C::UsGallons, "0.00"}, {C::UsCups, "0.12"}});
 }
 
+// Each field enters its group's base by its own factor, and the group's
+// other fields follow from the base (shown cut to two decimals after adding
+// 0.0019, or 0.0009 below 1).
 TEST_F(UnitsCalculatorTest, EachFieldEntersItsGroupByItsOwnFactor)
 {
     FormDriver& d = Open();
@@ -137,30 +141,50 @@ TEST_F(UnitsCalculatorTest, EachFieldEntersItsGroupByItsOwnFactor)
         const char* typed;
         float* base;
         float expected;
+        std::vector<Shown> shown;
     } cases[] = {
-        {C::UsCups, "2", &state.us.ounces, 16.0f},
-        {C::UsQuarts, "1", &state.us.ounces, 32.0f},
-        {C::UsBarrels, "1", &state.us.ounces, 3968.0f},
-        {C::UsLitres, "1", &state.us.ounces, 33.8148f},
-        {C::UsMillilitres, "1000", &state.us.ounces, 33.8148f},
-        {C::UsHectolitres, "1", &state.us.ounces, 3381.504f},
-        {C::ImperialPints, "1", &state.imperial.ounces, 20.0f},
-        {C::ImperialGallons, "1", &state.imperial.ounces, 160.0f},
-        {C::ImperialUsOunces, "0.96", &state.imperial.ounces, 1.0f},
-        {C::ImperialUsGallons, "1.201", &state.imperial.ounces, 160.0f},
-        {C::ImperialBarrels, "1", &state.imperial.ounces, 5760.0f},
-        {C::ImperialMillilitres, "28.41", &state.imperial.ounces, 1.0f},
-        {C::ImperialLitres, "1", &state.imperial.ounces, 35.19887f},
-        {C::ImperialHectolitres, "1", &state.imperial.ounces, 3519.6f},
-        {C::Pounds, "1", &state.weight.ounces, 16.0f},
-        {C::Kilograms, "1", &state.weight.ounces, 35.27337f},
-        {C::Grams, "28.35", &state.weight.ounces, 1.0f},
-        {C::Grains, "437.5", &state.weight.ounces, 1.0f},
+        // 2 cups x 8 = 16 oz; / 128 = 0.125 gallon.
+        {C::UsCups, "2", &state.us.ounces, 16.0f, {{C::UsOunces, "16.00"}, {C::UsGallons, "0.12"}}},
+        {C::UsQuarts, "1", &state.us.ounces, 32.0f, {{C::UsOunces, "32.00"}, {C::UsPints, "2.00"}}},
+        // 31 gallons of 128 oz.
+        {C::UsBarrels, "1", &state.us.ounces, 3968.0f, {{C::UsOunces, "3968.00"}, {C::UsGallons, "31.00"}}},
+        // 33.8148 oz, / 128 = 0.26418 gallon.
+        {C::UsLitres, "1", &state.us.ounces, 33.8148f, {{C::UsOunces, "33.81"}, {C::UsGallons, "0.26"}}},
+        // The same litre: 0.264178 x 3.7853 = 0.99999, shown 1.00.
+        {C::UsMillilitres, "1000", &state.us.ounces, 33.8148f, {{C::UsOunces, "33.81"}, {C::UsLitres, "1.00"}}},
+        // 26.418 x 128 oz = 26.418 gallons.
+        {C::UsHectolitres, "1", &state.us.ounces, 3381.504f, {{C::UsOunces, "3381.50"}, {C::UsGallons, "26.41"}}},
+        // 20 Imperial oz; / 160 = 0.125 Imperial gallon.
+        {C::ImperialPints, "1", &state.imperial.ounces, 20.0f,
+         {{C::ImperialOunces, "20.00"}, {C::ImperialGallons, "0.12"}}},
+        {C::ImperialGallons, "1", &state.imperial.ounces, 160.0f,
+         {{C::ImperialOunces, "160.00"}, {C::ImperialUsGallons, "1.20"}}},
+        // 1 Imperial oz: 1 / 160 x 4.546 = 0.0284125 l, 28.41 ml shown 29.00.
+        {C::ImperialUsOunces, "0.96", &state.imperial.ounces, 1.0f,
+         {{C::ImperialOunces, "1.00"}, {C::ImperialMillilitres, "29.00"}}},
+        // 160 Imperial oz: 4.546 l.
+        {C::ImperialUsGallons, "1.201", &state.imperial.ounces, 160.0f,
+         {{C::ImperialOunces, "160.00"}, {C::ImperialLitres, "4.54"}}},
+        // 36 Imperial gallons of 160 oz.
+        {C::ImperialBarrels, "1", &state.imperial.ounces, 5760.0f,
+         {{C::ImperialOunces, "5760.00"}, {C::ImperialGallons, "36.00"}}},
+        {C::ImperialMillilitres, "28.41", &state.imperial.ounces, 1.0f, {{C::ImperialOunces, "1.00"}}},
+        // 1000 / 28.41 = 35.19887 oz, shown 35.20 after the bias.
+        {C::ImperialLitres, "1", &state.imperial.ounces, 35.19887f, {{C::ImperialOunces, "35.20"}}},
+        {C::ImperialHectolitres, "1", &state.imperial.ounces, 3519.6f, {{C::ImperialOunces, "3519.60"}}},
+        {C::Pounds, "1", &state.weight.ounces, 16.0f, {{C::Ounces, "16.00"}}},
+        // 1000 / 28.35 = 35.27337 oz; / 16 = 2.2046 lb.
+        {C::Kilograms, "1", &state.weight.ounces, 35.27337f, {{C::Ounces, "35.27"}, {C::Pounds, "2.20"}}},
+        // 1 oz is 437.5 grains.
+        {C::Grams, "28.35", &state.weight.ounces, 1.0f, {{C::Ounces, "1.00"}, {C::Grains, "437.50"}}},
+        {C::Grains, "437.5", &state.weight.ounces, 1.0f, {{C::Ounces, "1.00"}, {C::Grams, "28.35"}}},
     };
     for (const auto& c : cases) {
         d.Replace(c.ctrl, c.typed);
         d.Leave(c.ctrl);
         EXPECT_NEAR(*c.base, c.expected, c.expected * 1e-5f) << c.ctrl;
+        for (const Shown& e : c.shown)
+            EXPECT_EQ(Text(e.ctrl), e.text) << c.typed << " in " << c.ctrl << ", field " << e.ctrl;
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "model/gravity.h"
 #include "model/settings.h"
 #include "support/form_driver.h"
 #include "output/print_state.h"
@@ -64,7 +64,7 @@ TEST(HydrometerCorrection, TheCalculatorFollowsEveryFieldAndRefusesWhatIsOutOfBo
     // Plato sets the gravity; Celsius the Fahrenheit.
     d.Replace(C::Plato, "12");
     d.Leave(C::Plato);
-    EXPECT_NEAR(reading.measuredSg, PlatoToSg(12.0f), 0.00001f);
+    EXPECT_NEAR(reading.measuredSg, 1.04837f, 0.000005f);
     d.Replace(C::TempC, "20");
     d.Leave(C::TempC);
     EXPECT_FLOAT_EQ(reading.sampleTempF, 68.0f);
@@ -77,6 +77,40 @@ TEST(HydrometerCorrection, TheCalculatorFollowsEveryFieldAndRefusesWhatIsOutOfBo
     EXPECT_FLOAT_EQ(reading.measuredSg, 0.85f);
     // The calculator opens where it was left.
     EXPECT_FLOAT_EQ(reading.sampleTempF, 68.0f);
+}
+
+// Each input, typed over a reading of 1.050 at 60 F with the hydrometer
+// calibrated at 60 F: its twin and the corrected gravity follow. The
+// correction is (C(sample) - C(60)) / 1000 with C(T) = 1.313454 - 0.132674 T
+// + 0.002067793 T^2 - 0.000002627634 T^3, C(60) = 0.229500. Gravities show
+// five decimals, cut unless the next ones make 0.88 of the last.
+TEST(HydrometerCorrection, EachInputMovesTheFiguresThatFollowIt)
+{
+    const struct {
+        int ctrl;
+        const char* typed;
+        std::vector<std::pair<int, std::string>> shown;
+    } cases[] = {
+        // At the calibration temperature the gravity stands: 14.741 Plato.
+        {C::Gravity, "1.060", {{C::Plato, "14.741"}, {C::Corrected, "1.06000"}, {C::CorrectedPlato, "14.741"}}},
+        // 12 Plato is 1.04837.
+        {C::Plato, "12", {{C::Gravity, "1.04837"}, {C::Corrected, "1.04837"}, {C::CorrectedPlato, "12.000"}}},
+        // (100 - 32) / 1.8 = 37.78 C; C(100) = 6.096350: 1.050 + 0.0058668 =
+        // 1.0558668, shown 1.05586; 13.771 Plato.
+        {C::TempF, "100", {{C::TempC, " 37.78"}, {C::Corrected, "1.05586"}, {C::CorrectedPlato, "13.771"}}},
+        // 20 x 1.8 + 32 = 68 F; C(68) = 1.026885: 1.050 + 0.0007974 =
+        // 1.0507974, shown 1.05079; 12.575 Plato.
+        {C::TempC, "20", {{C::TempF, " 68.00"}, {C::Corrected, "1.05079"}, {C::CorrectedPlato, "12.575"}}},
+    };
+    const LiveSettings live = Calibrated(60.0f);
+    for (const auto& c : cases) {
+        HydrometerReading reading;
+        HydrometerForm form(reading, live, HydrometerVariant::Calculator);
+        FormDriver d(form);
+        d.Replace(c.ctrl, c.typed);
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(d.Text(ctrl), text) << c.typed << " in " << c.ctrl << ", field " << ctrl;
+    }
 }
 
 TEST(HydrometerCorrection, TheAnswerShowsWithTheDecimalsOfTheSetting)

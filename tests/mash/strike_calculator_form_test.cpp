@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mash/mash_test_support.h"
 #include "mash/strike_calculator_form.h"
@@ -68,6 +70,59 @@ TEST_F(StrikeCalculatorFormTest, StartingValuesInBothUnitSystems)
     for (const auto& e : expected)
         EXPECT_EQ(Shown(e.ctrl), e.text) << e.ctrl;
     EXPECT_FLOAT_EQ(lastMashVolume, 3.8f);
+}
+
+// Each input, typed over the start values (10 lb, 12 qt, 155 F wanted,
+// grain at 80 F): the other unit, the ratio, the strike water and the mash
+// volume follow. Strike = (0.2 / ratio) x (wanted - grain) + wanted, cut to
+// whole degrees; volume = (qt + 0.32 lb) / 4 gallons.
+TEST_F(StrikeCalculatorFormTest, EachInputMovesTheFiguresThatFollowIt)
+{
+    const struct {
+        int ctrl;
+        const char* typed;
+        std::vector<std::pair<int, const char*>> shown;
+    } cases[] = {
+        // 12 x 0.4536 = 5.44 kg; ratio 1.00: 0.2 x 75 + 155 = 170 F (76.67 C);
+        // 11.356 l / 5.4432 kg = 2.09; (12 + 3.84) / 4 = 3.96 gal, 14.99 l.
+        {C::GrainPounds, "12",
+         {{C::GrainKilograms, "5.44"}, {C::Ratio, "1.00"}, {C::RatioMetric, "2.09"}, {C::StrikeTempF, "170.00"},
+          {C::StrikeTempC, "76.67"}, {C::MashGallons, "3.96"}, {C::MashLitres, "14.99"}}},
+        // 5 x 1000 / 28.35 / 16 = 11.023 lb; ratio 1.0886: 13.78 + 155 =
+        // 168.78, 168 F; (12 + 3.527) / 4 = 3.88 gal.
+        {C::GrainKilograms, "5",
+         {{C::GrainPounds, "11.02"}, {C::Ratio, "1.09"}, {C::StrikeTempF, "168.00"}, {C::MashGallons, "3.88"}}},
+        // 15 / 4 x 3.7853 = 14.19 l; ratio 1.5: 10 + 155 = 165 F;
+        // 14.195 / 4.536 = 3.13 l/kg; (15 + 3.2) / 4 = 4.55 gal.
+        {C::Water, "15",
+         {{C::WaterLitres, "14.19"}, {C::Ratio, "1.50"}, {C::RatioMetric, "3.13"}, {C::StrikeTempF, "165.00"},
+          {C::StrikeTempC, "73.89"}, {C::MashGallons, "4.55"}}},
+        // 20 qt: 18.93 l; 0.1 x 75 + 155 = 162.5, 162 F; (20 + 3.2) / 4.
+        {C::Ratio, "2",
+         {{C::Water, "20.00"}, {C::WaterLitres, "18.93"}, {C::StrikeTempF, "162.00"}, {C::MashGallons, "5.80"}}},
+        // 4.536 kg x 3 = 13.608 l, x 33.8148 / 32 = 14.38 qt, ratio 1.438:
+        // 10.43 + 155, 165 F; (14.38 + 3.2) / 4 = 4.39 gal.
+        {C::RatioMetric, "3",
+         {{C::WaterLitres, "13.61"}, {C::Water, "14.38"}, {C::Ratio, "1.44"}, {C::StrikeTempF, "165.00"},
+          {C::MashGallons, "4.39"}}},
+        // 65.56 C; (0.2 / 1.2) x 70 + 150 = 161.67, 161 F, 71.67 C.
+        {C::TargetTempF, "150", {{C::TargetTempC, "65.56"}, {C::StrikeTempF, "161.00"}, {C::StrikeTempC, "71.67"}}},
+        // 65 x 1.8 + 32 = 149 F; (0.2 / 1.2) x 69 + 149 = 160.5, 160 F.
+        {C::TargetTempC, "65", {{C::TargetTempF, "149.00"}, {C::StrikeTempF, "160.00"}}},
+        // 15.56 C; (0.2 / 1.2) x 95 + 155 = 170.83, 170 F.
+        {C::GrainTempF, "60", {{C::GrainTempC, "15.56"}, {C::StrikeTempF, "170.00"}}},
+        // 68 F; (0.2 / 1.2) x 87 + 155 = 169.5, 169 F.
+        {C::GrainTempC, "20", {{C::GrainTempF, "68.00"}, {C::StrikeTempF, "169.00"}}},
+        // 167 + 2 x 167 x 0.05 = 183.70 F, 84.28 C.
+        {C::ThermalMass, "0.5", {{C::StrikeTempF, "183.70"}, {C::StrikeTempC, "84.28"}}},
+    };
+    for (const auto& c : cases) {
+        state = StrikeCalculatorState{};
+        Open();
+        driver->Replace(c.ctrl, c.typed);
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(Shown(ctrl), text) << c.typed << " in " << c.ctrl << ", field " << ctrl;
+    }
 }
 
 TEST_F(StrikeCalculatorFormTest, ThermalMassCorrectsTheTruncatedFigureWithoutTruncatingAgain)

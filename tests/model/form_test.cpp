@@ -284,6 +284,39 @@ TEST(Form, AValueTypedAsShownKeepsTheStoredDigits)
     EXPECT_EQ(form.colour, 3.456f);
 }
 
+// A typed value is compared with the text the field held when the typing
+// began, not with the text the program last put there.
+TEST(Form, ARetypedValueComparesWithTheTextTheTypingBeganOn)
+{
+    const LiveSettings live;
+    SampleForm form(live);
+    FormDriver d(form);
+    d.Replace(Ctrl::Colour, "9");
+    d.Leave(Ctrl::Colour);
+    d.Replace(Ctrl::Colour, "3.46");
+    EXPECT_EQ(form.colour, 3.46f);  // not the 3.456 that "3.46" showed before the 9
+    d.Leave(Ctrl::Colour);
+    EXPECT_EQ(form.colour, 3.46f);
+
+    // A comma is shown again as a point: the program's text once more.
+    d.Replace(Ctrl::Colour, "3,456");
+    d.Leave(Ctrl::Colour);
+    EXPECT_EQ(d.Text(Ctrl::Colour), "3.46");
+    d.Replace(Ctrl::Colour, "3.46");
+    d.Leave(Ctrl::Colour);
+    EXPECT_EQ(form.colour, 3.456f);
+
+    // The figure's change asks to show the figure while it is typed in; the
+    // field never held that text.
+    d.Replace(Ctrl::Figure, "2.004");
+    d.Leave(Ctrl::Figure);
+    EXPECT_EQ(d.Text(Ctrl::Figure), "2.004");
+    d.Replace(Ctrl::Figure, "2.00");
+    d.Leave(Ctrl::Figure);
+    EXPECT_EQ(form.figure, 2.0f);
+    EXPECT_EQ(d.Text(Ctrl::Double), "  4.00");
+}
+
 TEST(Form, ASpinOfTheFieldTypedInStepsFromTheValueBeforeTheTyping)
 {
     const LiveSettings live;

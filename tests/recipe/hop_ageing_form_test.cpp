@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/byte_codec.h"
 #include "model/current_recipe.h"
@@ -86,6 +87,42 @@ TEST_F(HopAgeingFormTest, OpensWithTheEntryAndTheAlphaLeft)
     EXPECT_EQ(form->Buttons().helpTopic, 2001);
     EXPECT_EQ(form->Chart().monthRange, 12.0f);
     EXPECT_EQ(form->Chart().alphaMax, 11.0f);
+}
+
+// Each input, typed or clicked over the opening: the alpha left follows.
+// alpha x e^-(k x F(T) x S x days), k = -ln(1 - 0.35) / 180 = 0.0023932,
+// F(T) = 2^((T - 20) / 15) to 20 C and from the table above it, S 0.75
+// airtight; 6 months are 180 days: x = 0.32309, 10 x 0.72388 = 7.24.
+TEST_F(HopAgeingFormTest, EachInputMovesTheAlphaLeft)
+{
+    const struct {
+        int ctrl;
+        const char* typed;  // none: a click
+        std::vector<std::pair<int, const char*>> shown;
+    } cases[] = {
+        // 12 x 0.72388 = 8.69.
+        {C::Alpha, "12", {{C::Result, "8.69"}}},
+        // 15.56 C: F(15) = 2^(-1/3) = 0.794; x = 0.25653, 7.74.
+        {C::TempF, "60", {{C::TempC, "15.56"}, {C::Result, "7.74"}}},
+        // 86 F; F(30) = 1.666: x = 0.53827, 5.84.
+        {C::TempC, "30", {{C::TempF, "86.00"}, {C::Result, "5.84"}}},
+        // 360 days: x = 0.64618, 5.24.
+        {C::Months, "12", {{C::Result, "5.24"}}},
+        // S 1.0: x = 0.43078, 6.50; S 0.5: x = 0.21539, 8.06.
+        {C::NoSeal, nullptr, {{C::Result, "6.50"}}},
+        {C::Vacuum, nullptr, {{C::Result, "8.06"}}},
+    };
+    for (const auto& c : cases) {
+        entry = testing::CascadeToAge();
+        state = HopAgeingState{};
+        FormDriver d(Make());
+        if (c.typed != nullptr)
+            d.Replace(c.ctrl, c.typed);
+        else
+            d.Click(c.ctrl);
+        for (const auto& [ctrl, text] : c.shown)
+            EXPECT_EQ(d.Text(ctrl), text) << c.ctrl << ", field " << ctrl;
+    }
 }
 
 TEST_F(HopAgeingFormTest, TemperaturesAreHeldInTheirBoundsAndFollowEachOther)

@@ -59,6 +59,23 @@ protected:
         for (const Shown& e : expected)
             EXPECT_EQ(driver->Text(e.ctrl), e.text) << e.ctrl;
     }
+    // A text typed into a field, and the texts that follow it.
+    struct Typing {
+        int ctrl;
+        const char* typed;
+        std::vector<Shown> shown;
+    };
+    // Each typing into a form over the start values.
+    void ExpectEachTypingShows(std::initializer_list<Typing> typings)
+    {
+        for (const Typing& t : typings) {
+            state = State{};
+            FormDriver& d = Open();
+            d.Replace(t.ctrl, t.typed);
+            for (const Shown& e : t.shown)
+                EXPECT_EQ(d.Text(e.ctrl), e.text) << t.typed << " in " << t.ctrl << ", field " << e.ctrl;
+        }
+    }
     // The text runs of the one-page printout, in order.
     std::vector<std::string> Printed()
     {
