@@ -73,16 +73,13 @@ private:
     QPointer<QWidget> opener_;
 };
 
-// The printout of a page's Print button: one of the page printouts of the
-// page's context, run over the page with what the page shows (records by
-// std::cref). None while this build has no such printout.
-template <class Hook, class... Shown>
-FormPrintout PagePrintout(FormDialog& page, Hook PagePrintouts::*printout, Shown... shown)
+// The printout of a page's Print button: `print` run over the page, on the
+// printer chosen there, with what the page shows (records by std::cref).
+template <class Print, class... Shown>
+FormPrintout PagePrintout(FormDialog& page, Print print, Shown... shown)
 {
-    if (!(page.Context().pagePrintouts.*printout))
-        return {};
-    return [&page, printout, shown...](PrintState& print, PrinterChooser& printers) {
-        (page.Context().pagePrintouts.*printout)(page.Context().Over(&page), print, printers, shown...);
+    return [&page, print, shown...](PrintState& state, PrinterChooser& printers) {
+        print(page.Context().Over(&page), state, printers, shown...);
     };
 }
 

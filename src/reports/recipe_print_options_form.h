@@ -57,7 +57,7 @@ public:
     };
 
     // `mashableGrain`: the recipe has grain to mash (the mash schedule and
-    // the mash chart exist). `openHtmlThemes` runs the HTML theme dialog.
+    // the mash chart exist).
     RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain, const ReportOutputsAvailable& available,
                            const std::string& programFolder, Prompts& prompts, const LiveSettings& live);
 

@@ -21,6 +21,7 @@
 #include "reports/session_printout.h"
 #include "reports/session_text_report.h"
 #include "session/session_print_options_dialog.h"
+#include "shell/jpg_reminder_dialog.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -109,9 +110,9 @@ void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
     const bool mash = result.MashChartWritten();
     const bool water = result.WaterChartWritten();
     // The images' names as the file system spells them, shown in the program's characters.
-    if ((mash || water) && context.remindChartImages)
-        context.remindChartImages(context, mash, water, Utf8ToCp1252(result.mashJpgName),
-                                  Utf8ToCp1252(result.waterJpgName));
+    if (mash || water)
+        RemindOfChartImages(state, mash, water, Utf8ToCp1252(result.mashJpgName), Utf8ToCp1252(result.waterJpgName),
+                            context.owner);
 }
 
 // The competition outputs of the session.
@@ -178,18 +179,11 @@ constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText,
                                              .printCompetitionForm = PrintSessionForm,
                                              .printCompetitionLabels = PrintSessionLabels};
 
-void RunWithBuildWriters(const WindowContext& context)
-{
-    RunSessionPrintOrExport(context, BindOutputWriters(kSessionOutputs, std::cref(context)));
-}
-
 }  // namespace
 
-std::function<void(const WindowContext& context)> SessionPrintOrExportCommand()
+void RunSessionPrintOrExport(const WindowContext& context)
 {
-    if (!AnyOutput(AvailableOutputs(kSessionOutputs)))
-        return {};
-    return RunWithBuildWriters;
+    RunSessionPrintOrExport(context, BindOutputWriters(kSessionOutputs, std::cref(context)));
 }
 
 void RunSessionPrintOrExport(const WindowContext& context, const ReportOutputWriters& writers)

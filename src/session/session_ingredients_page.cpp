@@ -19,6 +19,8 @@
 #include "recipe/recipe_edit_window.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
+#include "reports/recipe_output_window.h"
+#include "reports/recipe_text_report.h"
 #include "session/session_figures.h"
 #include "session/session_pre_boil_dialog.h"
 #include "session/session_recompute.h"
@@ -128,8 +130,7 @@ private:
     // The recipe outputs from the session's recipe page.
     void PrintOrExport() override
     {
-        if (Context().printOrExportRecipe)
-            Context().printOrExportRecipe(Context().Over(this), 1);
+        RunRecipePrintOrExport(Context().Over(this), kReportFromSessionRecipePage);
     }
     // What the page does not have: the recipe window's files and mash
     // button.

@@ -20,6 +20,7 @@
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "platform/window_registry.h"
+#include "reports/session_output_window.h"
 #include "session/bottling_page.h"
 #include "session/calendar_dialog.h"
 #include "session/session_dates.h"
@@ -114,12 +115,8 @@ private:
     {
         return OpenRecipeFileDialog(state_, Context().prompts);
     }
-    bool CanPrintOrExport() const override { return static_cast<bool>(Context().printOrExportSession); }
-    void PrintOrExport() override
-    {
-        if (Context().printOrExportSession)
-            Context().printOrExportSession(Context().Over(this));
-    }
+    bool CanPrintOrExport() const override { return true; }
+    void PrintOrExport() override { RunSessionPrintOrExport(Context().Over(this)); }
     bool PickBrewingDate(CalendarDate& date) override
     {
         return RunUserDateDialog(Context().Over(this), FindControl(this, C::PickDate), date, false) == 1;
