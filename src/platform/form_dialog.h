@@ -55,9 +55,8 @@ public:
     // screen colours.
     void PaintControl(int ctrl, ScreenColourKind kind);
     void PaintControls(std::span<const ControlColours> controls);
-    // The document window's "&File" menu above the template; an item whose
-    // command does not work in this build is disabled.
-    void AddFileMenu(const std::function<bool(int ctrl)>& available);
+    // The document window's "&File" menu above the template.
+    void AddFileMenu();
 
     void reject() override;
 

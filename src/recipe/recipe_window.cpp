@@ -59,7 +59,7 @@ public:
     {
         Ui::RecipeDialog().setupUi(this);
         setWindowFlag(Qt::WindowMinMaxButtonsHint);
-        AddFileMenu(RecipeCommandAvailable);
+        AddFileMenu();
         SetUpLists();
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);

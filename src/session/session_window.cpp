@@ -67,8 +67,7 @@ public:
         // A recalculation in the session's mash pages updates its water.
         state_.mash.sessionWater = &mashWater_;
         Ui::Batch1Dialog().setupUi(this);
-        AddFileMenu(
-            [this](int ctrl) { return ctrl == C::Print ? CanPrintOrExport() : SessionCommandAvailable(ctrl); });
+        AddFileMenu();
         PaintControls(SessionForm::OtherControlColours());
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         ShowCalendarPicture(this, C::PickDate);
@@ -115,7 +114,6 @@ private:
     {
         return OpenRecipeFileDialog(state_, Context().prompts);
     }
-    bool CanPrintOrExport() const override { return true; }
     void PrintOrExport() override { RunSessionPrintOrExport(Context().Over(this)); }
     bool PickBrewingDate(CalendarDate& date) override
     {
