@@ -7,7 +7,7 @@
 // options as they were when the dialog opened; "Save As Default" writes
 // them to the program folder's recipe print defaults.
 //
-// An output whose writer this build lacks cannot be chosen: its button is
+// An output without a writer cannot be chosen: its button is
 // disabled (a competition choice that is on stays enabled so it can be
 // switched off), and OK waits until an output that can be written is chosen.
 
