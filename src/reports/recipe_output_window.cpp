@@ -54,7 +54,7 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
         const RecipeHtmlResult result = ExportRecipeHtml(parts.sources, charts, html, from, path);
         // The image's name as the file system spells it, shown in the program's characters.
         if (result.RemindOfChartImage())
-            RemindOfMashChartImage(state, Utf8ToCp1252(result.mashJpgName), context.owner);
+            RemindOfMashChartImage(context, Utf8ToCp1252(result.mashJpgName));
     };
     const CompetitionSources competition{state.competitionEntry, state.competitionSettings, state.settingsBlock,
                                          state.session};

@@ -111,8 +111,8 @@ void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
     const bool water = result.WaterChartWritten();
     // The images' names as the file system spells them, shown in the program's characters.
     if (mash || water)
-        RemindOfChartImages(state, mash, water, Utf8ToCp1252(result.mashJpgName), Utf8ToCp1252(result.waterJpgName),
-                            context.owner);
+        RemindOfChartImages(context, mash, water, Utf8ToCp1252(result.mashJpgName),
+                            Utf8ToCp1252(result.waterJpgName));
 }
 
 // The competition outputs of the session.

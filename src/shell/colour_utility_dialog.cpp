@@ -17,6 +17,7 @@
 #include "platform/numeric_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
+#include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "shell/program_state.h"
 #include "ui_colorutilitydialog.h"
@@ -374,10 +375,10 @@ void ColourUtilityDialog::AfterLoad(bool loaded)
     ShowSelection();
 }
 
-int ColorUtilityDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner,
-                           std::function<void(int32_t topic)> showHelp)
+int RunColourUtilityDialog(const WindowContext& context)
 {
-    ColourUtilityDialog dialog(state, prompts, owner, std::move(showHelp));
+    ColourUtilityDialog dialog(context.state, context.prompts, context.owner,
+                               [&context](int32_t topic) { context.ShowHelp(topic); });
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 
