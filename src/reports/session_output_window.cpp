@@ -58,14 +58,14 @@ SessionReportSources SessionSourcesOf(ProgramState& state, const std::optional<I
 
 // The session report's sources over the program state, with the ingredient
 // tables the inventory analysis reads: the databases as stored, loaded for
-// this report alone, so no window's tables change. The competition outputs
-// read no stock (`inventory` false) and load nothing.
+// this report alone, so no window's tables change. An output that reads no
+// stock loads nothing.
 template <class Write>
-void WithSessionSources(const WindowContext& context, const Write& write, bool inventory = true)
+void WithSessionSources(const WindowContext& context, const Write& write)
 {
     ProgramState& state = context.state;
     std::optional<InventoryTables> tables;
-    if (inventory && state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
+    if (SessionOutputReadsStock(state.sessionPrintOptions))
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
     write(SessionSourcesOf(state, tables));
 }
@@ -103,10 +103,8 @@ void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
                                   [](CanvasSize size) { return std::make_unique<HiddenSurfaceWindow>(size); },
                                   context.prompts};
     SessionHtmlResult result;
-    // The entry form shows no inventory: no stock is read for it.
-    const bool form = state.sessionPrintOptions.options[kSessionAsCompetitionForm] != 0;
-    WithSessionSources(
-        context, [&](const SessionReportSources& sources) { result = WriteSessionHtml(sources, html, path); }, !form);
+    WithSessionSources(context,
+                       [&](const SessionReportSources& sources) { result = WriteSessionHtml(sources, html, path); });
     const bool mash = result.MashChartWritten();
     const bool water = result.WaterChartWritten();
     // The images' names as the file system spells them, shown in the program's characters.
@@ -125,12 +123,9 @@ constexpr LabelsOf kSessionLabels{true, 0};
 
 void WriteSessionFormText(const WindowContext& context, const std::string& path, uint8_t destination)
 {
-    WithSessionSources(
-        context,
-        [&](const SessionReportSources& sources) {
-            WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard);
-        },
-        false);
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard);
+    });
 }
 
 // The entry form is a print job of its own.
@@ -138,14 +133,11 @@ void PrintSessionForm(const WindowContext& context)
 {
     ProgramState& state = context.state;
     const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
-    WithSessionSources(
-        context,
-        [&](const SessionReportSources& sources) {
-            PrintSessionCompetitionForm(sources, RecipeChartSources{state.mash.charts.options, state.colorTable},
-                                        Competition(state),
-                                        FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
-        },
-        false);
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        PrintSessionCompetitionForm(sources, RecipeChartSources{state.mash.charts.options, state.colorTable},
+                                    Competition(state),
+                                    FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
+    });
 }
 
 void WriteSessionLabelsText(const WindowContext& context, const std::string& path, uint8_t destination)
