@@ -3,6 +3,7 @@
 #include "databases/entry_dialogs.h"
 #include "databases/maintenance_dialogs.h"
 #include "platform/controls.h"
+#include "platform/screen_colours.h"
 #include "platform/text_convert.h"
 #include "platform/window_buttons.h"
 #include "platform/window_context.h"
@@ -68,11 +69,10 @@ private:
     WindowContext context_;
 };
 
-MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
-                                     const ScreenColourBrushes& brushes, QWidget* owner)
-    : DatabaseListDialog(owner), kind_(kind), state_(state), prompts_(prompts), help_(help),
-      editors_(std::make_unique<WindowEditors>(WindowContext{state, prompts, help, nullptr, &brushes, {}, this})),
-      list_(MakeMaintenanceList(kind, state, prompts, *editors_)), result_(MaintenanceDialogResult(kind))
+MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, const WindowContext& context)
+    : DatabaseListDialog(context.owner), kind_(kind), context_(context), state_(context.state),
+      editors_(std::make_unique<WindowEditors>(context.Over(this))),
+      list_(MakeMaintenanceList(kind, state_, context.prompts, *editors_)), result_(MaintenanceDialogResult(kind))
 {
     SetUpTemplate(kind, this);
     SetUpList(kind, MaintenanceListId(kind), MaintenanceTabStops(kind));
@@ -110,11 +110,11 @@ MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, 
     OnClicked(this, kMaintenanceSaveId, [this] { Run([&] { list_->Save(); }); });
     OnClicked(this, kMaintenancePrintId, [this] {
         Run([&] {
-            PrintFromWindow(this, state_, prompts_,
+            PrintFromWindow(this, state_, context_.prompts,
                             [this](PrintState&, PrinterChooser& printers) { list_->Print(printers); });
         });
     });
-    OnClicked(this, kMaintenanceHelpId, [this] { ShowHelpTopic(help_, MaintenanceHelpTopic(kind_)); });
+    OnClicked(this, kMaintenanceHelpId, [this] { ShowHelpTopic(context_.help, MaintenanceHelpTopic(kind_)); });
     OnClicked(this, kMaintenanceOkId, [this] { Leave(true); });
 
     // A double-click comes with the focus on the list: it edits the line's
@@ -124,7 +124,13 @@ MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, ProgramState& state, 
             Run([&] { list_->Edit(); });
     });
 
-    UseListColours(brushes, live);
+    if (context.colours != nullptr && context.colours->Created()) {
+        UseListColours(*context.colours, live);
+    } else {
+        ScreenColourBrushes own;
+        own.Rebuild(kPickListBoxColours, live);
+        UseListColours(own, live);
+    }
     SetPrinterIconButton(this, kMaintenancePrintId, live);
     SetHelpIconButton(this, kMaintenanceHelpId, live);
     SizeAsTemplate(TemplateSizeOf(kind));
@@ -186,69 +192,27 @@ void MaintenanceDialog::ShowState()
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-int32_t RunMaintenance(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
-                       const ScreenColourBrushes& brushes, QWidget* owner)
+int32_t RunMaintenanceDialog(const WindowContext& context, MaintenanceKind kind)
 {
-    MaintenanceDialog dialog(kind, state, prompts, help, brushes, owner);
+    MaintenanceDialog dialog(kind, context);
     RunModal(dialog);
     return dialog.Result();
 }
 
-}  // namespace
-
-int32_t MaltsTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, QWidget* owner)
-{
-    return RunMaintenance(MaintenanceKind::Malt, state, prompts, help, brushes, owner);
-}
-
-int32_t HopTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                          const ScreenColourBrushes& brushes, QWidget* owner)
-{
-    return RunMaintenance(MaintenanceKind::Hop, state, prompts, help, brushes, owner);
-}
-
-int32_t YeastTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, QWidget* owner)
-{
-    return RunMaintenance(MaintenanceKind::Yeast, state, prompts, help, brushes, owner);
-}
-
-int32_t WaterTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, QWidget* owner)
-{
-    return RunMaintenance(MaintenanceKind::WaterProfile, state, prompts, help, brushes, owner);
-}
-
-int32_t ExtraTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, QWidget* owner)
-{
-    return RunMaintenance(MaintenanceKind::Extra, state, prompts, help, brushes, owner);
-}
-
-int32_t StyleTypeDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, QWidget* owner)
-{
-    return RunMaintenance(MaintenanceKind::Style, state, prompts, help, brushes, owner);
-}
-
 void RegisterDatabaseWindows(WindowRegistry& registry)
 {
-    using Proc = int32_t (*)(ProgramState&, Prompts&, ContextHelp*, const ScreenColourBrushes&, QWidget*);
     struct Runner {
         MainModal dialog;
-        Proc proc;
+        MaintenanceKind kind;
     };
     static constexpr Runner kRunners[] = {
-        {MainModal::MaltDatabase, MaltsTypeDialogProc},   {MainModal::HopDatabase, HopTypeDialogProc},
-        {MainModal::YeastDatabase, YeastTypeDialogProc},  {MainModal::WaterDatabase, WaterTypeDialogProc},
-        {MainModal::ExtraDatabase, ExtraTypeDialogProc},  {MainModal::StyleDatabase, StyleTypeDialogProc},
+        {MainModal::MaltDatabase, MaintenanceKind::Malt},   {MainModal::HopDatabase, MaintenanceKind::Hop},
+        {MainModal::YeastDatabase, MaintenanceKind::Yeast}, {MainModal::WaterDatabase, MaintenanceKind::WaterProfile},
+        {MainModal::ExtraDatabase, MaintenanceKind::Extra}, {MainModal::StyleDatabase, MaintenanceKind::Style},
     };
     for (const Runner& runner : kRunners) {
-        registry.SetModalDialogRunner(runner.dialog, [proc = runner.proc](const WindowContext& context) {
-            proc(context.state, context.prompts, context.help, *context.colours, context.owner);
+        registry.SetModalDialogRunner(runner.dialog, [kind = runner.kind](const WindowContext& context) {
+            RunMaintenanceDialog(context, kind);
         });
     }
 }

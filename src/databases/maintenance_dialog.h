@@ -4,7 +4,7 @@
 // record commands, Save, Print, Help and OK. What the commands do is
 // MaintenanceList's (maintenance_logic.h); the window shows its list,
 // selection and title, and runs the entry and stock dialogs and the printer
-// dialog for it. The entry functions are in maintenance_dialogs.h.
+// dialog for it.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,16 +12,14 @@
 
 #include "databases/database_list_dialog.h"
 #include "databases/maintenance_logic.h"
+#include "platform/window_context.h"
 
 namespace kettrel {
 
-class ContextHelp;
-class ScreenColourBrushes;
-
 class MaintenanceDialog : public DatabaseListDialog {
 public:
-    MaintenanceDialog(MaintenanceKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
-                      const ScreenColourBrushes& brushes, QWidget* owner);
+    // Over context.owner, its list in the context's colours.
+    MaintenanceDialog(MaintenanceKind kind, const WindowContext& context);
     ~MaintenanceDialog() override;
 
     // What the dialog ended with (0, the hop dialog -1).
@@ -43,12 +41,15 @@ private:
     void ShowState();
 
     MaintenanceKind kind_;
+    WindowContext context_;
     ProgramState& state_;
-    Prompts& prompts_;
-    ContextHelp* help_;
     std::unique_ptr<WindowEditors> editors_;
     std::unique_ptr<MaintenanceList> list_;
     int32_t result_ = 0;
 };
+
+// Runs the dialog of the kind over context.owner; it ends with 0 (the hop
+// dialog with -1), which the opener ignores.
+int32_t RunMaintenanceDialog(const WindowContext& context, MaintenanceKind kind);
 
 }  // namespace kettrel

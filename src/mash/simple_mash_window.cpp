@@ -15,6 +15,7 @@
 #include "mash/strike_water_dialog.h"
 #include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
+#include "reports/session_page_printouts_window.h"
 #include "shell/program_state.h"
 #include "ui_mashentrydialog.h"
 #include "ui_mashentrydialog1.h"
@@ -35,7 +36,7 @@ public:
         : ModelessFormDialog(context, opener, std::move(closed)),
           refractometer_(std::move(refractometer)),
           form_(DocumentOf(context.state), context.state.liveSettings, *this, revertAvailable,
-                PagePrintout(*this, &PagePrintouts::mashDetails,
+                PagePrintout(*this, PrintMashDetailsPage,
                              std::cref(context.state.mash.simpleMashWorkingCopy),
                              context.state.mash.mashOwnerIsRecipe))
     {

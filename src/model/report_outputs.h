@@ -3,7 +3,7 @@
 // which output the print options choose: the report, the competition entry
 // form or the competition labels, each to a text file, the clipboard, an HTML
 // page or the printer. The options dialogs and the commands decide by these
-// rules, so an output this build cannot write is never offered.
+// rules, so an output that has no writer is never offered.
 
 #include <cstdint>
 #include <vector>
@@ -37,7 +37,7 @@ ReportKind KindOf(const ReportOutputChoice& choice);
 // printer.
 ReportDestination DestinationOf(const ReportOutputChoice& choice);
 
-// The outputs this build can write.
+// The outputs a command's writers can write.
 struct ReportOutputsAvailable {
     // The report to a text file or the clipboard.
     bool text = true;
@@ -70,8 +70,8 @@ struct ReportOutputButtons {
 };
 
 // The output buttons an options dialog disables, whatever its own rules say:
-// a destination the kind chosen cannot be written to (a kind this build
-// cannot write counts as the report, since it must be switched off first),
+// a destination the kind chosen cannot be written to (a kind without
+// writers counts as the report, since it must be switched off first),
 // a competition choice that cannot be written unless it is on (so that it
 // can be switched off), the HTML themes when they cannot be opened.
 std::vector<int> OutputButtonsWithheld(const ReportOutputsAvailable& available, const ReportOutputChoice& choice,

@@ -84,14 +84,13 @@ void FormDialog::PaintControls(std::span<const ControlColours> controls)
         PaintControl(c.ctrl, c.kind);
 }
 
-void FormDialog::AddFileMenu(const std::function<bool(int ctrl)>& available)
+void FormDialog::AddFileMenu()
 {
     auto* bar = new QMenuBar(this);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     for (const FileMenuItem& item : kDocumentFileMenu) {
         QAction* action = file->addAction(QString::fromLatin1(item.text));
         action->setData(item.ctrl);
-        action->setEnabled(available(item.ctrl));
         const int ctrl = item.ctrl;
         connect(action, &QAction::triggered, this, [this, ctrl] { Command(ctrl); });
     }

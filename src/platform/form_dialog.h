@@ -55,9 +55,8 @@ public:
     // screen colours.
     void PaintControl(int ctrl, ScreenColourKind kind);
     void PaintControls(std::span<const ControlColours> controls);
-    // The document window's "&File" menu above the template; an item whose
-    // command does not work in this build is disabled.
-    void AddFileMenu(const std::function<bool(int ctrl)>& available);
+    // The document window's "&File" menu above the template.
+    void AddFileMenu();
 
     void reject() override;
 
@@ -73,16 +72,13 @@ private:
     QPointer<QWidget> opener_;
 };
 
-// The printout of a page's Print button: one of the page printouts of the
-// page's context, run over the page with what the page shows (records by
-// std::cref). None while this build has no such printout.
-template <class Hook, class... Shown>
-FormPrintout PagePrintout(FormDialog& page, Hook PagePrintouts::*printout, Shown... shown)
+// The printout of a page's Print button: `print` run over the page, on the
+// printer chosen there, with what the page shows (records by std::cref).
+template <class Print, class... Shown>
+FormPrintout PagePrintout(FormDialog& page, Print print, Shown... shown)
 {
-    if (!(page.Context().pagePrintouts.*printout))
-        return {};
-    return [&page, printout, shown...](PrintState& print, PrinterChooser& printers) {
-        (page.Context().pagePrintouts.*printout)(page.Context().Over(&page), print, printers, shown...);
+    return [&page, print, shown...](PrintState& state, PrinterChooser& printers) {
+        print(page.Context().Over(&page), state, printers, shown...);
     };
 }
 

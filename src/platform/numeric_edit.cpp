@@ -43,6 +43,11 @@ bool OnEdit(QWidget* window, int ctrlId, Rule&& rule)
 
 }  // namespace
 
+bool ApplyFieldRule(QWidget* window, int ctrlId, const std::function<bool(EditField& field)>& rule)
+{
+    return OnEdit(window, ctrlId, rule);
+}
+
 void SetFieldFloat(QWidget* window, int ctrlId, float value, const char* format)
 {
     OnEdit(window, ctrlId, [&](EditField& f) { return SetFieldFloat(f, value, format), false; });

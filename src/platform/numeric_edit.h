@@ -9,12 +9,17 @@
 // out, so a handler reached by that notice already sees the new value.
 
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
 namespace kettrel {
 
+struct EditField;
 struct LiveSettings;
+
+// Any rule of the kind of model/numeric_fields.h on the edit.
+bool ApplyFieldRule(QWidget* window, int ctrlId, const std::function<bool(EditField& field)>& rule);
 
 void SetFieldFloat(QWidget* window, int ctrlId, float value, const char* format);
 void SetFieldInt(QWidget* window, int ctrlId, int32_t value, const char* format);

@@ -39,10 +39,6 @@ constexpr std::size_t kNameCharacters = 79;
 constexpr RadioChoice kRecipeTypes[] = {
     {C::AllGrain, kRecipeAllGrain}, {C::Partial, kRecipePartialMash}, {C::Extract, kRecipeExtract}};
 
-// The commands whose windows or operations come later. Each is enabled by
-// taking it out of this list.
-constexpr int kUnavailable[] = {0};
-
 // What the session's ingredient page does not have: the file commands and
 // the mash button belong to the recipe window.
 constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule};
@@ -118,9 +114,7 @@ int32_t InsertionRow(int32_t selectedRow, int32_t count)
 
 bool RecipeCommandAvailable(int ctrl)
 {
-    if (ctrl == C::SaveAsRecipe || ctrl == C::CancelButton)
-        return false;
-    return std::find(std::begin(kUnavailable), std::end(kUnavailable), ctrl) == std::end(kUnavailable);
+    return ctrl != C::SaveAsRecipe && ctrl != C::CancelButton;
 }
 
 bool SessionIngredientCommandAvailable(int ctrl)

@@ -166,8 +166,10 @@ protected:
     ~RecipeWindowPorts() = default;
 };
 
-// Whether a command of the window works in this build. Every other control
-// is enabled by its own rules; these stay disabled, whatever those say.
+// Whether the window has a command: the recipe window has no Save As Recipe
+// or Cancel, the session's ingredient page no file commands or mash button.
+// Every other control is enabled by its own rules; these stay disabled,
+// whatever those say.
 bool RecipeCommandAvailable(int ctrl);
 bool SessionIngredientCommandAvailable(int ctrl);
 

@@ -31,6 +31,8 @@
 #include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
+#include "reports/recipe_output_window.h"
+#include "reports/recipe_text_report.h"
 #include "shell/program_state.h"
 #include "ui_recipedialog.h"
 
@@ -57,7 +59,7 @@ public:
     {
         Ui::RecipeDialog().setupUi(this);
         setWindowFlag(Qt::WindowMinMaxButtonsHint);
-        AddFileMenu(RecipeCommandAvailable);
+        AddFileMenu();
         SetUpLists();
         PaintOtherControls();
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
@@ -185,8 +187,7 @@ private:
     }
     void PrintOrExport() override
     {
-        if (Context().printOrExportRecipe)
-            Context().printOrExportRecipe(Context().Over(this), 0);
+        RunRecipePrintOrExport(Context().Over(this), kReportFromRecipeWindow);
     }
     // The recipe window is no session's page.
     void RecomputeSession() override {}

@@ -20,7 +20,7 @@ namespace kettrel {
 
 class Clipboard;
 
-// The writers beside the text report; an empty one is not in this build.
+// The writers beside the text report; an empty one is not offered.
 struct RecipeOutputWriters {
     // The recipe printout, run inside the print job the driver begins (the
     // printer is chosen, the header lines cleared); it ends the job.

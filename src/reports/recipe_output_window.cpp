@@ -14,6 +14,7 @@
 #include "reports/recipe_printout.h"
 #include "reports/recipe_print_options_dialog.h"
 #include "reports/report_output_window.h"
+#include "shell/jpg_reminder_dialog.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -52,8 +53,8 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
                                      context.prompts};
         const RecipeHtmlResult result = ExportRecipeHtml(parts.sources, charts, html, from, path);
         // The image's name as the file system spells it, shown in the program's characters.
-        if (result.RemindOfChartImage() && context.remindMashChartImage)
-            context.remindMashChartImage(context, Utf8ToCp1252(result.mashJpgName));
+        if (result.RemindOfChartImage())
+            RemindOfMashChartImage(context, Utf8ToCp1252(result.mashJpgName));
     };
     const CompetitionSources competition{state.competitionEntry, state.competitionSettings, state.settingsBlock,
                                          state.session};

@@ -3,6 +3,7 @@
 #include "reports/recipe_print_options_dialog.h"
 
 #include "platform/form_dialog.h"
+#include "shell/html_theme_dialog.h"
 #include "shell/program_state.h"
 #include "ui_recipepreprintdialog.h"
 
@@ -15,8 +16,7 @@ int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions
     Ui::RecipePrePrintDialog().setupUi(&dialog);
     RecipePrintOptionsForm form(options, mashableGrain, available, context.state.programFolder, context.prompts,
                                 context.state.liveSettings);
-    if (context.openHtmlThemes)
-        form.SetHtmlThemesRunner([&context, &dialog] { context.openHtmlThemes(context.Over(&dialog)); });
+    form.SetHtmlThemesRunner([&context, &dialog] { RunHtmlThemeDialog(context.Over(&dialog)); });
     return dialog.Run(form, std::nullopt);
 }
 

@@ -160,7 +160,7 @@ void RecipePrintOptionsForm::ShowScale(FormUpdate& update)
 
 void RecipePrintOptionsForm::ShowEnables(FormUpdate& update)
 {
-    // The outputs this build cannot write stay out of reach.
+    // The outputs without a writer stay out of reach.
     for (const int ctrl : OutputButtonsWithheld(available_, OutputChoiceOf(options_), kOutputButtons))
         Set(ctrl, false);
     if (!runThemes_)

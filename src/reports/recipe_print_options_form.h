@@ -7,7 +7,7 @@
 // options as they were when the dialog opened; "Save As Default" writes
 // them to the program folder's recipe print defaults.
 //
-// An output whose writer this build lacks cannot be chosen: its button is
+// An output without a writer cannot be chosen: its button is
 // disabled (a competition choice that is on stays enabled so it can be
 // switched off), and OK waits until an output that can be written is chosen.
 
@@ -57,7 +57,7 @@ public:
     };
 
     // `mashableGrain`: the recipe has grain to mash (the mash schedule and
-    // the mash chart exist). `openHtmlThemes` runs the HTML theme dialog.
+    // the mash chart exist).
     RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain, const ReportOutputsAvailable& available,
                            const std::string& programFolder, Prompts& prompts, const LiveSettings& live);
 

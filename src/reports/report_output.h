@@ -22,7 +22,7 @@ class Prompts;
 struct PrintState;
 struct ProgramFolders;
 
-// The writers of one document; an empty one is not in this build. A
+// The writers of one document; an empty one is not offered. A
 // destination of kReportToFile writes the file at the path, of
 // kReportToClipboard the clipboard (the path is not used).
 struct ReportOutputWriters {

@@ -51,4 +51,9 @@ void PrintOrExportSession(SessionOutputParts& parts, ReportOutputDialogs& dialog
                       parts.options.graphScale);
 }
 
+bool SessionOutputReadsStock(const SessionPrintOptions& options)
+{
+    return KindOf(OutputChoiceOf(options)) == ReportKind::Report && options.options[kSessionInventoryAnalysis] != 0;
+}
+
 }  // namespace kettrel

@@ -42,4 +42,9 @@ struct SessionOutputParts {
 void PrintOrExportSession(SessionOutputParts& parts, ReportOutputDialogs& dialogs,
                           const ReportOutputWriters& writers);
 
+// Whether the output the options choose reads the ingredient stock: the
+// session report (text, printout or page) with its inventory analysis. The
+// competition outputs show no inventory.
+bool SessionOutputReadsStock(const SessionPrintOptions& options);
+
 }  // namespace kettrel

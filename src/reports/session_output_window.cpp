@@ -21,6 +21,7 @@
 #include "reports/session_printout.h"
 #include "reports/session_text_report.h"
 #include "session/session_print_options_dialog.h"
+#include "shell/jpg_reminder_dialog.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -57,14 +58,14 @@ SessionReportSources SessionSourcesOf(ProgramState& state, const std::optional<I
 
 // The session report's sources over the program state, with the ingredient
 // tables the inventory analysis reads: the databases as stored, loaded for
-// this report alone, so no window's tables change. The competition outputs
-// read no stock (`inventory` false) and load nothing.
+// this report alone, so no window's tables change. An output that reads no
+// stock loads nothing.
 template <class Write>
-void WithSessionSources(const WindowContext& context, const Write& write, bool inventory = true)
+void WithSessionSources(const WindowContext& context, const Write& write)
 {
     ProgramState& state = context.state;
     std::optional<InventoryTables> tables;
-    if (inventory && state.sessionPrintOptions.options[kSessionInventoryAnalysis] != 0)
+    if (SessionOutputReadsStock(state.sessionPrintOptions))
         tables.emplace(state.recipe, state.programFolder, state.databaseProblemsReported, context.prompts);
     write(SessionSourcesOf(state, tables));
 }
@@ -102,16 +103,14 @@ void WriteSessionHtmlPage(const WindowContext& context, const std::string& path)
                                   [](CanvasSize size) { return std::make_unique<HiddenSurfaceWindow>(size); },
                                   context.prompts};
     SessionHtmlResult result;
-    // The entry form shows no inventory: no stock is read for it.
-    const bool form = state.sessionPrintOptions.options[kSessionAsCompetitionForm] != 0;
-    WithSessionSources(
-        context, [&](const SessionReportSources& sources) { result = WriteSessionHtml(sources, html, path); }, !form);
+    WithSessionSources(context,
+                       [&](const SessionReportSources& sources) { result = WriteSessionHtml(sources, html, path); });
     const bool mash = result.MashChartWritten();
     const bool water = result.WaterChartWritten();
     // The images' names as the file system spells them, shown in the program's characters.
-    if ((mash || water) && context.remindChartImages)
-        context.remindChartImages(context, mash, water, Utf8ToCp1252(result.mashJpgName),
-                                  Utf8ToCp1252(result.waterJpgName));
+    if (mash || water)
+        RemindOfChartImages(context, mash, water, Utf8ToCp1252(result.mashJpgName),
+                            Utf8ToCp1252(result.waterJpgName));
 }
 
 // The competition outputs of the session.
@@ -124,13 +123,10 @@ constexpr LabelsOf kSessionLabels{true, 0};
 
 void WriteSessionFormText(const WindowContext& context, const std::string& path, uint8_t destination)
 {
-    WithSessionSources(
-        context,
-        [&](const SessionReportSources& sources) {
-            WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard,
-                                            context.prompts);
-        },
-        false);
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        WriteSessionCompetitionFormText(sources, Competition(context.state), path, destination, context.clipboard,
+                                        context.prompts);
+    });
 }
 
 // The entry form is a print job of its own.
@@ -138,14 +134,11 @@ void PrintSessionForm(const WindowContext& context)
 {
     ProgramState& state = context.state;
     const std::unique_ptr<PrinterChooser> printers = context.PrintersOver(context.owner);
-    WithSessionSources(
-        context,
-        [&](const SessionReportSources& sources) {
-            PrintSessionCompetitionForm(sources, RecipeChartSources{state.mash.charts.options, state.colorTable},
-                                        Competition(state),
-                                        FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
-        },
-        false);
+    WithSessionSources(context, [&](const SessionReportSources& sources) {
+        PrintSessionCompetitionForm(sources, RecipeChartSources{state.mash.charts.options, state.colorTable},
+                                    Competition(state),
+                                    FormPrintPorts{state.printState, *printers, state.liveSettings.printScale});
+    });
 }
 
 void WriteSessionLabelsText(const WindowContext& context, const std::string& path, uint8_t destination)
@@ -180,18 +173,11 @@ constexpr SessionOutputTable kSessionOutputs{.text = WriteSessionText,
                                              .printCompetitionForm = PrintSessionForm,
                                              .printCompetitionLabels = PrintSessionLabels};
 
-void RunWithBuildWriters(const WindowContext& context)
-{
-    RunSessionPrintOrExport(context, BindOutputWriters(kSessionOutputs, std::cref(context)));
-}
-
 }  // namespace
 
-std::function<void(const WindowContext& context)> SessionPrintOrExportCommand()
+void RunSessionPrintOrExport(const WindowContext& context)
 {
-    if (!AnyOutput(AvailableOutputs(kSessionOutputs)))
-        return {};
-    return RunWithBuildWriters;
+    RunSessionPrintOrExport(context, BindOutputWriters(kSessionOutputs, std::cref(context)));
 }
 
 void RunSessionPrintOrExport(const WindowContext& context, const ReportOutputWriters& writers)

@@ -11,6 +11,7 @@
 #include "platform/modeless_form_dialog.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/bottling_carbonation_dialog.h"
 #include "session/bottling_page_form.h"
 #include "session/calendar_dialog.h"
@@ -28,7 +29,7 @@ public:
     BottlingPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
           form_(context.state.session.bottling, context.state.recipe, context.state.liveSettings, *this,
-                PagePrintout(*this, &PagePrintouts::bottling, std::cref(context.state.session.bottling)))
+                PagePrintout(*this, PrintBottlingPage, std::cref(context.state.session.bottling)))
     {
         Ui::BatchBottlingInfo().setupUi(this);
         ShowCalendarPicture(this, C::PickDate);

@@ -6,6 +6,7 @@
 
 #include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/session_efficiency_form.h"
 #include "session/session_reading_dialog.h"
 #include "shell/program_state.h"
@@ -21,7 +22,7 @@ public:
         : ModelessFormDialog(context, opener, std::move(closed)),
           readings_(*this, HydrometerVariant::Efficiency),
           form_(context.state.recipe, context.state.session, context.state.waterNeededResults,
-                context.state.liveSettings, readings_, PagePrintout(*this, &PagePrintouts::efficiency))
+                context.state.liveSettings, readings_, PagePrintout(*this, PrintEfficiencyPage))
     {
         Ui::BatchEffDialog().setupUi(this);
         Bind(form_, kSlotBatchEffDialog);

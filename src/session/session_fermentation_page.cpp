@@ -7,6 +7,7 @@
 
 #include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/session_fermentation_form.h"
 #include "session/session_reading_dialog.h"
 #include "shell/program_state.h"
@@ -23,7 +24,7 @@ public:
         : ModelessFormDialog(context, opener, std::move(closed)),
           readings_(*this, HydrometerVariant::General),
           form_(workingCopy, context.state.session, context.state.recipe, context.state.liveSettings, readings_,
-                PagePrintout(*this, &PagePrintouts::fermentation, std::cref(workingCopy)))
+                PagePrintout(*this, PrintFermentationPage, std::cref(workingCopy)))
     {
         Ui::BatchYeastInfo().setupUi(this);
         Bind(form_, kSlotBatchYeastInfo);

@@ -65,12 +65,6 @@ constexpr PageButton kPageButtons[] = {
     {SessionPage::WaterProfile, C::WaterProfile},
 };
 
-// The pages whose windows exist. Each is enabled by adding it here.
-constexpr SessionPage kAvailablePages[] = {
-    SessionPage::Ingredients, SessionPage::Mash,     SessionPage::WaterNeeded, SessionPage::WaterProfile,
-    SessionPage::Fermentation, SessionPage::Efficiency, SessionPage::Bottling, SessionPage::Notes,
-    SessionPage::Inventory};
-
 constexpr ControlColours kOtherColours[] = {
     {C::Name, kNonEditableTextColours},
     {C::BrewDate, kNonEditableTextColours},
@@ -115,18 +109,6 @@ std::string PlatoText(float plato, const LiveSettings& live)
 }
 
 }  // namespace
-
-bool SessionPageAvailable(SessionPage page)
-{
-    return std::find(std::begin(kAvailablePages), std::end(kAvailablePages), page) != std::end(kAvailablePages);
-}
-
-bool SessionCommandAvailable(int ctrl)
-{
-    if (const std::optional<SessionPage> page = SessionForm::PageOfButton(ctrl))
-        return SessionPageAvailable(*page);
-    return true;
-}
 
 std::span<const ControlColours> SessionForm::OtherControlColours()
 {
@@ -338,11 +320,11 @@ void SessionForm::EnableButtons(FormUpdate& u)
     const bool mashable = loaded && HasMashableGrain(recipe, recipe.grainCount);
     for (const PageButton& b : kPageButtons) {
         const bool needsMash = b.page == SessionPage::Mash || b.page == SessionPage::Efficiency;
-        u.Enable(b.ctrl, SessionPageAvailable(b.page) && (needsMash ? mashable : loaded));
+        u.Enable(b.ctrl, needsMash ? mashable : loaded);
     }
     u.Enable(C::Finalize, loaded && state_.session.inventoryFinalized == 0);
     u.Enable(C::Save, loaded);
-    u.Enable(C::Print, loaded && ports_.CanPrintOrExport());
+    u.Enable(C::Print, loaded);
     const bool efficiency = loaded && !IsExtract();
     u.Enable(C::Efficiency, efficiency);
     u.Enable(C::EfficiencyLabel, efficiency);
@@ -373,8 +355,6 @@ void SessionForm::TakeNames()
 
 FormUpdate SessionForm::Clicked(int ctrl)
 {
-    if (!SessionCommandAvailable(ctrl))
-        return {};
     if (const std::optional<SessionPage> page = PageOfButton(ctrl))
         return PageCommand(*page);
     switch (ctrl) {
@@ -387,8 +367,7 @@ FormUpdate SessionForm::Clicked(int ctrl)
         SaveCommand(ctrl == C::SaveAs);
         return {};
     case C::Print:
-        if (ports_.CanPrintOrExport())
-            ports_.PrintOrExport();
+        ports_.PrintOrExport();
         return {};
     case C::PickRecipe:
         return PickRecipeCommand();

@@ -14,8 +14,7 @@
 //
 // The pages are modeless windows of their own. The form keeps whether each
 // is open, has the window make it or bring it forward, and hears from the
-// window when it closes (the page's notice). Pages whose windows come later
-// stay disabled: SessionPageAvailable holds that rule in one place.
+// window when it closes (the page's notice).
 
 #include <array>
 #include <cstdint>
@@ -85,20 +84,12 @@ public:
     // The session's mash and water follow its recipe, after the ingredient
     // page closed.
     virtual void RecomputeSession() = 0;
-    // Print / Export: whether this build writes any of the session's
-    // outputs, and the command, modal over the window.
-    virtual bool CanPrintOrExport() const = 0;
+    // Print / Export, modal over the window.
     virtual void PrintOrExport() = 0;
 
 protected:
     ~SessionWindowPorts() = default;
 };
-
-// Whether a page's window exists in this build, and whether a command works
-// (Print / Export asks the window). Every other rule of the buttons applies
-// on top; these stay disabled.
-bool SessionPageAvailable(SessionPage page);
-bool SessionCommandAvailable(int ctrl);
 
 class SessionForm final : public Form {
 public:

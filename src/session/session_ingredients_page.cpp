@@ -19,7 +19,8 @@
 #include "recipe/recipe_edit_window.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
-#include "session/session_figures.h"
+#include "reports/recipe_output_window.h"
+#include "reports/recipe_text_report.h"
 #include "session/session_pre_boil_dialog.h"
 #include "session/session_recompute.h"
 #include "shell/program_state.h"
@@ -118,18 +119,16 @@ private:
         if (swatchToo && Swatch() != nullptr)
             Swatch()->close();
     }
-    // The session's calculator, over the session's mash water as it stands.
+    // The session's calculator, over the session's mash as it stands.
     void RunPreBoil() override
     {
         state_.placementOwner = kOverIngredientsPage;
-        ComputeMashWaterTotals(state_);
         RunSessionPreBoilDialog(Context().Over(this), preBoil_);
     }
     // The recipe outputs from the session's recipe page.
     void PrintOrExport() override
     {
-        if (Context().printOrExportRecipe)
-            Context().printOrExportRecipe(Context().Over(this), 1);
+        RunRecipePrintOrExport(Context().Over(this), kReportFromSessionRecipePage);
     }
     // What the page does not have: the recipe window's files and mash
     // button.

@@ -13,6 +13,7 @@
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/session_inventory.h"
 #include "session/session_inventory_form.h"
 #include "shell/program_state.h"
@@ -28,7 +29,7 @@ class SessionInventoryPage final : public ModelessFormDialog {
 public:
     SessionInventoryPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          form_(Analysis(context), context.state.liveSettings, PagePrintout(*this, &PagePrintouts::inventory))
+          form_(Analysis(context), context.state.liveSettings, PagePrintout(*this, PrintInventoryPage))
     {
         Ui::BatchInventory().setupUi(this);
         auto* list = FindControl<TabListBox>(this, C::List);

@@ -9,6 +9,7 @@
 #include "platform/modeless_form_dialog.h"
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
+#include "reports/session_page_printouts_window.h"
 #include "session/session_notes_form.h"
 #include "shell/program_state.h"
 #include "ui_batchnotesdialog.h"
@@ -22,7 +23,7 @@ public:
     SessionNotesPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
           form_(context.state.recipe, context.state.session.notes, context.state.liveSettings,
-                PagePrintout(*this, &PagePrintouts::notes, std::cref(context.state.session.notes)))
+                PagePrintout(*this, PrintNotesPage, std::cref(context.state.session.notes)))
     {
         Ui::BatchNotesDialog().setupUi(this);
         SetPrinterIconButton(this, SessionNotesForm::Ctrl::Print, context.state.liveSettings);

@@ -16,7 +16,8 @@ int RunSessionPreBoilDialog(const WindowContext& context, QPointer<FormDialog>& 
     ProgramState& state = context.state;
     FormDialog dialog(context);
     Ui::BatchPreBoilDialog().setupUi(&dialog);
-    SessionPreBoilForm form(state.recipe, state.session, state.waterNeededResults, state.liveSettings);
+    SessionPreBoilForm form(state.recipe, state.session, state.waterNeededResults, state.liveSettings,
+                            &state.mash.simpleMashWorkingCopy);
     open = &dialog;
     return dialog.Run(form, kSlotBatchPreBoilDialog);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The session's pre-boil calculator, modal over context.owner, placed by the
-// window ProgramState.placementOwner names (the caller sets it, and brings
-// the session's mash water totals up to date first). Its Print button prints
-// the calculation.
+// window ProgramState.placementOwner names (the caller sets it), over the
+// session's mash as its windows have it. Its Print button prints the
+// calculation.
 
 #include <QPointer>
 

@@ -14,6 +14,7 @@
 #include "model/units.h"
 #include "output/printing.h"
 #include "session/session_dates.h"
+#include "session/session_figures.h"
 
 namespace kettrel {
 
@@ -103,16 +104,24 @@ int32_t PrintSessionPreBoilCalculation(PrintState& print, PrinterChooser& printe
 }
 
 SessionPreBoilForm::SessionPreBoilForm(CurrentRecipe& recipe, CurrentSession& session, WaterNeededResults& results,
-                                       const LiveSettings& live)
+                                       const LiveSettings& live, const SimpleMashSchedule* mash)
     : PreBoilForm(recipe, live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, C::Print}, kHectolitres),
       session_(session),
-      results_(results)
+      results_(results),
+      mash_(mash)
 {
     for (const int ctrl : {C::WaterNeededSize, C::WaterNeededSg, C::WaterNeededPlato})
         AddText(TextField(ctrl, 0).Colours(kNonEditableNumericsColours));
 }
 
 FormUpdate SessionPreBoilForm::Open()
+{
+    if (mash_ != nullptr)
+        ComputeMashWaterTotals(recipe_, session_, *mash_, recipe_.mash.doughInWater);
+    return ShowFigures();
+}
+
+FormUpdate SessionPreBoilForm::ShowFigures()
 {
     FormUpdate u;
     figures_ = ComputeSessionPreBoil(recipe_, session_, results_, live_);
@@ -130,7 +139,7 @@ FormUpdate SessionPreBoilForm::Open()
 FormUpdate SessionPreBoilForm::Clicked(int ctrl)
 {
     if (ctrl == C::Recompute)
-        return Open();
+        return ShowFigures();
     return PreBoilForm::Clicked(ctrl);
 }
 

@@ -14,6 +14,7 @@
 namespace kettrel {
 
 struct CurrentSession;
+struct SimpleMashSchedule;
 
 struct SessionPreBoilFigures {
     // From the evaporation rate alone.
@@ -52,8 +53,12 @@ public:
     };
     static constexpr int32_t kHelpTopic = 11110;
 
+    // With `mash`, the simple mash the session's mash windows edit: opening
+    // first works the session's mash water out of it and the recipe's
+    // dough-in (the calculator of the ingredient page, over the mash as it
+    // stands). Without: the water-usage record as it is.
     SessionPreBoilForm(CurrentRecipe& recipe, CurrentSession& session, WaterNeededResults& results,
-                       const LiveSettings& live);
+                       const LiveSettings& live, const SimpleMashSchedule* mash = nullptr);
 
     const SessionPreBoilFigures& SessionFigures() const { return figures_; }
 
@@ -62,8 +67,12 @@ public:
     void Print(PrintState& print, PrinterChooser& printers) override;
 
 private:
+    // The figures of the session as it stands.
+    FormUpdate ShowFigures();
+
     CurrentSession& session_;
     WaterNeededResults& results_;
+    const SimpleMashSchedule* mash_;
     SessionPreBoilFigures figures_;
 };
 

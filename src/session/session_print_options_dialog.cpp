@@ -3,11 +3,10 @@
 
 #include "session/session_print_options_dialog.h"
 
-#include <utility>
-
 #include "platform/form_dialog.h"
 #include "platform/window_context.h"
 #include "session/session_print_options_form.h"
+#include "shell/html_theme_dialog.h"
 #include "shell/program_state.h"
 #include "ui_batchpreprintdialog.h"
 
@@ -18,11 +17,9 @@ int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutpu
     FormDialog dialog(context);
     Ui::BatchPrePrintDialog().setupUi(&dialog);
     ProgramState& state = context.state;
-    std::function<void()> themes;
-    if (context.openHtmlThemes)
-        themes = [&context, &dialog] { context.openHtmlThemes(context.Over(&dialog)); };
     SessionPrintOptionsForm form(state.sessionPrintOptions, state.recipe, state.programFolder, state.liveSettings,
-                                 context.prompts, available, std::move(themes));
+                                 context.prompts, available,
+                                 [&context, &dialog] { RunHtmlThemeDialog(context.Over(&dialog)); });
     return dialog.Run(form, std::nullopt) == QDialog::Accepted ? 1 : 0;
 }
 

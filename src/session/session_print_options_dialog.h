@@ -11,8 +11,7 @@ struct WindowContext;
 // Runs the dialog over context.owner on the run's session print options and
 // the session's recipe: 1 after OK, 0 after Cancel or the close box (the
 // options keep what was changed either way). Only the outputs `available`
-// can be chosen. "HTML Themes" opens context.openHtmlThemes over the
-// dialog; without it the button stays disabled.
+// can be chosen. "HTML Themes" opens the HTML theme dialog over it.
 int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available);
 
 }  // namespace kettrel

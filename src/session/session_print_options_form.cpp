@@ -157,7 +157,7 @@ void SessionPrintOptionsForm::SetPrintOutputChecks(FormUpdate& u)
     }
     u.Enable(C::Printer, true);
     u.Enable(C::TextFile, true);
-    // The outputs this build cannot write stay out of reach.
+    // The outputs without a writer stay out of reach.
     const ReportOutputChoice choice = OutputChoiceOf(options_);
     for (const int ctrl : OutputButtonsWithheld(available_, choice, kOutputButtons))
         u.Enable(ctrl, false);

@@ -10,8 +10,8 @@
 // schedule, mash chart or efficiency; text and clipboard output have no
 // charts and no scale, HTML no scale; the labels keep only the style
 // guidelines, the entry form no charts and only its own sections; the mash
-// chart's options follow the mash chart. An output whose writer this build
-// lacks cannot be chosen, and OK waits for an output that can be written.
+// chart's options follow the mash chart. An output without a writer cannot
+// be chosen, and OK waits for an output that can be written.
 
 #include <cstdint>
 #include <functional>
@@ -72,7 +72,7 @@ public:
     static constexpr const char* kCaption = "Brewing Session Print and Export Options";
     static constexpr const char* kSaveQuestion = "Really save these settings as the brewing session print defaults?";
 
-    // `available`: the outputs this build can write. `htmlThemes` opens the
+    // `available`: the outputs the command can write. `htmlThemes` opens the
     // HTML theme editor; without it "HTML Themes" stays disabled.
     SessionPrintOptionsForm(SessionPrintOptions& options, const CurrentRecipe& recipe, const std::string& programFolder,
                             const LiveSettings& live, Prompts& prompts, const ReportOutputsAvailable& available,

@@ -20,6 +20,7 @@
 #include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "platform/window_registry.h"
+#include "reports/session_output_window.h"
 #include "session/bottling_page.h"
 #include "session/calendar_dialog.h"
 #include "session/session_dates.h"
@@ -66,8 +67,7 @@ public:
         // A recalculation in the session's mash pages updates its water.
         state_.mash.sessionWater = &mashWater_;
         Ui::Batch1Dialog().setupUi(this);
-        AddFileMenu(
-            [this](int ctrl) { return ctrl == C::Print ? CanPrintOrExport() : SessionCommandAvailable(ctrl); });
+        AddFileMenu();
         PaintControls(SessionForm::OtherControlColours());
         SetPrinterIconButton(this, C::Print, state_.liveSettings);
         ShowCalendarPicture(this, C::PickDate);
@@ -114,12 +114,7 @@ private:
     {
         return OpenRecipeFileDialog(state_, Context().prompts);
     }
-    bool CanPrintOrExport() const override { return static_cast<bool>(Context().printOrExportSession); }
-    void PrintOrExport() override
-    {
-        if (Context().printOrExportSession)
-            Context().printOrExportSession(Context().Over(this));
-    }
+    void PrintOrExport() override { RunSessionPrintOrExport(Context().Over(this)); }
     bool PickBrewingDate(CalendarDate& date) override
     {
         return RunUserDateDialog(Context().Over(this), FindControl(this, C::PickDate), date, false) == 1;

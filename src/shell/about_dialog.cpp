@@ -35,16 +35,18 @@ QFont VersionFont()
 
 }  // namespace
 
-AboutDialog::AboutDialog(ProgramState& state, Prompts& prompts, QWidget* owner)
-    : QDialog(owner), prompts_(prompts), logoPath_(state.programFolder + kAboutLogoFile), font_(VersionFont())
+AboutDialog::AboutDialog(const WindowContext& context)
+    : FormDialog(context),
+      logoPath_(context.state.programFolder + kAboutLogoFile),
+      font_(VersionFont()),
+      form_(context.state.liveSettings)
 {
     Ui::AboutDialog().setupUi(this);
-    OnClicked(this, 1, [this] { accept(); });
     // The size of the logo, whose frame the OK button stands in.
     setFixedSize(640, 465);
     // A logo that cannot be read is reported now, not from inside a paint.
-    logo_.Load(prompts_, logoPath_);
-    CentreOverActiveWindow(this, owner, state);
+    logo_.Load(context.prompts, logoPath_);
+    Bind(form_, std::nullopt);
 }
 
 QPoint AboutDialog::VersionTextPosition(int clientWidth, int clientHeight)
@@ -57,23 +59,23 @@ QPoint AboutDialog::VersionTextPosition(int clientWidth, int clientHeight)
 void AboutDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawBmpFile(painter, prompts_, logo_, logoPath_);
+    DrawBmpFile(painter, Context().prompts, logo_, logoPath_);
     painter.setFont(font_);
     painter.setPen(Qt::white);
     const QPoint corner = VersionTextPosition(width(), height());
     painter.drawText(corner.x(), corner.y() + QFontMetrics(font_).ascent(), QString::fromLatin1(kVersionText));
 }
 
-int AboutDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner)
+int RunAboutDialog(const WindowContext& context)
 {
-    AboutDialog dialog(state, prompts, owner);
+    AboutDialog dialog(context);
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 
 void RegisterAboutDialog(WindowRegistry& registry)
 {
     registry.SetModalDialogRunner(MainModal::About, [](const WindowContext& context) {
-        AboutDialogProc(context.state, context.prompts, context.owner);
+        RunAboutDialog(context);
     });
 }
 

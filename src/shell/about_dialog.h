@@ -1,22 +1,22 @@
 #pragma once
 // The about box: the program's logo picture with the version written over it.
 
-#include <QDialog>
 #include <QFont>
 
 #include <string>
 
 #include "output/bmp_file.h"
+#include "platform/form_dialog.h"
+#include "shell/about_form.h"
 
 namespace kettrel {
 
-class Prompts;
 class WindowRegistry;
-struct ProgramState;
 
-class AboutDialog : public QDialog {
+// Opened over context.owner, centred over the active window.
+class AboutDialog : public FormDialog {
 public:
-    AboutDialog(ProgramState& state, Prompts& prompts, QWidget* owner);
+    explicit AboutDialog(const WindowContext& context);
 
     // The version's place: the corner of a 640 by 480 field centred in the
     // client area (taken as at least 640 by 480).
@@ -26,14 +26,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Prompts& prompts_;
     std::string logoPath_;
     BmpFilePicture logo_;
     QFont font_;
+    AboutForm form_;
 };
 
-// Runs the about box modal to its owner: 1 after OK, 0 after Escape.
-int AboutDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner);
+// Runs the about box over context.owner: 1 after OK, 0 after Escape.
+int RunAboutDialog(const WindowContext& context);
 
 // The About command runs the about box.
 void RegisterAboutDialog(WindowRegistry& registry);

@@ -6,6 +6,7 @@
 #include "shell/beer_colour_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systembeercolor.h"
 
 namespace kettrel {
@@ -14,25 +15,22 @@ namespace {
 
 class CalibrationOverPage : public BeerColourPageWindows {
 public:
-    CalibrationOverPage(FormDialog& page, const SettingsPageHooks& hooks) : page_(page), hooks_(hooks) {}
+    explicit CalibrationOverPage(FormDialog& page) : page_(page) {}
 
-    void RunCalibration() override
-    {
-        RunColourCalibrationPage(page_.Context().state, page_.Context().prompts, &page_, hooks_);
-    }
+    void RunCalibration() override { RunColourCalibrationPage(page_.Context().Over(&page_)); }
 
 private:
     FormDialog& page_;
-    const SettingsPageHooks& hooks_;
 };
 
 }  // namespace
 
-bool RunBeerColourPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunBeerColourPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemBeerColor().setupUi(&page);
-    CalibrationOverPage windows(page, hooks);
+    CalibrationOverPage windows(page);
     BeerColourForm form(state.settingsBlock, state.liveSettings, windows);
     return page.RunPage(form, kSlotSystemBeerColor);
 }

@@ -6,8 +6,10 @@
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "shell/beer_colour_form.h"
+#include "shell/colour_utility_dialog.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systemcolorcalibrate.h"
 
 namespace kettrel {
@@ -16,7 +18,7 @@ namespace {
 
 class CalibrationDialog : public CalibrationWindow {
 public:
-    CalibrationDialog(FormDialog& page, const SettingsPageHooks& hooks) : page_(page), hooks_(hooks) {}
+    explicit CalibrationDialog(FormDialog& page) : page_(page) {}
 
     void ShowSwatch(int ctrl, uint32_t colour) override
     {
@@ -24,21 +26,21 @@ public:
             swatch->SetColour(colour);
     }
 
-    bool RunColourUtility() override { return hooks_.runColourUtility && hooks_.runColourUtility(&page_); }
+    bool RunColourUtility() override { return RunColourUtilityDialog(page_.Context().Over(&page_)) == 1; }
 
 private:
     FormDialog& page_;
-    const SettingsPageHooks& hooks_;
 };
 
 }  // namespace
 
-bool RunColourCalibrationPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunColourCalibrationPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemColorCalibrate().setupUi(&page);
-    CalibrationDialog window(page, hooks);
-    ColourCalibrationForm form(state, prompts, window);
+    CalibrationDialog window(page);
+    ColourCalibrationForm form(state, context.prompts, window);
     return page.RunPage(form, kSlotSystemColorCalibrate);
 }
 

@@ -36,14 +36,15 @@ private:
 
 }  // namespace
 
-int SystemColorDefaultDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                                 ScreenColourBrushes& brushes, QWidget* owner)
+int RunColourSettingsPage(const WindowContext& context, ScreenColourBrushes& brushes)
 {
-    FormDialog page(WindowContext{state, prompts, help, nullptr, &brushes, {}, owner});
+    WindowContext painted = context;
+    painted.colours = &brushes;
+    FormDialog page(painted);
     page.PlaceOverPlacementOwner();
     Ui::SystemColorDefaultDialog().setupUi(&page);
     PageSamples samples(page, brushes);
-    ColourSettingsForm form(state, prompts, samples);
+    ColourSettingsForm form(context.state, context.prompts, samples);
     page.Bind(form, kSlotSystemColorDefaultDialog);
     if (QWidget* ok = FindControl(&page, 1))
         ok->setFocus();

@@ -2,18 +2,13 @@
 // The window of the screen colours, bitmaps and artwork page of the system
 // settings (colour_settings_form.h).
 
-class QWidget;
-
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
 class ScreenColourBrushes;
-struct ProgramState;
+struct WindowContext;
 
-// Runs the page modal to its owner: 1 after OK, 0 after Cancel. The
+// Runs the page over context.owner: 1 after OK, 0 after Cancel. The
 // program's brushes follow the colours chosen.
-int SystemColorDefaultDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                                 ScreenColourBrushes& brushes, QWidget* owner);
+int RunColourSettingsPage(const WindowContext& context, ScreenColourBrushes& brushes);
 
 }  // namespace kettrel

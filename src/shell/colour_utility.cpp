@@ -1,12 +1,14 @@
 #include "shell/colour_utility.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/file_io.h"
 #include "base/numeric.h"
 #include "base/prompts.h"
 #include "base/text_encoding.h"
 #include "model/file_dialogs.h"
+#include "model/numeric_fields.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
 #include "output/colour_strip.h"
@@ -162,6 +164,24 @@ uint32_t ColourUtilitySwatch(const ColourUtility& utility, int32_t index, bool u
         look.alphaAdjustment = useAlphaAdjust ? adjust.alpha : 0;
     }
     return SwatchColour(utility.working[static_cast<std::size_t>(std::clamp(index, 0, kColorEntryCount - 1))], look);
+}
+
+bool TypeColourUtilityValue(EditField& field, int32_t& value, int32_t min, int32_t max, const char* format)
+{
+    if (ReadIntField(field, value, min, max, kColourUtilityFieldLength))
+        return true;
+    // The number as typed, whatever its bounds: a value below them is set to
+    // the bound rather than ignored.
+    constexpr int32_t kLowest = std::numeric_limits<int32_t>::min();
+    int32_t typed = kLowest;
+    EditField reading = field;
+    ReadIntField(reading, typed, kLowest, std::numeric_limits<int32_t>::max(), kColourUtilityFieldLength);
+    if (typed >= min)
+        return false;
+    const bool changed = value != min;
+    value = min;
+    SetFieldInt(field, value, format);
+    return changed;
 }
 
 void CombineSelectedEntry(ColourUtility& utility)

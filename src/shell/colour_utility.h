@@ -14,6 +14,7 @@
 
 namespace kettrel {
 
+struct EditField;
 struct ProgramState;
 class Prompts;
 
@@ -23,6 +24,8 @@ inline constexpr int32_t kColorAdjustmentMin = -100;
 inline constexpr int32_t kColorAdjustmentMax = 100;
 // At most this many characters of the author and version fields are saved.
 inline constexpr std::size_t kColourUtilityTextChars = 252;
+// Characters of a typed component or adjustment that are read.
+inline constexpr int32_t kColourUtilityFieldLength = 4;
 
 // Added to an entry's components by the swatches and by the combine buttons.
 struct ColorAdjustments {
@@ -71,6 +74,12 @@ float ColourInUnit(float srm, uint8_t colourUnit);
 // its colour: a lookup gives some entries (11.9 SRM) their neighbour.
 uint32_t ColourUtilitySwatch(const ColourUtility& utility, int32_t index, bool useColourAdjust, bool useAlpha,
                             bool useAlphaAdjust);
+
+// A component of the selected entry (0 to 255) or an adjustment (-100 to
+// 100) as the user types it into its field: a value within [min, max] is
+// taken at once; one below min is taken as min and the field shows it in
+// `format`; anything else leaves the value. True when the value changed.
+bool TypeColourUtilityValue(EditField& field, int32_t& value, int32_t min, int32_t max, const char* format);
 
 // "Combine and Set Single Value": the adjustments added to the selected
 // entry, each component kept within 0 to 255. The adjustments stay, so

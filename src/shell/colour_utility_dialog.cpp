@@ -4,19 +4,16 @@
 #include <QLayout>
 #include <QPalette>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
-
 #include "base/canvas.h"
 #include "base/numeric.h"
+#include "model/numeric_fields.h"
 #include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/numeric_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
+#include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "shell/program_state.h"
 #include "ui_colorutilitydialog.h"
@@ -33,8 +30,6 @@ constexpr int kColourField = 1716;
 constexpr int kColourUnitLabel = 1717;
 constexpr int kHelpButton = 415;
 constexpr int32_t kHelpTopic = 70001;
-// Characters of a typed number that are read.
-constexpr int32_t kFieldLength = 4;
 
 // The list's tab stops, in dialog units.
 const std::vector<int> kListTabStops = {65, 105, 145, 185, 225};
@@ -93,29 +88,11 @@ constexpr Swatch kSwatches[] = {
 constexpr uint32_t kWarningTextColour = RgbWord(200, 0, 0);
 constexpr int kWarningTexts[] = {1773, 1774};
 
-// The number a field holds as typed, for the values below the field's
-// bounds, which are set to the bound rather than ignored.
-int32_t TypedNumber(QWidget* window, int ctrlId)
-{
-    const std::string text = ControlText(window, ctrlId).substr(0, kFieldLength + 1);
-    errno = 0;
-    const long v = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int32_t>(
-        std::clamp<long>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// Reads a typed value within [min, max]; one below min becomes min and is
-// shown again. True when the value changed.
+// A component or adjustment typed into its field. True when the value changed.
 bool ReadBoundedField(QWidget* window, int ctrlId, int32_t& value, int32_t min, int32_t max, const char* format)
 {
-    if (ReadIntField(window, ctrlId, value, min, max, kFieldLength))
-        return true;
-    if (TypedNumber(window, ctrlId) >= min)
-        return false;
-    const bool changed = value != min;
-    value = min;
-    SetFieldInt(window, ctrlId, value, format);
-    return changed;
+    return ApplyFieldRule(window, ctrlId,
+                          [&](EditField& field) { return TypeColourUtilityValue(field, value, min, max, format); });
 }
 
 void SetColours(QWidget* control, const ScreenColourPair& colours)
@@ -352,13 +329,13 @@ void ColourUtilityDialog::Spin(int ctrlId, int direction)
         ColorRecord& entry = utility_.working[static_cast<std::size_t>(utility_.selected)];
         for (const ValueField& f : kEntryFields) {
             if (f.ctrlId == ctrlId && SpinIntField(this, ctrlId, ComponentOf(entry, f.component), kColourComponentMin,
-                                                   kColourComponentMax, 1, kFieldLength, direction, "%3d"))
+                                                   kColourComponentMax, 1, kColourUtilityFieldLength, direction, "%3d"))
                 EntryEdited();
         }
         for (const ValueField& f : kAdjustmentFields) {
             if (f.ctrlId == ctrlId &&
                 SpinIntField(this, ctrlId, ComponentOf(utility_.adjustments, f.component), kColorAdjustmentMin,
-                             kColorAdjustmentMax, 1, kFieldLength, direction, "%3d"))
+                             kColorAdjustmentMax, 1, kColourUtilityFieldLength, direction, "%3d"))
                 PaintSwatches();
         }
     });
@@ -374,10 +351,10 @@ void ColourUtilityDialog::AfterLoad(bool loaded)
     ShowSelection();
 }
 
-int ColorUtilityDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner,
-                           std::function<void(int32_t topic)> showHelp)
+int RunColourUtilityDialog(const WindowContext& context)
 {
-    ColourUtilityDialog dialog(state, prompts, owner, std::move(showHelp));
+    ColourUtilityDialog dialog(context.state, context.prompts, context.owner,
+                               [&context](int32_t topic) { context.ShowHelp(topic); });
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 

@@ -25,6 +25,7 @@ namespace kettrel {
 
 class Prompts;
 struct ProgramState;
+struct WindowContext;
 
 class ColourUtilityDialog : public QDialog {
 public:
@@ -63,8 +64,7 @@ private:
     ChangeGuard guard_;
 };
 
-// Runs the utility modal to its owner: 1 when closed with OK, 0 with Cancel.
-int ColorUtilityDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner,
-                           std::function<void(int32_t topic)> showHelp = {});
+// Runs the utility over context.owner: 1 when closed with OK, 0 with Cancel.
+int RunColourUtilityDialog(const WindowContext& context);
 
 }  // namespace kettrel

@@ -11,9 +11,10 @@
 
 namespace kettrel {
 
-int SystemCompDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner)
+int RunCompetitionSettingsPage(const WindowContext& context)
 {
-    FormDialog page(WindowContext{state, prompts, help, nullptr, nullptr, {}, owner});
+    ProgramState& state = context.state;
+    FormDialog page(context);
     page.PlaceOverPlacementOwner();
     Ui::SystemCompDialog().setupUi(&page);
     CompetitionSettingsForm form(state.competitionSettings, state.liveSettings);

@@ -8,6 +8,7 @@
 #include "shell/efficiency_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systemefficientdialog.h"
 #include "ui_systemefficientdialog_adv.h"
 
@@ -39,9 +40,10 @@ private:
 
 }  // namespace
 
-bool RunEfficiencyPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunEfficiencyPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemEfficientDialog().setupUi(&page);
     AdvancedOverPage windows(page);
     EfficiencyForm form(state.settingsBlock, state.liveSettings, windows);

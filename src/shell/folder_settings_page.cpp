@@ -31,7 +31,7 @@ public:
 
     void RunTrackingNotice() override
     {
-        FileDirNagDialogProc(page_.Context().state, page_.Context().prompts, &page_);
+        RunFolderTrackingNotice(page_.Context().Over(&page_));
     }
 
 private:
@@ -40,26 +40,23 @@ private:
 
 }  // namespace
 
-int SystemFileDirsProc(ProgramState& state, Prompts& prompts, ContextHelp* help, const ScreenColourBrushes& brushes,
-                       QWidget* owner)
+int RunFolderSettingsPage(const WindowContext& context)
 {
-    FormDialog page(WindowContext{state, prompts, help, nullptr, &brushes, {}, owner});
+    FormDialog page(context);
     page.PlaceOverPlacementOwner();
     Ui::SystemFileDirs().setupUi(&page);
-    for (const FolderSettingsForm::Row& row : FolderSettingsForm::Ctrl::Rows) {
-        if (QWidget* field = FindControl(&page, row.field))
-            UseScreenColours(field, kNonEditableNumericsColours, brushes, state.liveSettings);
-    }
+    for (const FolderSettingsForm::Row& row : FolderSettingsForm::Ctrl::Rows)
+        page.PaintControl(row.field, kNonEditableNumericsColours);
     FolderPage window(page);
-    FolderSettingsForm form(state, prompts, window);
+    FolderSettingsForm form(context.state, context.prompts, window);
     return page.Run(form, kSlotSystemFileDirs) == QDialog::Accepted ? 1 : 0;
 }
 
-int FileDirNagDialogProc(ProgramState& state, Prompts& prompts, QWidget* owner)
+int RunFolderTrackingNotice(const WindowContext& context)
 {
-    FormDialog notice(WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, owner});
+    FormDialog notice(context);
     Ui::FileDirNagDialog().setupUi(&notice);
-    FolderTrackingNoticeForm form(state);
+    FolderTrackingNoticeForm form(context.state);
     return notice.Run(form, std::nullopt, false) == QDialog::Accepted ? 1 : 0;
 }
 

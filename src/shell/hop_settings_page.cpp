@@ -6,6 +6,7 @@
 #include "shell/hop_settings_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systemhopdialog.h"
 #include "ui_systemtinsethdialog.h"
 
@@ -33,9 +34,10 @@ private:
 
 }  // namespace
 
-bool RunHopPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunHopPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemHopDialog().setupUi(&page);
     TinsethOverPage windows(page);
     HopSettingsForm form(state.settingsBlock, state.liveSettings, windows);

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/text_convert.h"
+#include "platform/window_context.h"
 #include "platform/window_geometry.h"
 #include "shell/program_state.h"
 #include "ui_htmldialog.h"
@@ -175,10 +176,10 @@ void HtmlThemeDialog::SampleEdited(int ctrlId)
     }
 }
 
-int HtmlDialogProc(ProgramState& state, Prompts& prompts, HtmlThemeRecord& currentTheme, QWidget* owner,
-                   std::function<void(int32_t topic)> showHelp)
+int RunHtmlThemeDialog(const WindowContext& context)
 {
-    HtmlThemeDialog dialog(state, prompts, currentTheme, owner, std::move(showHelp));
+    HtmlThemeDialog dialog(context.state, context.prompts, context.state.currentHtmlTheme, context.owner,
+                           [&context](int32_t topic) { context.ShowHelp(topic); });
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 

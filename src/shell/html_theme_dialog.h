@@ -19,6 +19,7 @@ namespace kettrel {
 
 class Prompts;
 struct ProgramState;
+struct WindowContext;
 
 class HtmlThemeDialog : public QDialog {
 public:
@@ -47,8 +48,8 @@ private:
     ChangeGuard guard_;
 };
 
-// Runs the dialog modal to its owner: 1 when closed with OK, 0 with Cancel.
-int HtmlDialogProc(ProgramState& state, Prompts& prompts, HtmlThemeRecord& currentTheme, QWidget* owner,
-                   std::function<void(int32_t topic)> showHelp = {});
+// Runs the dialog over context.owner on the current theme: 1 when closed
+// with OK, 0 with Cancel.
+int RunHtmlThemeDialog(const WindowContext& context);
 
 }  // namespace kettrel

@@ -6,15 +6,17 @@
 #include "shell/instrument_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systemgaugedialog.h"
 
 namespace kettrel {
 
-bool RunInstrumentPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunInstrumentPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemGaugeDialog().setupUi(&page);
-    InstrumentForm form(state.settingsBlock, state.liveSettings, prompts);
+    InstrumentForm form(state.settingsBlock, state.liveSettings, context.prompts);
     return page.RunPage(form, kSlotSystemGaugeDialog);
 }
 

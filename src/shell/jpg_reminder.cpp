@@ -1,5 +1,7 @@
 #include "shell/jpg_reminder.h"
 
+#include <utility>
+
 #include "model/system_files.h"
 #include "shell/program_state.h"
 
@@ -32,6 +34,39 @@ void ConfirmJpgReminder(const ProgramState& state)
     // A flags file that cannot be written only means the reminder shows again.
     if (state.reminderFlags.mashJpg == 0 || state.reminderFlags.waterJpg == 0)
         SaveReminderFlags(state.programFolder, state.reminderFlags);
+}
+
+JpgReminderForm::JpgReminderForm(JpgReminder form, ProgramState& state, std::string mashJpgName,
+                                 std::string waterJpgName)
+    : Form(state.liveSettings, Frame{Ctrl::Ok, 0, 0, 0, 0}),
+      form_(form),
+      state_(state),
+      mashJpgName_(std::move(mashJpgName)),
+      waterJpgName_(std::move(waterJpgName))
+{
+}
+
+FormUpdate JpgReminderForm::Open()
+{
+    FormUpdate u;
+    if (form_ != JpgReminder::WaterJpgName)
+        PutText(Ctrl::MashFileName, mashJpgName_, u);
+    if (form_ != JpgReminder::MashJpgName)
+        PutText(Ctrl::WaterFileName, waterJpgName_, u);
+    return u;
+}
+
+FormUpdate JpgReminderForm::Clicked(int ctrl)
+{
+    if (ctrl == Ctrl::MashDoNotShow || ctrl == Ctrl::BothDoNotShow || ctrl == Ctrl::WaterDoNotShow)
+        TurnOffJpgReminder(form_, state_.reminderFlags);
+    return {};
+}
+
+FormUpdate JpgReminderForm::Ok()
+{
+    ConfirmJpgReminder(state_);
+    return Form::Ok();
 }
 
 }  // namespace kettrel

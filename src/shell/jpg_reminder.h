@@ -4,6 +4,9 @@
 // OK do to the reminder flags.
 
 #include <optional>
+#include <string>
+
+#include "model/form.h"
 
 namespace kettrel {
 
@@ -27,5 +30,34 @@ void TurnOffJpgReminder(JpgReminder form, ReminderFlags& flags);
 
 // OK: when either reminder is off (now or from before) the flags are saved.
 void ConfirmJpgReminder(const ProgramState& state);
+
+// The reminder's window: the names of the files written (each form has the
+// fields of the charts it names), its "Do not show" check box and OK.
+class JpgReminderForm final : public Form {
+public:
+    struct Ctrl {
+        static constexpr int Ok = 1;
+        static constexpr int MashFileName = 1790;
+        static constexpr int WaterFileName = 1791;
+        // The check box of each form.
+        static constexpr int MashDoNotShow = 1787;
+        static constexpr int BothDoNotShow = 1788;
+        static constexpr int WaterDoNotShow = 1789;
+    };
+
+    JpgReminderForm(JpgReminder form, ProgramState& state, std::string mashJpgName, std::string waterJpgName);
+
+    FormUpdate Open() override;
+    // The check box turns the reminder off at the click; unchecking does
+    // not bring it back.
+    FormUpdate Clicked(int ctrl) override;
+    FormUpdate Ok() override;
+
+private:
+    JpgReminder form_;
+    ProgramState& state_;
+    std::string mashJpgName_;
+    std::string waterJpgName_;
+};
 
 }  // namespace kettrel

@@ -1,6 +1,9 @@
+// The JPEG file reminder's three templates over JpgReminderForm.
+
 #include "shell/jpg_reminder_dialog.h"
 
-#include "platform/controls.h"
+#include "platform/form_dialog.h"
+#include "platform/window_context.h"
 #include "shell/program_state.h"
 #include "ui_mashandwaterjpg.h"
 #include "ui_mashjpgname.h"
@@ -8,62 +11,30 @@
 
 namespace kettrel {
 
-namespace {
-
-constexpr int kMashFileName = 1790;
-constexpr int kWaterFileName = 1791;
-
-int CheckBoxOf(JpgReminder form)
+int RunJpgReminder(const WindowContext& context, JpgReminder form, const std::string& mashJpgName,
+                   const std::string& waterJpgName)
 {
+    FormDialog dialog(context);
     switch (form) {
-    case JpgReminder::MashJpgName: return 1787;
-    case JpgReminder::WaterJpgName: return 1789;
-    case JpgReminder::MashAndWaterJpg: break;
+    case JpgReminder::MashJpgName: Ui::MashJpgName().setupUi(&dialog); break;
+    case JpgReminder::WaterJpgName: Ui::WaterJpgName().setupUi(&dialog); break;
+    case JpgReminder::MashAndWaterJpg: Ui::MashAndWaterJpg().setupUi(&dialog); break;
     }
-    return 1788;
+    JpgReminderForm reminder(form, context.state, mashJpgName, waterJpgName);
+    return dialog.Run(reminder, std::nullopt, false) == QDialog::Accepted ? 1 : 0;
 }
 
-}  // namespace
-
-JpgReminderDialog::JpgReminderDialog(JpgReminder form, ProgramState& state, const std::string& mashJpgName,
-                                     const std::string& waterJpgName, QWidget* owner)
-    : QDialog(owner)
+void RemindOfMashChartImage(const WindowContext& context, const std::string& mashJpgName)
 {
-    switch (form) {
-    case JpgReminder::MashJpgName: Ui::MashJpgName().setupUi(this); break;
-    case JpgReminder::WaterJpgName: Ui::WaterJpgName().setupUi(this); break;
-    case JpgReminder::MashAndWaterJpg: Ui::MashAndWaterJpg().setupUi(this); break;
-    }
-    if (FindControlIfAny(this, kMashFileName))
-        SetControlText(this, kMashFileName, mashJpgName);
-    if (FindControlIfAny(this, kWaterFileName))
-        SetControlText(this, kWaterFileName, waterJpgName);
-
-    // The reminder goes off at the click; unchecking does not bring it back.
-    OnClicked(this, CheckBoxOf(form), [form, &state] { TurnOffJpgReminder(form, state.reminderFlags); });
-    OnClicked(this, 1, [this, &state] {
-        ConfirmJpgReminder(state);
-        accept();
-    });
+    RemindOfChartImages(context, true, false, mashJpgName, std::string());
 }
 
-int MashJpgNameProc(JpgReminder form, ProgramState& state, const std::string& mashJpgName,
-                    const std::string& waterJpgName, QWidget* owner)
+void RemindOfChartImages(const WindowContext& context, bool mashWritten, bool waterWritten,
+                         const std::string& mashJpgName, const std::string& waterJpgName)
 {
-    JpgReminderDialog dialog(form, state, mashJpgName, waterJpgName, owner);
-    return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
-}
-
-void RemindOfMashChartImage(ProgramState& state, const std::string& mashJpgName, QWidget* owner)
-{
-    RemindOfChartImages(state, true, false, mashJpgName, std::string(), owner);
-}
-
-void RemindOfChartImages(ProgramState& state, bool mashWritten, bool waterWritten, const std::string& mashJpgName,
-                         const std::string& waterJpgName, QWidget* owner)
-{
-    if (const std::optional<JpgReminder> form = JpgReminderToShow(mashWritten, waterWritten, state.reminderFlags))
-        MashJpgNameProc(*form, state, mashJpgName, waterJpgName, owner);
+    if (const std::optional<JpgReminder> form =
+            JpgReminderToShow(mashWritten, waterWritten, context.state.reminderFlags))
+        RunJpgReminder(context, *form, mashJpgName, waterJpgName);
 }
 
 }  // namespace kettrel

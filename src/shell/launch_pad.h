@@ -66,7 +66,7 @@ struct LaunchPad {
 // The picture a button shows, or null when its file did not load.
 const BmpHolder* ButtonPicture(const LaunchPad& pad, const LaunchPadButton& button);
 
-// A picture whose command has no window in this build is drawn the way a
+// A picture whose command has no window registered is drawn the way a
 // disabled menu item is: without colour and with little contrast, so that it
 // does not invite a click (a click on it does nothing). The grey of a pixel:
 uint8_t DisabledPictureGrey(uint8_t red, uint8_t green, uint8_t blue);

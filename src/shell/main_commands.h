@@ -4,9 +4,9 @@
 // notice does to the program state, the questions it asks, and which window
 // it asks the window layer to open, bring forward or close.
 //
-// The window layer implements MainWindowHost with the real windows; a tool
-// whose window this build does not have yet is "unavailable": its commands
-// do nothing and its menu items are disabled.
+// The window layer implements MainWindowHost with the real windows, which
+// each subsystem registers; a command whose window is not registered is
+// "unavailable": it does nothing and its menu items are disabled.
 
 #include <cstdint>
 #include <vector>
@@ -68,8 +68,8 @@ extern const char* const kSettingsWhileOpenText;
 extern const char* const kRecipeWhileSessionText;
 extern const char* const kSessionWhileRecipeText;
 
-// True when the command does something in this build: its window exists (or
-// it needs none: Exit, help). The menu enables exactly these.
+// True when the command does something: its window is registered (or it
+// needs none: Exit, help). The menu enables exactly these.
 bool MainCommandAvailable(const MainWindowHost& host, uint16_t command);
 
 // Carries out a command, a launch-pad click's command or a closed notice.

@@ -19,13 +19,8 @@
 #include "platform/window_geometry.h"
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/recipe_window.h"
-#include "reports/recipe_output_window.h"
-#include "reports/session_output_window.h"
-#include "reports/session_page_printouts_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
-#include "shell/html_theme_dialog.h"
-#include "shell/jpg_reminder_dialog.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
 #include "shell/system_settings_dialog.h"
@@ -174,25 +169,7 @@ WindowContext MainWindow::Context()
                          .help = &help_,
                          .clipboard = &clipboard_,
                          .colours = &brushes_,
-                         .owner = this,
-                         .printOrExportRecipe = RunRecipePrintOrExport,
-                         .printOrExportSession = SessionPrintOrExportCommand(),
-
-                         .openHtmlThemes =
-                             [](const WindowContext& c) {
-                                 HtmlDialogProc(c.state, c.prompts, c.state.currentHtmlTheme, c.owner,
-                                                [c](int32_t topic) { c.ShowHelp(topic); });
-                             },
-                         .remindMashChartImage =
-                             [](const WindowContext& c, const std::string& name) {
-                                 RemindOfMashChartImage(c.state, name, c.owner);
-                             },
-                         .remindChartImages =
-                             [](const WindowContext& c, bool mash, bool water, const std::string& mashName,
-                                const std::string& waterName) {
-                                 RemindOfChartImages(c.state, mash, water, mashName, waterName, c.owner);
-                             },
-                         .pagePrintouts = SessionPagePrintouts()};
+                         .owner = this};
 }
 
 // --- painting and clicks -----------------------------------------------------

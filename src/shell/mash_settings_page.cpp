@@ -5,13 +5,15 @@
 #include "shell/mash_settings_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systemmashdialog.h"
 
 namespace kettrel {
 
-bool RunMashPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunMashPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemMashDialog().setupUi(&page);
     MashSettingsForm form(state.settingsBlock, state.liveSettings);
     return page.RunPage(form, kSlotSystemMashDialog);

@@ -5,13 +5,15 @@
 #include "shell/measurements_form.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
+#include "shell/settings_pages.h"
 #include "ui_systemmeasuredialog.h"
 
 namespace kettrel {
 
-bool RunMeasurementsPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks)
+bool RunMeasurementsPage(const WindowContext& context)
 {
-    SettingsFormPage page(state, prompts, owner, hooks);
+    ProgramState& state = context.state;
+    SettingsFormPage page(context);
     Ui::SystemMeasureDialog().setupUi(&page);
     MeasurementsForm form(state.settingsBlock, state.liveSettings);
     return page.RunPage(form, kSlotSystemMeasureDialog);

@@ -25,13 +25,13 @@ private:
 
 }  // namespace
 
-int SystemPrePrintDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner)
+int RunPrinterSettingsPage(const WindowContext& context)
 {
-    FormDialog page(WindowContext{state, prompts, help, nullptr, nullptr, {}, owner});
+    FormDialog page(context);
     page.PlaceOverPlacementOwner();
     Ui::SystemPrePrintDialog().setupUi(&page);
     PlacedPage window(page);
-    PrinterSettingsForm form(state, prompts, window);
+    PrinterSettingsForm form(context.state, context.prompts, window);
     return page.Run(form, kSlotSystemPrePrintDialog) == QDialog::Accepted ? 1 : 0;
 }
 

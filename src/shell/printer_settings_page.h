@@ -2,15 +2,11 @@
 // The window of the printer and miscellaneous page of the system settings
 // (printer_settings_form.h).
 
-class QWidget;
-
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
-struct ProgramState;
+struct WindowContext;
 
-// Runs the page modal to its owner: 1 after OK, 0 after Cancel.
-int SystemPrePrintDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner);
+// Runs the page over context.owner: 1 after OK, 0 after Cancel.
+int RunPrinterSettingsPage(const WindowContext& context);
 
 }  // namespace kettrel

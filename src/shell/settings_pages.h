@@ -9,41 +9,26 @@
 // and remembers the page's position. Each function answers true when the page
 // was confirmed with OK.
 
-#include <cstdint>
-#include <functional>
-
-class QWidget;
-
 namespace kettrel {
 
-class Prompts;
-struct ProgramState;
+struct WindowContext;
 
-// What the pages reach outside themselves.
-struct SettingsPageHooks {
-    // Opens the program's help at a topic; empty: the Help buttons do nothing.
-    std::function<void(int32_t topic)> showHelp;
-    // Runs the colour spectrum utility modal to `owner` and answers whether it
-    // was closed with OK; the calibration page's "Color Spectrum Utility".
-    // Empty: that button does nothing.
-    std::function<bool(QWidget* owner)> runColourUtility;
-};
-
+// Each runs over context.owner.
 // "Measurements, Sizes, Precision"
-bool RunMeasurementsPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks = {});
+bool RunMeasurementsPage(const WindowContext& context);
 // "Mash System, Evaporation"
-bool RunMashPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks = {});
+bool RunMashPage(const WindowContext& context);
 // "Brewhouse Efficiency" (with its advanced page)
-bool RunEfficiencyPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks = {});
+bool RunEfficiencyPage(const WindowContext& context);
 // "Hop Calculations, Utilization and Storage" (with the Tinseth page)
-bool RunHopPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks = {});
+bool RunHopPage(const WindowContext& context);
 // "Instrument Calibration"
-bool RunInstrumentPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks = {});
+bool RunInstrumentPage(const WindowContext& context);
 // "Beer and Malt Color" (opens the colour calibration page)
-bool RunBeerColourPage(ProgramState& state, Prompts& prompts, QWidget* owner, const SettingsPageHooks& hooks = {});
-// The colour calibration page. Its Cancel also reloads the colour table from
-// the colour file, dropping what the colour spectrum utility changed.
-bool RunColourCalibrationPage(ProgramState& state, Prompts& prompts, QWidget* owner,
-                              const SettingsPageHooks& hooks = {});
+bool RunBeerColourPage(const WindowContext& context);
+// The colour calibration page; its "Color Spectrum Utility" opens the
+// utility over it. Its Cancel also reloads the colour table from the colour
+// file, dropping what the colour spectrum utility changed.
+bool RunColourCalibrationPage(const WindowContext& context);
 
 }  // namespace kettrel

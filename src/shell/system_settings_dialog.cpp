@@ -1,35 +1,35 @@
 #include "shell/system_settings_dialog.h"
 
-#include "base/help.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/window_context.h"
 #include "platform/window_registry.h"
 #include "shell/colour_settings_page.h"
-#include "shell/colour_utility_dialog.h"
 #include "shell/competition_settings_page.h"
 #include "shell/folder_settings_page.h"
 #include "shell/printer_settings_page.h"
+#include "shell/settings_pages.h"
 #include "shell/program_state.h"
 #include "ui_systemdefaultdialog.h"
 
 namespace kettrel {
 
-SystemSettingsDialog::SystemSettingsDialog(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                                           ScreenColourBrushes& brushes, QWidget* owner)
-    : FormDialog(WindowContext{state, prompts, help, nullptr, &brushes, {}, owner}),
-      brushes_(brushes),
-      form_(state, prompts, *this)
+namespace {
+
+// The dialog's pages and the program's colours: the brushes it rebuilds.
+WindowContext Painted(WindowContext context, const ScreenColourBrushes& brushes)
+{
+    context.colours = &brushes;
+    return context;
+}
+
+}  // namespace
+
+SystemSettingsDialog::SystemSettingsDialog(const WindowContext& context, ScreenColourBrushes& brushes)
+    : FormDialog(Painted(context, brushes)), brushes_(brushes), form_(context.state, context.prompts, *this)
 {
     Ui::SystemDefaultDialog().setupUi(this);
-    hooks_.showHelp = [help](int32_t topic) {
-        if (help != nullptr)
-            help->ShowTopic(topic);
-    };
-    hooks_.runColourUtility = [&state, &prompts, showHelp = hooks_.showHelp](QWidget* over) {
-        return ColorUtilityDialogProc(state, prompts, over, showHelp) == 1;
-    };
     PlaceOverPlacementOwner();
     Bind(form_, kSlotSystemDefaultDialog);
 }
@@ -39,20 +39,18 @@ SystemSettingsDialog::~SystemSettingsDialog() = default;
 void SystemSettingsDialog::RunPage(int button)
 {
     using Ctrl = SystemSettingsForm::Ctrl;
-    ProgramState& state = Context().state;
-    Prompts& prompts = Context().prompts;
-    ContextHelp* help = Context().help;
+    const WindowContext over = Context().Over(this);
     switch (button) {
-    case Ctrl::Measurements: RunMeasurementsPage(state, prompts, this, hooks_); break;
-    case Ctrl::Mash: RunMashPage(state, prompts, this, hooks_); break;
-    case Ctrl::Efficiency: RunEfficiencyPage(state, prompts, this, hooks_); break;
-    case Ctrl::Hops: RunHopPage(state, prompts, this, hooks_); break;
-    case Ctrl::BeerColour: RunBeerColourPage(state, prompts, this, hooks_); break;
-    case Ctrl::Instruments: RunInstrumentPage(state, prompts, this, hooks_); break;
-    case Ctrl::Competition: SystemCompDialogProc(state, prompts, help, this); break;
-    case Ctrl::Colours: SystemColorDefaultDialogProc(state, prompts, help, brushes_, this); break;
-    case Ctrl::Printer: SystemPrePrintDialogProc(state, prompts, help, this); break;
-    case Ctrl::Folders: SystemFileDirsProc(state, prompts, help, brushes_, this); break;
+    case Ctrl::Measurements: RunMeasurementsPage(over); break;
+    case Ctrl::Mash: RunMashPage(over); break;
+    case Ctrl::Efficiency: RunEfficiencyPage(over); break;
+    case Ctrl::Hops: RunHopPage(over); break;
+    case Ctrl::BeerColour: RunBeerColourPage(over); break;
+    case Ctrl::Instruments: RunInstrumentPage(over); break;
+    case Ctrl::Competition: RunCompetitionSettingsPage(over); break;
+    case Ctrl::Colours: RunColourSettingsPage(over, brushes_); break;
+    case Ctrl::Printer: RunPrinterSettingsPage(over); break;
+    case Ctrl::Folders: RunFolderSettingsPage(over); break;
     default: break;
     }
 }
@@ -63,17 +61,16 @@ void SystemSettingsDialog::RebuildBrushes()
         brushes_.Rebuild(static_cast<ScreenColourKind>(kind), Context().state.liveSettings);
 }
 
-int RunSystemSettingsDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, ScreenColourBrushes& brushes,
-                            QWidget* owner)
+int RunSystemSettingsDialog(const WindowContext& context, ScreenColourBrushes& brushes)
 {
-    SystemSettingsDialog dialog(state, prompts, help, brushes, owner);
+    SystemSettingsDialog dialog(context, brushes);
     return RunModal(dialog) == QDialog::Accepted ? 1 : 0;
 }
 
 void RegisterSystemSettingsDialog(WindowRegistry& registry, ScreenColourBrushes& brushes)
 {
     registry.SetModalDialogRunner(MainModal::SystemSettings, [&brushes](const WindowContext& context) {
-        RunSystemSettingsDialog(context.state, context.prompts, context.help, brushes, context.owner);
+        RunSystemSettingsDialog(context, brushes);
     });
 }
 

@@ -4,23 +4,18 @@
 // over it.
 
 #include "platform/form_dialog.h"
-#include "shell/settings_pages.h"
 #include "shell/system_settings_form.h"
 
 namespace kettrel {
 
-class ContextHelp;
-class Prompts;
 class ScreenColourBrushes;
 class WindowRegistry;
-struct ProgramState;
 
 class SystemSettingsDialog : public FormDialog, private SystemSettingsWindows {
 public:
     // `brushes` are the program's screen colour brushes, rebuilt here
-    // whenever a colour changes; `help` may be null (Help does nothing).
-    SystemSettingsDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, ScreenColourBrushes& brushes,
-                         QWidget* owner);
+    // whenever a colour changes.
+    SystemSettingsDialog(const WindowContext& context, ScreenColourBrushes& brushes);
     ~SystemSettingsDialog() override;
 
 private:
@@ -28,14 +23,12 @@ private:
     void RebuildBrushes() override;
 
     ScreenColourBrushes& brushes_;
-    SettingsPageHooks hooks_;
     SystemSettingsForm form_;
 };
 
-// Runs the dialog modal to its owner (the main window): 1 after OK, 0 after
+// Runs the dialog over context.owner (the main window): 1 after OK, 0 after
 // Cancel.
-int RunSystemSettingsDialog(ProgramState& state, Prompts& prompts, ContextHelp* help, ScreenColourBrushes& brushes,
-                            QWidget* owner);
+int RunSystemSettingsDialog(const WindowContext& context, ScreenColourBrushes& brushes);
 
 // The System Settings command runs the dialog; a colour changed in it is
 // rebuilt in `brushes`, the brushes of the main window.

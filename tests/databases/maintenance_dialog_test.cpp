@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "databases/entry_dialog_fixture.h"
-#include "databases/maintenance_dialogs.h"
 #include "databases/pick_fixture.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
@@ -49,9 +48,11 @@ protected:
                                            PickMalt("Light DME", "UK", kMaltTypeExtract, 1.044f, 3, 4)});
     }
 
+    WindowContext Context() { return WindowContext{state, prompts, &help, nullptr, &brushes}; }
+
     std::unique_ptr<MaintenanceDialog> Open(MaintenanceKind kind)
     {
-        auto dialog = std::make_unique<MaintenanceDialog>(kind, state, prompts, &help, brushes, nullptr);
+        auto dialog = std::make_unique<MaintenanceDialog>(kind, Context());
         dialog->show();
         dialog->move(120, 80);  // off the screen's edge, so that a remembered position shows
         return dialog;
@@ -403,9 +404,9 @@ TEST_F(MaintenanceDialogTest, EntryFunctionsRunTheDialogModally)
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Hop Database Maintenance - All Hops");
         Click(dialog, 1);
     });
-    EXPECT_EQ(HopTypeDialogProc(state, prompts, &help, brushes, nullptr), -1);
+    EXPECT_EQ(RunMaintenanceDialog(Context(), MaintenanceKind::Hop), -1);
     ExpectModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
-    EXPECT_EQ(MaltsTypeDialogProc(state, prompts, &help, brushes, nullptr), 0);
+    EXPECT_EQ(RunMaintenanceDialog(Context(), MaintenanceKind::Malt), 0);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
 #include "recipe/style_guideline.h"
-#include "reports/recipe_output_window.h"
 #include "reports/recipe_print_options_form.h"
 #include "shell/system_settings.h"
 #include "support/list_headings_ui.h"
@@ -57,12 +56,9 @@ protected:
         state.recipe.efficiencyMethod = state.liveSettings.efficiencyMethod;
     }
 
-    // With the program's Print / Export command when `outputs` is set.
-    QWidget* Open(bool outputs = false)
+    QWidget* Open()
     {
-        WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
-        if (outputs)
-            context.printOrExportRecipe = RunRecipePrintOrExport;
+        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
         QWidget* window = CreateRecipeWindow(context, [this] { ++closedNotices; });
         window->show();
         return window;
@@ -173,7 +169,7 @@ TEST_F(RecipeWindowTest, PrintExportTakesTheNameJustTyped)
 {
     TempFolder folder;
     const std::string path = folder.File("Summer Ale.txt");
-    QPointer<QWidget> window = Open(true);
+    QPointer<QWidget> window = Open();
     TypeInto(window, C::Name, "Summer Ale");
     ExpectModal([](QWidget* options) {
         Click(options, RecipePrintOptionsForm::Ctrl::TextFile);

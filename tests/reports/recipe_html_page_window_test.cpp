@@ -25,7 +25,6 @@
 #include "platform/window_context.h"
 #include "reports/recipe_output_window.h"
 #include "reports/recipe_print_options_form.h"
-#include "shell/jpg_reminder_dialog.h"
 #include "support/golden_file.h"
 #include "support/headless_browser.h"
 #include "support/report_fixtures.h"
@@ -68,11 +67,7 @@ protected:
                 testing::Click(reminder, 1);
             });
         }
-        WindowContext context{.state = state, .prompts = prompts};
-        context.remindMashChartImage = [](const WindowContext& c, const std::string& name) {
-            RemindOfMashChartImage(c.state, name, c.owner);
-        };
-        RunRecipePrintOrExport(context, kReportFromRecipeWindow);
+        RunRecipePrintOrExport(WindowContext{.state = state, .prompts = prompts}, kReportFromRecipeWindow);
         EXPECT_EQ(testing::PendingModals(), 0);
     }
 

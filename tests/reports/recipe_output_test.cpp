@@ -171,7 +171,7 @@ TEST_F(RecipeOutputTest, CompetitionChoicesAskForTheirDetailsFirst)
     dialogs.competitionOk = false;
     Run();
     EXPECT_EQ(calls.size(), 1u);
-    // The entry form is not in this build: nothing runs for it.
+    // Without the entry form's writers nothing runs for it.
     dialogs.choose = [](RecipePrintOptions& o) {
         Output(o, kRecipeCopyToClipboard);
         o.options[kRecipeAsCompetitionLabels] = 0;

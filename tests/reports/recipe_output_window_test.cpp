@@ -84,16 +84,22 @@ TEST_F(RecipeOutputWindowTest, HtmlThemesOpensTheThemeDialogOverTheOptions)
 {
     QWidget* themesOwner = nullptr;
     QWidget* optionsDialog = nullptr;
+    QString themesTitle;
     testing::ExpectModal([&](QWidget* dialog) {
         optionsDialog = dialog;
+        testing::ExpectModal([&](QWidget* themes) {
+            themesOwner = themes->parentWidget();
+            themesTitle = themes->windowTitle();
+            testing::Click(themes, 2);
+        });
         // The button belongs to the HTML output.
         testing::Click(dialog, C::HtmlFile);
         testing::Click(dialog, C::HtmlThemes);
         testing::Click(dialog, C::Cancel);
     });
-    WindowContext context{.state = state, .prompts = prompts, .clipboard = &clipboard};
-    context.openHtmlThemes = [&](const WindowContext& c) { themesOwner = c.owner; };
-    RunRecipePrintOrExport(context, 0);
+    Run();
+    EXPECT_EQ(testing::PendingModals(), 0);
+    EXPECT_EQ(themesTitle, "HTML Theme Settings");
     EXPECT_NE(themesOwner, nullptr);
     EXPECT_EQ(themesOwner, optionsDialog);
 }

@@ -359,5 +359,32 @@ TEST_F(SessionOutputTest, OnlyTheOutputsWithAWriterAreOfferedOrRun)
     EXPECT_TRUE(calls.empty());
 }
 
+// Only the session report reads the stock, and only with its inventory
+// analysis: the entry form (text, printout or page) and the labels show none.
+TEST(SessionOutputStock, OnlyTheReportWithItsInventoryAnalysisReadsTheStock)
+{
+    struct Case {
+        std::vector<SessionPrintOption> on;
+        bool reads;
+    };
+    const Case cases[] = {
+        {{kSessionInventoryAnalysis}, true},
+        {{kSessionInventoryAnalysis, kSessionExportToTextFile}, true},
+        {{kSessionInventoryAnalysis, kSessionExportToHtmlFile}, true},
+        {{}, false},
+        {{kSessionExportToHtmlFile}, false},
+        {{kSessionInventoryAnalysis, kSessionAsCompetitionForm}, false},
+        {{kSessionInventoryAnalysis, kSessionAsCompetitionForm, kSessionExportToHtmlFile}, false},
+        {{kSessionInventoryAnalysis, kSessionAsCompetitionLabels, kSessionCopyToClipboard}, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SessionPrintOptions options;
+        options.options.fill(0);
+        for (const SessionPrintOption option : cases[i].on)
+            options.options[option] = 1;
+        EXPECT_EQ(SessionOutputReadsStock(options), cases[i].reads) << i;
+    }
+}
+
 }  // namespace
 }  // namespace kettrel

@@ -55,7 +55,7 @@ protected:
 
     void Run()
     {
-        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr, {}, {}};
+        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
         RunSessionPrintOrExport(context, writers);
     }
 
@@ -66,16 +66,14 @@ protected:
 
 TEST_F(SessionOutputWindowTest, TheBuildsTextWriterPutsTheSessionReportOnTheClipboard)
 {
-    const auto command = SessionPrintOrExportCommand();
-    ASSERT_TRUE(command);
     state.sessionPrintOptions.options[kSessionInventoryAnalysis] = 0;
     ExpectModal([&](QWidget* dialog) {
         Click(dialog, C::Clipboard);
         Click(dialog, C::Ok);
     });
     FakeClipboard clipboard;
-    const WindowContext context{state, prompts, nullptr, &clipboard, nullptr, {}, nullptr, {}, {}};
-    command(context);
+    const WindowContext context{state, prompts, nullptr, &clipboard, nullptr, {}, nullptr};
+    RunSessionPrintOrExport(context);
     EXPECT_EQ(PendingModals(), 0);
     EXPECT_EQ(clipboard.text.rfind("03-07-2005  Pale Ale\r\n\r\nA Kettrel Brewing Session Report\r\n", 0), 0u)
         << clipboard.text.substr(0, 80);

@@ -1,7 +1,6 @@
-// The Print buttons of the session's pages and of the simple mash pages with
-// this build's page printouts: each is enabled and prints what its page
-// shows, edits not yet taken by the session included. The printouts' lines
-// are the printout tests'.
+// The Print buttons of the session's pages and of the simple mash pages: each
+// is enabled and prints what its page shows, edits not yet taken by the
+// session included. The printouts' lines are the printout tests'.
 
 #include "reports/session_page_printouts_window.h"
 
@@ -61,7 +60,6 @@ protected:
         state.liveSettings.professionalMode = 0;
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         context.printers = [this](QWidget*) { return std::make_unique<ForwardingPrinterChooser>(printers); };
-        context.pagePrintouts = SessionPagePrintouts();
     }
     void TearDown() override
     {

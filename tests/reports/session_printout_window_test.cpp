@@ -64,9 +64,7 @@ TEST_F(SessionPrintoutWindowTest, WithoutAPrinterThePrintoutIsAPdfWithTheReportI
         testing::Click(dialog, C::Printer);
         testing::Click(dialog, C::Ok);
     });
-    const auto command = SessionPrintOrExportCommand();
-    ASSERT_TRUE(command);
-    command(WindowContext{.state = state, .prompts = prompts});
+    RunSessionPrintOrExport(WindowContext{.state = state, .prompts = prompts});
     EXPECT_EQ(testing::PendingModals(), 0);
     EXPECT_TRUE(printer);
     ASSERT_TRUE(std::filesystem::exists(pdf));

@@ -85,10 +85,7 @@ public:
     void ShowPage(SessionPage page) override { calls.push_back("show " + Name(page)); }
     int recomputes = 0;
     void RecomputeSession() override { ++recomputes; }
-    // Whether the session's outputs are in the build; the commands run.
-    bool printOrExport = false;
     int printsOrExports = 0;
-    bool CanPrintOrExport() const override { return printOrExport; }
     void PrintOrExport() override { ++printsOrExports; }
     void ClosePage(SessionPage page) override
     {
@@ -210,8 +207,6 @@ TEST_F(SessionWindowForm, ANewSessionShowsTodayTheBrewersAndOnlyWhatANewSessionC
     EXPECT_EQ(d.Text(C::Efficiency), "");
     for (const int ctrl : {C::PickRecipe, C::PickDate, C::HeadBrewer, C::AssistantBrewer, C::Exit})
         EXPECT_TRUE(d.Enabled(ctrl)) << ctrl;
-    EXPECT_TRUE(SessionCommandAvailable(C::Save));
-    EXPECT_TRUE(SessionCommandAvailable(C::SaveAs));
 
     EXPECT_EQ(d.Text(C::BatchSizeLabel), "Batch Size (GAL)");
     EXPECT_EQ(d.Text(C::ColourLabel), "Est. SRM");
@@ -283,17 +278,12 @@ TEST_F(SessionWindowForm, PickingARecipeFillsTheHeaderAndCountsAsAChange)
     EXPECT_TRUE(d.Enabled(C::Efficiency));
     EXPECT_TRUE(d.Enabled(C::EfficiencyPage));
     EXPECT_TRUE(d.Enabled(C::Fermentation));
-    // Print / Export stays disabled while the session's outputs are not in
-    // the build.
-    EXPECT_FALSE(d.Enabled(C::Print));
-    d.Click(C::Print);
-    EXPECT_EQ(ports.printsOrExports, 0);
+    EXPECT_TRUE(d.Enabled(C::Print));
     EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(SessionWindowForm, PrintExportWaitsForARecipeOnItsButtonButNotInTheMenu)
 {
-    ports.printOrExport = true;
     FormDriver& d = Start();
     EXPECT_FALSE(d.Enabled(C::Print));
     // The menu item, always enabled, runs the command on a new session too.

@@ -120,7 +120,7 @@ TEST_F(SessionPagesTest, TheBottlingPageEditsTheRecordAndOnlyOkKeepsIt)
             EXPECT_NE(FindControlIfAny(page, ctrl), nullptr) << ctrl;
     }
     EXPECT_EQ(ControlText(page, B::Name), "Pale Ale");
-    EXPECT_FALSE(IsControlEnabled(page, B::Print));
+    EXPECT_TRUE(IsControlEnabled(page, B::Print));
     EXPECT_TRUE(IsControlChecked(page, B::Medium));
 
     const BottlingPageForm::LineCtrls& l = BottlingPageForm::kLines[0];
@@ -180,7 +180,7 @@ TEST_F(SessionPagesTest, TheNotesPageKeepsLineBreaksAsCrLf)
     QPointer<QWidget> page = OpenPage(C::Notes, SessionNotesForm::kCaption);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(ControlText(page, N::Name), "Pale Ale");
-    EXPECT_FALSE(IsControlEnabled(page, N::Print));
+    EXPECT_TRUE(IsControlEnabled(page, N::Print));
     EXPECT_EQ(ControlText(page, N::FermentationNotes), "Day one\r\nDay two");
     SetControlText(page, N::TastingNotes, "Malty\r\nDry");
     EXPECT_EQ(TextOf(state.session.notes.slots[2]), "");
@@ -207,7 +207,7 @@ TEST_F(SessionPagesTest, TheInventoryWindowShowsTheAnalysisOnce)
     EXPECT_EQ(list->Line(0), "Inventory Analysis For Brewing Session");
     EXPECT_EQ(list->Line(5), "Pale Malt - UK\t   9.00\t   0.00\t   9.00  *");
     EXPECT_EQ(list->TabStops(), (std::vector<int>{170, 220, 270, 245}));
-    EXPECT_FALSE(IsControlEnabled(page, I::Print));
+    EXPECT_TRUE(IsControlEnabled(page, I::Print));
     Click(page, I::Ok);
     Gone(page);
     page = OpenPage(C::Inventory, SessionInventoryForm::kCaption);
@@ -264,7 +264,7 @@ TEST_F(SessionPagesTest, TheFermentationPageHoldsItsControlsAndOkGivesTheSession
                           F::AttenuationHigh, F::OptimumF, F::OptimumC, F::Adf, F::Rdf, F::AlcoholByWeight,
                           F::AlcoholByVolume});
     EXPECT_EQ(ControlText(page, F::RecipeName), "Pale Ale");
-    EXPECT_FALSE(IsControlEnabled(page, F::Print));
+    EXPECT_TRUE(IsControlEnabled(page, F::Print));
     for (const int ctrl : {F::RefractOg, F::RefractFg, F::RefractAlcohol})
         EXPECT_TRUE(IsControlEnabled(page, ctrl)) << ctrl;
 
@@ -386,7 +386,7 @@ TEST_F(SessionPagesTest, TheEfficiencyPageFollowsTheWaterAndOkShowsTheFigureInTh
                           E::RawPlato, E::PostBoilVolume, E::PostBoilSg, E::PostBoilPlato, E::Losses, E::Total,
                           E::PotentialPoints, E::PotentialMashPoints, E::PotentialFixedPoints, E::ExpectedPoints,
                           E::ExpectedMashPoints, E::ExpectedFixedPoints, E::ActualMashPoints, E::Efficiency});
-    EXPECT_FALSE(IsControlEnabled(page, E::Print));
+    EXPECT_TRUE(IsControlEnabled(page, E::Print));
     EXPECT_TRUE(IsControlEnabled(page, E::Refractometer));
 
     ReplaceText(page, E::RecordedVolume, "5");

@@ -15,9 +15,11 @@
 #include "base/byte_codec.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
+#include "model/mash_records.h"
 #include "model/settings.h"
 #include "output/print_state.h"
 #include "support/form_driver.h"
+#include "support/recipe_builders.h"
 #include "support/recording_print_device.h"
 
 namespace kettrel {
@@ -116,6 +118,27 @@ TEST_F(SessionPreBoilTest, RawFiguresFollowTheSessionsEvaporationRate)
         EXPECT_EQ(d.Text(C::EndSize), "5.0");
         EXPECT_EQ(d.Text(C::EndSg), "1.050");
     }
+}
+
+TEST_F(SessionPreBoilTest, OpenedOverTheSessionsMashItTakesTheMashWaterFromIt)
+{
+    // 16 quarts of dough-in water on the 10 lb of grain: 4 gallons of mash
+    // water in place of the record's 3, so 6.5 gallons reach the kettle.
+    recipe->grainCount = 1;
+    recipe->grains[0] = testing::MakeGrain("Pale Malt", "UK", 10.0f);
+    recipe->mash.doughInWater = 16.0f;
+    const SimpleMashSchedule mash{};
+    SessionPreBoilForm form(*recipe, *session, results, live, &mash);
+    FormDriver d(form);
+    EXPECT_FLOAT_EQ(session->waterUsage.mashWater, 4.0f);
+    EXPECT_FLOAT_EQ(session->waterUsage.mashRatio, 1.6f);  // 16 qt / 10 lb
+    EXPECT_EQ(d.Text(C::WaterNeededSize), "6.50");
+
+    // The water-needed notice shows the record as it then stands; the mash
+    // is worked out at opening only.
+    session->waterUsage.mashWater = 3.0f;
+    d.Click(C::Recompute);
+    EXPECT_EQ(d.Text(C::WaterNeededSize), "5.50");
 }
 
 TEST_F(SessionPreBoilTest, WaterNeededFiguresComeFromTheSessionsWaterUsage)

@@ -34,7 +34,7 @@ protected:
         state.recipe.grainCount = 1;
         state.recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
     }
-    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr, {}, {}}; }
+    WindowContext Context() { return WindowContext{state, prompts, nullptr, nullptr, nullptr, {}, nullptr}; }
 };
 
 TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
@@ -50,15 +50,18 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlEnabled(dialog, C::MashGraph));
         Click(dialog, C::HtmlFile);
         EXPECT_TRUE(IsControlEnabled(dialog, C::HtmlThemes));
+        ExpectModal([&](QWidget* themes) {
+            EXPECT_EQ(themes->windowTitle(), "HTML Theme Settings");
+            themesOver = themes->parentWidget();
+            Click(themes, 2);
+        });
         Click(dialog, C::HtmlThemes);
         EXPECT_EQ(themesOver, dialog);
         Click(dialog, C::SessionNotes);
         EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
         Click(dialog, C::Cancel);
     });
-    WindowContext context = Context();
-    context.openHtmlThemes = [&](const WindowContext& c) { themesOver = c.owner; };
-    EXPECT_EQ(RunSessionPrintOptionsDialog(context, kEveryOutput), 0);
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput), 0);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], 1);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionNotes], 0);
 

@@ -36,6 +36,7 @@
 #include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
 #include "session/session_form.h"
+#include "session/session_print_options_form.h"
 #include "session/session_window.h"
 #include "shell/system_settings.h"
 #include "support/fake_clock.h"
@@ -84,10 +85,9 @@ protected:
         state.recipe.documentOpenedFromFile = 1;
     }
 
-    QWidget* Open(std::function<void(const WindowContext&)> printOrExport = {})
+    QWidget* Open()
     {
-        WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr, {}, {}};
-        context.printOrExportSession = std::move(printOrExport);
+        const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
         QWidget* window = CreateSessionWindow(context, [this] { ++closedNotices; }, clock);
         window->show();
         return window;
@@ -134,7 +134,7 @@ TEST_F(SessionWindowTest, TheTemplateHoldsEveryControlAndTheFiguresAreReadOnly)
     ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[2]->text(), "&Save");
     EXPECT_TRUE(items[2]->isEnabled());
-    EXPECT_FALSE(items[4]->isEnabled());
+    EXPECT_TRUE(items[4]->isEnabled());
 
     // The typed name is a change: Exit asks, and No closes.
     prompts.messageAnswers = {MessageAnswer::No};
@@ -145,17 +145,25 @@ TEST_F(SessionWindowTest, TheTemplateHoldsEveryControlAndTheFiguresAreReadOnly)
     ASSERT_EQ(prompts.messages.size(), 1u);
 }
 
-TEST_F(SessionWindowTest, PrintExportRunsTheCommandTheContextCarriesOverTheWindow)
+TEST_F(SessionWindowTest, PrintExportOpensThePrintOptionsOverTheWindow)
 {
     LoadSession();
     std::vector<QWidget*> owners;
-    QPointer<QWidget> window = Open([&](const WindowContext& context) { owners.push_back(context.owner); });
+    const auto cancelOptions = [&owners](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), SessionPrintOptionsForm::kCaption);
+        owners.push_back(dialog->parentWidget());
+        Click(dialog, SessionPrintOptionsForm::Ctrl::Cancel);
+    };
+    QPointer<QWidget> window = Open();
     ASSERT_TRUE(IsControlEnabled(window, C::Print));
+    ExpectModal(cancelOptions);
     Click(window, C::Print);
     QList<QAction*> items = window->findChild<QMenuBar*>()->actions().at(0)->menu()->actions();
     ASSERT_EQ(items[4]->text(), "&Print / Export");
     EXPECT_TRUE(items[4]->isEnabled());
+    ExpectModal(cancelOptions);
     items[4]->trigger();
+    EXPECT_EQ(PendingModals(), 0);
     EXPECT_EQ(owners, (std::vector<QWidget*>{window, window}));
     window->close();
 }

@@ -9,6 +9,7 @@
 #include "base/file_io.h"
 #include "output/bmp_file.h"
 #include "platform/controls.h"
+#include "platform/window_context.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
@@ -45,7 +46,7 @@ TEST_F(AboutDialogTest, VersionSitsInTheCentredFieldOfAtLeast640By480)
 TEST_F(AboutDialogTest, DrawsTheLogoAndTheVersionInWhite)
 {
     PutLogo();
-    AboutDialog dialog(state, prompts, nullptr);
+    AboutDialog dialog(WindowContext{state, prompts});
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Kettrel");
     EXPECT_EQ(dialog.size(), QSize(640, 465));
@@ -76,7 +77,7 @@ TEST_F(AboutDialogTest, DrawsTheLogoAndTheVersionInWhite)
 TEST_F(AboutDialogTest, OkStandsOnTheLogosFloorInsideItsFrame)
 {
     PutLogo();
-    AboutDialog dialog(state, prompts, nullptr);
+    AboutDialog dialog(WindowContext{state, prompts});
     dialog.show();
     dialog.resize(800, 600);
     EXPECT_EQ(dialog.size(), QSize(640, 465));
@@ -87,7 +88,7 @@ TEST_F(AboutDialogTest, OkStandsOnTheLogosFloorInsideItsFrame)
 
 TEST_F(AboutDialogTest, MissingLogoIsReportedOnceWhenTheBoxOpens)
 {
-    AboutDialog dialog(state, prompts, nullptr);
+    AboutDialog dialog(WindowContext{state, prompts});
     const std::size_t reported = prompts.messages.size();
     EXPECT_GT(reported, 0u);
     dialog.show();

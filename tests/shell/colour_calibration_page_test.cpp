@@ -10,6 +10,7 @@
 #include "model/swatch_colour.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "platform/tab_list_box.h"
 #include "shell/program_state.h"
 #include "shell/settings_page_fixture.h"
 #include "shell/system_settings.h"
@@ -63,7 +64,7 @@ TEST_F(ColourCalibrationPageTest, PackedAlphaIsShownInItsTwoPartsAndWrittenBackT
         ExpectEnabled(page, false, true);
         Click(page, 1);
     });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunColourCalibrationPage(Context()));
     EXPECT_EQ(Block().swatchAlpha, 0x1C8);
     EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
     CommitSystemSettings(state, false);
@@ -92,7 +93,7 @@ TEST_F(ColourCalibrationPageTest, SwatchesShowTheOffsetsAndTheTransparencyBeingE
         EXPECT_EQ(SwatchOf(page, kStrawSwatch), Word(200, 246, 83));
         Click(page, 1);
     });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunColourCalibrationPage(Context()));
     EXPECT_EQ(Block().swatchAlpha, 255);
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.colorAdjustment.red, -48);
@@ -111,7 +112,7 @@ TEST_F(ColourCalibrationPageTest, LabelsShowTheColourUnitBeingEdited)
         Click(page, 1677);
         Click(page, 1);
     });
-    EXPECT_TRUE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunColourCalibrationPage(Context()));
     EXPECT_EQ(helpTopics, std::vector<int32_t>{70000});
 }
 
@@ -120,28 +121,30 @@ TEST_F(ColourCalibrationPageTest, CancelDropsWhatTheColourUtilityDidToTheTable)
     WriteDefaultColourFile();
     Block().colourUnit = 2;
     int utilityRuns = 0;
-    hooks.runColourUtility = [&](QWidget* owner) {
-        ++utilityRuns;
-        EXPECT_NE(owner, nullptr);
-        EXPECT_EQ(state.liveSettings.colourUnit, 2);  // the unit chosen on the page
-        state.colorTable.entries[kTwoSrmEntry].red = 0;
-        return true;
-    };
     Block().swatchTransparencyMode = kSwatchOpaque;
     ExpectModal([&](QWidget* page) {
+        ExpectModal([&](QWidget* utility) {
+            ++utilityRuns;
+            EXPECT_EQ(utility->parentWidget(), page);
+            EXPECT_EQ(state.liveSettings.colourUnit, 2);  // the unit chosen on the page
+            FindControl<TabListBox>(utility, 1705)->setCurrentRow(kTwoSrmEntry);
+            ReplaceText(utility, 1707, "0");
+            prompts.messageAnswers = {MessageAnswer::Yes};  // keep the changed table
+            Click(utility, 1);
+        });
         Click(page, 1766);
         EXPECT_EQ(SwatchOf(page, kStrawSwatch) & 0xFF, 0u);
         ReplaceText(page, 1666, "30");
         Click(page, 1693);
         Click(page, 2);
     });
-    EXPECT_FALSE(RunColourCalibrationPage(state, prompts, nullptr, hooks));
+    EXPECT_FALSE(RunColourCalibrationPage(Context()));
     EXPECT_EQ(utilityRuns, 1);
     EXPECT_EQ(state.liveSettings.colourUnit, 0);
     EXPECT_EQ(state.colorTable.entries[kTwoSrmEntry].red, 248);
     EXPECT_EQ(Block().swatchRedOffset, 0);
     EXPECT_EQ(Block().swatchTransparencyMode, kSwatchOpaque);
-    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(prompts.messages.size(), 1u);  // the utility's question alone
 }
 
 using BeerColourPageTest = SettingsPageTest;
@@ -167,7 +170,7 @@ TEST_F(BeerColourPageTest, FormulaUnitAndCalibrationReachTheLiveSettings)
         Click(calibration, 1694);
         Click(calibration, 1);
     });
-    EXPECT_TRUE(RunBeerColourPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunBeerColourPage(Context()));
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.colourFormula, 1);
     EXPECT_EQ(state.liveSettings.colourUnit, 2);

@@ -8,6 +8,7 @@
 
 #include "base/canvas.h"
 #include "base/file_io.h"
+#include "model/numeric_fields.h"
 #include "model/swatch_colour.h"
 #include "shell/program_state.h"
 #include "support/colour_strip.h"
@@ -138,6 +139,36 @@ TEST(ColorListLineTest, ShowsTheColourInTheUnitAndTheComponents)
     entry.srm = 0.1f;
     EXPECT_EQ(ColorListLine(entry, 0), "SRM =  0.10\tR = 191\tG = 129\tB = 58\tA = 204");
     EXPECT_FLOAT_EQ(ColourInUnit(10.0f, 1), 19.7f);
+}
+
+// A component (0 to 255) or adjustment (-100 to 100) as typed: a value in
+// bounds is taken, one below is set to the bound and shown, one above is
+// refused and its text left as typed.
+TEST(TypeColourUtilityValueTest, TakesBoundedValuesAndSetsOnesBelowToTheBound)
+{
+    struct Case {
+        const char* typed;
+        int32_t before;
+        int32_t min;
+        int32_t max;
+        int32_t after;
+        bool changed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"120", 248, 0, 255, 120, true, "120"},     {"300", 30, 0, 255, 30, false, "300"},
+        {"-5", 247, 0, 255, 0, true, "0"},          {"-5", 0, 0, 255, 0, false, "0"},
+        {"-150", 7, -100, 100, -100, true, "-100"}, {"150", 7, -100, 100, 7, false, "150"},
+        {"-42", 7, -100, 100, -42, true, "-42"},
+    };
+    for (const Case& c : cases) {
+        EditField field{c.typed, static_cast<int>(std::string(c.typed).size()), false};
+        int32_t value = c.before;
+        const char* format = c.min < 0 ? "%3d" : "%d";
+        EXPECT_EQ(TypeColourUtilityValue(field, value, c.min, c.max, format), c.changed) << c.typed;
+        EXPECT_EQ(value, c.after) << c.typed;
+        EXPECT_EQ(field.text, c.shown) << c.typed;
+    }
 }
 
 TEST_F(ColourUtilityTest, SwatchesAddTheAdjustmentsAndTheAlphaTheyAskFor)

@@ -32,7 +32,7 @@ TEST_F(EfficiencyPageTest, EfficiencyIsTypedInPercentAndStoredAsAFraction)
         EXPECT_EQ(ControlText(page, 1076), "   86");
         Click(page, 1);
     });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunEfficiencyPage(Context()));
     EXPECT_EQ(Block().defaultEfficiency, 0.86f);
 }
 
@@ -77,7 +77,7 @@ TEST_F(EfficiencyPageTest, AdvancedPageSwitchesTheBasisAndRelabelsThePercentYiel
         EXPECT_TRUE(IsControlEnabled(advanced, 1585));
         Click(advanced, 1);
     });
-    EXPECT_TRUE(RunEfficiencyPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunEfficiencyPage(Context()));
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.yieldType, 1);
     EXPECT_EQ(state.liveSettings.efficiencyMethod, 0);
@@ -102,7 +102,7 @@ TEST_F(EfficiencyPageTest, CancelPutsBackWhatThePageAndItsAdvancedPageChanged)
         Click(advanced, 415);
         Click(advanced, 1);
     });
-    EXPECT_FALSE(RunEfficiencyPage(state, prompts, nullptr, hooks));
+    EXPECT_FALSE(RunEfficiencyPage(Context()));
     EXPECT_EQ(EncodeSettingsBlock(Block()), EncodeSettingsBlock(before));
     EXPECT_EQ(helpTopics, (std::vector<int32_t>{11121, 12015}));
 }

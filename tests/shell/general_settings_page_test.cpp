@@ -43,7 +43,7 @@ TEST_F(SettingsWindowTest, FolderPageShowsTheFoldersInTheirColoursAndTypingInThe
         Click(page, 415);
         Click(page, 2);
     });
-    EXPECT_EQ(SystemFileDirsProc(state, prompts, &help, brushes, nullptr), 0);
+    EXPECT_EQ(RunFolderSettingsPage(Context()), 0);
     EXPECT_EQ(help.topics, std::vector<int32_t>{70003});
     EXPECT_EQ(DefaultFolderPath(state.defaultFolders, kJpgExportFolder), state.programFolder + "JPG_Exports/");
 }
@@ -61,7 +61,7 @@ TEST_F(SettingsWindowTest, FolderTrackingNoticeOpensOverThePage)
         Click(notice, 1794);
         Click(notice, 1);
     });
-    EXPECT_EQ(SystemFileDirsProc(state, prompts, &help, brushes, nullptr), 1);
+    EXPECT_EQ(RunFolderSettingsPage(Context()), 1);
     EXPECT_EQ(state.defaultFolders.trackFolders, 1);
     EXPECT_EQ(FileBytes("Nags.dat"), (std::vector<uint8_t>{1, 1, 0}));
 }
@@ -81,7 +81,7 @@ TEST_F(SettingsWindowTest, CompetitionPageStoresItsTextsOnOk)
         Click(page, 415);
         Click(page, 1);
     });
-    EXPECT_EQ(SystemCompDialogProc(state, prompts, &help, nullptr), 1);
+    EXPECT_EQ(RunCompetitionSettingsPage(Context()), 1);
     EXPECT_EQ(TextOf(state.competitionSettings.brewClub), "Wort Hogs");
     EXPECT_EQ(TextOf(state.competitionSettings.address), "1 Main St\r\nAletown\r\nUSA");
     EXPECT_EQ(help.topics, std::vector<int32_t>{2098});
@@ -103,7 +103,7 @@ TEST_F(SettingsWindowTest, PrinterPageTypedAndSteppedThroughItsEdits)
         Click(page, 1310);
         PressKey(page, 1651, Qt::Key_Escape);
     });
-    EXPECT_EQ(SystemPrePrintDialogProc(state, prompts, &help, nullptr), 0);
+    EXPECT_EQ(RunPrinterSettingsPage(Context()), 0);
     EXPECT_EQ(state.settingsBlock.dmeScalar, scalar);
     EXPECT_NE(scalar, 2.5f);
 }
@@ -117,7 +117,7 @@ TEST_F(SettingsWindowTest, PrinterPageOkMakesTheWindowPositionChoiceLiveAtOnce)
         EXPECT_EQ(state.liveSettings.rememberWindowPositions, 0);
         Click(page, 1);
     });
-    EXPECT_EQ(SystemPrePrintDialogProc(state, prompts, &help, nullptr), 1);
+    EXPECT_EQ(RunPrinterSettingsPage(Context()), 1);
     EXPECT_EQ(state.liveSettings.rememberWindowPositions, 1);
     // ...and governs the remembering of this very page.
     EXPECT_NE(state.windowPositions.slots[kSlotSystemPrePrintDialog].right, 0);
@@ -139,7 +139,7 @@ TEST_F(SettingsWindowTest, ColourPageSamplesShowTheirOwnKindsColours)
         Click(page, 1678);
         Click(page, 1);
     });
-    EXPECT_EQ(SystemColorDefaultDialogProc(state, prompts, &help, brushes, nullptr), 1);
+    EXPECT_EQ(RunColourSettingsPage(Context(), brushes), 1);
     EXPECT_EQ(help.topics, std::vector<int32_t>{60004});
 }
 
@@ -156,7 +156,7 @@ TEST_F(SettingsWindowTest, ColourPageCancelBringsBackTheColoursWithTheirBrushes)
         Click(page, 2);
         EXPECT_EQ(Background(page, 1140), ToQColor(before.background));
     });
-    EXPECT_EQ(SystemColorDefaultDialogProc(state, prompts, &help, brushes, nullptr), 0);
+    EXPECT_EQ(RunColourSettingsPage(Context(), brushes), 0);
     EXPECT_EQ(state.liveSettings.screenColours[kPickListBoxColours].background, before.background);
     EXPECT_EQ(brushes.Brush(kPickListBoxColours).color(), ToQColor(before.background));
 }

@@ -44,7 +44,7 @@ TEST_F(HopPageTest, TinsethOpensTheConcentrationFactorWhichTheHopPagesCancelKeep
         SpinUp(tinseth, 1317);
         PressKey(tinseth, 1317, Qt::Key_Escape);  // ends it as it stands
     });
-    EXPECT_FALSE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_FALSE(RunHopPage(Context()));
     EXPECT_EQ(Block().ibuFormula, 0);
     EXPECT_FLOAT_EQ(Block().concentrationFactor, 1.05f);
 }
@@ -68,7 +68,7 @@ TEST_F(HopPageTest, HomeBitteringUnitsChoiceNeedsTheDisplaySwitchedOn)
         Click(page, 415);
         Click(page, 1);
     });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunHopPage(Context()));
     EXPECT_EQ(helpTopics, std::vector<int32_t>{60003});
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.showHbu, 1);
@@ -89,7 +89,7 @@ TEST_F(HopPageTest, AConcentrationFactorTypedKeyByKeyStaysAsTypedUntilTheFieldIs
         ReplaceText(tinseth, 1317, "1.45");
         Click(tinseth, 1);
     });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunHopPage(Context()));
     EXPECT_EQ(Block().concentrationFactor, 1.45f);
 
     ExpectModal([&](QWidget* page) { Click(page, 810); Click(page, 1); });
@@ -97,7 +97,7 @@ TEST_F(HopPageTest, AConcentrationFactorTypedKeyByKeyStaysAsTypedUntilTheFieldIs
         ReplaceText(tinseth, 1317, "0.95");
         PressKey(tinseth, 1317, Qt::Key_Escape);
     });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunHopPage(Context()));
     EXPECT_EQ(Block().concentrationFactor, 1.0f);
 }
 
@@ -112,7 +112,7 @@ TEST_F(HopPageTest, ADecimalCommaIsADecimalPoint)
         EXPECT_EQ(ControlText(page, 1088), "  6.50");
         Click(page, 1);
     });
-    EXPECT_TRUE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunHopPage(Context()));
     EXPECT_EQ(Block().kettleSizeFactor, 6.5f);
 }
 
@@ -132,7 +132,7 @@ TEST_F(HopPageTest, CancelPutsBackEverythingButTheConcentrationFactor)
         Click(page, 1199);
         PressKey(page, 1094, Qt::Key_Escape);
     });
-    EXPECT_FALSE(RunHopPage(state, prompts, nullptr, hooks));
+    EXPECT_FALSE(RunHopPage(Context()));
     EXPECT_EQ(EncodeSettingsBlock(Block()), EncodeSettingsBlock(before));
 }
 

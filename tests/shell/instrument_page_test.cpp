@@ -33,7 +33,7 @@ TEST_F(InstrumentPageTest, EitherTemperatureFieldSetsTheCalibrationAndRewritesTh
         EXPECT_EQ(ControlText(page, 1080), " 51.80");
         Click(page, 1);
     });
-    EXPECT_TRUE(RunInstrumentPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunInstrumentPage(Context()));
     CommitSystemSettings(state, false);
     EXPECT_FLOAT_EQ(state.liveSettings.hydrometerCalibrationTemp, 51.8f);
 }

@@ -31,7 +31,7 @@ TEST_F(MashPageTest, ACoolingShrinkageTypedKeyByKeyBeyondAHundredIsRefusedWhole)
         ReplaceText(page, 1084, "15");
         Click(page, 1);
     });
-    EXPECT_TRUE(RunMashPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunMashPage(Context()));
     EXPECT_EQ(Block().coolingShrinkage, 0.15f);
 }
 
@@ -76,7 +76,7 @@ TEST_F(MashPageTest, MetricUnitsAreShownAndConvertedBack)
         EXPECT_FLOAT_EQ(Block().defaultGrainTemp, -22.0f);
         Click(page, 1);
     });
-    EXPECT_TRUE(RunMashPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunMashPage(Context()));
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.mashWaterPerGrain, Block().mashWaterPerGrain);
     EXPECT_FLOAT_EQ(state.liveSettings.defaultGrainTemp, -22.0f);

@@ -37,7 +37,7 @@ TEST_F(MeasurementsPageTest, MetricSizesShowInLitresAndTypedLitresAreStoredInGal
         EXPECT_EQ(Block().defaultWortSize, 5.0f);
         Click(page, 1);
     });
-    EXPECT_TRUE(RunMeasurementsPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunMeasurementsPage(Context()));
     EXPECT_NEAR(Block().defaultBatchSize, 5.2836, 1e-4);
     CommitSystemSettings(state, false);
     EXPECT_EQ(state.liveSettings.defaultBatchSize, Block().defaultBatchSize);
@@ -66,7 +66,7 @@ TEST_F(MeasurementsPageTest, CancelPutsBackEverythingThePageChanged)
         EXPECT_EQ(Block().platoPrecision, 2);
         Click(page, 2);
     });
-    EXPECT_FALSE(RunMeasurementsPage(state, prompts, nullptr, hooks));
+    EXPECT_FALSE(RunMeasurementsPage(Context()));
     EXPECT_EQ(EncodeSettingsBlock(Block()), EncodeSettingsBlock(before));
 }
 
@@ -76,7 +76,7 @@ TEST_F(MeasurementsPageTest, HelpOpensItsTopicAndOkRemembersThePosition)
         Click(page, 415);
         Click(page, 1);
     });
-    EXPECT_TRUE(RunMeasurementsPage(state, prompts, nullptr, hooks));
+    EXPECT_TRUE(RunMeasurementsPage(Context()));
     EXPECT_EQ(helpTopics, std::vector<int32_t>{60001});
     const WindowRect& remembered = state.windowPositions.slots[kSlotSystemMeasureDialog];
     EXPECT_GT(remembered.right, remembered.left);

@@ -7,7 +7,9 @@
 
 #include "model/colour_table.h"
 #include "model/settings.h"
+#include "platform/window_context.h"
 #include "shell/settings_pages.h"
+#include "shell/settings_window_fixture.h"
 #include "shell/system_settings.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -22,14 +24,15 @@ protected:
         DefaultSystemSettings(state.settingsBlock);
         ApplySystemSettings(state, true);
         InitBuiltinColorTable(state.colorTable.entries);
-        hooks.showHelp = [this](int32_t topic) { helpTopics.push_back(topic); };
     }
 
     SettingsBlock& Block() { return state.settingsBlock; }
+    // The pages open over no window, with the help that records topics.
+    WindowContext Context() { return WindowContext{state, prompts, &help}; }
 
     TempFolder folder;
-    SettingsPageHooks hooks;
-    std::vector<int32_t> helpTopics;
+    HelpTopicRecorder help;
+    std::vector<int32_t>& helpTopics = help.topics;
 };
 
 }  // namespace kettrel::testing

@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/text_convert.h"
+#include "platform/window_context.h"
 #include "shell/system_settings.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -40,6 +41,10 @@ protected:
         FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
         brushes.Create(state.liveSettings);
     }
+
+    // The pages open over no window, with the program's brushes and the help
+    // that records topics.
+    WindowContext Context() { return WindowContext{state, prompts, &help, nullptr, &brushes}; }
 
     std::vector<uint8_t> FileBytes(const std::string& name) const
     {

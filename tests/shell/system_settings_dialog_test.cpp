@@ -45,7 +45,7 @@ protected:
 
 TEST_F(SystemSettingsDialogTest, OkCommitsTheNamesAndChoicesForThisRun)
 {
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     ReplaceText(&dialog, 1074, QString(300, QChar('z')));
     ReplaceText(&dialog, 1075, QStringLiteral("Bo"));
@@ -62,7 +62,7 @@ TEST_F(SystemSettingsDialogTest, CancelAfterAPageChangeLeavesBlockAndLiveSetting
 {
     const std::vector<uint8_t> blockBefore = EncodeSettingsBlock(state.settingsBlock);
     const float liveDme = state.liveSettings.dmeScalar;
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     ReplaceText(&dialog, 1074, QStringLiteral("Zed"));
     Click(&dialog, 817);
@@ -87,7 +87,7 @@ TEST_F(SystemSettingsDialogTest, CancelAfterABatchSizeChangeLeavesBlockAndLiveBa
 {
     const float blockBatch = state.settingsBlock.defaultBatchSize;
     const float liveBatch = state.liveSettings.defaultBatchSize;
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     OnPage(dialog, 1088, [](QWidget* page) {
         ReplaceText(page, 1090, QStringLiteral("12"));
@@ -113,7 +113,7 @@ TEST_F(SystemSettingsDialogTest, EachPageButtonOpensItsPage)
         {kPrinterPage, "Printer And Miscellaneous Settings"},
         {kFoldersPage, "Default File Folders"},
     };
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     for (const auto& [button, caption] : pages) {
         OnPage(dialog, button, [&, &caption = caption](QWidget* page) {
@@ -154,7 +154,7 @@ TEST_F(SystemSettingsDialogTest, TheDialogAndItsPagesOpenCentredOverTheMainWindo
         }
     };
 
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, &mainWindow);
+    SystemSettingsDialog dialog(Context().Over(&mainWindow), brushes);
     dialog.show();
     expectCentred(&dialog);
     dialog.move(dialog.pos() + QPoint(90, 70));
@@ -187,7 +187,7 @@ TEST_F(SystemSettingsDialogTest, TheDialogAndItsPagesOpenCentredOverTheMainWindo
 
 TEST_F(SystemSettingsDialogTest, TheCalibrationPageReachesTheColourSpectrumUtility)
 {
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     OnPage(dialog, 1077, [](QWidget* beerColour) {
         ExpectModal([](QWidget* calibration) {
@@ -208,7 +208,7 @@ TEST_F(SystemSettingsDialogTest, TheCalibrationPageReachesTheColourSpectrumUtili
 TEST_F(SystemSettingsDialogTest, CancelBringsBackABackgroundColourConfirmedOnTheColoursPage)
 {
     const ScreenColourPair before = state.liveSettings.screenColours[kNoteEntryColours];
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     prompts.colourAnswers = {0x00224466};
     OnPage(dialog, kColoursPage, [](QWidget* page) {
@@ -225,7 +225,7 @@ TEST_F(SystemSettingsDialogTest, CancelBringsBackABackgroundColourConfirmedOnThe
     EXPECT_EQ(brushes.Brush(kNoteEntryColours).style(), Qt::SolidPattern);
 
     // Opened again, the page paints the old colour.
-    SystemSettingsDialog again(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog again(Context(), brushes);
     again.show();
     OnPage(again, kColoursPage, [&](QWidget* page) {
         EXPECT_EQ(Background(page, 1143), ToQColor(before.background));
@@ -237,7 +237,7 @@ TEST_F(SystemSettingsDialogTest, CancelBringsBackABackgroundColourConfirmedOnThe
 TEST_F(SystemSettingsDialogTest, WindowPositionsResetDuringTheVisitStayReset)
 {
     state.windowPositions.slots[kSlotRecipeDialog] = {50, 60, 700, 500};
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     prompts.messageAnswers = {MessageAnswer::Yes};
     OnPage(dialog, kPrinterPage, [](QWidget* page) {
@@ -261,7 +261,7 @@ TEST_F(SystemSettingsDialogTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNames
     const LiveSettings liveBefore = state.liveSettings;
 
     {
-        SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+        SystemSettingsDialog dialog(Context(), brushes);
         dialog.show();
         prompts.pathAnswers = {folder.File("other.kss")};
         Click(&dialog, 5);
@@ -277,7 +277,7 @@ TEST_F(SystemSettingsDialogTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNames
               ToQColor(liveBefore.screenColours[kEditableEntryColours].background));
     EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
 
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
     prompts.pathAnswers = {folder.File("other.kss")};
     Click(&dialog, 5);
@@ -289,7 +289,7 @@ TEST_F(SystemSettingsDialogTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNames
 TEST_F(SystemSettingsDialogTest, EveryPageIsReachedChangedConfirmedAndSeenAfterOk)
 {
     prompts.colourAnswers = {0x000000FF};
-    SystemSettingsDialog dialog(state, prompts, &help, brushes, nullptr);
+    SystemSettingsDialog dialog(Context(), brushes);
     dialog.show();
 
     OnPage(dialog, kPrinterPage, [](QWidget* page) {
