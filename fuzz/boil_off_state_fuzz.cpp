@@ -1,8 +1,10 @@
 // The boil-off calculator's state file ("boil.kts") as start-up reads it: a
-// file of exactly the record's size is taken, its minutes put into 1 to 500
-// and its method into 0 to 2, and every other byte writes back as it was;
-// any other size leaves the values of the run as they were.
+// file of exactly the record's size whose figures are all numbers is taken,
+// its minutes put into 1 to 500 and its method into 0 to 2, and every other
+// byte writes back as it was; any other file leaves the values of the run as
+// they were.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +26,17 @@ int32_t I32At(const uint8_t* data, std::size_t offset)
     return static_cast<int32_t>(v);
 }
 
+bool FiguresAreNumbers(const uint8_t* data)
+{
+    for (const std::size_t at : {0u, 4u, 8u, 16u, 20u}) {
+        float figure = 0.0f;
+        std::memcpy(&figure, data + at, 4);
+        if (!std::isfinite(figure))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LoadBoilOffState(*state);
     const BoilOffState& read = state->boilOff;
     const std::vector<uint8_t> after = EncodeBoilOffState(read);
-    if (size != kBoilOffStateSize) {
+    if (size != kBoilOffStateSize || !FiguresAreNumbers(data)) {
         if (after != EncodeBoilOffState(before))
             std::abort();
         return 0;

@@ -1,9 +1,12 @@
 // The dilution calculator's state file ("dilute.kts") as start-up reads it:
-// a file of exactly the record's size is taken and writes back byte for
-// byte; any other leaves the values of the run as they were.
+// a file of exactly the record's size whose figures (seven floats) are all
+// numbers is taken and writes back byte for byte; any other leaves the
+// values of the run as they were.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -27,8 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     state->dilution = before;
     LoadDilutionState(*state);
     const std::vector<uint8_t> after = EncodeDilutionState(state->dilution);
+    bool taken = size == kDilutionStateSize;
+    for (std::size_t at = 0; taken && at < size; at += 4) {
+        float figure = 0.0f;
+        std::memcpy(&figure, data + at, 4);
+        taken = std::isfinite(figure);
+    }
     const std::vector<uint8_t> expected =
-        size == kDilutionStateSize ? std::vector<uint8_t>(data, data + size) : EncodeDilutionState(before);
+        taken ? std::vector<uint8_t>(data, data + size) : EncodeDilutionState(before);
     if (after != expected)
         std::abort();
     return 0;

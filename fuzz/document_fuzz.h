@@ -4,6 +4,7 @@
 // write back exactly as it was read.
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,9 +17,25 @@
 
 namespace kettrel::fuzz {
 
+// Whether the byte at `at` lies in four bytes that were read as a float that
+// is not a number (or is infinite) and are written as 0, as a read takes it.
+inline bool InFigureReadAsZero(const std::vector<uint8_t>& written, const uint8_t* read, size_t at)
+{
+    for (size_t from = at >= 3 ? at - 3 : 0; from <= at && from + 4 <= written.size(); ++from) {
+        float figure = 0.0f;
+        std::memcpy(&figure, read + from, 4);
+        if (!std::isfinite(figure) && written[from] == 0 && written[from + 1] == 0 && written[from + 2] == 0 &&
+            written[from + 3] == 0)
+            return true;
+    }
+    return false;
+}
+
 // Aborts unless `written` equals `read` byte for byte, leaving out each
-// grain's moisture and yields, the simple mash's type, and for a session file
-// the tun thermal mass and the recorded volume and OG.
+// grain's moisture and yields, the simple mash's type, the figures a read
+// holds within bounds (boil time, simple rests, step temperatures and times,
+// for a session the spike temperatures), the figures that were not numbers,
+// and for a session file the tun thermal mass and the recorded volume and OG.
 inline void RequireSameDocumentBytes(const std::vector<uint8_t>& written, const uint8_t* read, size_t size,
                                      const CurrentRecipe& recipe, bool session)
 {
@@ -33,22 +50,33 @@ inline void RequireSameDocumentBytes(const std::vector<uint8_t>& written, const 
         corrected.emplace_back(grain + 175, 4);  // moisture
         corrected.emplace_back(grain + 513, 8);  // fine and coarse yields
     }
-    corrected.emplace_back(1852 + lists, 1);
+    corrected.emplace_back(117, 4);             // boil time
+    corrected.emplace_back(1852 + lists, 1 + 56);  // simple mash type and rests
+    const std::size_t mash = session ? 33090 + lists : 10225 + lists;
+    for (std::size_t step = 0; step < 50; ++step)
+        corrected.emplace_back(mash + 12 + step * 292 + 256, 20);
     if (session) {
+        corrected.emplace_back(31400 + lists, 16);  // spike temperatures
         corrected.emplace_back(33098 + lists, 4);
         corrected.emplace_back(47958 + lists + 5436, 8);
     }
     std::sort(corrected.begin(), corrected.end());
+    // Compares [from, to) byte by byte where it differs at all.
+    const auto requireSame = [&](std::size_t from, std::size_t to) {
+        if (from >= to || std::memcmp(written.data() + from, read + from, to - from) == 0)
+            return;
+        for (std::size_t i = from; i < to; ++i)
+            if (written[i] != read[i] && !InFigureReadAsZero(written, read, i))
+                std::abort();
+    };
     std::size_t at = 0;
     for (const auto& [from, length] : corrected) {
         if (from + length > size)
             std::abort();
-        if (from > at && std::memcmp(written.data() + at, read + at, from - at) != 0)
-            std::abort();
+        requireSame(at, from);
         at = std::max(at, from + length);
     }
-    if (at < size && std::memcmp(written.data() + at, read + at, size - at) != 0)
-        std::abort();
+    requireSame(at, size);
 }
 
 }  // namespace kettrel::fuzz

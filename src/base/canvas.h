@@ -114,6 +114,9 @@ public:
     // Text in the font and text colours, its cell's top left at (x, y). The
     // text is 8-bit Windows-1252, as the program holds its texts.
     virtual void Text(int32_t x, int32_t y, std::string_view text) = 0;
+    // How far the text advances in the current font; 0 while nothing can be
+    // drawn.
+    virtual int32_t TextWidth(std::string_view text) = 0;
     // Copies the whole of another canvas's pixels onto the rectangle (x, y,
     // width, height), stretched or shrunk to fit.
     virtual void DrawPixels(int32_t x, int32_t y, int32_t width, int32_t height, const PixelCanvas& source) = 0;

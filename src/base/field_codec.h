@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/byte_codec.h"
+#include "base/finite_float.h"
 
 namespace kettrel {
 
@@ -65,6 +66,20 @@ public:
 private:
     ByteReader own_;  // the reader over bytes given to the constructor
     ByteReader& r_;
+};
+
+// A decoder for records whose figures are shown, computed with and compared:
+// a float that is not a number or is infinite (which no window can make)
+// reads as 0, as in a cleared record.
+class FiniteFieldDecoder : public FieldDecoder {
+public:
+    using FieldDecoder::FieldDecoder;
+    using FieldDecoder::operator();
+    void operator()(float& v)
+    {
+        FieldDecoder::operator()(v);
+        v = F32OrZero(v);
+    }
 };
 
 // Counts the bytes of a field list, for a static check of each record's size:

@@ -1,6 +1,7 @@
 #include "calculators/calculator_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/byte_codec.h"
@@ -35,13 +36,31 @@ constexpr auto kBoilOffFields = [](auto& io, auto& r) {
 };
 static_assert(FieldsSize<BoilOffState>(kBoilOffFields) == kBoilOffStateSize);
 
+// Whether every float of a record is a number: the windows show and work
+// with them all.
+class FiniteCheck {
+public:
+    void operator()(const float& v) { finite = finite && std::isfinite(v); }
+    template <class T>
+    void operator()(const T&)
+    {
+    }
+    bool finite = true;
+};
+
+// A file with a figure that is not a number is no state file of ours either.
 template <class Record, class FieldList>
 std::optional<Record> DecodeWhole(std::span<const uint8_t> bytes, std::size_t size, FieldList fields)
 {
     if (bytes.size() != size)
         return std::nullopt;
     ByteReader in(bytes);
-    return ReadFields<Record>(in, fields);
+    const Record record = ReadFields<Record>(in, fields);
+    FiniteCheck check;
+    fields(check, record);
+    if (!check.finite)
+        return std::nullopt;
+    return record;
 }
 
 // One byte more than the record, so that a longer file shows as one.

@@ -5,9 +5,10 @@
 // the carbonation calculator starts from values the main window sets.
 //
 // The state files are the raw little-endian values in table order, with no
-// header. A file that cannot be read, or whose length is not the record's,
-// leaves the built-in values without a word: a file of another length is no
-// state file of ours, and half of one would mix old and new values.
+// header. A file that cannot be read, whose length is not the record's, or
+// that holds a figure that is not a number (or is infinite), leaves the
+// built-in values without a word: such a file is no state file of ours, and
+// half of one would mix old and new values.
 
 #include <cstddef>
 #include <cstdint>

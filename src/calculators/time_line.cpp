@@ -92,29 +92,29 @@ std::string TimeLineClock(int32_t stamp)
     return Hms(local.hour, local.minute, local.second);
 }
 
-std::string TimeLineElapsed(int32_t seconds)
+std::string TimeLineElapsed(int64_t seconds)
 {
     // Also a clock set back shows a time of day, as the seconds before
     // midnight.
-    const int32_t ofDay = ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay;
+    const auto ofDay = static_cast<int32_t>(((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay);
     return Hms(ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
 }
 
 std::string TimeLineEntryLine(const TimeLine& line, std::size_t slot)
 {
     const TimeLineEntry& entry = line.entries[slot];
-    const std::string since = slot == 0 ? "00:00:00" : TimeLineElapsed(entry.stamp - line.entries[0].stamp);
+    const std::string since = slot == 0 ? "00:00:00" : TimeLineElapsed(int64_t{entry.stamp} - line.entries[0].stamp);
     return TimeLineClock(entry.stamp) + '\t' + since + '\t' + std::string(TextOf(entry.comment));
 }
 
 std::string TimeLineRunningLine(int32_t now, int32_t start)
 {
-    return TimeLineClock(now) + '\t' + TimeLineElapsed(now - start);
+    return TimeLineClock(now) + '\t' + TimeLineElapsed(int64_t{now} - start);
 }
 
 std::string TimeLineFreshRunningLine(int32_t now, int32_t start)
 {
-    return "00:00:00\t" + TimeLineElapsed(now - start) + '\t';
+    return "00:00:00\t" + TimeLineElapsed(int64_t{now} - start) + '\t';
 }
 
 void PrintTimeLine(PrintState& print, PrinterChooser& printers, const TimeLine& line)

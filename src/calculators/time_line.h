@@ -71,8 +71,9 @@ bool WriteTimeLineFile(const std::string& path, const TimeLine& line);
 
 // "HH:MM:SS" of a time stamp's local time of day.
 std::string TimeLineClock(int32_t stamp);
-// "HH:MM:SS" of a number of seconds, from 00:00:00 again after a day.
-std::string TimeLineElapsed(int32_t seconds);
+// "HH:MM:SS" of a number of seconds, from 00:00:00 again after a day. The
+// difference of two stamps read from a file may lie outside 32 bits.
+std::string TimeLineElapsed(int64_t seconds);
 
 // The list line of slot i: its clock, the time since slot 0 and its comment.
 std::string TimeLineEntryLine(const TimeLine& line, std::size_t slot);

@@ -1,5 +1,6 @@
 #include "mash/mash_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,18 @@ int32_t ChartCoord(double value)
     return value < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
+int64_t ChartGridStep(int32_t grid, float unitsPerValue, int64_t span)
+{
+    const int64_t whole = std::max<int64_t>(span, grid);
+    const double spacing = static_cast<double>(grid) * unitsPerValue;
+    if (spacing >= 1.0)
+        return grid;
+    if (!(spacing > 0.0))
+        return whole;
+    const double widened = std::ceil(1.0 / spacing) * grid;
+    return widened >= static_cast<double>(whole) ? whole : static_cast<int64_t>(widened);
+}
+
 float MashChartBottom(const MashChartState& state)
 {
     return state.plotTop + state.plotHeight;
@@ -56,6 +69,24 @@ namespace {
 int32_t SpikeWidth(const MashChartView& view)
 {
     return view.spikeLineWidth > 0 ? view.spikeLineWidth : 1;
+}
+
+// The longest head of the text that is no wider than `width`: a name read
+// from a file may be far wider than the chart.
+std::string_view TextCutAt(Canvas& canvas, std::string_view text, int64_t width)
+{
+    if (canvas.TextWidth(text) <= width)
+        return text;
+    std::size_t fits = 0;
+    std::size_t over = text.size();
+    while (over - fits > 1) {
+        const std::size_t mid = fits + (over - fits) / 2;
+        if (canvas.TextWidth(text.substr(0, mid)) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return text.substr(0, fits);
 }
 
 }  // namespace
@@ -99,25 +130,28 @@ void DrawMashTempAxis(Canvas& canvas, const MashChartView& view, float xs, float
     // A schedule with no rest in use leaves no temperature range: the grid
     // stays empty rather than labelling lines far outside the plot.
     if (s.maxTemp > s.minTemp) {
-        const int32_t first = ChartCoord(s.minTemp / 10.0f) * 10 + 10;
-        const int32_t last = ChartCoord(s.maxTemp);
+        const int64_t first = int64_t{ChartCoord(s.minTemp / 10.0f)} * 10 + 10;
+        const int64_t last = ChartCoord(s.maxTemp);
         if (o.fineTempLines) {
             canvas.SetPen(Pen{PenStyle::Solid, 1, style.fineLineColour});
-            for (int32_t t = first; t < last; t += 2) {
+            const int64_t fine = ChartGridStep(2, s.yScale, last - first);
+            for (int64_t t = first; t < last; t += fine) {
                 const int32_t y = ChartCoord(MashChartY(s, static_cast<float>(t)));
                 canvas.Line(left, y, right, y);
             }
         }
         canvas.SetPen(Pen{PenStyle::Solid, 1, 0});
         canvas.SetFont(style.labelFont);
-        auto label = [&](int32_t t) {
+        auto label = [&](int64_t t) {
             const float y = MashChartY(s, static_cast<float>(t));
-            const std::string text =
-                view.fahrenheit ? Format("%d F", t) : Format("%d C", ChartCoord((t - 32) / 1.8));
+            const std::string text = view.fahrenheit
+                                         ? Format("%lld F", static_cast<long long>(t))
+                                         : Format("%d C", ChartCoord(static_cast<double>(t - 32) / 1.8));
             canvas.Text(ChartCoord(labelX), ChartCoord(y - 7.0f * ys), text);
         };
-        int32_t t = first;
-        for (; t < last; t += 10) {
+        const int64_t step = ChartGridStep(10, s.yScale, last - first);
+        int64_t t = first;
+        for (; t < last; t += step) {
             const float y = MashChartY(s, static_cast<float>(t));
             if (y > s.plotTop) {
                 canvas.Line(left, ChartCoord(y), right, ChartCoord(y));
@@ -129,7 +163,8 @@ void DrawMashTempAxis(Canvas& canvas, const MashChartView& view, float xs, float
     }
     canvas.SetPen(Pen{PenStyle::Solid, 1, 0});
     canvas.SetFont(style.labelFont);
-    canvas.Text(ChartCoord(titles.titleX), ChartCoord(titles.titleY), titles.title);
+    const int32_t titleX = ChartCoord(titles.titleX);
+    canvas.Text(titleX, ChartCoord(titles.titleY), TextCutAt(canvas, titles.title, int64_t{right} - titleX));
 
     canvas.SetFont(style.titleFont);
     canvas.Text(left + ChartCoord(115.0f * xs), ChartCoord(bottom + (printer ? 30.0f : 20.0f) * ys),
@@ -157,20 +192,26 @@ void DrawMashTimeAxis(Canvas& canvas, const MashChartView& view, bool printer)
     const float bottom = MashChartBottom(s);
     const float right = s.plotLeft + s.plotWidth;
     const int32_t top = ChartCoord(s.plotTop);
-    const int32_t total = ChartCoord(s.totalMinutes);
-    auto label = [&](float x, int32_t t) {
-        canvas.Text(ChartCoord(x - 7.0f * s.textScaleX), ChartCoord(bottom + 7.0f * s.textScaleY), Format("%d", t));
+    const int64_t total = ChartCoord(s.totalMinutes);
+    auto label = [&](float x, int64_t t) {
+        canvas.Text(ChartCoord(x - 7.0f * s.textScaleX), ChartCoord(bottom + 7.0f * s.textScaleY),
+                    Format("%lld", static_cast<long long>(t)));
     };
+    const int64_t step = ChartGridStep(grid, s.xScale, total);
     float x = s.plotLeft;
-    int32_t t = 0;
-    for (; t < total; t += grid) {
+    int64_t t = 0;
+    for (; t < total; t += step) {
+        // x only grows: once past where the closing label could stand,
+        // nothing more is drawn.
+        if (x - 7.0f > right)
+            break;
         if (x <= right) {
             canvas.Line(ChartCoord(x), top, ChartCoord(x), ChartCoord(bottom));
             if (!(alternate && counter % 2 != 0))
                 label(x, t);
             ++counter;
         }
-        x += static_cast<float>(grid) * s.xScale;
+        x += static_cast<float>(step) * s.xScale;
     }
     if (x - 7.0f <= right)
         label(x, t);

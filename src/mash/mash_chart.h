@@ -109,6 +109,15 @@ inline constexpr uint32_t kMashChartPrintFineLineColour = RgbWord(120, 150, 0);
 // held at the ends, and a value that is not a number gives 0.
 int32_t ChartCoord(double value);
 
+// The values between the grid lines a chart draws over `span` values at
+// `unitsPerValue` device units each: `grid`, or where its lines would stand
+// less than a device unit apart (they would only be drawn over each other),
+// the smallest multiple of it that keeps them a unit apart. A scale that
+// puts every line on one spot gives a step past the whole span. So however
+// large a time or temperature a file holds, a chart draws no more lines than
+// it has device units.
+int64_t ChartGridStep(int32_t grid, float unitsPerValue, int64_t span);
+
 // B, the plot's bottom edge, and y(T), the height of temperature T.
 float MashChartBottom(const MashChartState& state);
 float MashChartY(const MashChartState& state, float tempF);

@@ -51,12 +51,12 @@ bool Pro(const LiveSettings& live)
 FormField TemperatureField(int ctrl, const LiveSettings& live)
 {
     const bool fahrenheit = live.fahrenheit != 0;
-    return MashTemperatureField(ctrl, fahrenheit, fahrenheit ? 221 : 105, 3);
+    return MashTemperatureField(ctrl, fahrenheit, fahrenheit ? kMashMaxTempF : 105, 3);
 }
 
 FormField MinutesField(int ctrl)
 {
-    return IntegerField(ctrl, 0, 300, 5, "%d").ReadLength(4).Colours(kEditableEntryColours);
+    return IntegerField(ctrl, 0, kSimpleRestMaxMinutes, 5, "%d").ReadLength(4).Colours(kEditableEntryColours);
 }
 
 FormField WaterField(int ctrl)
@@ -107,7 +107,7 @@ SimpleMashForm::SimpleMashForm(const SimpleMashDocument& document, const LiveSet
     if (!session_)
         return;
     AddField(TemperatureField(C::DoughInTemp, live), s.doughIn.temperatureF);
-    AddField(IntegerField(C::DoughInMinutes, 0, 500, 5, "%d").SpinWithin(0, 300).ReadLength(3).Colours(
+    AddField(IntegerField(C::DoughInMinutes, 0, kDoughInMaxMinutes, 5, "%d").SpinWithin(0, 300).ReadLength(3).Colours(
                  kEditableEntryColours),
              s.doughIn.minutes);
     for (std::size_t i = 0; i < kSpikeTemps.size(); ++i)

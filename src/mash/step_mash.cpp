@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/field_codec.h"
 #include "base/file_io.h"
+#include "base/finite_float.h"
 #include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
 #include "model/settings.h"
@@ -224,9 +226,9 @@ bool DesignerMashUnchanged(const DesignerMash& mash, const DesignerMashSnapshot&
         if (!MashStepsEqual(mash.steps[k], snapshot.steps[k]))
             return false;
     }
-    return snapshot.stepCount == mash.stepCount && snapshot.grainWeight == mash.grainWeight &&
-           snapshot.grainTemp == mash.grainTemp && snapshot.waterQuarts == mash.waterQuarts &&
-           snapshot.thermalMass == mash.thermalMass && TextsEqual(snapshot.name, mash.name);
+    return snapshot.stepCount == mash.stepCount && SameFigure(snapshot.grainWeight, mash.grainWeight) &&
+           snapshot.grainTemp == mash.grainTemp && SameFigure(snapshot.waterQuarts, mash.waterQuarts) &&
+           SameFigure(snapshot.thermalMass, mash.thermalMass) && TextsEqual(snapshot.name, mash.name);
 }
 
 bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b)
@@ -235,7 +237,8 @@ bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b)
     constexpr uint32_t kRgb = 0x00FFFFFFu;
     return a.heatType == b.heatType && a.startTemp == b.startTemp && a.stopTemp == b.stopTemp &&
            a.heatTemp == b.heatTemp && a.restMinutes == b.restMinutes && a.stepMinutes == b.stepMinutes &&
-           a.ratio == b.ratio && a.amount == b.amount && (a.rampColour & kRgb) == (b.rampColour & kRgb) &&
+           SameFigure(a.ratio, b.ratio) && SameFigure(a.amount, b.amount) &&
+           (a.rampColour & kRgb) == (b.rampColour & kRgb) &&
            (a.restColour & kRgb) == (b.restColour & kRgb);
 }
 
@@ -347,17 +350,19 @@ std::optional<MashScheduleFile> DecodeMashScheduleFile(std::span<const uint8_t> 
     if (bytes.size() != kMashScheduleFileSize)
         return std::nullopt;
     ByteReader in(bytes);
+    FiniteFieldDecoder io(in);
     MashScheduleFile file;
-    file.stepCount = in.I32();
+    io(file.stepCount);
     if (file.stepCount < 0 || file.stepCount > kMaxMashSteps)
         return std::nullopt;
-    file.grainWeight = in.F32();
-    file.grainTemp = in.I32();
-    file.doughInWater = in.F32();
-    file.thermalMass = in.F32();
+    io(file.grainWeight);
+    io(file.grainTemp);
+    io(file.doughInWater);
+    io(file.thermalMass);
     for (MashStepRecord& step : file.steps)
-        step = DecodeMashStepRecord(in);
-    in.Bytes(file.name);
+        kMashStepRecordFields(io, step);
+    io(file.name);
+    HoldMashStepsInBounds(file.steps);
     return file;
 }
 

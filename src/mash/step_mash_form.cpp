@@ -25,7 +25,7 @@ namespace {
 
 using C = StepMashForm::Ctrl;
 
-constexpr int32_t kMaxFahrenheit = 221;
+constexpr int32_t kMaxFahrenheit = kMashMaxTempF;
 constexpr int32_t kMaxCelsius = 105;
 constexpr std::size_t kScheduleNameCharacters = 80;
 // Litres per kilogram of one quart per pound, as the thickness fields use it.
@@ -112,8 +112,8 @@ StepMashForm::StepMashForm(CurrentRecipe* recipe, MashState& mash, const Setting
     AddField(TemperatureField(C::Start, fahrenheit), start_);
     AddField(TemperatureField(C::Stop, fahrenheit), stop_);
     AddField(TemperatureField(C::HeatTemp, fahrenheit), heatTemp_);
-    AddField(IntegerField(C::Rest, 0, 500, 1, "%3d").ReadLength(3), rest_);
-    AddField(IntegerField(C::StepTime, 0, 500, 1, "%3d").ReadLength(3), stepTime_);
+    AddField(IntegerField(C::Rest, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), rest_);
+    AddField(IntegerField(C::StepTime, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), stepTime_);
     AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(3), thickness_);
     if (session_) {
         // A gravity typed below 1.000 (or 1 Plato) is taken as that.
@@ -174,8 +174,8 @@ void StepMashForm::AddDesignerFields()
     AddField(temperature(C::Start), start_);
     AddField(temperature(C::Stop), stop_);
     AddField(temperature(C::HeatTemp), heatTemp_);
-    AddField(IntegerField(C::Rest, 0, 500, 1, "%3d").ReadLength(3), rest_);
-    AddField(IntegerField(C::StepTime, 0, 500, 1, "%3d").ReadLength(3), stepTime_);
+    AddField(IntegerField(C::Rest, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), rest_);
+    AddField(IntegerField(C::StepTime, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), stepTime_);
     AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(5), thickness_);
 }
 

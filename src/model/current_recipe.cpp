@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/finite_float.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
 
@@ -117,20 +118,21 @@ void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBl
 
 bool HopEntriesEqual(const RecipeHopEntry& a, const RecipeHopEntry& b)
 {
-    return HopForm(a.hop) == HopForm(b.hop) && TextsEqual(a.hop.name, b.hop.name) && a.hop.alpha == b.hop.alpha &&
-           a.hop.beta == b.hop.beta && a.alphaUsed == b.alphaUsed && a.storedIn == b.storedIn &&
-           a.amount == b.amount && a.boilMinutes == b.boilMinutes;
+    return HopForm(a.hop) == HopForm(b.hop) && TextsEqual(a.hop.name, b.hop.name) &&
+           SameFigure(a.hop.alpha, b.hop.alpha) && SameFigure(a.hop.beta, b.hop.beta) &&
+           SameFigure(a.alphaUsed, b.alphaUsed) && a.storedIn == b.storedIn && SameFigure(a.amount, b.amount) &&
+           a.boilMinutes == b.boilMinutes;
 }
 
 bool GrainEntriesEqual(const RecipeGrainEntry& a, const RecipeGrainEntry& b)
 {
-    return TextsEqual(a.malt.name, b.malt.name) && a.malt.potential == b.malt.potential &&
-           a.malt.color == b.malt.color && a.weight == b.weight;
+    return TextsEqual(a.malt.name, b.malt.name) && SameFigure(a.malt.potential, b.malt.potential) &&
+           SameFigure(a.malt.color, b.malt.color) && SameFigure(a.weight, b.weight);
 }
 
 bool ExtraEntriesEqual(const RecipeExtraEntry& a, const RecipeExtraEntry& b)
 {
-    return TextsEqual(a.extra.name, b.extra.name) && a.extra.time == b.extra.time && a.amount == b.amount &&
+    return TextsEqual(a.extra.name, b.extra.name) && a.extra.time == b.extra.time && SameFigure(a.amount, b.amount) &&
            a.reserved1 == b.reserved1 && a.reserved2 == b.reserved2;
 }
 
@@ -149,9 +151,10 @@ bool RecipeYeastsEqual(const YeastRecord& a, const YeastRecord& b)
 
 bool DocumentWaterProfilesEqual(const WaterProfileRecord& a, const WaterProfileRecord& b)
 {
-    return TextsEqual(a.name, b.name) && a.calcium == b.calcium && a.magnesium == b.magnesium &&
-           a.sodium == b.sodium && a.carbonate == b.carbonate && a.sulfate == b.sulfate &&
-           a.chloride == b.chloride && a.bicarbonate == b.bicarbonate;
+    return TextsEqual(a.name, b.name) && SameFigure(a.calcium, b.calcium) && SameFigure(a.magnesium, b.magnesium) &&
+           SameFigure(a.sodium, b.sodium) && SameFigure(a.carbonate, b.carbonate) &&
+           SameFigure(a.sulfate, b.sulfate) && SameFigure(a.chloride, b.chloride) &&
+           SameFigure(a.bicarbonate, b.bicarbonate);
 }
 
 bool SimpleMashRecordsEqual(const SimpleMashRecord& a, const SimpleMashRecord& b)
@@ -162,7 +165,7 @@ bool SimpleMashRecordsEqual(const SimpleMashRecord& a, const SimpleMashRecord& b
     return a.mashType == b.mashType && restsEqual(a.doughIn, b.doughIn) && restsEqual(a.acidRest, b.acidRest) &&
            restsEqual(a.proteinRest, b.proteinRest) && restsEqual(a.intermediateRest, b.intermediateRest) &&
            restsEqual(a.saccharificationRest, b.saccharificationRest) && restsEqual(a.mashOut, b.mashOut) &&
-           restsEqual(a.sparge, b.sparge) && a.doughInWater == b.doughInWater && a.reserved == b.reserved;
+           restsEqual(a.sparge, b.sparge) && SameFigure(a.doughInWater, b.doughInWater) && a.reserved == b.reserved;
 }
 
 bool MashStepRecordsEqual(const MashStepRecord& a, const MashStepRecord& b)

@@ -25,6 +25,8 @@ struct MashState;
 struct SettingsBlock;
 
 inline constexpr int32_t kRecipeListCapacity = 25;
+// The longest boil the recipe window takes, in minutes.
+inline constexpr int32_t kMaxBoilMinutes = 500;
 
 // CurrentRecipe.recipeType
 inline constexpr uint8_t kRecipeAllGrain = 0;
@@ -46,7 +48,7 @@ struct CurrentRecipe {
     float ogPoints = 0;    // derived from the grain bill
     float totalIbu = 0;    // derived from the hops
     float efficiency = 0;  // brewhouse efficiency, a fraction
-    int32_t boilMinutes = 0;
+    int32_t boilMinutes = 0;  // 0 to kMaxBoilMinutes
     // Middle of the picked style's IBU range; stored only, no formula reads it.
     int32_t targetIbu = 0;
     uint8_t recipeType = kRecipeAllGrain;

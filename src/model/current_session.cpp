@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/finite_float.h"
 #include "base/numeric.h"
 #include "model/current_recipe.h"
 #include "model/gravity.h"
@@ -142,8 +143,9 @@ float MeasuredFgSg(const CurrentSession& session)
 
 bool SessionUnchanged(const CurrentSession& s, const SessionSnapshot& snap)
 {
-    if (s.useRefractometer != snap.useRefractometer || s.refractometerReadings.netZeiss != snap.readingNetZeiss ||
-        s.refractometerReadings.finalPlato != snap.readingFinalPlato)
+    if (s.useRefractometer != snap.useRefractometer ||
+        !SameFigure(s.refractometerReadings.netZeiss, snap.readingNetZeiss) ||
+        !SameFigure(s.refractometerReadings.finalPlato, snap.readingFinalPlato))
         return false;
     if (!FermentationRecordsEqual(s.fermentation, snap.fermentation))
         return false;
@@ -151,18 +153,17 @@ bool SessionUnchanged(const CurrentSession& s, const SessionSnapshot& snap)
         return false;
     if (s.brewDay != snap.brewDay || s.brewMonth != snap.brewMonth || s.brewYear != snap.brewYear)
         return false;
-    if (!GravitiesEqualInPlato(MeasuredOgSg(s), snap.measuredOg) ||
-        !GravitiesEqualInPlato(MeasuredFgSg(s), snap.measuredFg) ||
-        !GravitiesEqualInPlato(s.runningsStoppedAt, snap.runningsStoppedAt) ||
-        !GravitiesEqualInPlato(s.recordedOg, snap.recordedOg))
+    const auto sameGravity = [](float a, float b) { return SameFigure(a, b) || GravitiesEqualInPlato(a, b); };
+    if (!sameGravity(MeasuredOgSg(s), snap.measuredOg) || !sameGravity(MeasuredFgSg(s), snap.measuredFg) ||
+        !sameGravity(s.runningsStoppedAt, snap.runningsStoppedAt) || !sameGravity(s.recordedOg, snap.recordedOg))
         return false;
-    if (s.recordedVolume != snap.recordedVolume || s.measuredInFermenter != snap.measuredInFermenter)
+    if (!SameFigure(s.recordedVolume, snap.recordedVolume) || s.measuredInFermenter != snap.measuredInFermenter)
         return false;
     if (!BottlingRecordsEqual(s.bottling, snap.bottling) || !SessionNotesEqual(s.notes, snap.notes))
         return false;
     if (s.inventoryFinalized != snap.inventoryFinalized || s.spikes.spikesOn != snap.spikes.spikesOn ||
         s.spikes.spikeTemperatureF != snap.spikes.spikeTemperatureF ||
-        s.spikes.spikeQuarts != snap.spikes.spikeQuarts || s.wortPh != snap.wortPh)
+        !SameFigure(s.spikes.spikeQuarts, snap.spikes.spikeQuarts) || !SameFigure(s.wortPh, snap.wortPh))
         return false;
     if (!WaterUsageRecordsEqual(s.waterUsage, snap.waterUsage))
         return false;
@@ -173,14 +174,14 @@ bool SessionUnchanged(const CurrentSession& s, const SessionSnapshot& snap)
     }
     if (!DocumentWaterProfilesEqual(s.waterWork.yourWater, snap.yourWater))
         return false;
-    if (s.waterWork.dilution != snap.dilution || s.waterWork.saltAmounts != snap.saltAmounts)
+    if (!SameFigure(s.waterWork.dilution, snap.dilution) || !SameFigure(s.waterWork.saltAmounts, snap.saltAmounts))
         return false;
     return ExtensionRecordsEqual(s.extension, snap.extension);
 }
 
 bool FermentationRecordsEqual(const SessionFermentationRecord& a, const SessionFermentationRecord& b)
 {
-    return a.pitchedFrom == b.pitchedFrom && a.amountPitched == b.amountPitched && a.lagHours == b.lagHours &&
+    return a.pitchedFrom == b.pitchedFrom && SameFigure(a.amountPitched, b.amountPitched) && a.lagHours == b.lagHours &&
            a.amountUnit == b.amountUnit && a.primaryMaterial == b.primaryMaterial &&
            a.secondaryMaterial == b.secondaryMaterial && a.primaryOpen == b.primaryOpen &&
            a.secondaryOpen == b.secondaryOpen && a.primaryDays == b.primaryDays &&
@@ -191,15 +192,15 @@ bool FermentationRecordsEqual(const SessionFermentationRecord& a, const SessionF
 
 bool BottlingRecordsEqual(const SessionBottlingRecord& a, const SessionBottlingRecord& b)
 {
-    // The bottling date is not part of the comparison. Arrays of floats
-    // compare element by element with ==, so a NaN never equals itself.
-    return a.reservedFlag == b.reservedFlag && a.co2Volumes == b.co2Volumes &&
+    // The bottling date is not part of the comparison.
+    return a.reservedFlag == b.reservedFlag && SameFigure(a.co2Volumes, b.co2Volumes) &&
            a.fermentationTempF == b.fermentationTempF && a.bottledOn == b.bottledOn && a.keggedOn == b.keggedOn &&
-           a.servingTanksOn == b.servingTanksOn && a.beerGallons == b.beerGallons && a.natural == b.natural &&
-           a.primingKind == b.primingKind && a.primingOunces == b.primingOunces &&
-           a.primingLiquidGallons == b.primingLiquidGallons && a.forceTempF == b.forceTempF &&
-           a.pressurePsi == b.pressurePsi && a.daysConditioned == b.daysConditioned &&
-           a.reservedFloat == b.reservedFloat && a.reservedInt == b.reservedInt && a.reservedByte == b.reservedByte;
+           a.servingTanksOn == b.servingTanksOn && SameFigure(a.beerGallons, b.beerGallons) &&
+           a.natural == b.natural && a.primingKind == b.primingKind && SameFigure(a.primingOunces, b.primingOunces) &&
+           SameFigure(a.primingLiquidGallons, b.primingLiquidGallons) && a.forceTempF == b.forceTempF &&
+           SameFigure(a.pressurePsi, b.pressurePsi) && a.daysConditioned == b.daysConditioned &&
+           SameFigure(a.reservedFloat, b.reservedFloat) && a.reservedInt == b.reservedInt &&
+           a.reservedByte == b.reservedByte;
 }
 
 bool SessionNotesEqual(const SessionNotes& a, const SessionNotes& b)
@@ -213,11 +214,12 @@ bool SessionNotesEqual(const SessionNotes& a, const SessionNotes& b)
 bool WaterUsageRecordsEqual(const WaterUsageRecord& a, const WaterUsageRecord& b)
 {
     // Grain weight, mash water, thickness and absorption follow the recipe.
-    return a.spargeAmount == b.spargeAmount && a.spargeDeadspace == b.spargeDeadspace &&
-           a.spargeIntoMash == b.spargeIntoMash && a.topUpWater == b.topUpWater &&
-           a.lauterLosses == b.lauterLosses && a.boilMinutes == b.boilMinutes &&
-           a.evaporationRate == b.evaporationRate && a.kettleDeadspace == b.kettleDeadspace &&
-           a.hopbackLoss == b.hopbackLoss && a.chillerLoss == b.chillerLoss && a.otherLoss == b.otherLoss;
+    return SameFigure(a.spargeAmount, b.spargeAmount) && SameFigure(a.spargeDeadspace, b.spargeDeadspace) &&
+           SameFigure(a.spargeIntoMash, b.spargeIntoMash) && SameFigure(a.topUpWater, b.topUpWater) &&
+           SameFigure(a.lauterLosses, b.lauterLosses) && SameFigure(a.boilMinutes, b.boilMinutes) &&
+           SameFigure(a.evaporationRate, b.evaporationRate) && SameFigure(a.kettleDeadspace, b.kettleDeadspace) &&
+           SameFigure(a.hopbackLoss, b.hopbackLoss) && SameFigure(a.chillerLoss, b.chillerLoss) &&
+           SameFigure(a.otherLoss, b.otherLoss);
 }
 
 bool ExtensionRecordsEqual(const SessionExtensionRecord& a, const SessionExtensionRecord& b)
@@ -228,7 +230,7 @@ bool ExtensionRecordsEqual(const SessionExtensionRecord& a, const SessionExtensi
     if (a.flags != b.flags)
         return false;
     for (std::size_t i = 0; i < a.values.size(); ++i)
-        if (a.integers[i] != b.integers[i] || a.values[i] != b.values[i])
+        if (a.integers[i] != b.integers[i] || !SameFigure(a.values[i], b.values[i]))
             return false;
     return true;
 }

@@ -110,40 +110,28 @@ static_assert(kSessionFileBaseSize ==
 //
 // The field codec's visitors over the whole file; the same field list drives
 // the writer and the reader, and embedded records go through their own lists.
-// Only the water usage and the packed byte need more.
+// Only the packed byte needs more.
 
 class DocumentEncoder : public FieldEncoder {
 public:
-    explicit DocumentEncoder(std::vector<uint8_t>& out) : FieldEncoder(out), out_(out) {}
+    explicit DocumentEncoder(std::vector<uint8_t>& out) : FieldEncoder(out) {}
 
     using FieldEncoder::operator();
-    void operator()(const WaterUsageRecord& v)
-    {
-        const std::vector<uint8_t> bytes = EncodeWaterUsage(v);
-        out_.insert(out_.end(), bytes.begin(), bytes.end());
-    }
     // Efficiency method in the high four bits, step-mash flag in the low four.
     void MethodAndStepMash(const uint8_t& method, const uint8_t& useStepMash)
     {
         (*this)(PackNibbles(useStepMash, method));
     }
-
-private:
-    std::vector<uint8_t>& out_;
 };
 
-class DocumentDecoder : public FieldDecoder {
+// A figure that is not a number or is infinite would show as "nan" or "inf"
+// and never equal itself in the change test: it reads as 0.
+class DocumentDecoder : public FiniteFieldDecoder {
 public:
     // The reader must hold the whole document; the caller checks its size.
-    explicit DocumentDecoder(ByteReader& in) : FieldDecoder(in) {}
+    explicit DocumentDecoder(ByteReader& in) : FiniteFieldDecoder(in) {}
 
-    using FieldDecoder::operator();
-    void operator()(WaterUsageRecord& v)
-    {
-        std::array<uint8_t, kWaterUsageSize> bytes;
-        (*this)(bytes);
-        OverlayWaterUsage(v, bytes);
-    }
+    using FiniteFieldDecoder::operator();
     void MethodAndStepMash(uint8_t& method, uint8_t& useStepMash)
     {
         uint8_t packed = 0;
@@ -174,7 +162,7 @@ void SessionBlockFields(Io& io, Session& s)
     io(s.reservedWord);
     Each(io, s.spikes.spikeQuarts);
     io(s.wortPh);
-    io(s.waterUsage);
+    kWaterUsageFields(io, s.waterUsage);
     for (const int slot : kStoredSaltSlots)
         kWaterProfileRecordFields(io, s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
     kWaterProfileRecordFields(io, s.waterWork.yourWater);
@@ -256,6 +244,11 @@ void FixRecipeAfterRead(CurrentRecipe& recipe)
 {
     if (recipe.simpleMash.mashType == 0)
         recipe.simpleMash.mashType = SimpleMashType::SingleStep;
+    // Within what the recipe window takes, so that the first-wort and
+    // mash-hop codes (boil time + 1 and + 2) stay whole numbers.
+    recipe.boilMinutes = std::clamp(recipe.boilMinutes, int32_t{0}, kMaxBoilMinutes);
+    HoldSimpleMashInBounds(recipe.simpleMash);
+    HoldMashStepsInBounds(recipe.mash.steps);
     for (RecipeGrainEntry& grain : ListInUse(recipe.grains, recipe.grainCount))
         RecomputeMaltYields(grain.malt);
 }
@@ -341,6 +334,7 @@ bool DecodeSessionFile(std::span<const uint8_t> bytes, CurrentRecipe& recipe, Cu
     DocumentDecoder io(in);
     DocumentFields(io, recipe, &session);
     session.spargeGallons = session.spargeQuarts / 4;
+    HoldInfusionSpikesInBounds(session.spikes);
     FixRecipeAfterRead(recipe);
     // A session brews with today's tun, whatever the file remembers.
     recipe.mash.thermalMass = block.tunThermalMass;

@@ -55,12 +55,16 @@ enum class DocumentRead {
 // makes a new recipe (or session) first and reports a failure; nothing is
 // changed unless the file is read. After the read: a simple mash of type 0
 // is single step, the efficiency method and step-mash flag come out of their
-// shared byte, and every grain's yields follow its potential again.
+// shared byte, every grain's yields follow its potential again, a figure
+// that is not a number (or is infinite) is 0, and the boil time and the mash
+// temperatures and times are held within what the windows take
+// (kMaxBoilMinutes, HoldSimpleMashInBounds, HoldMashStepsInBounds).
 DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe);
 
 // The same for a session file, which also fills the session. Besides the
 // recipe's corrections: the tun thermal mass is the setting's, the sparge
-// gallons follow the quarts, and the extension record's values are taken
+// gallons follow the quarts, the infusion spikes' temperatures are held
+// within what the windows take, and the extension record's values are taken
 // into the session (see CopySessionValuesFromExtension).
 DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, CurrentSession& session,
                              const SettingsBlock& block);

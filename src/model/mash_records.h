@@ -15,6 +15,14 @@ inline constexpr std::size_t kSimpleMashRecordSize = 62;
 inline constexpr std::size_t kMashStepRecordSize = 292;
 inline constexpr int kMaxMashSteps = 50;
 
+// What the mash windows take: temperatures in whole degrees F (221 F is
+// 105 C), the minutes of a step's ramp or rest, of a simple schedule's rest
+// and of its dough-in.
+inline constexpr int32_t kMashMaxTempF = 221;
+inline constexpr int32_t kMashStepMaxMinutes = 500;
+inline constexpr int32_t kSimpleRestMaxMinutes = 300;
+inline constexpr int32_t kDoughInMaxMinutes = 500;
+
 // Values of SimpleMashRecord.mashType. The windows set only SingleStep and
 // MultiStep; the others arrive from files and are kept.
 namespace SimpleMashType {
@@ -194,6 +202,14 @@ MashStepRecord DecodeMashStepRecord(ByteReader& in);
 // files, so decoding keeps the values they have.
 void EncodeRecipeMash(const RecipeMash& mash, ByteWriter& out);
 void DecodeRecipeMash(ByteReader& in, RecipeMash& mash);
+
+// A schedule read from a file is put within what the mash windows take:
+// each temperature into 0 to kMashMaxTempF, each time into 0 to its
+// field's maximum. A value beyond them can only come from a damaged file
+// (or another program), and would run every chart and sum over it away.
+void HoldMashStepsInBounds(std::array<MashStepRecord, kMaxMashSteps>& steps);
+void HoldSimpleMashInBounds(SimpleMashSchedule& mash);
+void HoldInfusionSpikesInBounds(SimpleMashInfusionSpikes& spikes);
 
 // The grain temperature setting as a whole degree, truncated; the fresh
 // setting's 80 F when the setting holds no usable value.

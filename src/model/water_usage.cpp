@@ -7,28 +7,7 @@
 
 namespace kettrel {
 
-namespace {
-
-constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
-    io(r.spargeAmount);
-    io(r.spargeDeadspace);
-    io(r.spargeIntoMash);
-    io(r.grainWeight);
-    io(r.mashWater);
-    io(r.mashRatio);
-    io(r.grainAbsorption);
-    io(r.topUpWater);
-    io(r.lauterLosses);
-    io(r.boilMinutes);
-    io(r.evaporationRate);
-    io(r.kettleDeadspace);
-    io(r.hopbackLoss);
-    io(r.chillerLoss);
-    io(r.otherLoss);
-};
 static_assert(FieldsSize<WaterUsageRecord>(kWaterUsageFields) == kWaterUsageSize);
-
-}  // namespace
 
 std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record)
 {

@@ -37,6 +37,26 @@ struct WaterUsageRecord {
     float otherLoss = 0;
 };
 
+// The record's fields in file order, serving its codec and the session
+// file, which visits them in place.
+inline constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
+    io(r.spargeAmount);
+    io(r.spargeDeadspace);
+    io(r.spargeIntoMash);
+    io(r.grainWeight);
+    io(r.mashWater);
+    io(r.mashRatio);
+    io(r.grainAbsorption);
+    io(r.topUpWater);
+    io(r.lauterLosses);
+    io(r.boilMinutes);
+    io(r.evaporationRate);
+    io(r.kettleDeadspace);
+    io(r.hopbackLoss);
+    io(r.chillerLoss);
+    io(r.otherLoss);
+};
+
 std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);
 // Replaces the record's first bytes.size() bytes (at most 60) and keeps the
 // rest, as reading a short file does.

@@ -41,9 +41,12 @@ public:
     void Polygon(std::span<const CanvasPoint> points) override { ReachAll(points); }
     void Text(int32_t x, int32_t y, std::string_view text) override
     {
+        Reach(int64_t{x} + TextWidth(text), int64_t{y} + CurrentFont().height);
+    }
+    int32_t TextWidth(std::string_view text) override
+    {
         const CanvasFont& f = CurrentFont();
-        const PrintFont font{f.face, f.height, f.width, f.weight, f.italic, false};
-        Reach(int64_t{x} + device_.TextWidth(font, text), int64_t{y} + f.height);
+        return device_.TextWidth(PrintFont{f.face, f.height, f.width, f.weight, f.italic, false}, text);
     }
     void DrawPixels(int32_t x, int32_t y, int32_t width, int32_t height, const PixelCanvas&) override
     {

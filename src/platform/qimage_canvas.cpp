@@ -174,6 +174,17 @@ void QtCanvasOf<Base>::Text(int32_t x, int32_t y, std::string_view text)
 }
 
 template <class Base>
+int32_t QtCanvasOf<Base>::TextWidth(std::string_view text)
+{
+    QPainter* p = ActivePainter();
+    if (!p || text.empty())
+        return 0;
+    const QFont& font = FontFor(this->CurrentFont(), p->device());
+    const double width = std::ceil(QFontMetricsF(font, p->device()).horizontalAdvance(ToQt(text)));
+    return static_cast<int32_t>(std::clamp(width, 0.0, 2147483647.0));
+}
+
+template <class Base>
 void QtCanvasOf<Base>::DrawPixels(int32_t x, int32_t y, int32_t width, int32_t height, const PixelCanvas& source)
 {
     QPainter* p = ActivePainter();

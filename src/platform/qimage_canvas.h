@@ -30,6 +30,7 @@ public:
     void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     void Polygon(std::span<const CanvasPoint> points) override;
     void Text(int32_t x, int32_t y, std::string_view text) override;
+    int32_t TextWidth(std::string_view text) override;
     void DrawPixels(int32_t x, int32_t y, int32_t width, int32_t height, const PixelCanvas& source) override;
 
 protected:

@@ -45,6 +45,18 @@ int32_t AlphaLines(const HopAgeingChart& c)
     return ChartCoord(c.alphaMax);
 }
 
+// Calls draw(a) for each alpha with a grid line: every whole alpha up to the
+// top, fewer when a runaway alpha from a file would put the lines closer
+// than a device unit.
+template <class Draw>
+void ForEachAlphaLine(const HopAgeingChart& c, Draw draw)
+{
+    const int32_t lines = AlphaLines(c);
+    const int64_t step = ChartGridStep(1, c.layout.plotHeight / c.alphaMax, lines);
+    for (int64_t a = 0; a <= lines; a += step)
+        draw(static_cast<int32_t>(a));
+}
+
 int32_t MonthLines(const HopAgeingChart& c)
 {
     return ChartCoord(c.monthRange);
@@ -83,13 +95,13 @@ void DrawPrintedLabels(Canvas& canvas, const HopAgeingChart& c, float sx, float 
 {
     const ChartLayout& l = c.layout;
     canvas.SetFont(fonts.upright);
-    for (int32_t a = 0; a <= AlphaLines(c); ++a) {
+    ForEachAlphaLine(c, [&](int32_t a) {
         if (HopChartAlphaLabelled(c.alphaMax, a))
             canvas.Text(Coord(l.plotLeft - 30.0f * sx), Coord(AlphaY(c, static_cast<float>(a)) - 4.0f * sy),
                         Format("%d", a));
-    }
+    });
     canvas.SetFont(fonts.italic);
-    const float above = AlphaY(c, static_cast<float>(AlphaLines(c) + 1));
+    const float above = AlphaY(c, static_cast<float>(AlphaLines(c)) + 1.0f);
     for (std::size_t i = 0; i < kAlphaLetters.size(); ++i) {
         const float x = l.plotLeft - (i == 0 ? 45.0f : 44.0f) * sx;
         canvas.Text(Coord(x), Coord(above + (50.0f + 15.0f * static_cast<float>(i)) * sy), kAlphaLetters.substr(i, 1));
@@ -187,10 +199,10 @@ void DrawHopDegradationChart(Canvas& canvas, HopAgeingChart& c, float sx, float 
     canvas.Rectangle(Coord(left), Coord(top), Coord(right), Coord(bottom));
 
     canvas.SetPen(Pen{PenStyle::Solid, 1, kHopChartGridColour});
-    for (int32_t a = 0; a <= AlphaLines(c); ++a) {
+    ForEachAlphaLine(c, [&](int32_t a) {
         const int32_t y = Coord(AlphaY(c, static_cast<float>(a)));
         canvas.Line(Coord(left - bandX), y, Coord(right + bandX), y);
-    }
+    });
     for (int32_t m = 0; m <= MonthLines(c); ++m) {
         const int32_t x = Coord(MonthX(c, static_cast<float>(m)));
         canvas.Line(x, Coord(bottom + bandY - 1.0f), x, Coord(top - bandY));
@@ -232,10 +244,10 @@ void DrawHopDegradationChartLabels(Canvas& canvas, const HopAgeingChart& c, bool
     canvas.SetPen(Pen{PenStyle::Solid, 1, kHopChartGridColour});
     canvas.SetTextBackground(TextBackground::Transparent);
     canvas.SetFont(kLabelFont);
-    for (int32_t a = 0; a <= AlphaLines(c); ++a) {
+    ForEachAlphaLine(c, [&](int32_t a) {
         if (HopChartAlphaLabelled(c.alphaMax, a))
             canvas.Text(Coord(l.plotLeft - 22.0f), Coord(AlphaY(c, static_cast<float>(a)) - 4.0f), Format("%d", a));
-    }
+    });
     const float top = AlphaY(c, static_cast<float>(AlphaLines(c)));
     if (jpeg)
         canvas.SetFont(kItalicFont);

@@ -150,8 +150,8 @@ RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, Recip
     AddField(SizeField(C::WortSize, live), recipe_.wortSize);
     // The arrows step down from any time above 0, and a time they take
     // below 0 becomes 0: 5 minutes step down to 0, where they stay.
-    AddField(IntegerField(C::BoilTime, 5, 500, 5, "%d")
-                 .SpinWithin(-4, 500)
+    AddField(IntegerField(C::BoilTime, 5, kMaxBoilMinutes, 5, "%d")
+                 .SpinWithin(-4, kMaxBoilMinutes)
                  .Floor(0)
                  .ReadLength(4)
                  .Colours(kEditableEntryColours),

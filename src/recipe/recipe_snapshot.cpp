@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/finite_float.h"
 #include "mash/simple_mash.h"
 #include "mash/step_mash.h"
 #include "model/current_recipe.h"
@@ -73,9 +74,9 @@ bool SameEntries(const std::array<Entry, N>& a, const std::array<Entry, N>& b, i
         ++i;
     if (i == left.size())
         return true;
-    // Equality here is an equivalence on the entries that equal anything
-    // (a compared NaN equals nothing), so pairing greedily finds a full
-    // pairing whenever one exists.
+    // Equality here is an equivalence (a figure equals its own bytes, so even
+    // one that is not a number equals its copy), so pairing greedily finds a
+    // full pairing whenever one exists.
     std::array<bool, N> taken{};
     for (std::size_t k = i; k < left.size(); ++k) {
         bool found = false;
@@ -185,8 +186,8 @@ bool RecipeUnchanged(const CurrentRecipe& recipe, RecipeSnapshot& snapshot, cons
     if (recipe.hopCount != snapshot.hopCount || recipe.grainCount != snapshot.grainCount ||
         recipe.extraCount != snapshot.extraCount)
         return false;
-    if (recipe.wortSize != snapshot.wortSize || recipe.batchSize != snapshot.batchSize ||
-        recipe.efficiency != snapshot.efficiency)
+    if (!SameFigure(recipe.wortSize, snapshot.wortSize) || !SameFigure(recipe.batchSize, snapshot.batchSize) ||
+        !SameFigure(recipe.efficiency, snapshot.efficiency))
         return false;
     if (recipe.boilMinutes != snapshot.boilMinutes || recipe.targetIbu != snapshot.targetIbu ||
         recipe.recipeType != snapshot.recipeType)
@@ -203,7 +204,7 @@ bool RecipeUnchanged(const CurrentRecipe& recipe, RecipeSnapshot& snapshot, cons
         !TextsEqual(recipe.reservedText, snapshot.reservedText))
         return false;
     if (recipe.mash.stepCount != snapshot.mash.stepCount || recipe.mash.grainTemp != snapshot.mash.grainTemp ||
-        recipe.mash.thermalMass != snapshot.mash.thermalMass)
+        !SameFigure(recipe.mash.thermalMass, snapshot.mash.thermalMass))
         return false;
     const int32_t steps = StepsInUse(recipe.mash.stepCount);
     for (int32_t i = 0; i < steps; ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 #include "base/file_io.h"
@@ -87,6 +88,38 @@ TEST(CalculatorStateTest, BoilOffMinutesAndMethodArePutIntoTheirRange)
         EXPECT_EQ(read->evaporationMethod, c.wantMethod) << int{c.method};
         EXPECT_EQ(read->rateEndGallons, 5.25f);
     }
+}
+
+// The windows would show "nan" or "inf" for such a figure: a file holding one
+// is no state file of ours, and start-up keeps the built-in values.
+TEST(CalculatorStateTest, AFileWithAFigureThatIsNotANumberIsRefused)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const std::size_t at : {0u, 4u, 8u, 12u, 16u, 20u, 24u}) {
+        for (const float figure : {nan, -nan, inf, -inf}) {
+            const auto bytes = ByteLayout(kDilutionStateSize).Raw(0, EncodeDilutionState(SampleDilution())).F32(at, figure);
+            EXPECT_FALSE(DecodeDilutionState(bytes.Bytes())) << at << " " << figure;
+        }
+    }
+    for (const std::size_t at : {0u, 4u, 8u, 16u, 20u}) {
+        for (const float figure : {nan, -inf}) {
+            const auto bytes = ByteLayout(kBoilOffStateSize).Raw(0, EncodeBoilOffState(SampleBoilOff())).F32(at, figure);
+            EXPECT_FALSE(DecodeBoilOffState(bytes.Bytes())) << at << " " << figure;
+        }
+    }
+
+    TempFolder folder;
+    ProgramState state;
+    state.programFolder = folder.Path() + "/";
+    ASSERT_TRUE(WriteFileSafely(folder.File("dilute.kts"),
+                                ByteLayout(kDilutionStateSize).Raw(0, EncodeDilutionState(SampleDilution())).F32(4, nan).Bytes()));
+    ASSERT_TRUE(WriteFileSafely(folder.File("boil.kts"),
+                                ByteLayout(kBoilOffStateSize).Raw(0, EncodeBoilOffState(SampleBoilOff())).F32(8, inf).Bytes()));
+    LoadDilutionState(state);
+    LoadBoilOffState(state);
+    EXPECT_EQ(EncodeDilutionState(state.dilution), EncodeDilutionState(DilutionState{}));
+    EXPECT_EQ(EncodeBoilOffState(state.boilOff), EncodeBoilOffState(BoilOffState{}));
 }
 
 TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,6 +60,22 @@ TEST(TimeLineTextTest, LinesShowTheLocalClockTheTimeSinceTheFirstEntryAndTheComm
     char expected[16];
     std::snprintf(expected, sizeof expected, "%02d:%02d:%02d", local.hour, local.minute, local.second);
     EXPECT_EQ(first, expected);
+}
+
+// A file's stamps may lie further apart than 32 bits can count.
+TEST(TimeLineTextTest, StampsFarApartShowTheirWholeDifference)
+{
+    TimeLine written = Sample(2);
+    written.entries[0].stamp = INT_MIN;
+    written.entries[1].stamp = INT_MAX;
+    TimeLine line;
+    ASSERT_TRUE(DecodeTimeLineFile(EncodeTimeLineFile(written), line));
+    // INT_MAX - INT_MIN = 4,294,967,295 s, 49,710 days of 86,400 s and
+    // 23,295 s: 6 h 28 min 15 s.
+    EXPECT_EQ(TimeLineEntryLine(line, 1), TimeLineClock(INT_MAX) + "\t06:28:15\tstep 1");
+    // Back the other way: 86,400 - 23,295 = 63,105 s, 17 h 31 min 45 s.
+    EXPECT_EQ(TimeLineRunningLine(INT_MIN, INT_MAX), TimeLineClock(INT_MIN) + "\t17:31:45");
+    EXPECT_EQ(TimeLineFreshRunningLine(INT_MAX, INT_MIN), "00:00:00\t06:28:15\t");
 }
 
 TEST(TimeLineFileTest, AFileHasItsFixedSizeAndRoundTripsByteForByte)

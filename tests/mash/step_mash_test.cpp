@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -537,6 +539,15 @@ TEST(MashScheduleFile, AnyValidFileRoundTripsByteForByte)
         std::vector<uint8_t> input = PatternBytes(kMashScheduleFileSize, seed);
         input[0] = static_cast<uint8_t>(seed * 16);  // a step count of 16, 32, 48
         input[1] = input[2] = input[3] = 0;
+        // Figures and step times and temperatures as the step editors take them:
+        // a load corrects others (tested below).
+        testing::KeepFloatsFinite(input);
+        for (std::size_t i = 0; i < kMaxMashSteps; ++i) {
+            for (std::size_t k = 0; k < 5; ++k) {
+                const auto figure = static_cast<int32_t>(100 + i + k);
+                std::memcpy(&input[20 + 292 * i + 256 + 4 * k], &figure, 4);
+            }
+        }
         // The thermal mass is the one field a load replaces; give the file the setting's.
         std::memcpy(&block.tunThermalMass, &input[16], 4);
         const std::string path = folder.File("in.msh");
@@ -643,6 +654,40 @@ TEST(MashScheduleFile, DamagedFilesLeaveTheScheduleAsItWas)
     RecipeMash m;
     EXPECT_EQ(LoadRecipeMashFile(folder.File("missing.msh"), m, block), MashFileLoad::NotFound);
     EXPECT_EQ(LoadRecipeMashFile(folder.Path(), m, block), MashFileLoad::NotFound);  // a folder
+}
+
+// A schedule file can hold any figure; the designer's Graph would never end
+// on a step of INT_MAX degrees, and its fields would show "nan".
+TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
+{
+    TempFolder folder;
+    CurrentRecipe source = FileRecipe();
+    MashStepRecord& hot = source.mash.steps[0];
+    hot.startTemp = INT_MAX;
+    hot.stopTemp = -1;
+    hot.heatTemp = INT_MIN;
+    hot.restMinutes = INT_MAX;
+    hot.stepMinutes = 501;
+    source.mash.steps[1].ratio = std::numeric_limits<float>::quiet_NaN();
+    source.mash.steps[1].amount = -std::numeric_limits<float>::infinity();
+    source.mashedGrainWeight = std::numeric_limits<float>::infinity();
+    source.mash.doughInWater = std::numeric_limits<float>::quiet_NaN();
+    const std::string path = folder.File("runaway.msh");
+    ASSERT_TRUE(SaveRecipeMashFile(path, source));
+
+    MashState state;
+    DesignerMash& d = state.designerMash;
+    ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}), MashFileLoad::Loaded);
+    EXPECT_EQ(d.steps[0].startTemp, 221);
+    EXPECT_EQ(d.steps[0].stopTemp, 0);
+    EXPECT_EQ(d.steps[0].heatTemp, 0);
+    EXPECT_EQ(d.steps[0].restMinutes, 500);
+    EXPECT_EQ(d.steps[0].stepMinutes, 500);
+    EXPECT_EQ(d.steps[1].startTemp, 152);  // as it was
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.steps[1].ratio), 0u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(d.steps[1].amount), 0u);
+    EXPECT_EQ(d.grainWeight, 0.0f);
+    EXPECT_EQ(d.waterQuarts, 0.0f);
 }
 
 TEST(MashScheduleFile, AReadOnlyFileOpens)

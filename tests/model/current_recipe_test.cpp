@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,33 @@ TEST(RecipeUnchanged, TellsWhichEditsCount)
         c.edit(r);
         EXPECT_EQ(RecipeUnchanged(r, snapshot, LiveSettings{}), c.unchanged) << c.what;
     }
+}
+
+// A figure that is not a number equals nothing, not even itself: compared as
+// it would be written, an untouched recipe holding one is unchanged, and a
+// number put in its place is a change.
+TEST(RecipeUnchanged, AFigureThatIsNotANumberEqualsItsUntouchedCopy)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    CurrentRecipe r = SampleRecipe();
+    r.wortSize = nan;
+    r.efficiency = -nan;
+    r.hops[1].hop.alpha = nan;
+    r.hops[2].amount = nan;
+    r.grains[1].weight = nan;
+    r.extras[0].amount = nan;
+    r.water.calcium = nan;
+    r.simpleMash.doughInWater = nan;
+    r.mash.thermalMass = nan;
+    RecipeSnapshot snapshot;
+    TakeSnapshot(r, snapshot);
+    EXPECT_TRUE(RecipeUnchanged(r, snapshot, LiveSettings{}));
+
+    r.hops[1].hop.alpha = 5.5f;
+    EXPECT_FALSE(RecipeUnchanged(r, snapshot, LiveSettings{}));
+    r.hops[1].hop.alpha = nan;
+    r.efficiency = nan;  // not a number still, but other bytes
+    EXPECT_FALSE(RecipeUnchanged(r, snapshot, LiveSettings{}));
 }
 
 TEST(RecipeUnchanged, SameEntriesInAnotherOrderAreUnchangedAndTheRecipeStaysAsItWas)

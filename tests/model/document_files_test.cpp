@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/file_io.h"
 #include "databases/database_tables.h"
+#include "mash/mash_chart_test_support.h"
 #include "model/extract_yield.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
@@ -25,6 +30,7 @@ namespace {
 
 using testing::MakeExtra;
 using testing::MakeGrain;
+using testing::MakeStep;
 using testing::MakeHop;
 using testing::PatternBytes;
 using testing::ScriptedPrompts;
@@ -209,6 +215,16 @@ void PutI32(std::vector<uint8_t>& b, std::size_t at, int32_t v)
 void PutF32(std::vector<uint8_t>& b, std::size_t at, float v)
 {
     PutI32(b, at, std::bit_cast<int32_t>(v));
+}
+
+std::pair<int32_t, int32_t> Figures(const SimpleMashRest& rest)
+{
+    return {rest.temperatureF, rest.minutes};
+}
+
+std::vector<int32_t> MashStepFigures(const MashStepRecord& step)
+{
+    return {step.startTemp, step.stopTemp, step.heatTemp, step.restMinutes, step.stepMinutes};
 }
 
 // Everything a read could disturb: the stored fields, every list slot (in use
@@ -461,6 +477,25 @@ std::vector<std::size_t> GrainYieldOffsets(int hops, int grains)
     return out;
 }
 
+// Gives the fields a read holds within bounds values inside them (boil time,
+// simple rests, step temperatures and times, spike temperatures), and keeps
+// the pattern from holding a float that is not a number: the read's
+// corrections of both are tested apart.
+void KeepToWhatAReadTakes(std::vector<uint8_t>& image, bool session, std::size_t lists)
+{
+    testing::KeepFloatsFinite(image);
+    PutI32(image, 117, 90);
+    for (std::size_t k = 0; k < 14; ++k)
+        PutI32(image, 1853 + lists + 4 * k, static_cast<int32_t>(100 + k));
+    const std::size_t mash = session ? 33090 + lists : 10225 + lists;
+    for (std::size_t i = 0; i < 50; ++i)
+        for (std::size_t k = 0; k < 5; ++k)
+            PutI32(image, mash + 12 + 292 * i + 256 + 4 * k, static_cast<int32_t>(i + k));
+    if (session)
+        for (std::size_t k = 0; k < 4; ++k)
+            PutI32(image, 31400 + lists + 4 * k, 200);
+}
+
 TEST(DocumentFiles, ArbitraryBytesReadAndWriteBackUnchanged)
 {
     // Every byte the reader does not correct must land where the writer puts
@@ -469,6 +504,7 @@ TEST(DocumentFiles, ArbitraryBytesReadAndWriteBackUnchanged)
     const std::size_t v = 2 * 635 + 3 * 529 + 589;
     for (const bool session : {false, true}) {
         std::vector<uint8_t> image = PatternBytes((session ? 53454 : 25093) + v, session ? 7 : 3);
+        KeepToWhatAReadTakes(image, session, v);
         PutI32(image, 85, hops);
         PutI32(image, 89, grains);
         PutI32(image, 93, extras);
@@ -536,6 +572,94 @@ TEST(DocumentFiles, ReadCorrectsGravitiesVolumeMashTypeAndThermalMass)
                                   Settings()));
     EXPECT_EQ(session->recipe.simpleMash.mashType, SimpleMashType::SingleStep);
     EXPECT_EQ(session->recipe.mash.thermalMass, kTunThermalMass);
+}
+
+// A file can hold any boil time, mash temperature and time; the windows take
+// a boil of 0 to 500 minutes, temperatures of 0 to 221 F, steps of 0 to 500
+// minutes, simple rests of 0 to 300 and a dough-in of 0 to 500. Beyond them
+// the first-wort code (boil + 1) overflows and a chart's grid never ends.
+TEST(DocumentFiles, ReadHoldsTheBoilAndTheMashFiguresWithinWhatTheWindowsTake)
+{
+    auto doc = SampleDocument(1, 1, 0);
+    CurrentRecipe& r = doc->recipe;
+    r.boilMinutes = INT_MAX;
+    r.simpleMash.doughIn = {INT_MAX, INT_MAX};
+    r.simpleMash.proteinRest = {-40, 301};
+    r.simpleMash.saccharificationRest = {152, 60};
+    r.simpleMash.sparge = {222, -1};
+    r.mash.steps[0] = MakeStep("", 0, INT_MIN, 221, INT_MAX, -5, 501);
+    r.mash.steps[1] = MakeStep("", 0, 150, 155, 212, 0, 500);
+    r.mash.steps[49] = MakeStep("", 0, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    doc->session.spikes.spikeTemperatureF = {INT_MAX, 210, -1, INT_MIN};
+
+    auto recipe = NewDocument();
+    ASSERT_TRUE(DecodeRecipeFile(EncodeRecipeFile(r), recipe->recipe));
+    auto session = NewDocument();
+    ASSERT_TRUE(DecodeSessionFile(EncodeSessionFile(r, doc->session), session->recipe, session->session, Settings()));
+    for (const Document* read : {recipe.get(), session.get()}) {
+        const CurrentRecipe& got = read->recipe;
+        EXPECT_EQ(got.boilMinutes, 500);
+        EXPECT_EQ(Figures(got.simpleMash.doughIn), (std::pair{221, 500}));
+        EXPECT_EQ(Figures(got.simpleMash.proteinRest), (std::pair{0, 300}));
+        EXPECT_EQ(Figures(got.simpleMash.saccharificationRest), (std::pair{152, 60}));
+        EXPECT_EQ(Figures(got.simpleMash.sparge), (std::pair{221, 0}));
+        EXPECT_EQ(MashStepFigures(got.mash.steps[0]), (std::vector<int32_t>{0, 221, 221, 500, 0}));
+        EXPECT_EQ(MashStepFigures(got.mash.steps[1]), (std::vector<int32_t>{150, 155, 212, 500, 0}));
+        EXPECT_EQ(MashStepFigures(got.mash.steps[49]), (std::vector<int32_t>{221, 221, 221, 500, 500}));
+    }
+    EXPECT_EQ(session->session.spikes.spikeTemperatureF, (std::array<int32_t, 4>{221, 210, 0, 0}));
+}
+
+// A figure that is not a number shows as "nan" and never equals its own copy
+// in the change test; a read takes it as 0, wherever it stands.
+TEST(DocumentFiles, AFigureThatIsNotANumberReadsAsZero)
+{
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    auto doc = SampleDocument(1, 1, 1);
+    CurrentRecipe& r = doc->recipe;
+    CurrentSession& s = doc->session;
+    r.wortSize = kNaN;
+    r.efficiency = -kInf;
+    r.hops[0].hop.alpha = kInf;
+    r.grains[0].weight = -kNaN;
+    r.extras[0].amount = kNaN;
+    r.water.calcium = kNaN;
+    r.simpleMash.doughInWater = kInf;
+    r.mash.steps[1].amount = kNaN;
+    s.measuredOg = kNaN;
+    s.runningsStoppedAt = kInf;
+    s.bottling.beerGallons[1] = kNaN;
+    s.spikes.spikeQuarts[2] = -kInf;
+    s.wortPh = kNaN;
+    s.waterUsage.otherLoss = kNaN;
+    s.waterWork.saltAmounts[kSaltChalk] = kInf;
+    s.waterWork.dilution = kNaN;
+    s.extension.values[kExtValueWaterPh] = kNaN;
+    const std::vector<uint8_t> image = EncodeSessionFile(r, s);
+
+    auto back = NewDocument();
+    ASSERT_TRUE(DecodeSessionFile(image, back->recipe, back->session, Settings()));
+    const CurrentRecipe& got = back->recipe;
+    const CurrentSession& gs = back->session;
+    for (const float figure : {got.wortSize, got.efficiency, got.hops[0].hop.alpha, got.grains[0].weight,
+                               got.extras[0].amount, got.water.calcium, got.simpleMash.doughInWater,
+                               got.mash.steps[1].amount, gs.measuredOg, gs.runningsStoppedAt,
+                               gs.bottling.beerGallons[1], gs.spikes.spikeQuarts[2], gs.wortPh,
+                               gs.waterUsage.otherLoss, gs.waterWork.saltAmounts[kSaltChalk], gs.waterWork.dilution,
+                               gs.waterWork.totals.ph})
+        EXPECT_EQ(std::bit_cast<uint32_t>(figure), 0u) << figure;
+    // The figures around them are read as they were.
+    EXPECT_EQ(got.batchSize, 5.25f);
+    EXPECT_EQ(got.hops[0].hop.beta, r.hops[0].hop.beta);
+    EXPECT_EQ(gs.measuredFg, 1.011f);
+    EXPECT_EQ(gs.spikes.spikeQuarts[3], 4.0f);
+
+    // A recipe file the same.
+    auto recipe = NewDocument();
+    ASSERT_TRUE(DecodeRecipeFile(EncodeRecipeFile(r), recipe->recipe));
+    EXPECT_EQ(std::bit_cast<uint32_t>(recipe->recipe.hops[0].hop.alpha), 0u);
+    EXPECT_EQ(std::bit_cast<uint32_t>(recipe->recipe.wortSize), 0u);
 }
 
 TEST(DocumentFiles, ReadRecomputesGrainYieldsFromThePotential)

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -179,6 +180,32 @@ TEST_F(SessionTest, SnapshotMakesTheSessionUnchanged)
     state->session.brewYear = 2024;
     TakeSessionSnapshot(*state);
     EXPECT_TRUE(SessionUnchanged(state->session, state->sessionSnapshot));
+}
+
+// A session read or computed with a figure that is not a number must not
+// ask to be saved when it is closed untouched.
+TEST_F(SessionTest, AFigureThatIsNotANumberEqualsItsUntouchedCopy)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    CurrentSession& s = state->session;
+    s.measuredOg = nan;
+    s.runningsStoppedAt = nan;
+    s.recordedVolume = nan;
+    s.refractometerReadings.netZeiss = nan;
+    s.fermentation.amountPitched = nan;
+    s.bottling.beerGallons[2] = nan;
+    s.spikes.spikeQuarts[1] = nan;
+    s.wortPh = nan;
+    s.waterUsage.otherLoss = nan;
+    s.waterWork.yourWater.sulfate = nan;
+    s.waterWork.saltAmounts[kSaltGypsum] = nan;
+    s.waterWork.dilution = nan;
+    s.extension.values[14] = nan;
+    TakeSessionSnapshot(*state);
+    EXPECT_TRUE(SessionUnchanged(s, state->sessionSnapshot));
+
+    s.waterWork.dilution = 0.25f;
+    EXPECT_FALSE(SessionUnchanged(s, state->sessionSnapshot));
 }
 
 TEST_F(SessionTest, GravitiesCompareInPlatoWithinAHundredth)

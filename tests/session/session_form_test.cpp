@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -566,6 +568,49 @@ TEST_F(SessionWindowForm, AnOpenThatCannotBeReadLeavesTheSessionAsItIs)
     EXPECT_EQ(d.Text(C::Name), "Dubbel");
     EXPECT_TRUE(state->session.filePath.empty());
     EXPECT_TRUE(Changed());
+}
+
+// A file holding figures that are not numbers, as another program or damage
+// can leave them: the window shows none as "nan" or "inf", and the session
+// opened closes untouched without the save question.
+TEST_F(SessionWindowForm, FiguresThatAreNotNumbersNeitherShowNorCountAsAChange)
+{
+    const std::string recipe = WriteRecipe("Stout");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    auto r = std::make_unique<CurrentRecipe>(state->recipe);
+    auto s = std::make_unique<CurrentSession>(state->session);
+    r->efficiency = nan;
+    r->hops[0].amount = inf;
+    r->grains[1].weight = -nan;
+    s->measuredOg = nan;
+    s->measuredFg = -inf;
+    s->runningsStoppedAt = nan;
+    s->extension.values[kExtValueRecordedVolume] = inf;
+    s->extension.values[kExtValueRecordedOg] = nan;
+    const std::string path = folder.File("spoilt.brw");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(*r, *s)));
+
+    prompts.messageAnswers = {MessageAnswer::No};
+    ports.sessionPaths.push_back(path);
+    d.Click(C::Open);
+    ASSERT_EQ(d.Text(C::Name), "Stout");
+    for (const int ctrl : {C::BatchSize, C::Ibu, C::EstimatedOg, C::EstimatedPlato, C::ActualOg, C::ActualOgPlato,
+                           C::ActualFg, C::ActualFgPlato, C::Efficiency, C::AlcoholByWeight, C::AlcoholByVolume,
+                           C::Adf, C::Rdf}) {
+        std::string text = d.Text(ctrl);
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(text.find("nan"), std::string::npos) << ctrl << ": " << text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << ctrl << ": " << text;
+    }
+    EXPECT_FALSE(Changed());
+    const std::size_t asked = prompts.messages.size();
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(prompts.messages.size(), asked);
 }
 
 // ---------------------------------------------------------------- the calendar

@@ -84,6 +84,16 @@ inline std::vector<uint8_t> PatternBytes(std::size_t n, uint32_t seed)
     return out;
 }
 
+// Keeps any four bytes of a buffer from forming a float that is not a number
+// or is infinite, which the document readers take as 0: no byte keeps seven
+// one bits below its top bit, so no float's exponent is all ones.
+inline void KeepFloatsFinite(std::vector<uint8_t>& bytes)
+{
+    for (uint8_t& b : bytes)
+        if ((b & 0x7F) == 0x7F)
+            b ^= 1;
+}
+
 // The first `size` bytes of a buffer.
 inline std::vector<uint8_t> Prefix(const std::vector<uint8_t>& bytes, std::size_t size)
 {

@@ -4,6 +4,7 @@
 // which order and how, without pixels. The pixel canvas also holds pixels
 // that the test sets itself.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -81,6 +82,14 @@ public:
     {
         if (Keep(CanvasOp::Text, {{x, y}}))
             drawings.back().text = std::string(text);
+    }
+    // Every byte advances the font's width, or half its height when the
+    // font takes the face's own width.
+    int32_t TextWidth(std::string_view text) override
+    {
+        const CanvasFont& font = this->CurrentFont();
+        const int64_t advance = font.width > 0 ? font.width : font.height / 2;
+        return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(text.size()) * advance, 0, INT32_MAX));
     }
     void DrawPixels(int32_t x, int32_t y, int32_t width, int32_t height, const PixelCanvas& source) override
     {
