@@ -134,8 +134,14 @@ public:
         U32(static_cast<uint32_t>(bits));
         U32(static_cast<uint32_t>(bits >> 32));
     }
+    // Taken as bytes: one block copy rather than a loop converting each
+    // character (which the sanitizer build runs slowly, text by text).
     template <std::size_t N>
-    void Bytes(const std::array<char, N>& in) { out_.insert(out_.end(), in.begin(), in.end()); }
+    void Bytes(const std::array<char, N>& in)
+    {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(in.data());
+        out_.insert(out_.end(), bytes, bytes + N);
+    }
     template <std::size_t N>
     void Bytes(const std::array<uint8_t, N>& in) { out_.insert(out_.end(), in.begin(), in.end()); }
     void Zeros(std::size_t n) { out_.insert(out_.end(), n, 0); }

@@ -292,7 +292,12 @@ DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Recor
     const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, DatabaseFileSize<Record>());
     if (!bytes) {
         table.count = 0;
-        return DatabaseLoadResult{DatabaseFileState::Missing, {}};
+        if (!FileExists(path))
+            return DatabaseLoadResult{DatabaseFileState::Missing, {}};
+        // Told apart from a missing file: what is there was never read, so a
+        // caller must not save a table over it.
+        return DatabaseLoadResult{DatabaseFileState::Unreadable,
+                                  std::string(FileNameOf(path)) + " cannot be read; nothing was loaded from it."};
     }
     DatabaseLoadResult result = DecodeDatabaseFile(std::span<const uint8_t>(*bytes), table, FileNameOf(path));
     if constexpr (std::is_same_v<Record, MaltRecord>)

@@ -15,7 +15,8 @@
 // Every load checks the file before trusting it: the count must lie within
 // the slots the file actually holds. A missing file leaves the table empty
 // without a word (a later save creates it); a damaged one yields what it
-// holds validly and says what was wrong, so the caller can tell the user.
+// holds validly and says what was wrong, so the caller can tell the user; a
+// file that is there but cannot be read leaves the table empty and says so.
 // Saves replace the file only once the new one is complete and answer
 // whether they did.
 
@@ -103,14 +104,16 @@ template <> constexpr std::size_t DatabaseFileSize<ExtraRecord>() { return 4 + 1
 template <> constexpr std::size_t DatabaseFileSize<StyleRecord>() { return 4 + 1000 * kStyleRecordSize; }
 
 enum class DatabaseFileState : uint8_t {
-    Read,     // the whole file, as it should be
-    Missing,  // no file, or none that could be read: the table is empty
-    Damaged,  // the valid part was taken; `problem` says what was wrong
+    Read,        // the whole file, as it should be
+    Missing,     // no file: the table is empty
+    Damaged,     // the valid part was taken; `problem` says what was wrong
+    Unreadable,  // something is there that gave no bytes (a folder, no read
+                 // permission): the table is empty; `problem` says so
 };
 
 struct DatabaseLoadResult {
     DatabaseFileState state = DatabaseFileState::Read;
-    std::string problem;  // one sentence naming the file, for a damaged file
+    std::string problem;  // one sentence naming the file, for a damaged or unreadable file
 };
 
 // The problems of damaged database files the user has been told about in
@@ -143,8 +146,9 @@ DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t> bytes, DatabaseTa
                                       std::string_view fileName);
 
 // Reads the file at `path` into the table: a file that cannot be read leaves
-// count 0 and the slots as they were. Malt tables then get their yields
-// recomputed (RecomputeMaltYields).
+// count 0 and the slots as they were (Missing when there is no file at all,
+// else Unreadable). Malt tables then get their yields recomputed
+// (RecomputeMaltYields).
 template <typename Record>
 DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table);
 

@@ -67,6 +67,21 @@ void TakeFromStock(Record* record, float amount, StockUse& use)
     record->stock = left >= 0.0f ? left : 0.0f;
 }
 
+// A database that did not load whole is not saved over: its file would lose
+// what could not be read (records past a cut, slots past a bounded count), and
+// an unreadable one would subtract nothing. True, with the problem told, when
+// finalizing must stop.
+bool RefuseDamagedDatabase(const DatabaseLoadResult& load, Prompts& prompts)
+{
+    if (load.state != DatabaseFileState::Damaged && load.state != DatabaseFileState::Unreadable)
+        return false;
+    prompts.Message(load.problem +
+                        "\n\nThis brewing session has not been finalized and no database was changed. Repair or "
+                        "restore the file, then finalize again.",
+                    "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    return true;
+}
+
 // One database's part in the report of a failed finalizing.
 struct SavedDatabase {
     const char* name;
@@ -171,7 +186,8 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
 
     const std::span<const RecipeGrainEntry> grains = ListInUse(recipe.grains, recipe.grainCount);
     if (!grains.empty()) {
-        LoadMaltDatabase(malts, folder);
+        if (RefuseDamagedDatabase(LoadMaltDatabase(malts, folder), prompts))
+            return false;
         for (const RecipeGrainEntry& grain : grains) {
             MaltRecord* record = InStock(*malts.live, FindMaltInStock(*malts.live, grain.malt));
             TakeFromStock(record, grain.weight, maltUse);
@@ -180,7 +196,8 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
 
     const std::span<const RecipeHopEntry> hopEntries = ListInUse(recipe.hops, recipe.hopCount);
     if (!hopEntries.empty()) {
-        LoadHopDatabase(hops, folder);
+        if (RefuseDamagedDatabase(LoadHopDatabase(hops, folder), prompts))
+            return false;
         for (const RecipeHopEntry& entry : hopEntries) {
             HopRecord* record = InStock(*hops.live, FindHopInStock(*hops.live, entry.hop));
             TakeFromStock(record, entry.amount, hopUse);
@@ -189,14 +206,16 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
 
     const std::span<const RecipeExtraEntry> extraEntries = ListInUse(recipe.extras, recipe.extraCount);
     if (!extraEntries.empty()) {
-        LoadExtraDatabase(extras, folder);
+        if (RefuseDamagedDatabase(LoadExtraDatabase(extras, folder), prompts))
+            return false;
         for (const RecipeExtraEntry& entry : extraEntries) {
             ExtraRecord* record = InStock(*extras.live, FindExtraInStock(*extras.live, entry.extra));
             TakeFromStock(record, entry.amount, extraUse);
         }
     }
 
-    LoadYeastDatabase(yeasts, folder);
+    if (RefuseDamagedDatabase(LoadYeastDatabase(yeasts, folder), prompts))
+        return false;
     YeastRecord* yeast = InStock(*yeasts.live, FindYeastInStock(*yeasts.live, recipe.yeast));
     TakeFromStock(yeast, 1.0f, yeastUse);
 

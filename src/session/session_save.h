@@ -49,13 +49,15 @@ SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,
 // never below 0. Each finds its record as the inventory analysis does
-// (session/session_inventory.h). When an ingredient has no record or its
-// record no stock, the user is asked whether to wait; Yes returns false with
-// nothing written. Otherwise every database with a matching record is saved,
-// the session is marked finalized and, when it was read from its file,
-// written to it again; true. When a database cannot be saved the user is told
-// which were saved and which not, the session is not marked, and the answer
-// is false.
+// (session/session_inventory.h). A database it reads that is damaged or
+// cannot be read stops it before anything is written: the problem is told,
+// the answer is false and the session is not marked (a missing file is an
+// empty database). When an ingredient has no record or its record no stock,
+// the user is asked whether to wait; Yes returns false with nothing written.
+// Otherwise every database with a matching record is saved, the session is
+// marked finalized and, when it was read from its file, written to it again;
+// true. When a database cannot be saved the user is told which were saved
+// and which not, the session is not marked, and the answer is false.
 bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts);
 
 }  // namespace kettrel

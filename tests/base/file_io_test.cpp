@@ -336,5 +336,21 @@ TEST(FileIo, ReadsStopOneBytePastTheirCapAndReadFilesOfUnknownSize)
     EXPECT_GT(status->size(), 100u);
 }
 
+TEST(FileIo, WhatIsNotARegularFileGivesNoBytesAndNeverWaits)
+{
+    testing::TempFolder tmp;
+    const std::string pipe = tmp.File("MALT.DAT");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // In a child that an alarm ends: a read that waits for a writer fails
+    // the test instead of hanging it.
+    EXPECT_EQ(InChild([&] {
+                  ::alarm(10);
+                  return ReadWholeFile(pipe).has_value() ? 1 : 0;
+              }),
+              0);
+    EXPECT_FALSE(ReadWholeFile(tmp.Path()).has_value());
+    EXPECT_FALSE(ReadWholeFile("/dev/zero").has_value());
+}
+
 }  // namespace
 }  // namespace kettrel

@@ -247,6 +247,22 @@ class Finalizing : public SessionCommand {
 protected:
     void SetUp() override
     {
+        WriteDatabases();
+        CurrentRecipe& r = state->recipe;
+        // Potential within a gravity point, colour of the same whole SRM.
+        ASSERT_TRUE(InsertGrainEntry(r, 0, MakeGrain("Pale", "US", 3.0f, 1.0364f, 2.2f)));
+        ASSERT_TRUE(InsertGrainEntry(r, 1, MakeGrain("Munich", "DE", 12.0f, 1.035f, 9.0f)));
+        ASSERT_TRUE(InsertGrainEntry(r, 2, MakeGrain("Pale", "US", 2.5f, 1.036f, 2.0f)));
+        ASSERT_TRUE(InsertHopEntry(r, 0, MakeHop("Cascade", 2.0f, 60, 5.5f, kHopFormPellet)));
+        SetText(r.hops[0].hop.origin, "US");
+        ASSERT_TRUE(InsertExtraEntry(r, 0, MakeExtra("Irish Moss", kExtraTypeFining, 15, kExtraTimeMinutes,
+                                                     kExtraMeasureTeaspoon, 1.5f)));
+        r.yeast = StockYeast("London Ale", "Lab A", "1028", 0.0f);
+        Remember();
+    }
+
+    void WriteDatabases()
+    {
         const std::string& f = state->programFolder;
         WriteTable<MaltRecord>(MaltDatabasePath(f),
                                {
@@ -260,18 +276,6 @@ protected:
         WriteTable<ExtraRecord>(ExtraDatabasePath(f), {StockExtra("Irish Moss", kExtraTypeHerb, 9.0f),
                                                        StockExtra("Irish Moss", kExtraTypeFining, 5.0f)});
         WriteTable<YeastRecord>(YeastDatabasePath(f), {StockYeast("London Ale", "Lab A", "1028", 3.0f)});
-
-        CurrentRecipe& r = state->recipe;
-        // Potential within a gravity point, colour of the same whole SRM.
-        ASSERT_TRUE(InsertGrainEntry(r, 0, MakeGrain("Pale", "US", 3.0f, 1.0364f, 2.2f)));
-        ASSERT_TRUE(InsertGrainEntry(r, 1, MakeGrain("Munich", "DE", 12.0f, 1.035f, 9.0f)));
-        ASSERT_TRUE(InsertGrainEntry(r, 2, MakeGrain("Pale", "US", 2.5f, 1.036f, 2.0f)));
-        ASSERT_TRUE(InsertHopEntry(r, 0, MakeHop("Cascade", 2.0f, 60, 5.5f, kHopFormPellet)));
-        SetText(r.hops[0].hop.origin, "US");
-        ASSERT_TRUE(InsertExtraEntry(r, 0, MakeExtra("Irish Moss", kExtraTypeFining, 15, kExtraTimeMinutes,
-                                                     kExtraMeasureTeaspoon, 1.5f)));
-        r.yeast = StockYeast("London Ale", "Lab A", "1028", 0.0f);
-        Remember();
     }
 
     // The bytes of the four database files, to tell whether they were written.
@@ -399,6 +403,77 @@ TEST_F(Finalizing, ADatabaseThatCannotBeSavedLeavesTheSessionNotFinalized)
               "Finalizing again will subtract the amounts from the saved databases once more.");
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
     EXPECT_EQ(Files()[1], before[1]);
+}
+
+TEST_F(Finalizing, ADamagedOrUnreadableDatabaseStopsItWithNothingWritten)
+{
+    const std::string& f = state->programFolder;
+    const std::string refused =
+        "\n\nThis brewing session has not been finalized and no database was changed. Repair or restore the "
+        "file, then finalize again.";
+    const struct {
+        const char* what;
+        std::string path;
+        std::function<void(const std::string&)> damage;
+        std::string message;  // empty: the database is used as it is
+    } cases[] = {
+        {"malts cut after three of their four records", MaltDatabasePath(f),
+         [](const std::string& path) { std::filesystem::resize_file(path, 4 + 3 * kMaltRecordSize); },
+         "MALT.DAT is incomplete: it holds 3 of its 1000 record slots. MALT.DAT gives 4 records in use, which it "
+         "cannot hold; 3 were loaded." +
+             refused},
+        {"hops giving 0x7fffffff records", HopDatabasePath(f),
+         [](const std::string& path) {
+             std::vector<uint8_t> bytes = *ReadWholeFile(path);
+             bytes[0] = 0xff, bytes[1] = 0xff, bytes[2] = 0xff, bytes[3] = 0x7f;
+             ASSERT_TRUE(WriteFileSafely(path, bytes));
+         },
+         "HOPS.DAT gives 2147483647 records in use, which it cannot hold; 1000 were loaded." + refused},
+        {"a folder where the extras should be", ExtraDatabasePath(f),
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         "EXTRA.DAT cannot be read; nothing was loaded from it." + refused},
+        {"three bytes of yeasts", YeastDatabasePath(f),
+         [](const std::string& path) { ASSERT_TRUE(WriteFileSafely(path, std::vector<uint8_t>{'x', 'y', 'z'})); },
+         "YEAST.DAT is too short to hold a database; nothing was loaded from it." + refused},
+        // No file is an empty database: its malts are short, and going on
+        // finalizes without creating it.
+        {"no malt database", MaltDatabasePath(f), [](const std::string& path) { std::filesystem::remove(path); },
+         ""},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& path :
+             {MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f), YeastDatabasePath(f)})
+            std::filesystem::remove_all(path);
+        WriteDatabases();
+        c.damage(c.path);
+        Remember();
+        const std::filesystem::file_type kind = std::filesystem::status(c.path).type();
+        state->session.inventoryFinalized = 0;
+        prompts.messages.clear();
+        prompts.messageAnswers = {MessageAnswer::No};  // do not wait, should the question come
+
+        const bool finalized = FinalizeSessionInventory(*state, prompts);
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
+        if (c.message.empty()) {
+            EXPECT_TRUE(finalized) << c.what;
+            EXPECT_EQ(prompts.messages[0].text, kWaitQuestion) << c.what;
+            EXPECT_EQ(state->session.inventoryFinalized, 1) << c.what;
+            EXPECT_FALSE(FileExists(c.path)) << c.what;
+            EXPECT_NE(Files()[1], before[1]) << c.what;  // the hops were taken
+            continue;
+        }
+        EXPECT_FALSE(finalized) << c.what;
+        EXPECT_EQ(prompts.messages[0].text, c.message) << c.what;
+        EXPECT_EQ(prompts.messages[0].caption, "Kettrel") << c.what;
+        EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok) << c.what;
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning) << c.what;
+        EXPECT_EQ(state->session.inventoryFinalized, 0) << c.what;
+        EXPECT_EQ(Files(), before) << c.what;
+        EXPECT_EQ(std::filesystem::status(c.path).type(), kind) << c.what;
+    }
 }
 
 TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
