@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "model/settings.h"
 #include "platform/form_binder.h"
@@ -95,6 +96,16 @@ int RunRecordForm(FormDialog& dialog, RecordForm& form, Record& record, std::opt
         return 0;
     record = form.Record();
     return 1;
+}
+
+// The same answering the form's record on OK, nothing otherwise.
+template <class RecordForm>
+auto RunRecordForm(FormDialog& dialog, RecordForm& form, std::optional<std::size_t> positionSlot)
+    -> std::optional<std::remove_cvref_t<decltype(form.Record())>>
+{
+    if (dialog.Run(form, positionSlot) != QDialog::Accepted)
+        return std::nullopt;
+    return form.Record();
 }
 
 }  // namespace kettrel

@@ -35,6 +35,7 @@ public:
     ExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed, RecipeFormKind owner)
         : ModelessFormDialog(context, opener, std::move(closed)),
           state_(context.state),
+          owner_(owner),
           session_(owner == RecipeFormKind::SessionIngredients),
           form_(context.state.recipe, context.state.liveSettings, *this, owner)
     {
@@ -66,15 +67,15 @@ private:
     }
     bool EditExtra(RecipeExtraEntry& entry) override
     {
-        state_.placementOwner = session_ ? kOverSessionExtrasPage : kOverExtrasPage;
-        state_.lineEdits.extraEditEntry = entry;
-        if (RunExtraEditDialog(Context().Over(this), state_.lineEdits) != 1)
+        const std::optional<RecipeExtraEntry> edited = RunExtraEditDialog(Context().Over(this), owner_, entry);
+        if (!edited)
             return false;
-        entry = state_.lineEdits.extraEditEntry;
+        entry = *edited;
         return true;
     }
 
     ProgramState& state_;
+    RecipeFormKind owner_;
     bool session_;
     ExtrasPageForm form_;
     std::optional<ListWithHeadings> headings_;

@@ -11,7 +11,6 @@
 #include "recipe/grain_detail_dialog.h"
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -41,9 +40,9 @@ RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& s)
                                s.shutdownAllowed};
 }
 
-RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener,
-                                       int32_t placementOwner)
-    : window_(window), state_(state), opener_(opener), placementOwner_(placementOwner)
+RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, RecipeFormKind kind)
+    : window_(window), state_(state), kind_(kind),
+      opener_(kind == RecipeFormKind::RecipeWindow ? PickOpener::Recipe : PickOpener::Other)
 {
 }
 
@@ -62,14 +61,12 @@ const ScreenColourBrushes& RecipeEditingPorts::Brushes() const
 
 bool RecipeEditingPorts::PickStyle()
 {
-    state_.placementOwner = placementOwner_;
     const WindowContext& c = window_.Context();
     return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) != -1;
 }
 
 std::optional<MaltRecord> RecipeEditingPorts::PickMalt()
 {
-    state_.placementOwner = placementOwner_;
     const WindowContext& c = window_.Context();
     if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
         return std::nullopt;
@@ -79,7 +76,6 @@ std::optional<MaltRecord> RecipeEditingPorts::PickMalt()
 std::optional<HopRecord> RecipeEditingPorts::PickHop()
 {
     state_.pickDialogs.hopPickMode = kHopPickToDocument;
-    state_.placementOwner = placementOwner_;
     const WindowContext& c = window_.Context();
     if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
         return std::nullopt;
@@ -88,30 +84,25 @@ std::optional<HopRecord> RecipeEditingPorts::PickHop()
 
 bool RecipeEditingPorts::EditGrainLine(RecipeGrainEntry& entry)
 {
-    state_.placementOwner = placementOwner_;
-    IngredientLineEdits& edits = state_.lineEdits;
-    edits.grainEditEntry = entry;
-    if (RunGrainEditDialog(window_.Context().Over(&window_), edits) != 1)
+    const std::optional<RecipeGrainEntry> edited = RunGrainEditDialog(window_.Context().Over(&window_), kind_, entry);
+    if (!edited)
         return false;
-    entry = edits.grainEditEntry;
+    entry = *edited;
     return true;
 }
 
 bool RecipeEditingPorts::EditHopLine(int32_t index, RecipeHopEntry& entry)
 {
-    state_.placementOwner = placementOwner_;
-    IngredientLineEdits& edits = state_.lineEdits;
-    edits.hopEditEntry = entry;
-    edits.editedHopIndex = index;
-    if (RunHopEditDialog(window_.Context().Over(&window_), edits) != 1)
+    const std::optional<RecipeHopEntry> edited =
+        RunHopEditDialog(window_.Context().Over(&window_), kind_, entry, index);
+    if (!edited)
         return false;
-    entry = edits.hopEditEntry;
+    entry = *edited;
     return true;
 }
 
 bool RecipeEditingPorts::AgeHopLine(int32_t, RecipeHopEntry& entry)
 {
-    state_.placementOwner = placementOwner_;
     // The shared picked entry is the dialog's record, as for every opener.
     state_.pickedHopEntry = entry;
     if (RunHopAgeingDialog(window_.Context().Over(&window_), state_.pickedHopEntry) != 1)
@@ -127,7 +118,6 @@ void RecipeEditingPorts::ShowGrainDetail(int32_t index)
 
 void RecipeEditingPorts::OpenColourSwatch(float srm)
 {
-    state_.placementOwner = placementOwner_;
     colourSwatch_ = new ColourSwatchWindow(window_.Context(), &window_, srm, [this] {
         if (form_ != nullptr)
             form_->ColourSwatchClosed();

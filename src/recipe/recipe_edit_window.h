@@ -3,8 +3,8 @@
 // their form: the style, malt and hop picks, the short edit dialogs of one
 // grain or hop line, the hop ageing dialog of a hop line, a grain line's contribution, the colour swatch window
 // and the recipe file chosen for a save. Each is modal over the window
-// (the swatch window modeless, kept by the window) and placed by the
-// window's placement code.
+// (the swatch window modeless, kept by the window); the picks and the line
+// edits remember their places in the slots of the window's kind.
 
 #include <QPointer>
 #include <QWidget>
@@ -29,9 +29,8 @@ RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& state);
 
 class RecipeEditingPorts : public RecipeWindowPorts {
 protected:
-    // `placementOwner`: the code the dialogs are placed by (the recipe
-    // window's or the session page's).
-    RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener, int32_t placementOwner);
+    // `kind`: the recipe window's, or the session's ingredient page's.
+    RecipeEditingPorts(FormDialog& window, ProgramState& state, RecipeFormKind kind);
     ~RecipeEditingPorts();
 
     // The form the swatch window tells when it closes.
@@ -61,8 +60,8 @@ private:
 
     FormDialog& window_;
     ProgramState& state_;
+    RecipeFormKind kind_;
     PickOpener opener_;
-    int32_t placementOwner_;
     RecipeForm* form_ = nullptr;
     QPointer<ColourSwatchWindow> colourSwatch_;
     std::optional<ListWithHeadings> grainHeadings_;

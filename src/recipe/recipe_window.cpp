@@ -27,7 +27,6 @@
 #include "recipe/extras_page_window.h"
 #include "recipe/grain_detail_dialog.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
 #include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
@@ -50,7 +49,7 @@ class RecipeWindow final : public FormDialog, private RecipeEditingPorts {
 public:
     RecipeWindow(const WindowContext& context, std::function<void()> closed)
         : FormDialog(WithoutOwner(context)),
-          RecipeEditingPorts(*this, context.state, PickOpener::Recipe, 1),
+          RecipeEditingPorts(*this, context.state, RecipeFormKind::RecipeWindow),
           state_(context.state),
           closed_(std::move(closed)),
           form_(RecipeDocumentPartsOf(context.state), context.prompts, *this)

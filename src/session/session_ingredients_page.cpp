@@ -40,7 +40,7 @@ public:
     SessionIngredientsPage(const WindowContext& context, QWidget* opener, SessionRecomputeNotices& notices,
                            std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          RecipeEditingPorts(*this, context.state, PickOpener::Other, kOverIngredientsPage),
+          RecipeEditingPorts(*this, context.state, RecipeFormKind::SessionIngredients),
           state_(context.state),
           notices_(notices),
           form_(RecipeDocumentPartsOf(context.state), context.prompts, *this, RecipeFormKind::SessionIngredients)

@@ -28,7 +28,6 @@
 #include "model/tool_windows.h"
 #include "output/html_theme.h"
 #include "output/print_state.h"
-#include "recipe/line_edits.h"
 #include "recipe/recipe_views.h"
 #include "water/water_needed.h"
 #include "water/water_work.h"
@@ -143,9 +142,6 @@ struct ProgramState : ProgramFolders {
     // and filter flags and overwrite the factors too, so both live here.
     IbuCalculatorState ibuCalculatorState;
     IbuWorkFactors ibuWorkFactors;
-    // The working copies of the short edit dialogs of one ingredient line,
-    // shared by the recipe window and the session's pages.
-    IngredientLineEdits lineEdits;
 
     // While a session is open: its own fields (its recipe is `recipe` above)
     // and the session as last saved or opened, for the change test on
