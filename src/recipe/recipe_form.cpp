@@ -1217,7 +1217,7 @@ FormUpdate RecipeForm::NewCommand()
         return {};
     ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
-    NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+    NewRecipe(recipe_, parts_.snapshot, parts_.block, live);
     recipe_.documentOpenedFromFile = 0;
     recipe_.filePath.clear();
     FormUpdate u;
@@ -1248,7 +1248,7 @@ FormUpdate RecipeForm::OpenCommand()
     }
     ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
-    NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+    NewRecipe(recipe_, parts_.snapshot, parts_.block, live);
     if (ReadRecipeFile(*path, recipe_) == DocumentRead::Read) {
         recipe_.filePath = *path;
         recipe_.documentOpenedFromFile = 1;
@@ -1257,7 +1257,7 @@ FormUpdate RecipeForm::OpenCommand()
         // a Save asks where to write instead of overwriting it.
         prompts_.Message(DocumentOpenFailureText(DocumentRead::Unreadable, *path, "recipe"), "Kettrel",
                          MessageButtons::Ok, MessageIcon::Warning);
-        NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+        NewRecipe(recipe_, parts_.snapshot, parts_.block, live);
         recipe_.filePath.clear();
         recipe_.documentOpenedFromFile = 0;
     }

@@ -92,7 +92,7 @@ void NewRecipeCommand(Context& c)
         return;
     ProgramState& s = c.state;
     s.openTools.Set(MainTool::Recipe, true);
-    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
     s.recipe.documentOpenedFromFile = 0;
     s.recipe.filePath.clear();
     s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;
@@ -108,7 +108,7 @@ void OpenRecipeCommand(Context& c)
     const std::optional<std::string> path = OpenRecipeFileDialog(s, c.prompts);
     if (!path || path->empty())
         return;
-    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
     if (const DocumentRead read = ReadRecipeFile(*path, s.recipe); read != DocumentRead::Read) {
         ForgetFailedOpen(c, s.recipe.filePath, read, *path, "recipe");
         return;
@@ -126,8 +126,7 @@ void NewSessionCommand(Context& c)
         return;
     ProgramState& s = c.state;
     s.openTools.Set(MainTool::Session, true);
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-               s.pickDialogs.pickedExtra);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
     s.recipe.documentOpenedFromFile = 0;
     s.session.filePath.clear();
     CreateDocumentWindow(c, MainTool::Session);
@@ -141,8 +140,7 @@ void OpenSessionCommand(Context& c)
     const std::optional<std::string> path = OpenSessionFileDialog(s, c.prompts);
     if (!path || path->empty())
         return;
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-               s.pickDialogs.pickedExtra);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
     if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
         read != DocumentRead::Read) {
         ForgetFailedOpen(c, s.session.filePath, read, *path, "brewing session");

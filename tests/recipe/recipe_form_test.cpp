@@ -65,7 +65,7 @@ protected:
     // As the main window's New Recipe prepares it.
     void NewDocument()
     {
-        NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+        NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
         s.recipe.documentOpenedFromFile = 0;
         s.recipe.filePath.clear();
         s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;

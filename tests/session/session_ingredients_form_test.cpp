@@ -79,8 +79,7 @@ protected:
         s.liveSettings.grainUnits = 1;
         s.liveSettings.hopUnits = 1;
         s.liveSettings.wortSizeEqualsBatchSize = 0;
-        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-                   s.pickDialogs.pickedExtra);
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
         CurrentRecipe& r = s.recipe;
         SetText(r.name, "Amber");
         r.batchSize = 5.0f;

@@ -96,7 +96,7 @@ protected:
         DefaultSystemSettings(state.settingsBlock);
         ApplySystemSettings(state, true);
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, state.pickDialogs.pickedExtra);
+                   state.liveSettings);
         SetText(state.recipe.name, "Pale Ale");
         state.recipe.batchSize = 5.0f;
         state.recipe.grainCount = 1;
