@@ -4,7 +4,6 @@
 #include "model/file_dialogs.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
-#include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "recipe/colour_swatch_window.h"
@@ -34,7 +33,6 @@ RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& s)
                                s.pickDialogs,
                                s.ibuCalculatorState,
                                s.ibuWorkFactors,
-                               s.pickedStyleRecord,
                                s.currentStyleSetIsBjcp,
                                s.recipeWindow,
                                s.shutdownAllowed};
@@ -52,34 +50,20 @@ RecipeEditingPorts::~RecipeEditingPorts()
     delete colourSwatch_.data();
 }
 
-const ScreenColourBrushes& RecipeEditingPorts::Brushes() const
+std::optional<StyleRecord> RecipeEditingPorts::PickStyle()
 {
-    static const ScreenColourBrushes kNone;
-    const WindowContext& c = window_.Context();
-    return c.colours != nullptr ? *c.colours : kNone;
-}
-
-bool RecipeEditingPorts::PickStyle()
-{
-    const WindowContext& c = window_.Context();
-    return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) != -1;
+    return kettrel::PickStyle(window_.Context().Over(&window_), opener_);
 }
 
 std::optional<MaltRecord> RecipeEditingPorts::PickMalt()
 {
-    const WindowContext& c = window_.Context();
-    if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
-        return std::nullopt;
-    return state_.pickedMaltRecord;
+    return kettrel::PickMalt(window_.Context().Over(&window_), opener_);
 }
 
 std::optional<HopRecord> RecipeEditingPorts::PickHop()
 {
     state_.pickDialogs.hopPickMode = kHopPickToDocument;
-    const WindowContext& c = window_.Context();
-    if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
-        return std::nullopt;
-    return state_.pickedHopRecord;
+    return kettrel::PickHop(window_.Context().Over(&window_), opener_);
 }
 
 bool RecipeEditingPorts::EditGrainLine(RecipeGrainEntry& entry)
@@ -103,11 +87,12 @@ bool RecipeEditingPorts::EditHopLine(int32_t index, RecipeHopEntry& entry)
 
 bool RecipeEditingPorts::AgeHopLine(int32_t, RecipeHopEntry& entry)
 {
-    // The shared picked entry is the dialog's record, as for every opener.
-    state_.pickedHopEntry = entry;
-    if (RunHopAgeingDialog(window_.Context().Over(&window_), state_.pickedHopEntry) != 1)
+    // The dialog works on the one hop entry it keeps for the run, whoever
+    // opens it.
+    state_.hopToolEntry = entry;
+    if (RunHopAgeingDialog(window_.Context().Over(&window_), state_.hopToolEntry) != 1)
         return false;
-    entry = state_.pickedHopEntry;
+    entry = state_.hopToolEntry;
     return true;
 }
 

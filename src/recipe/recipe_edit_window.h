@@ -21,7 +21,6 @@ namespace kettrel {
 
 class ColourSwatchWindow;
 class FormDialog;
-class ScreenColourBrushes;
 struct ProgramState;
 
 // The parts of the program state the recipe form works on.
@@ -37,7 +36,7 @@ protected:
     void HearSwatchClosing(RecipeForm& form) { form_ = &form; }
     ColourSwatchWindow* Swatch() const { return colourSwatch_.data(); }
 
-    bool PickStyle() override;
+    std::optional<StyleRecord> PickStyle() override;
     std::optional<MaltRecord> PickMalt() override;
     std::optional<HopRecord> PickHop() override;
     bool EditGrainLine(RecipeGrainEntry& entry) override;
@@ -56,8 +55,6 @@ protected:
     void SetUpLists();
 
 private:
-    const ScreenColourBrushes& Brushes() const;
-
     FormDialog& window_;
     ProgramState& state_;
     RecipeFormKind kind_;

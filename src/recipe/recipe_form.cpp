@@ -646,9 +646,10 @@ void RecipeForm::ScaleToBatchSize(float oldGallons, float newGallons, FormUpdate
 
 void RecipeForm::PickStyle(FormUpdate& u)
 {
-    if (!ports_.PickStyle())
+    const std::optional<StyleRecord> picked = ports_.PickStyle();
+    if (!picked)
         return;
-    recipe_.style = parts_.pickedStyle;
+    recipe_.style = *picked;
     // The set the style was picked from: the pick dialog may have switched
     // away from the set in use when the window opened.
     SetStyleSetFlag(recipe_.style, parts_.currentStyleSetIsBjcp != 0 ? 1 : 0);

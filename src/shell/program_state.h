@@ -71,20 +71,15 @@ struct ProgramState : ProgramFolders {
     MashUnitSwitches mashUnitSwitches;
     WaterUnitSwitches waterUnitSwitches;
 
-    // The records the pick dialogs hand to their openers; the entry, stock
-    // and import operations of the same database use them as their working
-    // record too (the extra's is pickDialogs.pickedExtra). The hop pick fills
-    // the whole entry, whose storage temperature (degrees F) is also the
-    // working temperature of the hop ageing tools: every apply of the
-    // settings resets it.
-    MaltRecord pickedMaltRecord{};
-    RecipeHopEntry pickedHopEntry{};
+    // The hop the hop ageing dialog and the bitterness calculator work on,
+    // kept for the run: each hop the main window's hop pick picks goes into
+    // it and keeps the age and storage it holds (CompleteHopEntry), and the
+    // recipe's windows age a hop line on it too. Its storage temperature
+    // (degrees F) is the working temperature of the hop tools: every apply
+    // of the settings resets it.
+    RecipeHopEntry hopToolEntry{};
     // The hop ageing dialog's packaging multiplier, kept for the run.
     HopAgeingState hopAgeing;
-    HopRecord pickedHopRecord{};
-    YeastRecord pickedYeastRecord{};
-    WaterProfileRecord pickedWaterProfileRecord{};
-    StyleRecord pickedStyleRecord{};
     // The style set of the recipe or session being edited (0 AHA, 1 BJCP):
     // the style pick starts with it and sets it on Pick.
     int32_t currentStyleSetIsBjcp = 0;
@@ -121,7 +116,7 @@ struct ProgramState : ProgramFolders {
     // The refractometer calculators' values for the run.
     RefractometerToolsState refractometerTools;
 
-    // The pick dialogs' filters and mode, and the extra last picked.
+    // The pick dialogs' filters and the hop pick's mode.
     PickDialogState pickDialogs;
 
     PrintState printState;

@@ -98,8 +98,8 @@ protected:
         form = std::make_unique<RecipeForm>(
             RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
                                 s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs,
-                                s.ibuCalculatorState, s.ibuWorkFactors, s.pickedStyleRecord,
-                                s.currentStyleSetIsBjcp, s.recipeWindow, s.shutdownAllowed},
+                                s.ibuCalculatorState, s.ibuWorkFactors, s.currentStyleSetIsBjcp, s.recipeWindow,
+                                s.shutdownAllowed},
             prompts, ports);
         return *form;
     }
