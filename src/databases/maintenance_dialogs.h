@@ -2,8 +2,8 @@
 // The six database maintenance dialogs, in which the user keeps the malt,
 // hop, yeast, water profile, extra ingredient and style databases. The main
 // window runs them modally from its Databases menu and launch pad; each ends
-// with 0 (the hop dialog with -1), which the opener ignores. The opener sets
-// ProgramState::placementOwner first. See maintenance_logic.h for the rules.
+// with 0 (the hop dialog with -1), which the opener ignores. See
+// maintenance_logic.h for the rules.
 
 #include <cstdint>
 

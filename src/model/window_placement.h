@@ -124,27 +124,6 @@ inline constexpr std::size_t kSlotSystemFileDirs = 98;
 inline constexpr std::size_t kSlotSystemBeerColor = 99;
 
 // ---------------------------------------------------------------------------
-// The window a new dialog is centred over, by ProgramState.placementOwner,
-// which the opener sets just before it opens the dialog. The window layer
-// turns the answer into a rectangle; a window that is not open counts as none.
-
-enum class PlacementTarget {
-    MainWindow,               // 0
-    RecipeWindow,             // 1
-    SessionWindow,            // 2
-    SessionIngredientsPage,   // 3
-    SessionWaterProfilePage,  // 4
-    WaterProfileTool,         // 5
-    RecipeMashPage,           // 6
-    SessionMashPage,          // 7
-    MashDesigner,             // 8
-    Parent,                   // 9 and 10: the new dialog's own parent
-    NoWindow,                 // any other value: the remembered main window rectangle
-};
-
-PlacementTarget PlacementTargetOf(int32_t placementOwner);
-
-// ---------------------------------------------------------------------------
 // Placement arithmetic. Rectangles are screen pixels (left, top, right,
 // bottom); the result is the new top-left corner, the size is never changed.
 
@@ -181,17 +160,18 @@ WindowPoint CentreOverOwner(const WindowRect& window, const std::optional<Window
                             const PlacementEnvironment& env);
 
 // The remembered top-left of the slot when there is one (restored as it was,
-// without a screen check), else CentreOverOwner. The caller passes the owner
-// named by PlacementTargetOf, or the window's parent for the small dialogs
-// that a page opens over itself.
+// without a screen check), else CentreOverOwner. The caller passes the
+// window that opened the new one (the main window for the document windows
+// and the settings), or the window's parent for the small dialogs that a
+// page opens over itself.
 WindowPoint PlaceWindow(const WindowRect& window, const std::optional<WindowRect>& owner, std::size_t slot,
                         const WindowPositionTable& positions, const PlacementEnvironment& env);
 
-// Centred over the parent, or over the placement owner when there is no
+// Centred over the parent, or over the active window when there is no
 // parent; nothing when neither exists (the window stays where it is).
 std::optional<WindowPoint> CentreOverParentOrActive(const WindowRect& window,
                                                     const std::optional<WindowRect>& parent,
-                                                    const std::optional<WindowRect>& placementOwnerWindow,
+                                                    const std::optional<WindowRect>& activeWindow,
                                                     const PlacementEnvironment& env);
 
 // Stores the window's screen rectangle in the slot when the setting is 1.

@@ -43,9 +43,9 @@ public:
     const WindowContext& Context() const { return context_; }
     // A menu command of the window, routed to the form as a click on its id.
     void Command(int ctrl);
-    // Settings pages are placed over the window the placement owner names
-    // (the main window), not over the page or dialog that opened them.
-    void PlaceOverPlacementOwner() { overPlacementOwner_ = true; }
+    // The document windows and the settings pages are placed over the main
+    // window, not over the page or dialog that opened them.
+    void PlaceOverMainWindow() { overMainWindow_ = true; }
     // A window without an owner placed over the window that opened it (the
     // recipe window's pages): remembered position, else centred over it.
     void PlaceOver(QWidget* opener) { opener_ = opener; }
@@ -69,7 +69,7 @@ private:
     WindowContext context_;
     std::unique_ptr<FormBinder> binder_;
     std::optional<std::size_t> slot_;
-    bool overPlacementOwner_ = false;
+    bool overMainWindow_ = false;
     bool buttonIcons_ = true;
     QPointer<QWidget> opener_;
 };

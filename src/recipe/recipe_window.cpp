@@ -69,7 +69,7 @@ public:
                 std::exchange(closed_, {})();
             deleteLater();
         });
-        PlaceOverPlacementOwner();
+        PlaceOverMainWindow();
         HearSwatchClosing(form_);
         Bind(form_, kSlotRecipeDialog);
     }
@@ -114,7 +114,6 @@ private:
     }
     void OpenSimpleMashPage() override
     {
-        state_.placementOwner = 1;
         mashPageStep_ = false;
         mashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
             if (ok)
@@ -127,7 +126,6 @@ private:
     // the recipe's from then on.
     void OpenStepMashPage() override
     {
-        state_.placementOwner = 1;
         mashPageStep_ = true;
         stepMashPage_ = OpenRecipeStepMashPage(Context(), this,
                                                [this] { form_.MashPageNotice(kMashPageOkNotice, true); });
@@ -147,7 +145,6 @@ private:
     }
     void OpenPage(RecipePage page) override
     {
-        state_.placementOwner = 1;
         const WindowContext& c = Context();
         QWidget* window = nullptr;
         if (page == RecipePage::YeastAndWater) {
@@ -179,7 +176,6 @@ private:
     }
     void RunPreBoil() override
     {
-        state_.placementOwner = 1;
         RunPreBoilDialog(Context().Over(this));
     }
     void PrintOrExport() override

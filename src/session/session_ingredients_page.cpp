@@ -31,10 +31,6 @@ namespace {
 
 using C = RecipeForm::Ctrl;
 
-// The placement code of the dialogs the page opens.
-constexpr int32_t kOverIngredientsPage = 3;
-
-
 class SessionIngredientsPage final : public ModelessFormDialog, private RecipeEditingPorts {
 public:
     SessionIngredientsPage(const WindowContext& context, QWidget* opener, SessionRecomputeNotices& notices,
@@ -121,7 +117,6 @@ private:
     // The session's calculator, over the session's mash water as it stands.
     void RunPreBoil() override
     {
-        state_.placementOwner = kOverIngredientsPage;
         ComputeMashWaterTotals(state_);
         RunSessionPreBoilDialog(Context().Over(this), preBoil_);
     }

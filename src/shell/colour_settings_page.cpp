@@ -40,7 +40,7 @@ int SystemColorDefaultDialogProc(ProgramState& state, Prompts& prompts, ContextH
                                  ScreenColourBrushes& brushes, QWidget* owner)
 {
     FormDialog page(WindowContext{state, prompts, help, nullptr, &brushes, {}, owner});
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemColorDefaultDialog().setupUi(&page);
     PageSamples samples(page, brushes);
     ColourSettingsForm form(state, prompts, samples);

@@ -14,7 +14,7 @@ namespace kettrel {
 int SystemCompDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner)
 {
     FormDialog page(WindowContext{state, prompts, help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemCompDialog().setupUi(&page);
     CompetitionSettingsForm form(state.competitionSettings, state.liveSettings);
     return page.Run(form, kSlotSystemCompDialog) == QDialog::Accepted ? 1 : 0;

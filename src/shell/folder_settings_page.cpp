@@ -44,7 +44,7 @@ int SystemFileDirsProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
                        QWidget* owner)
 {
     FormDialog page(WindowContext{state, prompts, help, nullptr, &brushes, {}, owner});
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemFileDirs().setupUi(&page);
     for (const FolderSettingsForm::Row& row : FolderSettingsForm::Ctrl::Rows) {
         if (QWidget* field = FindControl(&page, row.field))

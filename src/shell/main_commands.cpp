@@ -44,13 +44,11 @@ void OpenTool(Context& c, MainTool tool)
         return;
     }
     c.state.openTools.Set(tool, true);
-    c.state.placementOwner = 0;
     c.host.CreateToolWindow(tool);
 }
 
 void CreateDocumentWindow(Context& c, MainTool tool)
 {
-    c.state.placementOwner = 0;
     c.host.CreateToolWindow(tool);
 }
 
@@ -159,7 +157,6 @@ void SystemSettingsCommand(Context& c)
         c.prompts.Message(kSettingsWhileOpenText, kCaption, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
-    c.state.placementOwner = 0;
     c.host.RunModalDialog(MainModal::SystemSettings);
 }
 
@@ -169,7 +166,6 @@ void HopPickCommand(Context& c, uint8_t mode, MainModal dialog)
     pick.hopPickMode = mode;
     pick.hopPickFormFilter = kPickFilterAll;
     pick.hopPickInStockOnly = 0;
-    c.state.placementOwner = 0;
     c.host.RunModalDialog(dialog);
 }
 
@@ -257,7 +253,6 @@ void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help,
         break;
     }
     if (const std::optional<MainModal> dialog = ModalOfCommand(command)) {
-        state.placementOwner = 0;
         host.RunModalDialog(*dialog);
         return;
     }

@@ -28,7 +28,7 @@ private:
 int SystemPrePrintDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help, QWidget* owner)
 {
     FormDialog page(WindowContext{state, prompts, help, nullptr, nullptr, {}, owner});
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemPrePrintDialog().setupUi(&page);
     PlacedPage window(page);
     PrinterSettingsForm form(state, prompts, window);

@@ -37,10 +37,6 @@ namespace kettrel {
 // The state is made of parts; a function that needs only a part takes that
 // part, and the whole state converts to it.
 struct ProgramState : ProgramFolders {
-    // Which window the next dialog is centred over; its opener sets it just
-    // before opening it (see PlacementTargetOf).
-    int32_t placementOwner = 0;
-
     // The modeless windows the main window has open.
     OpenToolFlags openTools;
     // Set when the main window is asked to close; the recipe and session

@@ -41,7 +41,7 @@ public:
         : PageHelpHolder{PageHelp(hooks)},
           FormDialog(WindowContext{state, prompts, &help, nullptr, nullptr, {}, owner})
     {
-        PlaceOverPlacementOwner();
+        PlaceOverMainWindow();
     }
 
     // After the template is set up; true when the page was confirmed.

@@ -30,7 +30,7 @@ SystemSettingsDialog::SystemSettingsDialog(ProgramState& state, Prompts& prompts
     hooks_.runColourUtility = [&state, &prompts, showHelp = hooks_.showHelp](QWidget* over) {
         return ColorUtilityDialogProc(state, prompts, over, showHelp) == 1;
     };
-    PlaceOverPlacementOwner();
+    PlaceOverMainWindow();
     Bind(form_, kSlotSystemDefaultDialog);
 }
 

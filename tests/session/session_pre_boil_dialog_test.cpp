@@ -117,7 +117,6 @@ TEST_F(SessionPreBoilDialogTest, ThePagesPreBoilButtonShowsTheSessionsFiguresAnd
     });
     Click(page, RecipeForm::Ctrl::PreBoil);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(state.placementOwner, 3);
 
     Click(page, RecipeForm::Ctrl::CancelButton);
     prompts.messageAnswers = {MessageAnswer::No};

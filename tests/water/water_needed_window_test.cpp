@@ -127,7 +127,6 @@ TEST_F(SessionWaterNeededPageTest, OpensOnceFollowsTheMashAndEscapePutsTheRecord
     const std::vector<QWidget*> pages = VisibleWindowsTitled(title);
     ASSERT_EQ(pages.size(), 1u);
     QPointer<QWidget> page = pages[0];
-    EXPECT_EQ(state.placementOwner, 2);
     // The mash water of the session's mash: 12 quarts of dough-in water.
     EXPECT_EQ(ControlText(page, C::MashWater), "  3.00");
     EXPECT_EQ(ControlText(page, C::GrainWeight), "  9.00");
