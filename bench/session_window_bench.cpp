@@ -48,9 +48,8 @@ void BM_OpenSessionWindow(benchmark::State& bench)
     DefaultSystemSettings(state.settingsBlock);
     ApplySystemSettings(state, true);
     SilentPrompts prompts;
-    ExtraRecord picked;
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-               state.liveSettings, picked);
+               state.liveSettings);
     FillRecipe(state);
     state.session.brewDay = 5;
     state.session.brewMonth = 3;
@@ -65,7 +64,7 @@ void BM_OpenSessionWindow(benchmark::State& bench)
 
     for (auto _ : bench) {
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, picked);
+                   state.liveSettings);
         ReadSessionFile(path, state.recipe, state.session, state.settingsBlock);
         state.session.filePath = path;
         state.recipe.documentOpenedFromFile = 1;

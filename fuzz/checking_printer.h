@@ -31,6 +31,12 @@ public:
     void Ellipse(int32_t, int32_t, int32_t, int32_t) override { Check(); }
     void Polygon(std::span<const CanvasPoint>) override { Check(); }
     void Text(int32_t, int32_t, std::string_view) override { Check(); }
+    // Text is measured as if every character were 8 units wide.
+    int32_t TextWidth(std::string_view text) override
+    {
+        Check();
+        return static_cast<int32_t>(std::min<std::size_t>(text.size(), 1u << 20)) * 8;
+    }
     void DrawPixels(int32_t, int32_t, int32_t, int32_t, const PixelCanvas&) override { Check(); }
 
 protected:

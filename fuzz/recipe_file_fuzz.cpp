@@ -39,8 +39,7 @@ const Document& Fresh()
         block.defaultGrainTemp = 72.0f;
         block.tunThermalMass = 0.3f;
         auto doc = std::make_unique<Document>();
-        ExtraRecord picked;
-        NewSession(doc->recipe, doc->snapshot, doc->session, doc->sessionSnapshot, block, Live(), picked);
+        NewSession(doc->recipe, doc->snapshot, doc->session, doc->sessionSnapshot, block, Live());
         SetText(doc->recipe.name, "before");
         return doc;
     }();

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProgramState& s = *fresh;
     CurrentRecipe& r = s.recipe;
     const LiveSettings& live = s.liveSettings;
-    NewRecipe(r, s.recipeSnapshot, s.settingsBlock, live, s.pickDialogs.pickedExtra);
+    NewRecipe(r, s.recipeSnapshot, s.settingsBlock, live);
     if (!DecodeRecipeFile(std::span<const uint8_t>(data, size), r))
         return 0;
     r.filePath = fuzz::PagePath("fuzz.rec");
@@ -77,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                  live.jpgQuality,       fuzz::OutputPorts::ChartWindow, ports.prompts};
     switch (variant.Output(5)) {
     case 0:
-        fuzz::RequireWritten(WriteRecipeTextReport(sources, origin, "", kReportToClipboard, &ports.clipboard));
+        fuzz::RequireWritten(WriteRecipeTextReport(sources, origin, "", kReportToClipboard, &ports.clipboard, ports.prompts));
         fuzz::RequireWritten(
-            WriteRecipeCompetitionFormText(sources, competition, origin, "", kReportToClipboard, &ports.clipboard));
+            WriteRecipeCompetitionFormText(sources, competition, origin, "", kReportToClipboard, &ports.clipboard, ports.prompts));
         fuzz::RequireWritten(
-            WriteCompetitionLabelsText(r, competition, labels, "", kReportToClipboard, &ports.clipboard));
+            WriteCompetitionLabelsText(r, competition, labels, "", kReportToClipboard, &ports.clipboard, ports.prompts));
         fuzz::RequireWritten(
-            WriteCompetitionLabelsHtml(r, competition, s.currentHtmlTheme, labels, fuzz::PagePath("labels.html")));
+            WriteCompetitionLabelsHtml(r, competition, s.currentHtmlTheme, labels, fuzz::PagePath("labels.html"), ports.prompts));
         break;
     case 1:
         // The printout inside the job the command begins, then the recipe's

@@ -30,9 +30,8 @@ void MakeFresh(ProgramState& state)
     state.liveSettings.riWater = 1.33299f;
     state.liveSettings.grainAbsorption = 0.2f;
     state.liveSettings.defaultGrainTemp = 72.0f;
-    ExtraRecord picked;
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-               state.liveSettings, picked);
+               state.liveSettings);
     SetText(state.session.headBrewer, "before");
 }
 

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CurrentRecipe& r = s.recipe;
     CurrentSession& session = s.session;
     const LiveSettings& live = s.liveSettings;
-    NewSession(r, s.recipeSnapshot, session, s.sessionSnapshot, s.settingsBlock, live, s.pickDialogs.pickedExtra);
+    NewSession(r, s.recipeSnapshot, session, s.sessionSnapshot, s.settingsBlock, live);
     if (!DecodeSessionFile(std::span<const uint8_t>(data, size), r, session, s.settingsBlock))
         return 0;
     session.filePath = fuzz::PagePath("fuzz.brw");
@@ -79,13 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   ports.prompts};
     switch (variant.Output(6)) {
     case 0:
-        fuzz::RequireWritten(WriteSessionTextReport(sources, "", kReportToClipboard, &ports.clipboard));
+        fuzz::RequireWritten(WriteSessionTextReport(sources, "", kReportToClipboard, &ports.clipboard, ports.prompts));
         fuzz::RequireWritten(
-            WriteSessionCompetitionFormText(sources, competition, "", kReportToClipboard, &ports.clipboard));
+            WriteSessionCompetitionFormText(sources, competition, "", kReportToClipboard, &ports.clipboard, ports.prompts));
         fuzz::RequireWritten(
-            WriteCompetitionLabelsText(r, competition, kSessionLabels, "", kReportToClipboard, &ports.clipboard));
+            WriteCompetitionLabelsText(r, competition, kSessionLabels, "", kReportToClipboard, &ports.clipboard, ports.prompts));
         fuzz::RequireWritten(WriteCompetitionLabelsHtml(r, competition, s.currentHtmlTheme, kSessionLabels,
-                                                        fuzz::PagePath("labels.html")));
+                                                        fuzz::PagePath("labels.html"), ports.prompts));
         break;
     case 1:
         // The printout inside the job the command begins.

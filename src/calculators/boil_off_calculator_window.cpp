@@ -6,7 +6,7 @@
 
 #include "calculators/boil_off_calculator_form.h"
 #include "calculators/dilution.h"
-#include "calculators/dilution_calculator_window.h"
+#include "mash/hydrometer_dialog.h"
 #include "model/window_placement.h"
 #include "platform/tool_window.h"
 #include "shell/program_state.h"
@@ -15,9 +15,6 @@
 namespace kettrel {
 
 namespace {
-
-// The hydrometer dialog's placement code from this calculator.
-constexpr int32_t kHydrometerFromBoilOff = 15;
 
 class BoilOffCalculatorWindow final : public ToolWindow, private GravityCorrector {
 public:
@@ -32,7 +29,8 @@ public:
 private:
     std::optional<float> CorrectGravity(float sg) override
     {
-        return CorrectGravityWithHydrometer(Context().Over(this), sg, kHydrometerFromBoilOff);
+        return RunHydrometerDialog(Context().Over(this), Context().state.hydrometer,
+                                   HydrometerOpener::BoilOffCalculator, sg);
     }
 
     BoilOffCalculatorForm form_;

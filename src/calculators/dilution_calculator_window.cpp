@@ -16,9 +16,6 @@ namespace kettrel {
 
 namespace {
 
-// The hydrometer dialog's placement code from this calculator.
-constexpr int32_t kHydrometerFromDilution = 14;
-
 class DilutionCalculatorWindow final : public ToolWindow, private GravityCorrector {
 public:
     DilutionCalculatorWindow(const WindowContext& context, std::function<void()> closed)
@@ -32,7 +29,8 @@ public:
 private:
     std::optional<float> CorrectGravity(float sg) override
     {
-        return CorrectGravityWithHydrometer(Context().Over(this), sg, kHydrometerFromDilution);
+        return RunHydrometerDialog(Context().Over(this), Context().state.hydrometer,
+                                   HydrometerOpener::DilutionCalculator, sg);
     }
 
     DilutionCalculatorForm form_;
@@ -43,16 +41,6 @@ private:
 QWidget* CreateDilutionCalculatorWindow(const WindowContext& context, std::function<void()> closed)
 {
     return new DilutionCalculatorWindow(context, std::move(closed));
-}
-
-std::optional<float> CorrectGravityWithHydrometer(const WindowContext& context, float sg, int32_t placementCode)
-{
-    ProgramState& state = context.state;
-    state.hydrometer.measuredSg = sg;
-    state.placementOwner = placementCode;
-    if (RunHydrometerDialog(context, HydrometerVariant::General) != 1)
-        return std::nullopt;
-    return state.hydrometer.correctedSg;
 }
 
 }  // namespace kettrel

@@ -11,8 +11,9 @@
 // (the recipe figures follow it only once it closes); closing in any way puts
 // the setting back as it was at opening.
 //
-// The hop is the picked hop entry: its alpha is the start alpha (editable
-// here), its alpha used the adjusted alpha the formulas take.
+// The hop is the hop entry of the main window's hop tools: its alpha is the
+// start alpha (editable here), its alpha used the adjusted alpha the
+// formulas take.
 
 #include <cstdint>
 

@@ -20,10 +20,10 @@ namespace {
 
 class IbuCalculatorDialog final : public FormDialog, private IbuCalculatorPorts {
 public:
-    explicit IbuCalculatorDialog(const WindowContext& context)
+    IbuCalculatorDialog(const WindowContext& context, RecipeHopEntry& hop)
         : FormDialog(context),
-          form_(context.state.pickedHopEntry, context.state.ibuCalculatorState, context.state.ibuWorkFactors,
-                context.state.liveSettings, *this)
+          form_(hop, context.state.ibuCalculatorState, context.state.ibuWorkFactors, context.state.liveSettings,
+                *this)
     {
         // The HBU and MBU fields and the mash hop box come with the setting
         // that shows bittering units.
@@ -47,9 +47,9 @@ private:
 
 }  // namespace
 
-int RunIbuCalculator(const WindowContext& context)
+int RunIbuCalculator(const WindowContext& context, RecipeHopEntry& hop)
 {
-    IbuCalculatorDialog dialog(context);
+    IbuCalculatorDialog dialog(context, hop);
     return dialog.Run(dialog.Form(), kSlotHopIbuFromWeightDialog);
 }
 
@@ -66,7 +66,7 @@ void RunIbuCalculatorOverPick(const WindowContext& context, HopPickTool tool, QW
 {
     if (tool != HopPickTool::IbuCalculator)
         return;
-    RunIbuCalculator(context.Over(pickDialog));
+    RunIbuCalculator(context.Over(pickDialog), context.state.hopToolEntry);
 }
 
 void RegisterIbuCalculatorWindows(WindowRegistry& registry)

@@ -1,8 +1,8 @@
 #pragma once
 // Each database's list operations under one set of names, for the pick and
 // maintenance lists that serve all six databases with one piece of code: the
-// list lines with the filters, the record a line shows, the heading click,
-// the sort-state file and the database's picked record in the program state.
+// list lines with the filters, the record a line shows, the heading click
+// and the sort-state file.
 // `list` says whose list it is where the two differ (the record lookup in a
 // pick's own copy, the hop list's guards).
 
@@ -17,7 +17,6 @@
 #include "databases/database_tables.h"
 #include "databases/list_lines.h"
 #include "databases/sort_state_files.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -41,7 +40,6 @@ struct DatabaseListOps<MaltRecord> {
     }
     static constexpr auto LoadSort = LoadMaltSortState;
     static constexpr auto SaveSort = SaveMaltSortState;
-    static MaltRecord& Picked(ProgramState& state) { return state.pickedMaltRecord; }
 };
 
 template <>
@@ -61,8 +59,6 @@ struct DatabaseListOps<HopRecord> {
     }
     static constexpr auto LoadSort = LoadHopSortState;
     static constexpr auto SaveSort = SaveHopSortState;
-    // The hop pick fills ProgramState::pickedHopEntry instead (pick_logic.h).
-    static HopRecord& Picked(ProgramState& state) { return state.pickedHopRecord; }
 };
 
 template <>
@@ -82,7 +78,6 @@ struct DatabaseListOps<YeastRecord> {
     }
     static constexpr auto LoadSort = LoadYeastSortState;
     static constexpr auto SaveSort = SaveYeastSortState;
-    static YeastRecord& Picked(ProgramState& state) { return state.pickedYeastRecord; }
 };
 
 template <>
@@ -104,7 +99,6 @@ struct DatabaseListOps<WaterProfileRecord> {
     }
     static constexpr auto LoadSort = LoadWaterProfileSortState;
     static constexpr auto SaveSort = SaveWaterProfileSortState;
-    static WaterProfileRecord& Picked(ProgramState& state) { return state.pickedWaterProfileRecord; }
 };
 
 template <>
@@ -124,7 +118,6 @@ struct DatabaseListOps<ExtraRecord> {
     }
     static constexpr auto LoadSort = LoadExtraSortState;
     static constexpr auto SaveSort = SaveExtraSortState;
-    static ExtraRecord& Picked(ProgramState& state) { return state.pickDialogs.pickedExtra; }
 };
 
 template <>
@@ -144,7 +137,6 @@ struct DatabaseListOps<StyleRecord> {
     }
     static constexpr auto LoadSort = LoadStyleSortState;
     static constexpr auto SaveSort = SaveStyleSortState;
-    static StyleRecord& Picked(ProgramState& state) { return state.pickedStyleRecord; }
 };
 
 // ---------------------------------------------------------------------------

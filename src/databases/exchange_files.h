@@ -8,7 +8,7 @@
 // folder. Import merges a chosen exchange file into the live table: a record
 // whose key is new is added (with no stock), one whose key exists replaces
 // the entry after a question, keeping the entry's stock and the figures the
-// brewer may have adjusted. The picked record of the database is the import's
+// brewer may have adjusted. The caller's `picked` record is the import's
 // read buffer; afterwards it holds the last record read.
 
 #include <cstdint>

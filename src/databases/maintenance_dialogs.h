@@ -2,8 +2,8 @@
 // The six database maintenance dialogs, in which the user keeps the malt,
 // hop, yeast, water profile, extra ingredient and style databases. The main
 // window runs them modally from its Databases menu and launch pad
-// (RunMaintenanceDialog in maintenance_dialog.h). The opener sets
-// ProgramState::placementOwner first. See maintenance_logic.h for the rules.
+// (RunMaintenanceDialog in maintenance_dialog.h). See maintenance_logic.h for
+// the rules.
 
 namespace kettrel {
 

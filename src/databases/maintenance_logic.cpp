@@ -592,10 +592,9 @@ void RecordMaintenanceList<Record, Columns>::New()
         Reselect();
         return;
     }
-    Record& picked = DatabaseListOps<Record>::Picked(state_);
-    picked = Record{};
-    MaintenanceOps<Record>::Defaults(picked, Filter());
-    if (!editors_.EditRecord(picked)) {
+    Record record{};
+    MaintenanceOps<Record>::Defaults(record, Filter());
+    if (!editors_.EditRecord(record)) {
         Reselect();
         return;
     }
@@ -605,7 +604,7 @@ void RecordMaintenanceList<Record, Columns>::New()
     const int32_t selected = SelectedLine();
     const bool atSelection = selected >= 0 && static_cast<std::size_t>(selected) <= Lines().size();
     const std::size_t at = atSelection ? static_cast<std::size_t>(selected) : Lines().size();
-    AddRecord(picked, at);
+    AddRecord(record, at);
     SelectLine(atSelection ? selected : 0);
 }
 
@@ -648,18 +647,17 @@ void RecordMaintenanceList<Record, Columns>::EditSelected(bool stock)
     if (!InTable(index, RecordCount()))
         return;
     Record& slot = database_->live->slots[static_cast<std::size_t>(index)];
-    Record& picked = DatabaseListOps<Record>::Picked(state_);
-    picked = slot;
+    Record record = slot;
     bool ok = false;
     if constexpr (MaintenanceOps<Record>::kHasStock)
-        ok = stock ? editors_.EditStock(picked) : editors_.EditRecord(picked);
+        ok = stock ? editors_.EditStock(record) : editors_.EditRecord(record);
     else
-        ok = !stock && editors_.EditRecord(picked);
+        ok = !stock && editors_.EditRecord(record);
     if (!ok) {
         Reselect();
         return;
     }
-    slot = picked;
+    slot = record;
     const std::string line = MaintenanceOps<Record>::Line(slot, state_.liveSettings);
     ReplaceLine(static_cast<std::size_t>(SelectedLine()), line);
     // The list box's exact-match search from the top: an earlier line that
@@ -742,8 +740,8 @@ void RecordMaintenanceList<Record, Columns>::Import()
         return;
     const int32_t line = SelectedLine();
     SortStorageOrder();
-    const bool changed =
-        MaintenanceOps<Record>::Import(state_, prompts_, *database_, DatabaseListOps<Record>::Picked(state_));
+    Record readBuffer{};
+    const bool changed = MaintenanceOps<Record>::Import(state_, prompts_, *database_, readBuffer);
     // The import saves what it merged; when that failed (it said so) the
     // file does not hold the table, and reading it again would lose the
     // imported records: they stay, unsaved, for the change test.

@@ -109,7 +109,7 @@ std::string_view StyleMaintenanceTitle(StyleSet set);
 
 // ---------------------------------------------------------------------------
 // The entry and stock dialogs, which need the window system. Each edits the
-// record handed in (the database's picked record) and answers true when it
+// record handed in (a copy the list makes) and answers true when it
 // ended with OK; on Cancel it leaves the record as it was and answers false.
 // The window runs the Run...EntryDialog and Run...InventoryDialog functions of
 // entry_dialogs.h; tests script them.
@@ -172,9 +172,8 @@ public:
     // ---- Commands. Each does nothing once the dialog has ended.
 
     // New: refused with the not-enough-room message at 999 records or more.
-    // Otherwise the picked record is cleared to zeros and given the
-    // database's defaults (malts Grain, must mash, potential 1.030, 100 %
-    // maximum in batch; hops the form of the form filter; yeasts medium
+    // Otherwise a record of zeros is given the database's defaults (malts
+    // Grain, must mash, potential 1.030, 100 % maximum in batch; hops the form of the form filter; yeasts medium
     // flocculation, 65 F, attenuation 75 to 75; extras Other; styles OG 1.020
     // to 1.030 and FG 1.010 to 1.015) and the entry dialog opened on it. On
     // OK the record goes into the slot after the last, its line is inserted

@@ -165,9 +165,10 @@ void PickListDialog::PickCommand()
         done(QDialog::Accepted);
         return;
     }
-    if (outcome.tool != HopPickTool::None && runTool_) {
+    const std::optional<HopRecord> hop = Picked<HopRecord>();
+    if (outcome.tool != HopPickTool::None && runTool_ && hop) {
         const int32_t line = list_->SelectedLine();
-        runTool_(outcome.tool, this);
+        runTool_(outcome.tool, *hop, this);
         // Back from the tool, ready for the next hop.
         list_->SelectLine(line);
         ShowLines();
@@ -212,60 +213,63 @@ void PickListDialog::ShowLines()
 
 namespace {
 
-int32_t RunPick(PickKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
-                const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool = {})
+template <typename Record>
+std::optional<Record> RunPick(PickKind kind, const WindowContext& context, PickOpener opener,
+                              HopToolRunner runTool = {})
 {
-    PickListDialog dialog(kind, state, prompts, help, brushes, opener, owner, std::move(runTool));
+    static const ScreenColourBrushes kNone;
+    const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
+    PickListDialog dialog(kind, context.state, context.prompts, context.help, brushes, opener, context.owner,
+                          std::move(runTool));
     RunModal(dialog);
-    return dialog.Result();
+    if (dialog.Result() == -1)
+        return std::nullopt;
+    return dialog.Picked<Record>();
 }
 
 }  // namespace
 
-int32_t MaltChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                             const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
+std::optional<MaltRecord> PickMalt(const WindowContext& context, PickOpener opener)
 {
-    return RunPick(PickKind::Malt, state, prompts, help, brushes, opener, owner);
+    return RunPick<MaltRecord>(PickKind::Malt, context, opener);
 }
 
-int32_t HopChooseDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool)
+std::optional<HopRecord> PickHop(const WindowContext& context, PickOpener opener)
 {
-    return RunPick(PickKind::Hop, state, prompts, help, brushes, opener, owner, std::move(runTool));
+    return RunPick<HopRecord>(PickKind::Hop, context, opener);
 }
 
 void RunMainWindowHopPick(const WindowContext& context, MainHopToolRunner runTool)
 {
-    static const ScreenColourBrushes kNone;
-    const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
-    HopChooseDialogProc(context.state, context.prompts, context.help, brushes, PickOpener::MainWindow, context.owner,
-                        [&context, runTool](HopPickTool tool, QWidget* pickDialog) {
-                            runTool(context, tool, pickDialog);
-                        });
+    RunPick<HopRecord>(PickKind::Hop, context, PickOpener::MainWindow,
+                       [&context, runTool](HopPickTool tool, const HopRecord& hop, QWidget* pickDialog) {
+                           // The tools' entry keeps its age and storage from
+                           // one hop to the next.
+                           RecipeHopEntry& entry = context.state.hopToolEntry;
+                           entry.hop = hop;
+                           CompleteHopEntry(entry, context.state.liveSettings.hopStorageTemp);
+                           runTool(context, tool, pickDialog);
+                       });
 }
 
-int32_t YeastPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
+std::optional<YeastRecord> PickYeast(const WindowContext& context, PickOpener opener)
 {
-    return RunPick(PickKind::Yeast, state, prompts, help, brushes, opener, owner);
+    return RunPick<YeastRecord>(PickKind::Yeast, context, opener);
 }
 
-int32_t WaterPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
+std::optional<WaterProfileRecord> PickWaterProfile(const WindowContext& context, PickOpener opener)
 {
-    return RunPick(PickKind::WaterProfile, state, prompts, help, brushes, opener, owner);
+    return RunPick<WaterProfileRecord>(PickKind::WaterProfile, context, opener);
 }
 
-int32_t ExtraPickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
+std::optional<ExtraRecord> PickExtra(const WindowContext& context, PickOpener opener)
 {
-    return RunPick(PickKind::Extra, state, prompts, help, brushes, opener, owner);
+    return RunPick<ExtraRecord>(PickKind::Extra, context, opener);
 }
 
-int32_t StylePickDialogProc(ProgramState& state, Prompts& prompts, ContextHelp* help,
-                            const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner)
+std::optional<StyleRecord> PickStyle(const WindowContext& context, PickOpener opener)
 {
-    return RunPick(PickKind::Style, state, prompts, help, brushes, opener, owner);
+    return RunPick<StyleRecord>(PickKind::Style, context, opener);
 }
 
 }  // namespace kettrel

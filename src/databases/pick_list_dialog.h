@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "databases/database_list_dialog.h"
 #include "databases/pick_dialogs.h"
@@ -16,6 +17,11 @@
 class QCloseEvent;
 
 namespace kettrel {
+
+class ContextHelp;
+class Prompts;
+class ScreenColourBrushes;
+struct ProgramState;
 
 class PickListDialog : public DatabaseListDialog {
 public:
@@ -27,6 +33,13 @@ public:
     // What the dialog ended with: the picked index (1 for a recipe's hop),
     // or -1.
     int32_t Result() const { return result_; }
+    // The record last picked, when the list is of `Record`s.
+    template <typename Record>
+    std::optional<Record> Picked() const
+    {
+        const auto* picked = dynamic_cast<const PickedRecord<Record>*>(list_.get());
+        return picked != nullptr ? picked->Picked() : std::nullopt;
+    }
 
     // Cancel and Escape.
     void reject() override;

@@ -362,7 +362,7 @@ void CopyPickList<Record, Columns>::SaveSortState() const
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::CopyPicked(int32_t index)
 {
-    DatabaseListOps<Record>::Picked(state_) = database_.pick->slots[static_cast<std::size_t>(index)];
+    this->picked_ = database_.pick->slots[static_cast<std::size_t>(index)];
 }
 
 template class CopyPickList<MaltRecord, kMaltColumnCount>;
@@ -408,12 +408,6 @@ HopPickList::HopPickList(ProgramState& state, Prompts& prompts)
 
 std::string HopPickList::TablePath() const { return HopDatabasePath(state_.programFolder); }
 
-void HopPickList::CopyPicked(int32_t index)
-{
-    state_.pickedHopEntry.hop = database_.pick->slots[static_cast<std::size_t>(index)];
-    CompleteHopEntry(state_.pickedHopEntry, state_.liveSettings.hopStorageTemp);
-}
-
 PickOutcome HopPickList::Pick()
 {
     PickOutcome outcome;
@@ -425,7 +419,6 @@ PickOutcome HopPickList::Pick()
     outcome.rememberPosition = true;
     const uint8_t mode = state_.pickDialogs.hopPickMode;
     if (mode == kHopPickToDocument) {
-        state_.pickedHopRecord = state_.pickedHopEntry.hop;
         End();
         outcome.ends = true;
         outcome.result = 1;
@@ -522,7 +515,7 @@ void WaterProfilePickList::SaveSortState() const
 
 void WaterProfilePickList::CopyPicked(int32_t index)
 {
-    DatabaseListOps<WaterProfileRecord>::Picked(state_) = state_.waterProfiles.live->slots[index];
+    picked_ = state_.waterProfiles.live->slots[index];
 }
 
 }  // namespace kettrel

@@ -7,12 +7,11 @@
 // file when it opens (so sorting never touches the stored database), except
 // the water profile pick, which lists and sorts the live table that stays
 // loaded for the whole run. The list shows the records that pass the
-// filters, sorted as the user last left the pick list. Pick copies the
-// record of the selected line into the database's picked record in the
-// program state and ends with the record's index in the working table as
-// sorted (hop picks for a recipe end with 1); Cancel ends with -1 and puts
-// back the filters found at opening. Both store the sort state in the pick
-// sort-state file.
+// filters, sorted as the user last left the pick list. Pick keeps a copy of
+// the record of the selected line (Picked()) and ends with the record's
+// index in the working table as sorted (hop picks for a recipe end with 1);
+// Cancel ends with -1 and puts back the filters found at opening. Both store
+// the sort state in the pick sort-state file.
 //
 // The filters (and the hop pick mode) live in ProgramState::pickDialogs
 // between openings; the dialog works on them directly and keeps the values
@@ -25,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,10 +109,10 @@ std::string_view StylePickTitle(StyleSet set);
 
 // ---------------------------------------------------------------------------
 // The hop pick modes (ProgramState::pickDialogs.hopPickMode, pick_state.h):
-// 0 and 1 open the hop storage and ageing tool on the picked hop entry and
-// stay open, 3 opens the bitterness calculator on it and stays open, 4 ends
-// the pick for the recipe or session with 1; 2 (and any other value) only
-// fills the entry and stays open.
+// 0 and 1 open the hop storage and ageing tool on the picked hop and stay
+// open, 3 opens the bitterness calculator on it and stays open, 4 ends the
+// pick for the recipe or session with 1; 2 (and any other value) only picks
+// and stays open.
 
 enum class HopPickTool : uint8_t { None, HopAgeing, IbuCalculator };
 HopPickTool HopPickToolOf(uint8_t hopPickMode);
@@ -132,8 +132,8 @@ struct PickOutcome {
     int32_t result = -1;
     // Remember the window's position in its slot (before any tool opens).
     bool rememberPosition = false;
-    // Hop picks: the tool to open on the picked hop entry; when it closes the
-    // pick selects the same line again and stays open.
+    // Hop picks: the tool to open on the picked hop; when it closes the pick
+    // selects the same line again and stays open.
     HopPickTool tool = HopPickTool::None;
 };
 
@@ -176,7 +176,7 @@ protected:
     virtual void ReleaseTable() = 0;
     // Stores the state as the list shows it (SortStateAsShown).
     virtual void SaveSortState() const = 0;
-    // Copies record `index` of the table into the picked record.
+    // Keeps a copy of record `index` of the table as the picked record.
     virtual void CopyPicked(int32_t index) = 0;
     // Puts back the filters (the style pick: the style set) found at opening.
     virtual void RestoreOpeningChoice();
@@ -191,11 +191,22 @@ private:
     uint8_t inStockOnlyAtOpening_;
 };
 
+// The record a pick of `Record`s last picked, kept when the working copy is
+// released; nothing before a Pick took one.
+template <typename Record>
+class PickedRecord {
+public:
+    const std::optional<Record>& Picked() const { return picked_; }
+
+protected:
+    std::optional<Record> picked_;
+};
+
 // A pick over its own copy of the database, read from the database file at
 // opening and released at the end. Defined for the malt, hop, yeast, extra
 // and style records.
 template <typename Record, std::size_t Columns>
-class CopyPickList : public PickList {
+class CopyPickList : public PickList, public PickedRecord<Record> {
 public:
     int32_t RecordCount() const override;
     uint8_t CurrentSortColumn() const override { return sort_.currentColumn; }
@@ -235,9 +246,8 @@ public:
     HopPickList(ProgramState& state, Prompts& prompts);
 
     // Nothing happens without a selected record. Otherwise the sort state is
-    // stored, the record goes into the picked hop entry, which is completed
-    // (CompleteHopEntry), and then by the mode: the tool to open, or for a
-    // recipe (mode 4) the record into the picked hop record and the end with 1.
+    // stored, the record is picked, and then by the mode: the tool to open
+    // on it, or for a recipe (mode 4) the end with 1.
     PickOutcome Pick() override;
     // The close box: releases the working copy and puts the filters back,
     // without storing the sort state; ends with -1.
@@ -245,7 +255,6 @@ public:
 
 private:
     std::string TablePath() const override;
-    void CopyPicked(int32_t index) override;
 };
 
 class YeastPickList final : public CopyPickList<YeastRecord, kYeastColumnCount> {
@@ -289,7 +298,7 @@ private:
 
 // Lists the live water profile table of the program state; an absent table
 // lists nothing.
-class WaterProfilePickList final : public PickList {
+class WaterProfilePickList final : public PickList, public PickedRecord<WaterProfileRecord> {
 public:
     explicit WaterProfilePickList(ProgramState& state);
     int32_t RecordCount() const override;

@@ -1,11 +1,9 @@
 #pragma once
-// What the pick dialogs keep between openings: each database's list filter,
-// the hop pick's mode (where a chosen hop goes), and the extra record last
-// picked. Openers reset the filters and set the mode before they open a pick.
+// What the pick dialogs keep between openings: each database's list filter
+// and the hop pick's mode (where a chosen hop goes). Openers reset the
+// filters and set the mode before they open a pick.
 
 #include <cstdint>
-
-#include "model/ingredient_records.h"
 
 namespace kettrel {
 
@@ -30,9 +28,6 @@ struct PickDialogState {
     uint8_t extraPickInStockOnly = 0;
 
     uint8_t hopPickMode = kHopPickToHopAgeingToo;
-
-    // The extra last picked; a new recipe or session clears it.
-    ExtraRecord pickedExtra{};
 
     // A recipe or session window that opens starts every list unfiltered:
     // all types, in stock or not.

@@ -11,48 +11,51 @@ namespace kettrel {
 
 namespace {
 
-// The placement codes of the general variant's openers.
-constexpr int32_t kFromDilution = 14;
-constexpr int32_t kFromBoilOff = 15;
-
-std::size_t SlotOf(HydrometerVariant variant, int32_t placementOwner)
+HydrometerVariant VariantOf(HydrometerOpener opener)
 {
-    switch (variant) {
-    case HydrometerVariant::Runnings:
-        return kSlotBatchHydrometerDialog;
-    case HydrometerVariant::Efficiency:
-        return kSlotBatchYeastHydrometerEfficiency;
-    case HydrometerVariant::General:
-        if (placementOwner == kFromDilution)
-            return kSlotBatchYeastHydrometerFromDilution;
-        if (placementOwner == kFromBoilOff)
-            return kSlotBatchYeastHydrometerFromBoilOff;
-        return kSlotBatchYeastHydrometerOther;
-    case HydrometerVariant::Calculator:
-        break;
+    switch (opener) {
+    case HydrometerOpener::MashRunnings: return HydrometerVariant::Runnings;
+    case HydrometerOpener::EfficiencyPage: return HydrometerVariant::Efficiency;
+    case HydrometerOpener::FermentationPage:
+    case HydrometerOpener::DilutionCalculator:
+    case HydrometerOpener::BoilOffCalculator: break;
     }
-    return kSlotHydrometerDialog;
+    return HydrometerVariant::General;
+}
+
+std::size_t SlotOf(HydrometerOpener opener)
+{
+    switch (opener) {
+    case HydrometerOpener::MashRunnings: return kSlotBatchHydrometerDialog;
+    case HydrometerOpener::EfficiencyPage: return kSlotBatchYeastHydrometerEfficiency;
+    case HydrometerOpener::DilutionCalculator: return kSlotBatchYeastHydrometerFromDilution;
+    case HydrometerOpener::BoilOffCalculator: return kSlotBatchYeastHydrometerFromBoilOff;
+    case HydrometerOpener::FermentationPage: break;
+    }
+    return kSlotBatchYeastHydrometerOther;
 }
 
 }  // namespace
 
-int RunHydrometerDialog(const WindowContext& context, HydrometerVariant variant)
+std::optional<float> RunHydrometerDialog(const WindowContext& context, HydrometerReading& reading,
+                                         HydrometerOpener opener, std::optional<float> sg)
 {
-    ProgramState& state = context.state;
+    const bool efficiency = opener == HydrometerOpener::EfficiencyPage;
+    if (sg)
+        (efficiency ? reading.efficiencyMeasuredSg : reading.measuredSg) = *sg;
     FormDialog dialog(context);
     Ui::HydrometerDialog().setupUi(&dialog);
-    HydrometerForm form(state.hydrometer, state.liveSettings, variant);
-    return dialog.Run(form, SlotOf(variant, state.placementOwner)) == 1 ? 1 : 0;
+    HydrometerForm form(reading, context.state.liveSettings, VariantOf(opener));
+    if (dialog.Run(form, SlotOf(opener)) != 1)
+        return std::nullopt;
+    return efficiency ? reading.efficiencyCorrectedSg : reading.correctedSg;
 }
 
-std::optional<float> CorrectRunningsGravity(const WindowContext& context, float runningsSg)
+std::optional<float> CorrectRunningsGravity(const WindowContext& context, HydrometerReading& reading,
+                                            float runningsSg)
 {
-    HydrometerReading& reading = context.state.hydrometer;
-    if (runningsSg != 0.0f)
-        reading.measuredSg = runningsSg;
-    if (RunHydrometerDialog(context, HydrometerVariant::Runnings) != 1)
-        return std::nullopt;
-    return reading.correctedSg;
+    return RunHydrometerDialog(context, reading, HydrometerOpener::MashRunnings,
+                               runningsSg != 0.0f ? std::optional<float>(runningsSg) : std::nullopt);
 }
 
 }  // namespace kettrel

@@ -1,7 +1,10 @@
 #pragma once
-// The hydrometer correction as a modal dialog over another window, which
-// hands it a gravity in HydrometerReading and takes the corrected one back.
+// The hydrometer correction as a modal dialog over another window: its
+// opener hands it a gravity and takes the corrected one back. It works on
+// the run's HydrometerReading, whose sample temperature (and, but for the
+// efficiency page's, gravity) the main window's calculator shares.
 
+#include <cstdint>
 #include <optional>
 
 #include "mash/hydrometer_form.h"
@@ -10,15 +13,25 @@ namespace kettrel {
 
 struct WindowContext;
 
-// Modal over context.owner; 1 (OK: the reading's corrected gravity is the
-// answer) or 0. The position slot follows the variant and, for the general
-// variant, the caller's placement code (the dilution and boil-off
-// calculators have slots of their own).
-int RunHydrometerDialog(const WindowContext& context, HydrometerVariant variant);
+// Who opens the dialog: that chooses its variant and the slot its position
+// is remembered in.
+enum class HydrometerOpener : uint8_t {
+    MashRunnings,        // the simple and step mash windows
+    FermentationPage,    // the session's fermentation page
+    DilutionCalculator,
+    BoilOffCalculator,
+    EfficiencyPage,      // the session's efficiency page, with gravities of its own
+};
+
+// Modal over context.owner on `reading`, started from `sg` (nothing: from
+// the last gravity the reading holds) at the calibration temperature; the
+// corrected gravity on OK, nothing on Cancel.
+std::optional<float> RunHydrometerDialog(const WindowContext& context, HydrometerReading& reading,
+                                         HydrometerOpener opener, std::optional<float> sg);
 
 // The mash pages' Hydro Calc: the dialog starts from the runnings gravity
-// when there is one (else from the last gravity corrected); the corrected
-// gravity, or nothing when cancelled.
-std::optional<float> CorrectRunningsGravity(const WindowContext& context, float runningsSg);
+// when there is one (else from the last gravity corrected).
+std::optional<float> CorrectRunningsGravity(const WindowContext& context, HydrometerReading& reading,
+                                            float runningsSg);
 
 }  // namespace kettrel

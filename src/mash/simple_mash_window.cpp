@@ -66,7 +66,7 @@ private:
     }
     std::optional<float> CorrectRunningsGravity(float runningsSg) override
     {
-        return kettrel::CorrectRunningsGravity(Context().Over(this), runningsSg);
+        return kettrel::CorrectRunningsGravity(Context().Over(this), Context().state.hydrometer, runningsSg);
     }
     bool RunningsRefractometerAvailable() const override { return static_cast<bool>(refractometer_); }
     bool ReadRunningsByRefractometer() override { return refractometer_(Context().Over(this)) == 1; }

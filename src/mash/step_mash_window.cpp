@@ -122,7 +122,8 @@ bool StepMashDialogPorts::EditStep(MashStepDialogValues& values)
 
 std::optional<float> StepMashDialogPorts::CorrectRunningsGravity(float runningsSg)
 {
-    return kettrel::CorrectRunningsGravity(window_.Context().Over(&window_), runningsSg);
+    return kettrel::CorrectRunningsGravity(window_.Context().Over(&window_), window_.Context().state.hydrometer,
+                                           runningsSg);
 }
 
 int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values)

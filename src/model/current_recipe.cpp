@@ -71,7 +71,7 @@ bool RemoveExtraEntry(CurrentRecipe& recipe, int32_t position)
 }
 
 void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBlock& block,
-               const LiveSettings& live, ExtraRecord& pickedExtra)
+               const LiveSettings& live)
 {
     recipe.hops.fill(RecipeHopEntry{});
     recipe.grains.fill(RecipeGrainEntry{});
@@ -91,7 +91,6 @@ void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBl
     // document reaches the next file.
     recipe.name.fill('\0');
     recipe.reservedText.fill('\0');
-    pickedExtra = ExtraRecord{};
 
     recipe.ogPoints = 0.0f;
     recipe.totalIbu = 0.0f;

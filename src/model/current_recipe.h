@@ -149,10 +149,8 @@ bool RemoveExtraEntry(CurrentRecipe& recipe, int32_t position);
 // mash type "single step", a reset step mash with the settings' tun thermal
 // mass. Efficiency method, step-mash flag, file path and opened-from-file flag
 // keep their values, and so do the snapshot's fields other than its lists.
-// The shared picked extra record is cleared too, so an old pick cannot reach
-// the new document.
 void NewRecipe(CurrentRecipe& recipe, RecipeSnapshot& snapshot, const SettingsBlock& block,
-               const LiveSettings& live, ExtraRecord& pickedExtra);
+               const LiveSettings& live);
 
 // The record comparators of the change test: each compares only the fields
 // that matter to the user, strings exactly up to their NUL, floats exactly.

@@ -33,12 +33,11 @@ bool GravitiesEqualInPlato(float a, float b)
 }  // namespace
 
 void NewSession(CurrentRecipe& recipe, RecipeSnapshot& recipeSnapshot, CurrentSession& session,
-                SessionSnapshot& sessionSnapshot, const SettingsBlock& block, const LiveSettings& live,
-                ExtraRecord& pickedExtra)
+                SessionSnapshot& sessionSnapshot, const SettingsBlock& block, const LiveSettings& live)
 {
     // The recipe part starts as a new recipe does (lists, texts, records,
     // figures, the simple and the step mash), with two differences below.
-    NewRecipe(recipe, recipeSnapshot, block, live, pickedExtra);
+    NewRecipe(recipe, recipeSnapshot, block, live);
     // A session starts at 5 gallons whatever the default sizes say, and with
     // the simple mash whatever the step-mash setting says.
     recipe.wortSize = 5.0f;

@@ -269,8 +269,7 @@ struct SessionSnapshot {
 // their values; so does the snapshot, but for its lists and its recorded
 // volume, recorded OG and measuring place, which are cleared.
 void NewSession(CurrentRecipe& recipe, RecipeSnapshot& recipeSnapshot, CurrentSession& session,
-                SessionSnapshot& sessionSnapshot, const SettingsBlock& block, const LiveSettings& live,
-                ExtraRecord& pickedExtra);
+                SessionSnapshot& sessionSnapshot, const SettingsBlock& block, const LiveSettings& live);
 
 // The session values the extension record keeps, copied in before a write
 // and out after a read. Copying out also gives a read session its recorded

@@ -7,24 +7,6 @@
 
 namespace kettrel {
 
-PlacementTarget PlacementTargetOf(int32_t placementOwner)
-{
-    switch (placementOwner) {
-    case 0: return PlacementTarget::MainWindow;
-    case 1: return PlacementTarget::RecipeWindow;
-    case 2: return PlacementTarget::SessionWindow;
-    case 3: return PlacementTarget::SessionIngredientsPage;
-    case 4: return PlacementTarget::SessionWaterProfilePage;
-    case 5: return PlacementTarget::WaterProfileTool;
-    case 6: return PlacementTarget::RecipeMashPage;
-    case 7: return PlacementTarget::SessionMashPage;
-    case 8: return PlacementTarget::MashDesigner;
-    case 9:
-    case 10: return PlacementTarget::Parent;
-    default: return PlacementTarget::NoWindow;
-    }
-}
-
 PlacementEnvironment PlacementEnvironmentOf(const MainWindowPlacement& mainWindow, const LiveSettings& live,
                                            const WindowRect& usableScreen)
 {
@@ -77,13 +59,13 @@ WindowPoint PlaceWindow(const WindowRect& window, const std::optional<WindowRect
 
 std::optional<WindowPoint> CentreOverParentOrActive(const WindowRect& window,
                                                     const std::optional<WindowRect>& parent,
-                                                    const std::optional<WindowRect>& placementOwnerWindow,
+                                                    const std::optional<WindowRect>& activeWindow,
                                                     const PlacementEnvironment& env)
 {
     if (parent)
         return CentreOverOwner(window, parent, env);
-    if (placementOwnerWindow)
-        return CentreOverOwner(window, placementOwnerWindow, env);
+    if (activeWindow)
+        return CentreOverOwner(window, activeWindow, env);
     return std::nullopt;
 }
 

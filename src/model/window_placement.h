@@ -98,11 +98,11 @@ inline constexpr std::size_t kSlotYeastPickFromRecipe = 72;  // the recipe's yea
 inline constexpr std::size_t kSlotYeastPickOther = 73;
 inline constexpr std::size_t kSlotWaterPickFromRecipe = 74;  // the recipe's yeast-and-water page
 inline constexpr std::size_t kSlotWaterPickOther = 75;
-inline constexpr std::size_t kSlotMaltShortEditFromRecipe = 76;  // opened with placement owner 1
+inline constexpr std::size_t kSlotMaltShortEditFromRecipe = 76;  // from the recipe window
 inline constexpr std::size_t kSlotMaltShortEditOther = 77;
-inline constexpr std::size_t kSlotHopShortEditFromRecipe = 78;  // both templates; placement owner 1
+inline constexpr std::size_t kSlotHopShortEditFromRecipe = 78;  // both templates; from the recipe window
 inline constexpr std::size_t kSlotHopShortEditOther = 79;
-inline constexpr std::size_t kSlotExtraShortEditFromParent = 80;  // opened with placement owner 9
+inline constexpr std::size_t kSlotExtraShortEditFromRecipe = 80;  // from the recipe's extras page
 inline constexpr std::size_t kSlotExtraShortEditOther = 81;
 inline constexpr std::size_t kSlotPreBoilDialog = 82;
 inline constexpr std::size_t kSlotBatchPreBoilDialog = 83;
@@ -111,38 +111,17 @@ inline constexpr std::size_t kSlotBatchWaterTotalsDialog = 85;
 inline constexpr std::size_t kSlotUserBottleDateDialog = 86;
 inline constexpr std::size_t kSlotUserDateDialog = 87;
 inline constexpr std::size_t kSlotBatchHydrometerDialog = 88;
-inline constexpr std::size_t kSlotBatchYeastHydrometerFromDilution = 89;  // placement owner 14
+inline constexpr std::size_t kSlotBatchYeastHydrometerFromDilution = 89;  // from the dilution calculator
 inline constexpr std::size_t kSlotBatchYeastHydrometerEfficiency = 90;
 inline constexpr std::size_t kSlotRefractometerRunnings = 91;
 inline constexpr std::size_t kSlotRefractometerEfficiencyOg = 92;
 inline constexpr std::size_t kSlotRefractometerOriginalGravity = 93;
 inline constexpr std::size_t kSlotRefractometerDialog2_2 = 94;
 inline constexpr std::size_t kSlotRefractometerDialog3_3 = 95;
-inline constexpr std::size_t kSlotBatchYeastHydrometerFromBoilOff = 96;  // placement owner 15
+inline constexpr std::size_t kSlotBatchYeastHydrometerFromBoilOff = 96;  // from the boil-off calculator
 inline constexpr std::size_t kSlotBatchYeastHydrometerOther = 97;
 inline constexpr std::size_t kSlotSystemFileDirs = 98;
 inline constexpr std::size_t kSlotSystemBeerColor = 99;
-
-// ---------------------------------------------------------------------------
-// The window a new dialog is centred over, by ProgramState.placementOwner,
-// which the opener sets just before it opens the dialog. The window layer
-// turns the answer into a rectangle; a window that is not open counts as none.
-
-enum class PlacementTarget {
-    MainWindow,               // 0
-    RecipeWindow,             // 1
-    SessionWindow,            // 2
-    SessionIngredientsPage,   // 3
-    SessionWaterProfilePage,  // 4
-    WaterProfileTool,         // 5
-    RecipeMashPage,           // 6
-    SessionMashPage,          // 7
-    MashDesigner,             // 8
-    Parent,                   // 9 and 10: the new dialog's own parent
-    NoWindow,                 // any other value: the remembered main window rectangle
-};
-
-PlacementTarget PlacementTargetOf(int32_t placementOwner);
 
 // ---------------------------------------------------------------------------
 // Placement arithmetic. Rectangles are screen pixels (left, top, right,
@@ -181,17 +160,18 @@ WindowPoint CentreOverOwner(const WindowRect& window, const std::optional<Window
                             const PlacementEnvironment& env);
 
 // The remembered top-left of the slot when there is one (restored as it was,
-// without a screen check), else CentreOverOwner. The caller passes the owner
-// named by PlacementTargetOf, or the window's parent for the small dialogs
-// that a page opens over itself.
+// without a screen check), else CentreOverOwner. The caller passes the
+// window that opened the new one (the main window for the document windows
+// and the settings), or the window's parent for the small dialogs that a
+// page opens over itself.
 WindowPoint PlaceWindow(const WindowRect& window, const std::optional<WindowRect>& owner, std::size_t slot,
                         const WindowPositionTable& positions, const PlacementEnvironment& env);
 
-// Centred over the parent, or over the placement owner when there is no
+// Centred over the parent, or over the active window when there is no
 // parent; nothing when neither exists (the window stays where it is).
 std::optional<WindowPoint> CentreOverParentOrActive(const WindowRect& window,
                                                     const std::optional<WindowRect>& parent,
-                                                    const std::optional<WindowRect>& placementOwnerWindow,
+                                                    const std::optional<WindowRect>& activeWindow,
                                                     const PlacementEnvironment& env);
 
 // Stores the window's screen rectangle in the slot when the setting is 1.

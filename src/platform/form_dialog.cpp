@@ -27,7 +27,7 @@ void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool 
         SetHelpIconButton(this, form.Buttons().help, live);
     if (slot_ && opener_ != nullptr)
         PlaceWindow(this, opener_.data(), *slot_, context_.state);
-    else if (slot_ && overPlacementOwner_)
+    else if (slot_ && overMainWindow_)
         PlaceWindow(this, *slot_, context_.state);
     else if (slot_)
         PlaceWindowOverParent(this, *slot_, context_.state);

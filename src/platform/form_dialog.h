@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "model/settings.h"
 #include "platform/form_binder.h"
@@ -42,9 +43,9 @@ public:
     const WindowContext& Context() const { return context_; }
     // A menu command of the window, routed to the form as a click on its id.
     void Command(int ctrl);
-    // Settings pages are placed over the window the placement owner names
-    // (the main window), not over the page or dialog that opened them.
-    void PlaceOverPlacementOwner() { overPlacementOwner_ = true; }
+    // The document windows and the settings pages are placed over the main
+    // window, not over the page or dialog that opened them.
+    void PlaceOverMainWindow() { overMainWindow_ = true; }
     // A window without an owner placed over the window that opened it (the
     // recipe window's pages): remembered position, else centred over it.
     void PlaceOver(QWidget* opener) { opener_ = opener; }
@@ -67,7 +68,7 @@ private:
     WindowContext context_;
     std::unique_ptr<FormBinder> binder_;
     std::optional<std::size_t> slot_;
-    bool overPlacementOwner_ = false;
+    bool overMainWindow_ = false;
     bool buttonIcons_ = true;
     QPointer<QWidget> opener_;
 };
@@ -91,6 +92,16 @@ int RunRecordForm(FormDialog& dialog, RecordForm& form, Record& record, std::opt
         return 0;
     record = form.Record();
     return 1;
+}
+
+// The same answering the form's record on OK, nothing otherwise.
+template <class RecordForm>
+auto RunRecordForm(FormDialog& dialog, RecordForm& form, std::optional<std::size_t> positionSlot)
+    -> std::optional<std::remove_cvref_t<decltype(form.Record())>>
+{
+    if (dialog.Run(form, positionSlot) != QDialog::Accepted)
+        return std::nullopt;
+    return form.Record();
 }
 
 }  // namespace kettrel

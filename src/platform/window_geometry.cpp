@@ -101,25 +101,18 @@ void MoveWindowTo(QWidget* window, WindowPoint topLeft)
     window->move(topLeft.x, topLeft.y);
 }
 
-QWidget* PlacementOwnerWindow(const ProgramState& state, QWidget* window)
+QWidget* ProgramMainWindow()
 {
-    switch (PlacementTargetOf(state.placementOwner)) {
-    case PlacementTarget::MainWindow:
-        for (QWidget* topLevel : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QMainWindow*>(topLevel) != nullptr)
-                return topLevel;
-        }
-        return nullptr;
-    case PlacementTarget::Parent:
-        return ParentWindow(window);
-    default:
-        return nullptr;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(topLevel) != nullptr)
+            return topLevel;
     }
+    return nullptr;
 }
 
 void PlaceWindow(QWidget* window, std::size_t slot, const ProgramState& state)
 {
-    PlaceWindow(window, PlacementOwnerWindow(state, window), slot, state);
+    PlaceWindow(window, ProgramMainWindow(), slot, state);
 }
 
 void PlaceWindow(QWidget* window, QWidget* owner, std::size_t slot, const ProgramState& state)
@@ -138,10 +131,10 @@ void CentreOverActiveWindow(QWidget* window, QWidget* owner, const ProgramState&
     MoveWindowTo(window, CentreOverOwner(WindowRectOf(window), OwnerRect(owner), Environment(window, state)));
 }
 
-void CentreOverParentOrActive(QWidget* window, QWidget* placementOwnerWindow, const ProgramState& state)
+void CentreOverParentOrActive(QWidget* window, QWidget* activeWindow, const ProgramState& state)
 {
     const std::optional<WindowPoint> point = CentreOverParentOrActive(
-        WindowRectOf(window), OwnerRect(ParentWindow(window)), OwnerRect(placementOwnerWindow),
+        WindowRectOf(window), OwnerRect(ParentWindow(window)), OwnerRect(activeWindow),
         Environment(window, state));
     if (point)
         MoveWindowTo(window, *point);

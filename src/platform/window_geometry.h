@@ -3,10 +3,10 @@
 // model/window_placement.h work on, and the moves they decide. Rectangles
 // are screen pixels of the window's frame; a window is never resized.
 //
-// The owner a dialog is centred over is the window that
-// PlacementTargetOf(state.placementOwner) names: PlacementOwnerWindow finds
-// the main window and the parent, other callers pass their owner (nullptr
-// when that window is not open; a hidden window counts as none).
+// The owner a dialog is centred over is the window its caller passes: the
+// main window (ProgramMainWindow), the window's parent, or the window that
+// opened it (nullptr when that window is not open; a hidden window counts
+// as none).
 
 #include <cstddef>
 #include <vector>
@@ -32,24 +32,21 @@ std::vector<WindowRect> UsableScreenAreas();
 // Moves the window's frame to the point, keeping its size.
 void MoveWindowTo(QWidget* window, WindowPoint topLeft);
 
-// The window that state.placementOwner names for the window being placed:
-// the main window (the program's one QMainWindow) for 0, the window's parent
-// window for 9 and 10. Null for every other value; a window named by 1 to 8
-// is passed by its opener.
-QWidget* PlacementOwnerWindow(const ProgramState& state, QWidget* window);
+// The main window: the program's one QMainWindow, null before it is made.
+QWidget* ProgramMainWindow();
 
 // Remembered position when there is one, else centred over the owner (the
 // main window's remembered rectangle when there is none), kept on screen.
 void PlaceWindow(QWidget* window, QWidget* owner, std::size_t slot, const ProgramState& state);
-// The same over the window PlacementOwnerWindow finds.
+// The same over the main window.
 void PlaceWindow(QWidget* window, std::size_t slot, const ProgramState& state);
 // The same with the window's parent window as the owner.
 void PlaceWindowOverParent(QWidget* window, std::size_t slot, const ProgramState& state);
 // Centred over the owner, kept on screen; no remembered position.
 void CentreOverActiveWindow(QWidget* window, QWidget* owner, const ProgramState& state);
-// Centred over the parent window, else over the placement owner's window;
-// left where it is when there is neither.
-void CentreOverParentOrActive(QWidget* window, QWidget* placementOwnerWindow, const ProgramState& state);
+// Centred over the parent window, else over `activeWindow`; left where it is
+// when there is neither.
+void CentreOverParentOrActive(QWidget* window, QWidget* activeWindow, const ProgramState& state);
 // Stores the window's rectangle in the slot when remembering is on.
 bool RememberWindowPos(QWidget* window, std::size_t slot, ProgramState& state);
 

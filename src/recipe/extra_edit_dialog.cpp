@@ -5,20 +5,20 @@
 #include "platform/form_dialog.h"
 #include "recipe/extra_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
+#include "recipe/recipe_form.h"
 #include "shell/program_state.h"
 #include "ui_extrashorteditdialog.h"
 
 namespace kettrel {
 
-int RunExtraEditDialog(const WindowContext& context, IngredientLineEdits& edits)
+std::optional<RecipeExtraEntry> RunExtraEditDialog(const WindowContext& context, RecipeFormKind opener,
+                                                   const RecipeExtraEntry& entry)
 {
-    ProgramState& state = context.state;
     FormDialog dialog(context);
     Ui::ExtraShortEditDialog().setupUi(&dialog);
-    ExtraEditForm form(edits.extraEditEntry, state.liveSettings);
-    const std::size_t slot = state.placementOwner == 9 ? kSlotExtraShortEditFromParent : kSlotExtraShortEditOther;
-    return RunRecordForm(dialog, form, edits.extraEditEntry, slot);
+    ExtraEditForm form(entry, context.state.liveSettings);
+    const bool fromRecipe = opener == RecipeFormKind::RecipeWindow;
+    return RunRecordForm(dialog, form, fromRecipe ? kSlotExtraShortEditFromRecipe : kSlotExtraShortEditOther);
 }
 
 }  // namespace kettrel

@@ -25,16 +25,12 @@ namespace {
 using C = ExtrasPageForm::Ctrl;
 
 constexpr int kBlankHeadings[] = {1630};
-// The dialogs the page opens are centred over it: the recipe's page, or the
-// session's.
-constexpr int32_t kOverExtrasPage = 9;
-constexpr int32_t kOverSessionExtrasPage = 10;
 
 class ExtrasPage final : public ModelessFormDialog, private ExtrasPagePorts {
 public:
     ExtrasPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed, RecipeFormKind owner)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          state_(context.state),
+          owner_(owner),
           session_(owner == RecipeFormKind::SessionIngredients),
           form_(context.state.recipe, context.state.liveSettings, *this, owner)
     {
@@ -55,26 +51,23 @@ public:
 private:
     bool PickExtra(ExtraRecord& picked) override
     {
-        state_.placementOwner = session_ ? kOverSessionExtrasPage : kOverExtrasPage;
-        const WindowContext& c = Context();
-        static const ScreenColourBrushes kNone;
-        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
-        if (ExtraPickDialogProc(state_, c.prompts, c.help, brushes, session_ ? PickOpener::Other : PickOpener::Recipe, this) == -1)
+        const std::optional<ExtraRecord> extra =
+            kettrel::PickExtra(Context().Over(this), session_ ? PickOpener::Other : PickOpener::Recipe);
+        if (!extra)
             return false;
-        picked = state_.pickDialogs.pickedExtra;
+        picked = *extra;
         return true;
     }
     bool EditExtra(RecipeExtraEntry& entry) override
     {
-        state_.placementOwner = session_ ? kOverSessionExtrasPage : kOverExtrasPage;
-        state_.lineEdits.extraEditEntry = entry;
-        if (RunExtraEditDialog(Context().Over(this), state_.lineEdits) != 1)
+        const std::optional<RecipeExtraEntry> edited = RunExtraEditDialog(Context().Over(this), owner_, entry);
+        if (!edited)
             return false;
-        entry = state_.lineEdits.extraEditEntry;
+        entry = *edited;
         return true;
     }
 
-    ProgramState& state_;
+    RecipeFormKind owner_;
     bool session_;
     ExtrasPageForm form_;
     std::optional<ListWithHeadings> headings_;

@@ -4,20 +4,20 @@
 #include "platform/form_dialog.h"
 #include "recipe/grain_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
+#include "recipe/recipe_form.h"
 #include "shell/program_state.h"
 #include "ui_maltshorteditdialog.h"
 
 namespace kettrel {
 
-int RunGrainEditDialog(const WindowContext& context, IngredientLineEdits& edits)
+std::optional<RecipeGrainEntry> RunGrainEditDialog(const WindowContext& context, RecipeFormKind opener,
+                                                   const RecipeGrainEntry& entry)
 {
-    ProgramState& state = context.state;
     FormDialog dialog(context);
     Ui::MaltShortEditDialog().setupUi(&dialog);
-    GrainEditForm form(edits.grainEditEntry, state.liveSettings);
-    const std::size_t slot = state.placementOwner == 1 ? kSlotMaltShortEditFromRecipe : kSlotMaltShortEditOther;
-    return RunRecordForm(dialog, form, edits.grainEditEntry, slot);
+    GrainEditForm form(entry, context.state.liveSettings);
+    const bool fromRecipe = opener == RecipeFormKind::RecipeWindow;
+    return RunRecordForm(dialog, form, fromRecipe ? kSlotMaltShortEditFromRecipe : kSlotMaltShortEditOther);
 }
 
 }  // namespace kettrel

@@ -73,7 +73,7 @@ void RunHopAgeingOverPick(const WindowContext& context, HopPickTool tool, QWidge
 {
     if (tool != HopPickTool::HopAgeing)
         return;
-    RunHopAgeingDialog(context.Over(pickDialog), context.state.pickedHopEntry);
+    RunHopAgeingDialog(context.Over(pickDialog), context.state.hopToolEntry);
 }
 
 void RegisterHopAgeingWindows(WindowRegistry& registry)

@@ -22,8 +22,8 @@ class WindowRegistry;
 int RunHopAgeingDialog(const WindowContext& context, RecipeHopEntry& entry);
 
 // The hop pick's tool for the main window's Hop Ageing command: the dialog
-// on the picked hop entry, over the pick dialog. The entry takes the
-// dialog's values on OK.
+// on the hop tools' entry (ProgramState::hopToolEntry), over the pick
+// dialog. The entry takes the dialog's values on OK.
 void RunHopAgeingOverPick(const WindowContext& context, HopPickTool tool, QWidget* pickDialog);
 
 // The main window's Hop Ageing command: the hop pick, whose picks open the

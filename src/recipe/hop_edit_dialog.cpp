@@ -5,14 +5,15 @@
 #include "platform/form_dialog.h"
 #include "recipe/hop_edit_form.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
+#include "recipe/recipe_form.h"
 #include "shell/program_state.h"
 #include "ui_hopshorteditdialog.h"
 #include "ui_hopshorteditdialog1.h"
 
 namespace kettrel {
 
-int RunHopEditDialog(const WindowContext& context, IngredientLineEdits& edits)
+std::optional<RecipeHopEntry> RunHopEditDialog(const WindowContext& context, RecipeFormKind opener,
+                                               const RecipeHopEntry& entry, int32_t index)
 {
     ProgramState& state = context.state;
     const bool withHbu = state.liveSettings.showHbu != 0;
@@ -23,9 +24,9 @@ int RunHopEditDialog(const WindowContext& context, IngredientLineEdits& edits)
         Ui::HopShortEditDialog().setupUi(&dialog);
     const IbuRecipeContext bitterness{state.liveSettings, state.grainBillValues, state.ibuCalculatorState,
                                       state.ibuWorkFactors};
-    HopEditForm form(edits.hopEditEntry, state.recipe, edits.editedHopIndex, bitterness, withHbu, context.prompts);
-    const std::size_t slot = state.placementOwner == 1 ? kSlotHopShortEditFromRecipe : kSlotHopShortEditOther;
-    return RunRecordForm(dialog, form, edits.hopEditEntry, slot);
+    HopEditForm form(entry, state.recipe, index, bitterness, withHbu, context.prompts);
+    const bool fromRecipe = opener == RecipeFormKind::RecipeWindow;
+    return RunRecordForm(dialog, form, fromRecipe ? kSlotHopShortEditFromRecipe : kSlotHopShortEditOther);
 }
 
 }  // namespace kettrel

@@ -1,29 +1,36 @@
 #pragma once
 // The short edit dialogs of one ingredient line: a grain, a hop or an extra
 // ingredient of the current recipe (or of the brewing session's recipe).
-// Each edits its working copy in `edits` (line_edits.h), which the caller
-// fills from the line before and copies back only when the dialog answers 1
-// (OK); 0 (Cancel) leaves the copy as it was handed in.
+// Each edits a copy of the line it is handed and answers the edited copy on
+// OK, nothing on Cancel.
 //
-// Each opens over context.owner, centred over the window that
-// ProgramState.placementOwner names (the caller sets it: 1 the recipe
-// window, 3 the session's ingredient page, 9 or 10 the extras pages), and
-// remembers its place on OK in the slot of its opener. What each dialog does
-// is its form's (grain_edit_form.h, hop_edit_form.h, extra_edit_form.h).
+// Each opens modal over context.owner (at its remembered place, else centred
+// over it) and remembers its place on OK in the slot of its opener: the recipe's windows (the recipe window
+// and its extras page) or the session's (the ingredient page and its
+// extras page). What each dialog does is its form's (grain_edit_form.h,
+// hop_edit_form.h, extra_edit_form.h).
+
+#include <cstdint>
+#include <optional>
+
+#include "model/recipe_entries.h"
 
 namespace kettrel {
 
 struct WindowContext;
-struct IngredientLineEdits;
+enum class RecipeFormKind : uint8_t;
 
-// "Edit Grain/Extract Amounts" on edits.grainEditEntry.
-int RunGrainEditDialog(const WindowContext& context, IngredientLineEdits& edits);
-// "Hop Amounts" on edits.hopEditEntry, the copy of line edits.editedHopIndex
-// of context.state.recipe.hops; with the HBU and MBU fields when the
-// settings show HBU. That line shows the bitterness of the edits while the
-// dialog is open and is as before when it ends.
-int RunHopEditDialog(const WindowContext& context, IngredientLineEdits& edits);
-// "Extra Ingredient Edit" on edits.extraEditEntry.
-int RunExtraEditDialog(const WindowContext& context, IngredientLineEdits& edits);
+// "Edit Grain/Extract Amounts".
+std::optional<RecipeGrainEntry> RunGrainEditDialog(const WindowContext& context, RecipeFormKind opener,
+                                                   const RecipeGrainEntry& entry);
+// "Hop Amounts" on a copy of line `index` of context.state.recipe.hops;
+// with the HBU and MBU fields when the settings show HBU. That line shows
+// the bitterness of the edits while the dialog is open and is as before
+// when it ends.
+std::optional<RecipeHopEntry> RunHopEditDialog(const WindowContext& context, RecipeFormKind opener,
+                                               const RecipeHopEntry& entry, int32_t index);
+// "Extra Ingredient Edit".
+std::optional<RecipeExtraEntry> RunExtraEditDialog(const WindowContext& context, RecipeFormKind opener,
+                                                   const RecipeExtraEntry& entry);
 
 }  // namespace kettrel

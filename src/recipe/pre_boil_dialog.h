@@ -1,7 +1,6 @@
 #pragma once
-// The pre-boil calculator of the current recipe, modal over context.owner,
-// centred over the window ProgramState.placementOwner names (the caller
-// sets it). Its Print button prints the calculation.
+// The pre-boil calculator of the current recipe, modal over context.owner
+// and placed over it. Its Print button prints the calculation.
 
 namespace kettrel {
 

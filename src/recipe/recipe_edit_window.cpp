@@ -4,14 +4,12 @@
 #include "model/file_dialogs.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
-#include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
 #include "recipe/colour_swatch_window.h"
 #include "recipe/grain_detail_dialog.h"
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
 #include "shell/program_state.h"
 
 namespace kettrel {
@@ -35,15 +33,14 @@ RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& s)
                                s.pickDialogs,
                                s.ibuCalculatorState,
                                s.ibuWorkFactors,
-                               s.pickedStyleRecord,
                                s.currentStyleSetIsBjcp,
                                s.recipeWindow,
                                s.shutdownAllowed};
 }
 
-RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener,
-                                       int32_t placementOwner)
-    : window_(window), state_(state), opener_(opener), placementOwner_(placementOwner)
+RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, RecipeFormKind kind)
+    : window_(window), state_(state), kind_(kind),
+      opener_(kind == RecipeFormKind::RecipeWindow ? PickOpener::Recipe : PickOpener::Other)
 {
 }
 
@@ -53,70 +50,49 @@ RecipeEditingPorts::~RecipeEditingPorts()
     delete colourSwatch_.data();
 }
 
-const ScreenColourBrushes& RecipeEditingPorts::Brushes() const
+std::optional<StyleRecord> RecipeEditingPorts::PickStyle()
 {
-    static const ScreenColourBrushes kNone;
-    const WindowContext& c = window_.Context();
-    return c.colours != nullptr ? *c.colours : kNone;
-}
-
-bool RecipeEditingPorts::PickStyle()
-{
-    state_.placementOwner = placementOwner_;
-    const WindowContext& c = window_.Context();
-    return StylePickDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) != -1;
+    return kettrel::PickStyle(window_.Context().Over(&window_), opener_);
 }
 
 std::optional<MaltRecord> RecipeEditingPorts::PickMalt()
 {
-    state_.placementOwner = placementOwner_;
-    const WindowContext& c = window_.Context();
-    if (MaltChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
-        return std::nullopt;
-    return state_.pickedMaltRecord;
+    return kettrel::PickMalt(window_.Context().Over(&window_), opener_);
 }
 
 std::optional<HopRecord> RecipeEditingPorts::PickHop()
 {
     state_.pickDialogs.hopPickMode = kHopPickToDocument;
-    state_.placementOwner = placementOwner_;
-    const WindowContext& c = window_.Context();
-    if (HopChooseDialogProc(state_, c.prompts, c.help, Brushes(), opener_, &window_) == -1)
-        return std::nullopt;
-    return state_.pickedHopRecord;
+    return kettrel::PickHop(window_.Context().Over(&window_), opener_);
 }
 
 bool RecipeEditingPorts::EditGrainLine(RecipeGrainEntry& entry)
 {
-    state_.placementOwner = placementOwner_;
-    IngredientLineEdits& edits = state_.lineEdits;
-    edits.grainEditEntry = entry;
-    if (RunGrainEditDialog(window_.Context().Over(&window_), edits) != 1)
+    const std::optional<RecipeGrainEntry> edited = RunGrainEditDialog(window_.Context().Over(&window_), kind_, entry);
+    if (!edited)
         return false;
-    entry = edits.grainEditEntry;
+    entry = *edited;
     return true;
 }
 
 bool RecipeEditingPorts::EditHopLine(int32_t index, RecipeHopEntry& entry)
 {
-    state_.placementOwner = placementOwner_;
-    IngredientLineEdits& edits = state_.lineEdits;
-    edits.hopEditEntry = entry;
-    edits.editedHopIndex = index;
-    if (RunHopEditDialog(window_.Context().Over(&window_), edits) != 1)
+    const std::optional<RecipeHopEntry> edited =
+        RunHopEditDialog(window_.Context().Over(&window_), kind_, entry, index);
+    if (!edited)
         return false;
-    entry = edits.hopEditEntry;
+    entry = *edited;
     return true;
 }
 
 bool RecipeEditingPorts::AgeHopLine(int32_t, RecipeHopEntry& entry)
 {
-    state_.placementOwner = placementOwner_;
-    // The shared picked entry is the dialog's record, as for every opener.
-    state_.pickedHopEntry = entry;
-    if (RunHopAgeingDialog(window_.Context().Over(&window_), state_.pickedHopEntry) != 1)
+    // The dialog works on the one hop entry it keeps for the run, whoever
+    // opens it.
+    state_.hopToolEntry = entry;
+    if (RunHopAgeingDialog(window_.Context().Over(&window_), state_.hopToolEntry) != 1)
         return false;
-    entry = state_.pickedHopEntry;
+    entry = state_.hopToolEntry;
     return true;
 }
 
@@ -127,7 +103,6 @@ void RecipeEditingPorts::ShowGrainDetail(int32_t index)
 
 void RecipeEditingPorts::OpenColourSwatch(float srm)
 {
-    state_.placementOwner = placementOwner_;
     colourSwatch_ = new ColourSwatchWindow(window_.Context(), &window_, srm, [this] {
         if (form_ != nullptr)
             form_->ColourSwatchClosed();

@@ -3,8 +3,8 @@
 // their form: the style, malt and hop picks, the short edit dialogs of one
 // grain or hop line, the hop ageing dialog of a hop line, a grain line's contribution, the colour swatch window
 // and the recipe file chosen for a save. Each is modal over the window
-// (the swatch window modeless, kept by the window) and placed by the
-// window's placement code.
+// (the swatch window modeless, kept by the window); the picks and the line
+// edits remember their places in the slots of the window's kind.
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +21,6 @@ namespace kettrel {
 
 class ColourSwatchWindow;
 class FormDialog;
-class ScreenColourBrushes;
 struct ProgramState;
 
 // The parts of the program state the recipe form works on.
@@ -29,16 +28,15 @@ RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& state);
 
 class RecipeEditingPorts : public RecipeWindowPorts {
 protected:
-    // `placementOwner`: the code the dialogs are placed by (the recipe
-    // window's or the session page's).
-    RecipeEditingPorts(FormDialog& window, ProgramState& state, PickOpener opener, int32_t placementOwner);
+    // `kind`: the recipe window's, or the session's ingredient page's.
+    RecipeEditingPorts(FormDialog& window, ProgramState& state, RecipeFormKind kind);
     ~RecipeEditingPorts();
 
     // The form the swatch window tells when it closes.
     void HearSwatchClosing(RecipeForm& form) { form_ = &form; }
     ColourSwatchWindow* Swatch() const { return colourSwatch_.data(); }
 
-    bool PickStyle() override;
+    std::optional<StyleRecord> PickStyle() override;
     std::optional<MaltRecord> PickMalt() override;
     std::optional<HopRecord> PickHop() override;
     bool EditGrainLine(RecipeGrainEntry& entry) override;
@@ -57,12 +55,10 @@ protected:
     void SetUpLists();
 
 private:
-    const ScreenColourBrushes& Brushes() const;
-
     FormDialog& window_;
     ProgramState& state_;
+    RecipeFormKind kind_;
     PickOpener opener_;
-    int32_t placementOwner_;
     RecipeForm* form_ = nullptr;
     QPointer<ColourSwatchWindow> colourSwatch_;
     std::optional<ListWithHeadings> grainHeadings_;

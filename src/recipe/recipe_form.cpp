@@ -640,9 +640,10 @@ void RecipeForm::ScaleToBatchSize(float oldGallons, float newGallons, FormUpdate
 
 void RecipeForm::PickStyle(FormUpdate& u)
 {
-    if (!ports_.PickStyle())
+    const std::optional<StyleRecord> picked = ports_.PickStyle();
+    if (!picked)
         return;
-    recipe_.style = parts_.pickedStyle;
+    recipe_.style = *picked;
     // The set the style was picked from: the pick dialog may have switched
     // away from the set in use when the window opened.
     SetStyleSetFlag(recipe_.style, parts_.currentStyleSetIsBjcp != 0 ? 1 : 0);
@@ -1211,7 +1212,7 @@ FormUpdate RecipeForm::NewCommand()
         return {};
     ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
-    NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+    NewRecipe(recipe_, parts_.snapshot, parts_.block, live);
     recipe_.documentOpenedFromFile = 0;
     recipe_.filePath.clear();
     FormUpdate u;
@@ -1242,7 +1243,7 @@ FormUpdate RecipeForm::OpenCommand()
     }
     ports_.ClosePages(false);
     const LiveSettings& live = parts_.live;
-    NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+    NewRecipe(recipe_, parts_.snapshot, parts_.block, live);
     if (ReadRecipeFile(*path, recipe_) == DocumentRead::Read) {
         recipe_.filePath = *path;
         recipe_.documentOpenedFromFile = 1;
@@ -1251,7 +1252,7 @@ FormUpdate RecipeForm::OpenCommand()
         // a Save asks where to write instead of overwriting it.
         prompts_.Message(DocumentOpenFailureText(DocumentRead::Unreadable, *path, "recipe"), "Kettrel",
                          MessageButtons::Ok, MessageIcon::Warning);
-        NewRecipe(recipe_, parts_.snapshot, parts_.block, live, parts_.pickDialogs.pickedExtra);
+        NewRecipe(recipe_, parts_.snapshot, parts_.block, live);
         recipe_.filePath.clear();
         recipe_.documentOpenedFromFile = 0;
     }

@@ -66,9 +66,8 @@ struct RecipeDocumentParts {
     // hop added to the recipe clears them.
     IbuCalculatorState& ibuCalculator;
     IbuWorkFactors& ibuFactors;
-    // The style the style pick chose, and the style set it chose it from
-    // (1 BJCP), which the pick starts with.
-    const StyleRecord& pickedStyle;
+    // The style set the style pick starts with and last picked from (1
+    // BJCP).
     int32_t& currentStyleSetIsBjcp;
     RecipeWindowShared& shared;
     // Cleared when the user cancels the save question while the program
@@ -101,9 +100,9 @@ inline constexpr int kMashPageClosedNotice = 9000;
 // What the form asks of the window and the rest of the program.
 class RecipeWindowPorts {
 public:
-    // The style pick dialog over the recipe window; true when a style was
-    // picked (RecipeDocumentParts::pickedStyle holds it).
-    virtual bool PickStyle() = 0;
+    // The style pick dialog over the recipe window; nothing when cancelled.
+    // The set it picked from is RecipeDocumentParts::currentStyleSetIsBjcp.
+    virtual std::optional<StyleRecord> PickStyle() = 0;
     // The recipe file dialogs; nothing when cancelled.
     virtual std::optional<std::string> ChooseRecipeToOpen() = 0;
     virtual std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) = 0;

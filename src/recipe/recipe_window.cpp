@@ -27,7 +27,6 @@
 #include "recipe/extras_page_window.h"
 #include "recipe/grain_detail_dialog.h"
 #include "recipe/line_edit_dialogs.h"
-#include "recipe/line_edits.h"
 #include "recipe/pre_boil_dialog.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_window.h"
@@ -52,7 +51,7 @@ class RecipeWindow final : public FormDialog, private RecipeEditingPorts {
 public:
     RecipeWindow(const WindowContext& context, std::function<void()> closed)
         : FormDialog(WithoutOwner(context)),
-          RecipeEditingPorts(*this, context.state, PickOpener::Recipe, 1),
+          RecipeEditingPorts(*this, context.state, RecipeFormKind::RecipeWindow),
           state_(context.state),
           closed_(std::move(closed)),
           form_(RecipeDocumentPartsOf(context.state), context.prompts, *this)
@@ -72,7 +71,7 @@ public:
                 std::exchange(closed_, {})();
             deleteLater();
         });
-        PlaceOverPlacementOwner();
+        PlaceOverMainWindow();
         HearSwatchClosing(form_);
         Bind(form_, kSlotRecipeDialog);
     }
@@ -117,7 +116,6 @@ private:
     }
     void OpenSimpleMashPage() override
     {
-        state_.placementOwner = 1;
         mashPageStep_ = false;
         mashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
             if (ok)
@@ -130,7 +128,6 @@ private:
     // the recipe's from then on.
     void OpenStepMashPage() override
     {
-        state_.placementOwner = 1;
         mashPageStep_ = true;
         stepMashPage_ = OpenRecipeStepMashPage(Context(), this,
                                                [this] { form_.MashPageNotice(kMashPageOkNotice, true); });
@@ -150,7 +147,6 @@ private:
     }
     void OpenPage(RecipePage page) override
     {
-        state_.placementOwner = 1;
         const WindowContext& c = Context();
         QWidget* window = nullptr;
         if (page == RecipePage::YeastAndWater) {
@@ -182,7 +178,6 @@ private:
     }
     void RunPreBoil() override
     {
-        state_.placementOwner = 1;
         RunPreBoilDialog(Context().Over(this));
     }
     void PrintOrExport() override

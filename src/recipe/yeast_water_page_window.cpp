@@ -3,12 +3,12 @@
 
 #include "recipe/yeast_water_page_window.h"
 
+#include <optional>
 #include <utility>
 
 #include "databases/pick_dialogs.h"
 #include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
-#include "platform/screen_colours.h"
 #include "recipe/yeast_water_page_form.h"
 #include "shell/program_state.h"
 #include "ui_recipe4dialog.h"
@@ -17,17 +17,11 @@ namespace kettrel {
 
 namespace {
 
-// The pick dialogs are centred over the page: the recipe's, or the
-// session's.
-constexpr int32_t kOverRecipePage = 11;
-constexpr int32_t kOverSessionPage = 12;
-
 class YeastWaterPage final : public ModelessFormDialog, private YeastWaterPagePorts {
 public:
     YeastWaterPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed,
                    RecipeFormKind owner, std::function<void()> waterChanged)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          state_(context.state),
           session_(owner == RecipeFormKind::SessionIngredients),
           waterChanged_(std::move(waterChanged)),
           form_(context.state.recipe, context.state.liveSettings, *this)
@@ -39,29 +33,19 @@ public:
     }
 
 private:
-    template <class Pick>
-    bool RunPick(Pick pick)
+    // The picks remember their places in the slots of the page's kind.
+    template <class Record>
+    bool RunPick(std::optional<Record> (*pick)(const WindowContext&, PickOpener), Record& picked)
     {
-        state_.placementOwner = session_ ? kOverSessionPage : kOverRecipePage;
-        const WindowContext& c = Context();
-        static const ScreenColourBrushes kNone;
-        const ScreenColourBrushes& brushes = c.colours != nullptr ? *c.colours : kNone;
-        return pick(state_, c.prompts, c.help, brushes, session_ ? PickOpener::Other : PickOpener::Recipe, this) != -1;
-    }
-    bool PickYeast(YeastRecord& picked) override
-    {
-        if (!RunPick(YeastPickDialogProc))
+        const std::optional<Record> record =
+            pick(Context().Over(this), session_ ? PickOpener::Other : PickOpener::Recipe);
+        if (!record)
             return false;
-        picked = state_.pickedYeastRecord;
+        picked = *record;
         return true;
     }
-    bool PickWater(WaterProfileRecord& picked) override
-    {
-        if (!RunPick(WaterPickDialogProc))
-            return false;
-        picked = state_.pickedWaterProfileRecord;
-        return true;
-    }
+    bool PickYeast(YeastRecord& picked) override { return RunPick(kettrel::PickYeast, picked); }
+    bool PickWater(WaterProfileRecord& picked) override { return RunPick(kettrel::PickWaterProfile, picked); }
 
     void WaterChanged() override
     {
@@ -69,7 +53,6 @@ private:
             waterChanged_();
     }
 
-    ProgramState& state_;
     bool session_;
     std::function<void()> waterChanged_;
     YeastWaterPageForm form_;

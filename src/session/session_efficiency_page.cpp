@@ -20,7 +20,7 @@ class SessionEfficiencyPage final : public ModelessFormDialog {
 public:
     SessionEfficiencyPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          readings_(*this, HydrometerVariant::Efficiency),
+          readings_(*this, HydrometerOpener::EfficiencyPage),
           form_(context.state.recipe, context.state.session, context.state.waterNeededResults,
                 context.state.liveSettings, readings_, PagePrintout(*this, PrintEfficiencyPage))
     {

@@ -92,8 +92,6 @@ public:
         static constexpr int CloseBox = kCloseBoxCommand;
     };
     static constexpr int32_t kHelpTopic = 10001;
-    // Where the hydrometer dialog is placed (over this page).
-    static constexpr int32_t kPlacementCode = 16;
 
     // `record` is the working copy; `session` holds the measured gravities.
     // `printout` prints the working copy.

@@ -22,7 +22,7 @@ public:
     SessionFermentationPage(const WindowContext& context, QWidget* opener, SessionFermentationRecord& workingCopy,
                             std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          readings_(*this, HydrometerVariant::General),
+          readings_(*this, HydrometerOpener::FermentationPage),
           form_(workingCopy, context.state.session, context.state.recipe, context.state.liveSettings, readings_,
                 PagePrintout(*this, PrintFermentationPage, std::cref(workingCopy)))
     {

@@ -468,8 +468,7 @@ FormUpdate SessionForm::NewCommand()
         PutText(ctrl, "", u);
 
     s.recipe.documentOpenedFromFile = 0;
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, live,
-               s.pickDialogs.pickedExtra);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, live);
     ShowStyleGuideline(StyleClear(live), u);
     u.Append(Open());
     return u;
@@ -497,16 +496,14 @@ FormUpdate SessionForm::OpenCommand()
         }
     }
     CloseAllPages();
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-               s.pickDialogs.pickedExtra);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
     if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
         read != DocumentRead::Read) {
         // The file changed under us: a new session with no file, so that a
         // Save asks where to write.
         prompts_.Message(DocumentOpenFailureText(read, *path, "brewing session"), kMessageCaption,
                          MessageButtons::Ok, MessageIcon::Warning);
-        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-                   s.pickDialogs.pickedExtra);
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
         s.session.filePath.clear();
         s.recipe.documentOpenedFromFile = 0;
         return Open();

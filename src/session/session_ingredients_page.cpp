@@ -32,16 +32,12 @@ namespace {
 
 using C = RecipeForm::Ctrl;
 
-// The placement code of the dialogs the page opens.
-constexpr int32_t kOverIngredientsPage = 3;
-
-
 class SessionIngredientsPage final : public ModelessFormDialog, private RecipeEditingPorts {
 public:
     SessionIngredientsPage(const WindowContext& context, QWidget* opener, SessionRecomputeNotices& notices,
                            std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          RecipeEditingPorts(*this, context.state, PickOpener::Other, kOverIngredientsPage),
+          RecipeEditingPorts(*this, context.state, RecipeFormKind::SessionIngredients),
           state_(context.state),
           notices_(notices),
           form_(RecipeDocumentPartsOf(context.state), context.prompts, *this, RecipeFormKind::SessionIngredients)
@@ -122,7 +118,6 @@ private:
     // The session's calculator, over the session's mash as it stands.
     void RunPreBoil() override
     {
-        state_.placementOwner = kOverIngredientsPage;
         RunSessionPreBoilDialog(Context().Over(this), preBoil_);
     }
     // The recipe outputs from the session's recipe page.

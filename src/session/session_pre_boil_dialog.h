@@ -1,8 +1,7 @@
 #pragma once
-// The session's pre-boil calculator, modal over context.owner, placed by the
-// window ProgramState.placementOwner names (the caller sets it), over the
-// session's mash as its windows have it. Its Print button prints the
-// calculation.
+// The session's pre-boil calculator, modal over context.owner and placed
+// over it (the caller brings the session's mash water totals up to date
+// first). Its Print button prints the calculation.
 
 #include <QPointer>
 

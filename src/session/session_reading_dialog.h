@@ -3,7 +3,7 @@
 // the hydrometer correction and the refractometer dialogs, modal over the
 // page that asks.
 
-#include "mash/hydrometer_form.h"
+#include "mash/hydrometer_dialog.h"
 #include "session/session_reading_ports.h"
 
 namespace kettrel {
@@ -12,16 +12,16 @@ class FormDialog;
 
 class SessionReadingDialogs final : public SessionReadingPorts {
 public:
-    // Over `page`; `variant` is the hydrometer dialog of the page (General
-    // for the fermentation page, Efficiency for the efficiency page).
-    SessionReadingDialogs(FormDialog& page, HydrometerVariant variant) : page_(page), variant_(variant) {}
+    // Over `page`, which opens the hydrometer dialog as `opener` (the
+    // fermentation or the efficiency page).
+    SessionReadingDialogs(FormDialog& page, HydrometerOpener opener) : page_(page), opener_(opener) {}
 
     std::optional<float> CorrectGravity(float sg) override;
     bool ReadRefractometer(SessionRefractometerDialog kind) override;
 
 private:
     FormDialog& page_;
-    HydrometerVariant variant_;
+    HydrometerOpener opener_;
 };
 
 }  // namespace kettrel

@@ -76,7 +76,7 @@ public:
                 std::exchange(closed_, {})();
             deleteLater();
         });
-        PlaceOverPlacementOwner();
+        PlaceOverMainWindow();
         Bind(form_, kSlotBatch1Dialog);
     }
     ~SessionWindow() override
@@ -133,7 +133,6 @@ private:
     void OpenPage(SessionPage page, bool stepMash) override
     {
         if (page == SessionPage::Ingredients) {
-            state_.placementOwner = 2;
             ingredientsPage_ = CreateSessionIngredientsPage(Context(), this, *this, [this](bool) {
                 PageClosed(SessionPage::Ingredients, kSessionIngredientsClosedNotice);
             });
@@ -141,7 +140,6 @@ private:
             return;
         }
         if (page == SessionPage::WaterNeeded) {
-            state_.placementOwner = 2;
             waterNeededPage_ = CreateSessionWaterNeededPage(Context(), this, *this, [this](bool) {
                 PageClosed(SessionPage::WaterNeeded, kSessionWaterNeededClosedNotice);
             });
@@ -149,7 +147,6 @@ private:
             return;
         }
         if (page == SessionPage::Fermentation) {
-            state_.placementOwner = 2;
             fermentationPage_ = CreateSessionFermentationPage(
                 Context(), this, form_.FermentationWorkingCopy(), [this](bool ok) {
                     // OK: the session takes the working copy before the page
@@ -162,7 +159,6 @@ private:
             return;
         }
         if (page == SessionPage::Efficiency) {
-            state_.placementOwner = 2;
             efficiencyPage_ = CreateSessionEfficiencyPage(Context(), this, [this](bool ok) {
                 PageClosed(SessionPage::Efficiency, ok ? kSessionEfficiencyOkNotice : kSessionEfficiencyClosedNotice);
             });
@@ -176,7 +172,6 @@ private:
         }
         if (page != SessionPage::Mash)
             return;
-        state_.placementOwner = 2;
         mashPageStep_ = stepMash;
         if (stepMash) {
             stepMashPage_ = OpenSessionStepMashPage(
@@ -198,7 +193,6 @@ private:
     // its notice (bottling: whether its changes are kept).
     void OpenOtherPage(SessionPage page)
     {
-        state_.placementOwner = 2;
         const auto closed = [this, page](int notice) { PageClosed(page, notice); };
         QWidget* window = nullptr;
         if (page == SessionPage::Bottling) {

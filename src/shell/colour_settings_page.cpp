@@ -41,7 +41,7 @@ int RunColourSettingsPage(const WindowContext& context, ScreenColourBrushes& bru
     WindowContext painted = context;
     painted.colours = &brushes;
     FormDialog page(painted);
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemColorDefaultDialog().setupUi(&page);
     PageSamples samples(page, brushes);
     ColourSettingsForm form(context.state, context.prompts, samples);

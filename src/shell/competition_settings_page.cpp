@@ -15,7 +15,7 @@ int RunCompetitionSettingsPage(const WindowContext& context)
 {
     ProgramState& state = context.state;
     FormDialog page(context);
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemCompDialog().setupUi(&page);
     CompetitionSettingsForm form(state.competitionSettings, state.liveSettings);
     return page.Run(form, kSlotSystemCompDialog) == QDialog::Accepted ? 1 : 0;

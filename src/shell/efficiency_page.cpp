@@ -25,7 +25,7 @@ public:
     void RunAdvanced() override
     {
         FormDialog advanced(page_.Context().Over(&page_));
-        advanced.PlaceOverPlacementOwner();
+        advanced.PlaceOverMainWindow();
         Ui::SystemEfficientDialogAdv().setupUi(&advanced);
         SettingsBlock& block = page_.Context().state.settingsBlock;
         AdvancedEfficiencyForm form(block, page_.Context().state.liveSettings, [this, &block] {

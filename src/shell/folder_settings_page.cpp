@@ -43,7 +43,7 @@ private:
 int RunFolderSettingsPage(const WindowContext& context)
 {
     FormDialog page(context);
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemFileDirs().setupUi(&page);
     for (const FolderSettingsForm::Row& row : FolderSettingsForm::Ctrl::Rows)
         page.PaintControl(row.field, kNonEditableNumericsColours);

@@ -44,13 +44,11 @@ void OpenTool(Context& c, MainTool tool)
         return;
     }
     c.state.openTools.Set(tool, true);
-    c.state.placementOwner = 0;
     c.host.CreateToolWindow(tool);
 }
 
 void CreateDocumentWindow(Context& c, MainTool tool)
 {
-    c.state.placementOwner = 0;
     c.host.CreateToolWindow(tool);
 }
 
@@ -92,7 +90,7 @@ void NewRecipeCommand(Context& c)
         return;
     ProgramState& s = c.state;
     s.openTools.Set(MainTool::Recipe, true);
-    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
     s.recipe.documentOpenedFromFile = 0;
     s.recipe.filePath.clear();
     s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;
@@ -108,7 +106,7 @@ void OpenRecipeCommand(Context& c)
     const std::optional<std::string> path = OpenRecipeFileDialog(s, c.prompts);
     if (!path || path->empty())
         return;
-    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
     if (const DocumentRead read = ReadRecipeFile(*path, s.recipe); read != DocumentRead::Read) {
         ForgetFailedOpen(c, s.recipe.filePath, read, *path, "recipe");
         return;
@@ -126,8 +124,7 @@ void NewSessionCommand(Context& c)
         return;
     ProgramState& s = c.state;
     s.openTools.Set(MainTool::Session, true);
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-               s.pickDialogs.pickedExtra);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
     s.recipe.documentOpenedFromFile = 0;
     s.session.filePath.clear();
     CreateDocumentWindow(c, MainTool::Session);
@@ -141,8 +138,7 @@ void OpenSessionCommand(Context& c)
     const std::optional<std::string> path = OpenSessionFileDialog(s, c.prompts);
     if (!path || path->empty())
         return;
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-               s.pickDialogs.pickedExtra);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
     if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
         read != DocumentRead::Read) {
         ForgetFailedOpen(c, s.session.filePath, read, *path, "brewing session");
@@ -161,7 +157,6 @@ void SystemSettingsCommand(Context& c)
         c.prompts.Message(kSettingsWhileOpenText, kCaption, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
-    c.state.placementOwner = 0;
     c.host.RunModalDialog(MainModal::SystemSettings);
 }
 
@@ -171,7 +166,6 @@ void HopPickCommand(Context& c, uint8_t mode, MainModal dialog)
     pick.hopPickMode = mode;
     pick.hopPickFormFilter = kPickFilterAll;
     pick.hopPickInStockOnly = 0;
-    c.state.placementOwner = 0;
     c.host.RunModalDialog(dialog);
 }
 
@@ -259,7 +253,6 @@ void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help,
         break;
     }
     if (const std::optional<MainModal> dialog = ModalOfCommand(command)) {
-        state.placementOwner = 0;
         host.RunModalDialog(*dialog);
         return;
     }

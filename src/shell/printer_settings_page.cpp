@@ -28,7 +28,7 @@ private:
 int RunPrinterSettingsPage(const WindowContext& context)
 {
     FormDialog page(context);
-    page.PlaceOverPlacementOwner();
+    page.PlaceOverMainWindow();
     Ui::SystemPrePrintDialog().setupUi(&page);
     PlacedPage window(page);
     PrinterSettingsForm form(context.state, context.prompts, window);

@@ -28,7 +28,6 @@
 #include "model/tool_windows.h"
 #include "output/html_theme.h"
 #include "output/print_state.h"
-#include "recipe/line_edits.h"
 #include "recipe/recipe_views.h"
 #include "water/water_needed.h"
 #include "water/water_work.h"
@@ -38,10 +37,6 @@ namespace kettrel {
 // The state is made of parts; a function that needs only a part takes that
 // part, and the whole state converts to it.
 struct ProgramState : ProgramFolders {
-    // Which window the next dialog is centred over; its opener sets it just
-    // before opening it (see PlacementTargetOf).
-    int32_t placementOwner = 0;
-
     // The modeless windows the main window has open.
     OpenToolFlags openTools;
     // Set when the main window is asked to close; the recipe and session
@@ -72,20 +67,15 @@ struct ProgramState : ProgramFolders {
     MashUnitSwitches mashUnitSwitches;
     WaterUnitSwitches waterUnitSwitches;
 
-    // The records the pick dialogs hand to their openers; the entry, stock
-    // and import operations of the same database use them as their working
-    // record too (the extra's is pickDialogs.pickedExtra). The hop pick fills
-    // the whole entry, whose storage temperature (degrees F) is also the
-    // working temperature of the hop ageing tools: every apply of the
-    // settings resets it.
-    MaltRecord pickedMaltRecord{};
-    RecipeHopEntry pickedHopEntry{};
+    // The hop the hop ageing dialog and the bitterness calculator work on,
+    // kept for the run: each hop the main window's hop pick picks goes into
+    // it and keeps the age and storage it holds (CompleteHopEntry), and the
+    // recipe's windows age a hop line on it too. Its storage temperature
+    // (degrees F) is the working temperature of the hop tools: every apply
+    // of the settings resets it.
+    RecipeHopEntry hopToolEntry{};
     // The hop ageing dialog's packaging multiplier, kept for the run.
     HopAgeingState hopAgeing;
-    HopRecord pickedHopRecord{};
-    YeastRecord pickedYeastRecord{};
-    WaterProfileRecord pickedWaterProfileRecord{};
-    StyleRecord pickedStyleRecord{};
     // The style set of the recipe or session being edited (0 AHA, 1 BJCP):
     // the style pick starts with it and sets it on Pick.
     int32_t currentStyleSetIsBjcp = 0;
@@ -122,7 +112,7 @@ struct ProgramState : ProgramFolders {
     // The refractometer calculators' values for the run.
     RefractometerToolsState refractometerTools;
 
-    // The pick dialogs' filters and mode, and the extra last picked.
+    // The pick dialogs' filters and the hop pick's mode.
     PickDialogState pickDialogs;
 
     PrintState printState;
@@ -143,9 +133,6 @@ struct ProgramState : ProgramFolders {
     // and filter flags and overwrite the factors too, so both live here.
     IbuCalculatorState ibuCalculatorState;
     IbuWorkFactors ibuWorkFactors;
-    // The working copies of the short edit dialogs of one ingredient line,
-    // shared by the recipe window and the session's pages.
-    IngredientLineEdits lineEdits;
 
     // While a session is open: its own fields (its recipe is `recipe` above)
     // and the session as last saved or opened, for the change test on

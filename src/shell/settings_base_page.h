@@ -15,7 +15,7 @@ class SettingsFormPage : public FormDialog {
 public:
     explicit SettingsFormPage(const WindowContext& context) : FormDialog(context)
     {
-        PlaceOverPlacementOwner();
+        PlaceOverMainWindow();
     }
 
     // After the template is set up; true when the page was confirmed.

@@ -79,7 +79,7 @@ void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
 {
     const SettingsBlock& b = state.settingsBlock;
     ApplySettingsBlock(state.settingsBlock, state.liveSettings, state.recipe, copyScreenColours);
-    state.pickedHopEntry.storageTemp = b.hopStorageTemp;
+    state.hopToolEntry.storageTemp = b.hopStorageTemp;
 
     state.mashUnitSwitches.designerUsFluid = b.usFluidUnits;
     state.mashUnitSwitches.designerFahrenheit = b.fahrenheit;
@@ -98,7 +98,7 @@ bool CommitSystemSettings(ProgramState& state, bool save)
     const bool saved = !save || SaveSystemFiles(state);
 
     CommitSettingsBlock(state.settingsBlock, state.liveSettings, state.recipe);
-    state.pickedHopEntry.storageTemp = state.settingsBlock.hopStorageTemp;
+    state.hopToolEntry.storageTemp = state.settingsBlock.hopStorageTemp;
     state.mash.strikeCalculator.thermalMass = state.settingsBlock.tunThermalMass;
     PrintSetScale(state.printState, state.liveSettings.printScale);
     return saved;

@@ -30,7 +30,7 @@ SystemSettingsDialog::SystemSettingsDialog(const WindowContext& context, ScreenC
     : FormDialog(Painted(context, brushes)), brushes_(brushes), form_(context.state, context.prompts, *this)
 {
     Ui::SystemDefaultDialog().setupUi(this);
-    PlaceOverPlacementOwner();
+    PlaceOverMainWindow();
     Bind(form_, kSlotSystemDefaultDialog);
 }
 

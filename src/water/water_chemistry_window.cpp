@@ -27,9 +27,6 @@ namespace {
 
 using C = WaterChemistryForm::Ctrl;
 
-// The pick is centred over the window that asks for it.
-constexpr int32_t kOverParent = 9;
-
 class WaterChemistryWindow final : public ToolWindow, private WaterChemistryPorts {
 public:
     WaterChemistryWindow(const WindowContext& context, std::function<void()> closed)
@@ -80,13 +77,10 @@ QWidget* CreateWaterChemistryWindow(const WindowContext& context, std::function<
 
 bool PickWaterProfileOver(const WindowContext& context, QWidget* window, WaterProfileRecord& picked)
 {
-    ProgramState& state = context.state;
-    state.placementOwner = kOverParent;
-    static const ScreenColourBrushes kNone;
-    const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
-    if (WaterPickDialogProc(state, context.prompts, context.help, brushes, PickOpener::Other, window) == -1)
+    const std::optional<WaterProfileRecord> water = PickWaterProfile(context.Over(window), PickOpener::Other);
+    if (!water)
         return false;
-    picked = state.pickedWaterProfileRecord;
+    picked = *water;
     return true;
 }
 

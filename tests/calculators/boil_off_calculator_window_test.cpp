@@ -41,14 +41,15 @@ TEST_F(BoilOffCalculatorWindowTest, OpensOnceEnablesByMethodAndTakesTheHydromete
     ReplaceText(calculator, C::EvaporatedGallons, "2");
     EXPECT_EQ(ControlText(calculator, C::GallonsAfter), "  3.00");
 
-    // Hydro Calc: the general dialog placed for this calculator.
+    // Hydro Calc: the general dialog, remembered in this calculator's slot.
+    state.liveSettings.rememberWindowPositions = 1;
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(ControlText(dialog, HydrometerForm::Ctrl::TempF), " 60.00");
         ReplaceText(dialog, HydrometerForm::Ctrl::TempF, "100");
         Click(dialog, HydrometerForm::Ctrl::Ok);
     });
     Click(calculator, C::HydroCalc);
-    EXPECT_EQ(state.placementOwner, 15);
+    EXPECT_NE(state.windowPositions.slots[kSlotBatchYeastHydrometerFromBoilOff].right, 0);
     EXPECT_NEAR(state.boilOff.wortSg, 1.05587f, 0.000005f);
     EXPECT_EQ(ControlText(calculator, C::WortSg), "1.056");
 

@@ -43,13 +43,14 @@ TEST_F(DilutionCalculatorWindowTest, OpensOnceAndTakesTheHydrometersGravity)
     // Hydro Calc: the general dialog, started from the row's gravity at the
     // calibration temperature; at 100 F the 1.050 reads as 1.05587.
     state.hydrometer.sampleTempF = 80.0f;
+    state.liveSettings.rememberWindowPositions = 1;
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(ControlText(dialog, HydrometerForm::Ctrl::TempF), " 60.00");
         ReplaceText(dialog, HydrometerForm::Ctrl::TempF, "100");
         Click(dialog, HydrometerForm::Ctrl::Ok);
     });
     Click(calculator, C::WortHydroCalc);
-    EXPECT_EQ(state.placementOwner, 14);
+    EXPECT_NE(state.windowPositions.slots[kSlotBatchYeastHydrometerFromDilution].right, 0);
     EXPECT_NEAR(state.dilution.wortSg, 1.05587f, 0.000005f);
     EXPECT_EQ(ControlText(calculator, C::WortSg), "1.056");
 

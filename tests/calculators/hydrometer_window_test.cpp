@@ -71,7 +71,8 @@ TEST_F(HydrometerWindowTest, ResultsAndCalibrationTemperaturesShowInTheNonEditab
         ExpectFieldColours(dialog);
         Click(dialog, C::Cancel);
     });
-    EXPECT_EQ(RunHydrometerDialog(context, HydrometerVariant::General), 0);
+    HydrometerReading reading;
+    EXPECT_FALSE(RunHydrometerDialog(context, reading, HydrometerOpener::DilutionCalculator, std::nullopt));
 }
 
 }  // namespace

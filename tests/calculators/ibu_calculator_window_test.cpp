@@ -112,13 +112,14 @@ TEST_F(IbuCalculatorWindowTest, EachHopPickedOpensTheCalculatorOverThePick)
 TEST_F(IbuCalculatorWindowTest, TheBitteringUnitsTemplateAndTheTimeLoss)
 {
     state.liveSettings.showHbu = 1;
-    state.pickedHopEntry.hop = PickHop("Magnum", "DE", 12.0f, kHopFormPellet, 1);
-    state.pickedHopEntry.hop.storageFactor = 20.0f;
-    state.pickedHopEntry.alphaUsed = 12.0f;
-    state.pickedHopEntry.ageMonths = 6;
-    state.pickedHopEntry.storageTemp = 68.0f;
-    state.pickedHopEntry.storedIn = kHopStoredBarrier;
-    const int result = RunDriven([&] { return RunIbuCalculator(ContextOf(state, prompts)); },
+    RecipeHopEntry hop;
+    hop.hop = PickHop("Magnum", "DE", 12.0f, kHopFormPellet, 1);
+    hop.hop.storageFactor = 20.0f;
+    hop.alphaUsed = 12.0f;
+    hop.ageMonths = 6;
+    hop.storageTemp = 68.0f;
+    hop.storedIn = kHopStoredBarrier;
+    const int result = RunDriven([&] { return RunIbuCalculator(ContextOf(state, prompts), hop); },
                                  [](QWidget* d) {
                                      EXPECT_EQ(ControlText(d, C::Hbu), "12.00");
                                      EXPECT_NE(FindControlIfAny(d, C::MashHop), nullptr);
@@ -132,7 +133,7 @@ TEST_F(IbuCalculatorWindowTest, TheBitteringUnitsTemplateAndTheTimeLoss)
                                      QTest::keyClick(d, Qt::Key_Escape);
                                  });
     EXPECT_EQ(result, 0);
-    EXPECT_LT(state.pickedHopEntry.alphaUsed, 12.0f);
+    EXPECT_LT(hop.alphaUsed, 12.0f);
 }
 
 }  // namespace

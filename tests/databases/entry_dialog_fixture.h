@@ -38,8 +38,9 @@ inline WindowContext ContextOf(ProgramState& state, Prompts& prompts, ContextHel
 // Runs `run` (a Run...Dialog call) with `drive` acting on the dialog once it
 // is up; `drive` ends it (OK, Cancel). The dialogs it opens in turn are
 // answered by `nested`, in order. Answers what `run` answered.
-inline int RunDriven(const std::function<int()>& run, std::function<void(QWidget*)> drive,
-                     std::vector<std::function<void(QWidget*)>> nested = {})
+template <class Run>
+auto RunDriven(const Run& run, std::function<void(QWidget*)> drive,
+               std::vector<std::function<void(QWidget*)>> nested = {}) -> decltype(run())
 {
     ExpectModal(std::move(drive));
     for (auto& answer : nested)

@@ -341,12 +341,6 @@ TEST_F(MaintenanceTest, NewAndCloneAreRefusedAt999Records)
 
 TEST_F(MaintenanceTest, NewHandsTheEntryDialogAZeroedRecordWithTheDatabasesDefaults)
 {
-    // Whatever the picked records held before does not reach the new record.
-    state.pickedMaltRecord.stock = 9.0f;
-    SetText(state.pickedYeastRecord.name, "stale");
-    state.pickDialogs.pickedExtra.stock = 3.0f;
-    state.pickedStyleRecord.ibuMax = 40.0f;
-    state.pickedWaterProfileRecord.ph = 7.0f;
     // The water profiles were never loaded: the dialog reads their (missing) file.
 
     for (MaintenanceKind kind : {MaintenanceKind::Malt, MaintenanceKind::Yeast, MaintenanceKind::WaterProfile,
@@ -420,7 +414,7 @@ TEST_F(MaintenanceTest, NewLineGoesInAtTheSelectedLineUnsortedAndUnfilteredUntil
     EXPECT_EQ(malts.SelectedLine(), 1);
     EXPECT_EQ(malts.SelectedRecord(), 4);  // the slot after the last: the table is not sorted
     EXPECT_EQ(malts.RecordCount(), 5);
-    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Aromatic");
+    EXPECT_EQ(TextOf(malts.Table()->slots[4].name), "Aromatic");
 
     // With no line selected the new line is appended and line 0 selected.
     malts.SelectLine(-1);

@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
+#include "platform/window_context.h"
 #include "support/list_headings_ui.h"
 #include "support/window_test_ui.h"
 
@@ -112,7 +113,7 @@ TEST_F(PickDialogTest, MaltFilterIsPutBackByCancelAndKeptByPick)
     Click(dialog.get(), 10060);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->Result(), 1);  // Amber DME, Cane Sugar, ... by name
-    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Cane Sugar");
+    EXPECT_EQ(TextOf(dialog->Picked<MaltRecord>()->name), "Cane Sugar");
     EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 4);
     EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 1);
 
@@ -145,7 +146,7 @@ TEST_F(PickDialogTest, DoubleClickPicksTheLineAndTheResultIndexesTheSortedList)
     DoubleClickLine(*dialog, 3507, 1);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->Result(), 1);  // record 3 of the file
-    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Light DME");
+    EXPECT_EQ(TextOf(dialog->Picked<MaltRecord>()->name), "Light DME");
     EXPECT_EQ(ReadWholeFile(folder.File(kMaltPickSortStateFileName)), (std::vector<uint8_t>{1, 0, 0, 0, 0, 0}));
 
     // Reopened in the order it was left.
@@ -211,10 +212,9 @@ TEST_F(PickDialogTest, EveryHeadingStandsOverItsColumn)
     }
 }
 
-TEST_F(PickDialogTest, HopPickForARecipeFillsTheEntryAndEndsWithOne)
+TEST_F(PickDialogTest, HopPickForARecipeEndsWithOneAndTheHop)
 {
     state.pickDialogs.hopPickMode = kHopPickToDocument;
-    state.pickedHopEntry = RecipeHopEntry{};
     auto dialog = Open(PickKind::Hop);
     EXPECT_EQ(Title(*dialog), "Hop Pick - All Hops");
     EXPECT_EQ(ControlText(dialog.get(), 1607), "Grams\nIn Stock");
@@ -223,13 +223,7 @@ TEST_F(PickDialogTest, HopPickForARecipeFillsTheEntryAndEndsWithOne)
     Click(dialog.get(), 10060);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->Result(), 1);
-    const RecipeHopEntry& entry = state.pickedHopEntry;
-    EXPECT_EQ(TextOf(entry.hop.name), "Magnum");
-    EXPECT_EQ(entry.ageMonths, 6);
-    EXPECT_EQ(entry.storedIn, 2);
-    EXPECT_EQ(entry.alphaUsed, 13.0f);
-    EXPECT_EQ(entry.storageTemp, 60.0f);
-    EXPECT_EQ(TextOf(state.pickedHopRecord.name), "Magnum");
+    EXPECT_EQ(TextOf(dialog->Picked<HopRecord>()->name), "Magnum");
 }
 
 TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
@@ -237,11 +231,10 @@ TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
     state.pickDialogs.hopPickMode = kHopPickToHopAgeing;
     std::vector<std::string> toolSaw;
     QWidget* toolOwner = nullptr;
-    auto dialog = Open(PickKind::Hop, [&](HopPickTool tool, QWidget* over) {
+    auto dialog = Open(PickKind::Hop, [&](HopPickTool tool, const HopRecord& hop, QWidget* over) {
         EXPECT_EQ(tool, HopPickTool::HopAgeing);
         toolOwner = over;
-        toolSaw.push_back(std::string(TextOf(state.pickedHopEntry.hop.name)));
-        state.pickedHopEntry.ageMonths = 12;  // the tool edits the entry in place
+        toolSaw.push_back(std::string(TextOf(hop.name)));
     });
     Click(dialog.get(), 1202);  // pellets
     EXPECT_EQ(Title(*dialog), "Hop Pick - Pellet Hops");
@@ -252,8 +245,6 @@ TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
     Click(dialog.get(), 10060);
     EXPECT_EQ(toolSaw, (std::vector<std::string>{"Magnum", "Cascade"}));
     EXPECT_EQ(toolOwner, dialog.get());
-    EXPECT_EQ(state.pickedHopEntry.ageMonths, 12);  // kept from the earlier run
-    EXPECT_EQ(TextOf(state.pickedHopRecord.name), "");
     EXPECT_TRUE(dialog->isVisible());
     Click(dialog.get(), 2);
     EXPECT_EQ(dialog->Result(), -1);
@@ -267,7 +258,7 @@ TEST_F(PickDialogTest, HopToolPickWithoutItsToolPicksNothing)
     EXPECT_FALSE(IsControlEnabled(dialog.get(), 10060));
     DoubleClickLine(*dialog, 3202, 0);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(TextOf(state.pickedHopEntry.hop.name), "");
+    EXPECT_FALSE(dialog->Picked<HopRecord>());
     Click(dialog.get(), 2);
 }
 
@@ -318,7 +309,8 @@ TEST_F(PickDialogTest, StyleSetSwitchListsTheOtherSetAndPickKeepsIt)
         Click(dialog.get(), pick ? 10060 : 2);
         EXPECT_EQ(dialog->Result(), pick ? 1 : -1);
         EXPECT_EQ(state.currentStyleSetIsBjcp, pick ? 1 : 0);
-        EXPECT_EQ(TextOf(state.pickedStyleRecord.styleName), pick ? "American Pale Ale" : "");
+        const std::optional<StyleRecord> style = dialog->Picked<StyleRecord>();
+        EXPECT_EQ(style ? TextOf(style->styleName) : "", pick ? "American Pale Ale" : "");
     }
 }
 
@@ -335,7 +327,7 @@ TEST_F(PickDialogTest, WaterPickSortsTheLoadedProfiles)
     EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Pilsen Dublin Burton ");
     DoubleClickLine(*dialog, 1900, 2);
     EXPECT_EQ(dialog->Result(), 2);
-    EXPECT_EQ(TextOf(state.pickedWaterProfileRecord.name), "Burton");
+    EXPECT_EQ(TextOf(dialog->Picked<WaterProfileRecord>()->name), "Burton");
 }
 
 TEST_F(PickDialogTest, EmptyDatabasePicksNothing)
@@ -348,7 +340,7 @@ TEST_F(PickDialogTest, EmptyDatabasePicksNothing)
     EXPECT_EQ(dialog->Result(), -1);
 }
 
-TEST_F(PickDialogTest, EntryFunctionAnswersThePickedIndex)
+TEST_F(PickDialogTest, EntryFunctionAnswersThePickedRecord)
 {
     WriteTable(folder.File(kYeastDatabaseFileName),
                std::vector<YeastRecord>{PickYeast("Wyeast", "1056", "American Ale", kYeastTypeAle, 1),
@@ -358,9 +350,16 @@ TEST_F(PickDialogTest, EntryFunctionAnswersThePickedIndex)
         Click(dialog, 1381);  // lager
         Click(dialog, 10060);
     });
-    EXPECT_EQ(YeastPickDialogProc(state, prompts, &help, brushes, PickOpener::Other, nullptr), 0);
-    EXPECT_EQ(TextOf(state.pickedYeastRecord.name), "German Lager");
+    const std::optional<YeastRecord> yeast =
+        kettrel::PickYeast(WindowContext{.state = state, .prompts = prompts, .help = &help, .colours = &brushes},
+                           PickOpener::Other);
+    ASSERT_TRUE(yeast);
+    EXPECT_EQ(TextOf(yeast->name), "German Lager");
     EXPECT_EQ(state.pickDialogs.yeastPickTypeFilter, 3);
+
+    // Cancel answers nothing.
+    ExpectModal([](QWidget* dialog) { Click(dialog, 2); });
+    EXPECT_FALSE(kettrel::PickYeast(WindowContext{.state = state, .prompts = prompts}, PickOpener::Other));
 }
 
 }  // namespace

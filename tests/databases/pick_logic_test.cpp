@@ -59,10 +59,10 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
         EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 1);
         EXPECT_EQ(pick.Cancel(), -1);
         EXPECT_TRUE(pick.Ended());
+        EXPECT_FALSE(pick.Picked());
     }
     EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 3);
     EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 0);
-    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "");
 
     MaltPickList pick(state, prompts);
     pick.Open();
@@ -71,7 +71,8 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
     const PickOutcome outcome = pick.Pick();
     EXPECT_TRUE(outcome.ends);
     EXPECT_TRUE(outcome.rememberPosition);
-    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Cane Sugar");
+    ASSERT_TRUE(pick.Picked());
+    EXPECT_EQ(TextOf(pick.Picked()->name), "Cane Sugar");
     EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 4);
     EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 1);
     EXPECT_EQ(pick.Table(), nullptr);  // the working copy is released
@@ -90,7 +91,8 @@ TEST_F(PickLogicTest, ResultIsTheIndexInTheSortedWorkingCopyAndTheFileIsNotReord
     EXPECT_EQ(pick.SelectedRecord(), 3);
     const PickOutcome outcome = pick.Pick();
     EXPECT_EQ(outcome.result, 3);  // Pilsner is record 0 of the file
-    EXPECT_EQ(TextOf(state.pickedMaltRecord.name), "Pilsner");
+    ASSERT_TRUE(pick.Picked());
+    EXPECT_EQ(TextOf(pick.Picked()->name), "Pilsner");
     EXPECT_EQ(FileBytes(kMaltDatabaseFileName), fileBefore);
 }
 
@@ -104,9 +106,8 @@ TEST_F(PickLogicTest, LineMatchingNoRecordSelectsNothingAndPickEndsWithMinusOne)
     EXPECT_FALSE(pick.DoubleClickPicks());
     pick.SelectLine(99);
     EXPECT_EQ(pick.SelectedRecord(), -1);
-    state.pickedMaltRecord.potential = 7.0f;
     EXPECT_EQ(pick.Pick().result, -1);
-    EXPECT_EQ(state.pickedMaltRecord.potential, 7.0f);  // untouched
+    EXPECT_FALSE(pick.Picked());
 }
 
 TEST_F(PickLogicTest, EveryRefillSelectsLineZeroAndTakesItsRecord)
@@ -195,7 +196,8 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
     extras.ToggleInStockOnly();
     EXPECT_EQ(FirstFields(extras.Lines()), "Orange Peel ");
     EXPECT_EQ(extras.Pick().result, 2);  // after Coriander and Irish Moss
-    EXPECT_EQ(TextOf(state.pickDialogs.pickedExtra.name), "Orange Peel");
+    ASSERT_TRUE(extras.Picked());
+    EXPECT_EQ(TextOf(extras.Picked()->name), "Orange Peel");
 
     WriteTable(Path(kYeastDatabaseFileName),
                std::vector<YeastRecord>{PickYeast("Wyeast", "1056", "American Ale", kYeastTypeAle, 1),
@@ -208,7 +210,8 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
     yeasts.SetFilter(3);
     EXPECT_EQ(yeasts.Title(), "Yeast Pick - Lager Yeast");
     EXPECT_EQ(yeasts.Pick().result, 1);
-    EXPECT_EQ(TextOf(state.pickedYeastRecord.name), "German Lager");
+    ASSERT_TRUE(yeasts.Picked());
+    EXPECT_EQ(TextOf(yeasts.Picked()->name), "German Lager");
 }
 
 // ---- Hops -------------------------------------------------------------------
@@ -251,12 +254,10 @@ TEST(CompleteHopEntry, FillsWhatAnEarlierRunLeftEmptyAndAlwaysTakesTheAlpha)
     }
 }
 
-TEST_F(PickLogicTest, HopPickForARecipeEndsWithOneAndFillsTheEntryAndTheRecord)
+TEST_F(PickLogicTest, HopPickForARecipeEndsWithOneAndThePickedHop)
 {
     WriteHops();
     state.pickDialogs.hopPickMode = kHopPickToDocument;
-    state.pickedHopEntry.ageMonths = 12;
-    state.pickedHopEntry.storageTemp = 0.0f;
     HopPickList pick(state, prompts);
     pick.Open();
     EXPECT_EQ(pick.Title(), "Hop Pick - All Hops");
@@ -266,13 +267,8 @@ TEST_F(PickLogicTest, HopPickForARecipeEndsWithOneAndFillsTheEntryAndTheRecord)
     EXPECT_TRUE(outcome.ends);
     EXPECT_EQ(outcome.result, 1);  // not the index 2
     EXPECT_EQ(outcome.tool, HopPickTool::None);
-    const RecipeHopEntry& entry = state.pickedHopEntry;
-    EXPECT_EQ(TextOf(entry.hop.name), "Saaz");
-    EXPECT_EQ(entry.ageMonths, 12);
-    EXPECT_EQ(entry.storageTemp, 60.0f);
-    EXPECT_EQ(entry.storedIn, 2);
-    EXPECT_EQ(entry.alphaUsed, 3.5f);
-    EXPECT_EQ(TextOf(state.pickedHopRecord.name), "Saaz");
+    ASSERT_TRUE(pick.Picked());
+    EXPECT_EQ(TextOf(pick.Picked()->name), "Saaz");
     EXPECT_EQ(pick.Table(), nullptr);
 }
 
@@ -287,7 +283,6 @@ TEST_F(PickLogicTest, HopPicksForTheToolsStayOpenUntilCancelWhichPutsTheFiltersB
                          Mode{3, HopPickTool::IbuCalculator}, Mode{2, HopPickTool::None}}) {
         state.pickDialogs.hopPickMode = m.mode;
         state.pickDialogs.hopPickFormFilter = 1;
-        state.pickedHopRecord = HopRecord{};
         HopPickList pick(state, prompts);
         pick.Open();
         pick.SetFilter(4);  // pellets: Cascade, Magnum
@@ -296,16 +291,11 @@ TEST_F(PickLogicTest, HopPicksForTheToolsStayOpenUntilCancelWhichPutsTheFiltersB
         EXPECT_FALSE(outcome.ends);
         EXPECT_TRUE(outcome.rememberPosition);
         EXPECT_EQ(outcome.tool, m.tool) << int(m.mode);
-        EXPECT_EQ(TextOf(state.pickedHopEntry.hop.name), "Cascade");
+        EXPECT_EQ(TextOf(pick.Picked()->name), "Cascade");
         EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 4);
-        // The tool changed the entry; the next pick keeps its age.
-        state.pickedHopEntry.ageMonths = 9;
         pick.SelectLine(1);
         outcome = pick.Pick();
-        EXPECT_EQ(TextOf(state.pickedHopEntry.hop.name), "Magnum");
-        EXPECT_EQ(state.pickedHopEntry.ageMonths, 9);
-        EXPECT_EQ(state.pickedHopEntry.alphaUsed, 13.0f);
-        EXPECT_EQ(TextOf(state.pickedHopRecord.name), "");  // only a recipe pick fills it
+        EXPECT_EQ(TextOf(pick.Picked()->name), "Magnum");
         EXPECT_FALSE(pick.Ended());
         EXPECT_EQ(pick.Cancel(), -1);
         EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 1);
@@ -354,7 +344,8 @@ TEST_F(PickLogicTest, WaterPickSortsTheLiveTableButNotItsFile)
         pick.SelectLine(1);
         const PickOutcome outcome = pick.Pick();
         EXPECT_EQ(outcome.result, 1);
-        EXPECT_EQ(TextOf(state.pickedWaterProfileRecord.name), "Dublin");
+        ASSERT_TRUE(pick.Picked());
+        EXPECT_EQ(TextOf(pick.Picked()->name), "Dublin");
     }
     EXPECT_NE(state.waterProfiles.live, nullptr);  // stays loaded
     EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Pilsen Dublin Burton ");
@@ -408,7 +399,8 @@ TEST_F(StylePickTest, SwitchListsTheOtherSetSortedByNumberAndPickMakesItTheRecip
     pick.SelectLine(2);
     const PickOutcome outcome = pick.Pick();
     EXPECT_EQ(outcome.result, 2);
-    EXPECT_EQ(TextOf(state.pickedStyleRecord.styleName), "Dry Stout");
+    ASSERT_TRUE(pick.Picked());
+    EXPECT_EQ(TextOf(pick.Picked()->styleName), "Dry Stout");
     EXPECT_EQ(state.currentStyleSetIsBjcp, 1);
 }
 
@@ -467,7 +459,7 @@ TEST_F(StylePickTest, CancelPutsBackTheSetFoundAtOpening)
     pick.SelectLine(0);
     EXPECT_EQ(pick.Cancel(), -1);
     EXPECT_EQ(state.currentStyleSetIsBjcp, 0);
-    EXPECT_EQ(TextOf(state.pickedStyleRecord.styleName), "");
+    EXPECT_FALSE(pick.Picked());
 }
 
 // ---- Placement, help and headings ----------------------------------------------

@@ -34,21 +34,22 @@ protected:
 
 TEST_F(HydrometerDialogTest, OkHandsBackTheCorrectedGravityInTheCallersSlot)
 {
-    state.hydrometer.measuredSg = 1.050f;
-    state.hydrometer.sampleTempF = 80.0f;
-    state.placementOwner = 15;  // the boil-off calculator
+    HydrometerReading reading;
+    reading.sampleTempF = 80.0f;
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(ControlText(dialog, C::TempF), " 60.00");
         ReplaceText(dialog, C::TempF, "100");
         Click(dialog, C::Ok);
     });
     const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
-    EXPECT_EQ(RunHydrometerDialog(context, HydrometerVariant::General), 1);
-    EXPECT_NEAR(state.hydrometer.correctedSg, 1.05587f, 0.000005f);
+    const std::optional<float> corrected =
+        RunHydrometerDialog(context, reading, HydrometerOpener::BoilOffCalculator, 1.050f);
+    ASSERT_TRUE(corrected);
+    EXPECT_NEAR(*corrected, 1.05587f, 0.000005f);
     EXPECT_TRUE(Remembered(kSlotBatchYeastHydrometerFromBoilOff));
 
     ExpectModal([](QWidget* dialog) { Click(dialog, C::Cancel); });
-    EXPECT_EQ(RunHydrometerDialog(context, HydrometerVariant::Runnings), 0);
+    EXPECT_FALSE(RunHydrometerDialog(context, reading, HydrometerOpener::MashRunnings, 1.040f));
     EXPECT_FALSE(Remembered(kSlotBatchHydrometerDialog));
 }
 

@@ -326,8 +326,7 @@ protected:
         state = std::make_unique<ProgramState>();
         ProgramState& s = *state;
         s.liveSettings = MashSettings();
-        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-                   s.pickDialogs.pickedExtra);
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
         s.recipe.grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
         s.recipe.grainCount = 1;
         SimpleMashRecord& r = s.recipe.simpleMash;

@@ -54,8 +54,7 @@ protected:
 
 TEST_F(SimpleMashWindowTest, MashScheduleOpensTheRecipesPageOnceAndOkCommitsIt)
 {
-    NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
-              state.pickDialogs.pickedExtra);
+    NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
     state.recipe.grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
     state.recipe.grainCount = 1;
     state.recipe.documentOpenedFromFile = 1;
@@ -99,7 +98,7 @@ TEST_F(SimpleMashWindowTest, MashScheduleOpensTheRecipesPageOnceAndOkCommitsIt)
 TEST_F(SimpleMashWindowTest, TheSessionsPageRunsTheStrikeWaterCalculator)
 {
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-               state.liveSettings, state.pickDialogs.pickedExtra);
+               state.liveSettings);
     state.liveSettings.tunThermalMass = 0.0f;
     state.recipe.grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
     state.recipe.grainCount = 1;

@@ -540,9 +540,8 @@ TEST_F(StepMashFormTest, PrintPrintsTheScheduleDetails)
 
 TEST_F(StepMashFormTest, TheSessionEditorsRefractometerReadsTheRunnings)
 {
-    ExtraRecord picked;
     NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
-               state->liveSettings, picked);
+               state->liveSettings);
     testing::CountingSessionWater water;
     state->mash.sessionWater = &water;
     ports.refractometer = true;
@@ -560,10 +559,9 @@ TEST_F(StepMashFormTest, TheSessionEditorsRefractometerReadsTheRunnings)
 
 TEST_F(StepMashFormTest, SessionEditorOnANewSession)
 {
-    ExtraRecord picked;
     state->settingsBlock.tunThermalMass = 0.3f;
     NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
-               state->liveSettings, picked);
+               state->liveSettings);
     CurrentRecipe& r = state->recipe;
     r.grains[0] = testing::MakeGrain("Pale", "US", 10.0f);
     r.grainCount = 1;

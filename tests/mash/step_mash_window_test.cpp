@@ -45,8 +45,7 @@ protected:
         ApplySystemSettings(state, true);
         state.liveSettings.usFluidUnits = 1;
         state.liveSettings.fahrenheit = 1;
-        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
-                  state.pickDialogs.pickedExtra);
+        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
         state.recipe.grains[0] = MakeGrain("Pale", "US", 10.0f);
         state.recipe.grainCount = 1;
         state.recipe.useStepMash = 1;
@@ -101,9 +100,8 @@ TEST_F(StepMashWindowTest, TheRecipeWindowOpensTheEditorOnceAndHearsItClose)
 
 TEST_F(StepMashWindowTest, TheSessionTemplateShowsTheRunnings)
 {
-    ExtraRecord picked;
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-               state.liveSettings, picked);
+               state.liveSettings);
     state.recipe.grains[0] = MakeGrain("Pale", "US", 10.0f);
     state.recipe.grainCount = 1;
     int closed = 0;

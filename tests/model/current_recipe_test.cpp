@@ -150,9 +150,8 @@ TEST(NewRecipe, GivesTheDefaultsAndKeepsTheMethodAndStepMashFlag)
     r.name = TextField<85>("Old", 'q');
     RecipeSnapshot snapshot;
     TakeSnapshot(r, snapshot);
-    ExtraRecord picked = MakeExtra("Cinnamon", kExtraTypeSpice, 5, 1, 0, 0).extra;
 
-    NewRecipe(r, snapshot, block, live, picked);
+    NewRecipe(r, snapshot, block, live);
 
     EXPECT_EQ(r.wortSize, 6.5f);
     EXPECT_EQ(r.batchSize, 5.5f);
@@ -173,7 +172,6 @@ TEST(NewRecipe, GivesTheDefaultsAndKeepsTheMethodAndStepMashFlag)
     EXPECT_EQ(TextOf(r.notes), "");
     EXPECT_EQ(TextOf(r.style.styleName), "");
     EXPECT_EQ(TextOf(r.water.name), "");
-    EXPECT_EQ(TextOf(picked.name), "");
 
     EXPECT_EQ(r.efficiencyMethod, 2);
     EXPECT_EQ(r.useStepMash, 1);

@@ -50,13 +50,12 @@ std::unique_ptr<Document> NewDocument()
     auto doc = std::make_unique<Document>();
     RecipeSnapshot recipeSnapshot;
     SessionSnapshot sessionSnapshot;
-    ExtraRecord picked;
     SettingsBlock block;
     block.defaultGrainTemp = 80.0f;
     block.tunThermalMass = kTunThermalMass;
     LiveSettings live;
     live.defaultGrainTemp = 80.0f;
-    NewSession(doc->recipe, recipeSnapshot, doc->session, sessionSnapshot, block, live, picked);
+    NewSession(doc->recipe, recipeSnapshot, doc->session, sessionSnapshot, block, live);
     return doc;
 }
 

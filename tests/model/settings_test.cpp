@@ -325,7 +325,7 @@ TEST_F(ApplyTest, ResetsTheToolsWorkingCopies)
     block.hopStorageTemp = 38.0f;
     block.artworkTheme = 3;
     block.noPrinterHelpBitmaps = 1;
-    state.pickedHopEntry.storageTemp = 70.0f;
+    state.hopToolEntry.storageTemp = 70.0f;
     ApplySystemSettings(state, false);
     EXPECT_EQ(state.mashUnitSwitches.designerUsFluid, 0);
     EXPECT_EQ(state.mashUnitSwitches.designerFahrenheit, 1);
@@ -334,7 +334,7 @@ TEST_F(ApplyTest, ResetsTheToolsWorkingCopies)
     EXPECT_EQ(state.waterUnitSwitches.waterNeededUsFluid, 0);
     EXPECT_EQ(state.waterWork.showGrams, 1);
     EXPECT_EQ(state.recipe.useStepMash, 1);
-    EXPECT_EQ(state.pickedHopEntry.storageTemp, 38.0f);
+    EXPECT_EQ(state.hopToolEntry.storageTemp, 38.0f);
     EXPECT_EQ(live.artworkTheme, 3);
     EXPECT_EQ(live.artworkThemeInEffect, 3);
     EXPECT_EQ(live.printerHelpBitmaps, 0);
@@ -418,7 +418,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     ApplySystemSettings(state, true);
     state.mashUnitSwitches.designerUsFluid = 0;  // a tool's own choice
     state.waterWork.showGrams = 1;
-    state.pickedHopEntry.storageTemp = 10.0f;
+    state.hopToolEntry.storageTemp = 10.0f;
 
     // What the pages might leave behind.
     block.artworkTheme = 4;
@@ -448,7 +448,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     EXPECT_EQ(block.hardSucroseValue, 0.0f);
     EXPECT_EQ(live.mashVolumeFactor, 1.32f);
     EXPECT_EQ(block.mashVolumeFactor, 1.32f);
-    EXPECT_EQ(state.pickedHopEntry.storageTemp, 45.0f);
+    EXPECT_EQ(state.hopToolEntry.storageTemp, 45.0f);
     EXPECT_EQ(state.recipe.useStepMash, 1);
     EXPECT_EQ(live.usFluidUnits, 0);
     EXPECT_EQ(state.mashUnitSwitches.designerUsFluid, 0);

@@ -115,28 +115,6 @@ TEST(RememberWindowPos, WritesTheSlotOnlyWhenTheSettingIsOne)
               (WindowPoint{250, 300}));
 }
 
-TEST(PlacementTargetOf, NamesTheWindowForEachOwnerValue)
-{
-    const std::pair<int32_t, PlacementTarget> cases[] = {
-        {0, PlacementTarget::MainWindow},
-        {1, PlacementTarget::RecipeWindow},
-        {2, PlacementTarget::SessionWindow},
-        {3, PlacementTarget::SessionIngredientsPage},
-        {4, PlacementTarget::SessionWaterProfilePage},
-        {5, PlacementTarget::WaterProfileTool},
-        {6, PlacementTarget::RecipeMashPage},
-        {7, PlacementTarget::SessionMashPage},
-        {8, PlacementTarget::MashDesigner},
-        {9, PlacementTarget::Parent},
-        {10, PlacementTarget::Parent},
-        {11, PlacementTarget::NoWindow},
-        {16, PlacementTarget::NoWindow},
-        {-1, PlacementTarget::NoWindow},
-    };
-    for (const auto& [value, target] : cases)
-        EXPECT_EQ(PlacementTargetOf(value), target) << value;
-}
-
 TEST(CentreOverParentOrActive, PrefersTheParentAndLeavesTheWindowWhenThereIsNeither)
 {
     const PlacementEnvironment env = Screen(1280, 1024);

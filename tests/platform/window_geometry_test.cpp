@@ -86,24 +86,14 @@ TEST_F(WindowPlacement, AHiddenOwnerCountsAsNoneAndTheMainWindowRectangleStandsI
     EXPECT_EQ(child.pos(), QPoint(10 + 220, 20 + 190));
 }
 
-TEST_F(WindowPlacement, ThePlacementOwnerNamesTheMainWindowOrTheParent)
+TEST_F(WindowPlacement, WithoutAnOwnerAWindowIsPlacedOverTheMainWindow)
 {
+    EXPECT_EQ(ProgramMainWindow(), nullptr);
     QMainWindow mainWindow;
-    QWidget child(&owner, Qt::Dialog);
-    state.placementOwner = 0;
-    EXPECT_EQ(PlacementOwnerWindow(state, &child), &mainWindow);
-    for (const int32_t parent : {9, 10}) {
-        state.placementOwner = parent;
-        EXPECT_EQ(PlacementOwnerWindow(state, &child), &owner) << parent;
-    }
-    for (const int32_t none : {1, 8, 11, -1}) {
-        state.placementOwner = none;
-        EXPECT_EQ(PlacementOwnerWindow(state, &child), nullptr) << none;
-    }
+    EXPECT_EQ(ProgramMainWindow(), &mainWindow);
 
     // A main window that is not shown counts as none: the remembered
     // rectangle stands in.
-    state.placementOwner = 0;
     state.mainWindowPlacement.rect = WindowRect{100, 100, 740, 580};
     PlaceWindow(&dialog, kSlotHydrometerDialog, state);
     EXPECT_EQ(dialog.pos(), QPoint(220, 190));

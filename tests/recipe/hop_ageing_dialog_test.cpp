@@ -127,17 +127,24 @@ TEST_F(HopAgeingDialogTest, TheMainWindowsCommandAgesEachHopPickedUntilThePickIs
             EXPECT_EQ(ControlText(ageing, C::Name), "Magnum");
             EXPECT_EQ(ControlText(ageing, C::TempF), "50.00");
             EXPECT_EQ(ControlText(ageing, C::Months), "   6");
+            ReplaceText(ageing, C::Months, "12");
             Click(ageing, C::Ok);
         });
         Click(pick, kPickButtonId);
-        // Back in the pick, ready for the next hop.
+        // Back in the pick, ready for the next hop, which keeps the age the
+        // last one was given.
         EXPECT_TRUE(pick->isVisible());
+        ExpectModal([](QWidget* ageing) {
+            EXPECT_EQ(ControlText(ageing, C::Months), "  12");
+            Click(ageing, C::Ok);
+        });
+        Click(pick, kPickButtonId);
         Click(pick, kPickCancelId);
     });
     registry.runner(ContextOf(state, prompts));
     EXPECT_EQ(PendingModals(), 0);
-    EXPECT_EQ(TextOf(state.pickedHopEntry.hop.name), "Magnum");
-    EXPECT_LT(state.pickedHopEntry.alphaUsed, 13.0f);
+    EXPECT_EQ(TextOf(state.hopToolEntry.hop.name), "Magnum");
+    EXPECT_LT(state.hopToolEntry.alphaUsed, 13.0f);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ protected:
     // As the main window's New Recipe prepares it.
     void NewDocument()
     {
-        NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings, s.pickDialogs.pickedExtra);
+        NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
         s.recipe.documentOpenedFromFile = 0;
         s.recipe.filePath.clear();
         s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;
@@ -98,8 +98,8 @@ protected:
         form = std::make_unique<RecipeForm>(
             RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
                                 s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs,
-                                s.ibuCalculatorState, s.ibuWorkFactors, s.pickedStyleRecord,
-                                s.currentStyleSetIsBjcp, s.recipeWindow, s.shutdownAllowed},
+                                s.ibuCalculatorState, s.ibuWorkFactors, s.currentStyleSetIsBjcp, s.recipeWindow,
+                                s.shutdownAllowed},
             prompts, ports);
         return *form;
     }

@@ -41,8 +41,7 @@ protected:
         DefaultSystemSettings(state.settingsBlock);
         ApplySystemSettings(state, true);
         state.liveSettings.usFluidUnits = 1;
-        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
-                  state.pickDialogs.pickedExtra);
+        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
         state.recipe.efficiencyMethod = state.liveSettings.efficiencyMethod;
         const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
         recipeWindow = CreateRecipeWindow(context, {});

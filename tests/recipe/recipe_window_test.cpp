@@ -22,6 +22,7 @@
 #include "model/current_recipe.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
+#include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
@@ -51,8 +52,7 @@ protected:
         DefaultSystemSettings(state.settingsBlock);
         ApplySystemSettings(state, true);
         state.liveSettings.usFluidUnits = 1;
-        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
-                  state.pickDialogs.pickedExtra);
+        NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
         state.recipe.efficiencyMethod = state.liveSettings.efficiencyMethod;
     }
 
@@ -247,6 +247,8 @@ TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
     EXPECT_TRUE(IsControlEnabled(window, C::GrainEdit));
     EXPECT_FALSE(IsControlEnabled(window, C::HopEdit));
 
+    // The edit dialog remembers its place in the recipe window's slot.
+    state.liveSettings.rememberWindowPositions = 1;
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Edit Grain/Extract Amounts");
         EXPECT_EQ(ControlText(dialog, GrainEditForm::Ctrl::Name), "Crystal 60");
@@ -256,7 +258,7 @@ TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
     DoubleClickLine(window, C::GrainList, 1);
     EXPECT_EQ(PendingModals(), 0);
     EXPECT_EQ(r.grains[1].weight, 3.0f);
-    EXPECT_EQ(state.placementOwner, 1);
+    EXPECT_NE(state.windowPositions.slots[kSlotMaltShortEditFromRecipe].right, 0);
     EXPECT_NE(grains->Line(1).find("\t  3.00\t"), std::string::npos) << grains->Line(1);
     EXPECT_EQ(grains->Selected(), 1);
     EXPECT_EQ(ControlText(window, C::GrainWeight), "11.00");

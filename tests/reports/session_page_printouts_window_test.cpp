@@ -75,7 +75,7 @@ protected:
     void OpenSession()
     {
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, state.pickDialogs.pickedExtra);
+                   state.liveSettings);
         SetText(state.recipe.name, "Pale Ale");
         state.recipe.batchSize = 5.0f;
         state.recipe.grainCount = 1;
@@ -169,8 +169,7 @@ TEST_F(PagePrintoutsTest, EachSessionPagePrintsWhatItShows)
 
 TEST_F(PagePrintoutsTest, TheRecipesSimpleMashPagePrintsTheRecipesDetails)
 {
-    NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings,
-              state.pickDialogs.pickedExtra);
+    NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
     SetText(state.recipe.name, "Pale Ale");
     state.recipe.grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
     state.recipe.grainCount = 1;

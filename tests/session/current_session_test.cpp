@@ -55,9 +55,8 @@ protected:
 
     void NewSessionFromSettings()
     {
-        ExtraRecord picked;
         NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot,
-                   state->settingsBlock, state->liveSettings, picked);
+                   state->settingsBlock, state->liveSettings);
     }
 
     TempFolder folder;
@@ -107,8 +106,6 @@ TEST_F(SessionTest, NewSessionStartsFromTheSessionDefaults)
     s.inventoryFinalized = 1;
     state->sessionSnapshot.recordedOg = 1.05f;
     state->sessionSnapshot.measuredInFermenter = 1;
-    ExtraRecord picked;
-    SetText(picked.name, "Moss");
 
     SettingsBlock block;
     block.defaultBatchSize = 10.0f;
@@ -119,7 +116,7 @@ TEST_F(SessionTest, NewSessionStartsFromTheSessionDefaults)
     LiveSettings live = state->liveSettings;
     live.defaultGrainTemp = block.defaultGrainTemp;
     live.stepMashByDefault = 1;
-    NewSession(r, state->recipeSnapshot, s, state->sessionSnapshot, block, live, picked);
+    NewSession(r, state->recipeSnapshot, s, state->sessionSnapshot, block, live);
 
     EXPECT_EQ(TextOf(r.name), "");
     EXPECT_EQ(r.hopCount, 0);
@@ -140,7 +137,6 @@ TEST_F(SessionTest, NewSessionStartsFromTheSessionDefaults)
     EXPECT_EQ(r.mash.stepCount, 0);
     EXPECT_EQ(r.mash.grainTemp, 80);
     EXPECT_EQ(r.mash.thermalMass, 0.25f);
-    EXPECT_EQ(TextOf(picked.name), "");
 
     EXPECT_EQ(TextOf(s.headBrewer), "");
     EXPECT_EQ(s.brewDay, 0);

@@ -131,7 +131,7 @@ protected:
         ApplySystemSettings(*state, true);
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot,
-                   state->settingsBlock, state->liveSettings, state->pickDialogs.pickedExtra);
+                   state->settingsBlock, state->liveSettings);
         state->recipe.documentOpenedFromFile = 0;
     }
 
@@ -147,8 +147,7 @@ protected:
     std::string WriteRecipe(const char* name, uint8_t type = kRecipeAllGrain, uint8_t method = 0)
     {
         auto r = std::make_unique<CurrentRecipe>();
-        ExtraRecord picked;
-        NewRecipe(*r, state->recipeSnapshot, state->settingsBlock, state->liveSettings, picked);
+        NewRecipe(*r, state->recipeSnapshot, state->settingsBlock, state->liveSettings);
         SetText(r->name, name);
         r->recipeType = type;
         r->batchSize = 5.5f;

@@ -61,8 +61,8 @@ RecipeDocumentParts PartsOf(ProgramState& s)
 {
     return RecipeDocumentParts{s.recipe,         s.recipeSnapshot,     s.grainBillValues,     s.mash,
                                s.session.spikes, s.settingsBlock,      s.liveSettings,        s.colorTable,
-                               s.pickDialogs,    s.ibuCalculatorState, s.ibuWorkFactors,      s.pickedStyleRecord,
-                               s.currentStyleSetIsBjcp, s.recipeWindow, s.shutdownAllowed};
+                               s.pickDialogs,    s.ibuCalculatorState, s.ibuWorkFactors,      s.currentStyleSetIsBjcp,
+                               s.recipeWindow,   s.shutdownAllowed};
 }
 
 // A session read from its file: three grains, two hops, an extra, a
@@ -79,8 +79,7 @@ protected:
         s.liveSettings.grainUnits = 1;
         s.liveSettings.hopUnits = 1;
         s.liveSettings.wortSizeEqualsBatchSize = 0;
-        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings,
-                   s.pickDialogs.pickedExtra);
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
         CurrentRecipe& r = s.recipe;
         SetText(r.name, "Amber");
         r.batchSize = 5.0f;

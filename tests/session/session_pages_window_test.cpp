@@ -20,6 +20,7 @@
 #include "mash/hydrometer_form.h"
 #include "model/current_session.h"
 #include "model/numeric_fields.h"
+#include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
@@ -62,7 +63,7 @@ protected:
         ApplySystemSettings(state, true);
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, state.pickDialogs.pickedExtra);
+                   state.liveSettings);
         // A session as Open Session leaves it.
         SetText(state.recipe.name, "Pale Ale");
         state.recipe.batchSize = 5.0f;
@@ -323,6 +324,7 @@ TEST_F(SessionPagesTest, HydroCalcOpensTheHydrometerOverTheFermentationPage)
     QPointer<QWidget> page = OpenPage(C::Fermentation, kFermentationTitle);
     ASSERT_NE(page, nullptr);
     state.hydrometer.sampleTempF = 60.0f;
+    state.liveSettings.rememberWindowPositions = 1;
     ExpectModal([](QWidget* dialog) {
         EXPECT_NE(ControlText(dialog, HydrometerForm::Ctrl::Gravity).find("1.012"), std::string::npos);
         ReplaceText(dialog, HydrometerForm::Ctrl::Gravity, "1.014");
@@ -330,7 +332,7 @@ TEST_F(SessionPagesTest, HydroCalcOpensTheHydrometerOverTheFermentationPage)
     });
     Click(page, F::HydroFg);
     EXPECT_EQ(PendingModals(), 0);
-    EXPECT_EQ(state.placementOwner, SessionFermentationForm::kPlacementCode);
+    EXPECT_NE(state.windowPositions.slots[kSlotBatchYeastHydrometerOther].right, 0);
     EXPECT_FLOAT_EQ(state.session.measuredFg, state.hydrometer.correctedSg);
     EXPECT_EQ(ControlText(page, F::Fg), SgFieldText(state.hydrometer.correctedSg, 6, state.liveSettings));
     Click(page, F::Ok);

@@ -46,7 +46,7 @@ protected:
         state.liveSettings.grainAbsorption = 0.12f;
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, state.pickDialogs.pickedExtra);
+                   state.liveSettings);
         // A session as Open Session leaves it: 5 gallons from 10 lb of
         // grain, a 60-minute boil at 10 % an hour.
         SetText(state.recipe.name, "Pale Ale");
@@ -117,7 +117,6 @@ TEST_F(SessionPreBoilDialogTest, ThePagesPreBoilButtonShowsTheSessionsFiguresAnd
     });
     Click(page, RecipeForm::Ctrl::PreBoil);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(state.placementOwner, 3);
 
     Click(page, RecipeForm::Ctrl::CancelButton);
     prompts.messageAnswers = {MessageAnswer::No};

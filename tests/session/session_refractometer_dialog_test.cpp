@@ -132,7 +132,7 @@ TEST_F(SessionRefractometerDialogTest, ASaveWhileTheFinishingGravityDialogIsOpen
 TEST_F(SessionRefractometerDialogTest, TheMashPagesRefractometerReadsTheRunnings)
 {
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-               state.liveSettings, state.pickDialogs.pickedExtra);
+               state.liveSettings);
     state.mash.mashOwnerIsRecipe = 0;
     LoadSimpleMashWorkingCopy(state.recipe.simpleMash, state.mash, state.recipe.mash);
     const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};

@@ -44,9 +44,8 @@ protected:
         state->programFolder = folder.Path() + "/";
         DefaultSystemSettings(state->settingsBlock);
         ApplySystemSettings(*state, true);
-        ExtraRecord picked;
         NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot,
-                   state->settingsBlock, state->liveSettings, picked);
+                   state->settingsBlock, state->liveSettings);
         SetText(state->recipe.name, "Pale Ale");
         state->session.brewDay = 5;
         state->session.brewMonth = 3;

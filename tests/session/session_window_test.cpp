@@ -68,7 +68,7 @@ protected:
         ApplySystemSettings(state, true);
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, state.pickDialogs.pickedExtra);
+                   state.liveSettings);
     }
 
     // A session as Open Session leaves it: a recipe with grain, from a file.

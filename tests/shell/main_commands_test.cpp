@@ -110,7 +110,6 @@ TEST_F(MainCommandsTest, ClosedNoticesClearTheirToolsFlag)
 TEST_F(MainCommandsTest, SystemSettingsOpenOnlyWhileNoOtherWindowIsOpen)
 {
     Command(kCmdDateCalculator);
-    state.placementOwner = 7;
     Command(kCmdSystemSettings);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
@@ -125,7 +124,6 @@ TEST_F(MainCommandsTest, SystemSettingsOpenOnlyWhileNoOtherWindowIsOpen)
     Command(kCmdSystemSettings);
     EXPECT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(host.calls.back(), "modal SYSTEMDEFAULTDIALOG");
-    EXPECT_EQ(state.placementOwner, 0);
 }
 
 TEST_F(MainCommandsTest, NewRecipeStartsAnEmptyRecipeFromTheSettings)
@@ -134,7 +132,6 @@ TEST_F(MainCommandsTest, NewRecipeStartsAnEmptyRecipeFromTheSettings)
     state.recipe.filePath = "/somewhere/old.rec";
     state.recipe.documentOpenedFromFile = 1;
     state.liveSettings.efficiencyMethod = 2;
-    state.placementOwner = 5;
 
     Command(kCmdNewRecipe);
 
@@ -144,7 +141,6 @@ TEST_F(MainCommandsTest, NewRecipeStartsAnEmptyRecipeFromTheSettings)
     EXPECT_EQ(state.recipe.documentOpenedFromFile, 0);
     EXPECT_EQ(state.recipe.mashWaterRatio, 1.25f);
     EXPECT_EQ(state.recipe.efficiencyMethod, 2);
-    EXPECT_EQ(state.placementOwner, 0);
     EXPECT_EQ(host.calls, (Calls{"create RECIPEDIALOG"}));
 
     Command(kCmdOpenRecipe);  // already open: forward, no file dialog
@@ -319,10 +315,8 @@ TEST_F(MainCommandsTest, HopCommandsResetTheHopFilterAndPickForTheirCalculator)
         modes.push_back(state.pickDialogs.hopPickMode);
         EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 1);
         EXPECT_EQ(state.pickDialogs.hopPickInStockOnly, 0);
-        EXPECT_EQ(state.placementOwner, 0);
         state.pickDialogs.hopPickFormFilter = 4;
         state.pickDialogs.hopPickInStockOnly = 1;
-        state.placementOwner = 3;
     };
     state.pickDialogs.maltPickTypeFilter = 3;
     Command(kCmdHopAgeing);
@@ -334,12 +328,8 @@ TEST_F(MainCommandsTest, HopCommandsResetTheHopFilterAndPickForTheirCalculator)
 
 TEST_F(MainCommandsTest, DatabasesAboutHelpAndExit)
 {
-    state.placementOwner = 9;
     Command(kCmdYeastDatabase);
-    EXPECT_EQ(state.placementOwner, 0);
-    state.placementOwner = 9;
     Command(kCmdAbout);
-    EXPECT_EQ(state.placementOwner, 9);  // the about box centres itself
     Command(kCmdHelpContents);
     Command(kCmdTutorials);
     Command(kCmdRefractometerOverview);

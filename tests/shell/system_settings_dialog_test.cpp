@@ -140,7 +140,6 @@ TEST_F(SystemSettingsDialogTest, TheDialogAndItsPagesOpenCentredOverTheMainWindo
     mainWindow.move(0, 0);
     mainWindow.setFixedSize(640, 480);
     mainWindow.show();
-    state.placementOwner = 0;
     // A window is placed before it is shown, when its frame is not known yet.
     auto expectCentred = [&](QWidget* window, bool fitsTheScreen = true) {
         const PlacementEnvironment env =

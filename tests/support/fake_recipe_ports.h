@@ -41,13 +41,11 @@ public:
     std::function<void(RecipeHopEntry&)> hopAgeing;
     std::vector<std::pair<int32_t, RecipeHopEntry>> agedHops;
 
-    bool PickStyle() override
+    std::optional<StyleRecord> PickStyle() override
     {
-        if (!style)
-            return false;
-        state_.pickedStyleRecord = *style;
-        state_.currentStyleSetIsBjcp = styleSetIsBjcp;
-        return true;
+        if (style)
+            state_.currentStyleSetIsBjcp = styleSetIsBjcp;
+        return style;
     }
     std::optional<std::string> ChooseRecipeToOpen() override { return Next(openPaths); }
     std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override

@@ -96,7 +96,7 @@ protected:
         DefaultSystemSettings(state.settingsBlock);
         ApplySystemSettings(state, true);
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
-                   state.liveSettings, state.pickDialogs.pickedExtra);
+                   state.liveSettings);
         SetText(state.recipe.name, "Pale Ale");
         state.recipe.batchSize = 5.0f;
         state.recipe.grainCount = 1;
@@ -127,7 +127,6 @@ TEST_F(SessionWaterNeededPageTest, OpensOnceFollowsTheMashAndEscapePutsTheRecord
     const std::vector<QWidget*> pages = VisibleWindowsTitled(title);
     ASSERT_EQ(pages.size(), 1u);
     QPointer<QWidget> page = pages[0];
-    EXPECT_EQ(state.placementOwner, 2);
     // The mash water of the session's mash: 12 quarts of dough-in water.
     EXPECT_EQ(ControlText(page, C::MashWater), "  3.00");
     EXPECT_EQ(ControlText(page, C::GrainWeight), "  9.00");
