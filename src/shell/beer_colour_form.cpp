@@ -5,7 +5,6 @@
 #include "model/swatch_colour.h"
 #include "model/units.h"
 #include "shell/brewing_settings_rules.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -59,17 +58,18 @@ void BeerColourForm::Restore(SettingsBlock& block, const SettingsBlock& snapshot
 
 // ---------------------------------------------------------------- calibration
 
-ColourCalibrationForm::ColourCalibrationForm(ProgramState& state, Prompts& prompts, CalibrationWindow& window)
-    : SettingsForm(state.settingsBlock, state.liveSettings, kHelpTopic, true, Ctrl::Help),
-      state_(state),
+ColourCalibrationForm::ColourCalibrationForm(const ColourCalibrationParts& parts, Prompts& prompts,
+                                             CalibrationWindow& window)
+    : SettingsForm(parts.block, parts.live, kHelpTopic, true, Ctrl::Help),
+      parts_(parts),
       prompts_(prompts),
       window_(window)
 {
     global_ = block_.swatchTransparencyMode == kSwatchGlobalAlpha;
     perEntry_ = block_.swatchTransparencyMode == kSwatchEntryAlpha;
-    const SwatchAlphaParts parts = SplitSwatchAlpha(block_.swatchAlpha);
-    globalAlpha_ = parts.alpha;
-    adjustment_ = parts.adjustment;
+    const SwatchAlphaParts split = SplitSwatchAlpha(block_.swatchAlpha);
+    globalAlpha_ = split.alpha;
+    adjustment_ = split.adjustment;
     AddField(Offset(Ctrl::RedOffset), block_.swatchRedOffset);
     AddField(Offset(Ctrl::GreenOffset), block_.swatchGreenOffset);
     AddField(Offset(Ctrl::BlueOffset), block_.swatchBlueOffset);
@@ -141,7 +141,7 @@ FormUpdate ColourCalibrationForm::Clicked(int ctrl)
         break;
     case Ctrl::ColourUtility: {
         // The utility shows colours in the unit chosen here, not yet the live one.
-        uint8_t& liveUnit = state_.liveSettings.colourUnit;
+        uint8_t& liveUnit = parts_.live.colourUnit;
         const uint8_t previousUnit = liveUnit;
         liveUnit = block_.colourUnit;
         const bool confirmed = window_.RunColourUtility();
@@ -165,7 +165,7 @@ FormUpdate ColourCalibrationForm::Ok()
 void ColourCalibrationForm::Restore(SettingsBlock& block, const SettingsBlock& snapshot)
 {
     RestoreCalibrationFields(block, snapshot);
-    LoadColorTable(state_.programFolder, state_.colorTable, prompts_);
+    LoadColorTable(parts_.programFolder, parts_.colorTable, prompts_);
 }
 
 void ColourCalibrationForm::PaintSwatches()
@@ -178,7 +178,7 @@ void ColourCalibrationForm::PaintSwatches()
     look.globalAlpha = globalAlpha_;
     look.alphaAdjustment = adjustment_;
     for (std::size_t i = 0; i < std::size(kSampleSrm); ++i)
-        window_.ShowSwatch(Ctrl::Swatches[i], SwatchColourOfSrm(state_.colorTable, kSampleSrm[i], look));
+        window_.ShowSwatch(Ctrl::Swatches[i], SwatchColourOfSrm(parts_.colorTable, kSampleSrm[i], look));
 }
 
 }  // namespace kettrel

@@ -8,13 +8,14 @@
 // that show the result at once.
 
 #include <cstdint>
+#include <string>
 
 #include "shell/settings_form.h"
 
 namespace kettrel {
 
+struct ColorTable;
 class Prompts;
-struct ProgramState;
 
 // The windows the beer colour page opens, which its window runs over itself.
 class BeerColourPageWindows {
@@ -49,6 +50,17 @@ private:
     BeerColourPageWindows& windows_;
 };
 
+// The parts of the program state the calibration page works on.
+struct ColourCalibrationParts {
+    SettingsBlock& block;
+    // Its colour unit stands for the page's while the colour utility runs.
+    LiveSettings& live;
+    // The table the swatches show; Cancel reloads it from the colour file
+    // in the program folder.
+    ColorTable& colorTable;
+    const std::string& programFolder;
+};
+
 // What the calibration page shows and opens besides its controls' texts.
 class CalibrationWindow {
 public:
@@ -81,9 +93,7 @@ public:
     };
     static constexpr int32_t kHelpTopic = 70000;
 
-    // The live settings' colour unit stands for the page's while the colour
-    // utility runs; the colour table is the one the swatches show.
-    ColourCalibrationForm(ProgramState& state, Prompts& prompts, CalibrationWindow& window);
+    ColourCalibrationForm(const ColourCalibrationParts& parts, Prompts& prompts, CalibrationWindow& window);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -100,7 +110,7 @@ private:
     // The swatches take the offsets and the transparency being edited.
     void PaintSwatches();
 
-    ProgramState& state_;
+    ColourCalibrationParts parts_;
     Prompts& prompts_;
     CalibrationWindow& window_;
     bool global_ = false;

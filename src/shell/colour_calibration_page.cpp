@@ -1,11 +1,12 @@
 // The window of the colour calibration page: its template over
 // ColourCalibrationForm, with the sample swatches painted as the form says.
 
+#include "shell/colour_calibration_page.h"
+
 #include "model/window_placement.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/form_dialog.h"
-#include "shell/beer_colour_form.h"
 #include "shell/colour_utility_dialog.h"
 #include "shell/program_state.h"
 #include "shell/settings_base_page.h"
@@ -34,13 +35,17 @@ private:
 
 }  // namespace
 
+ColourCalibrationParts ColourCalibrationPartsOf(ProgramState& s)
+{
+    return ColourCalibrationParts{s.settingsBlock, s.liveSettings, s.colorTable, s.programFolder};
+}
+
 bool RunColourCalibrationPage(const WindowContext& context)
 {
-    ProgramState& state = context.state;
     SettingsFormPage page(context);
     Ui::SystemColorCalibrate().setupUi(&page);
     CalibrationDialog window(page);
-    ColourCalibrationForm form(state, context.prompts, window);
+    ColourCalibrationForm form(ColourCalibrationPartsOf(context.state), context.prompts, window);
     return page.RunPage(form, kSlotSystemColorCalibrate);
 }
 

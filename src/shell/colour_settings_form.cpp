@@ -1,7 +1,6 @@
 #include "shell/colour_settings_form.h"
 
 #include "base/prompts.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -11,12 +10,14 @@ using Ctrl = ColourSettingsForm::Ctrl;
 
 }  // namespace
 
-ColourSettingsForm::ColourSettingsForm(ProgramState& state, Prompts& prompts, ColourSamples& samples)
-    : Form(state.liveSettings, Frame{1, 2, Ctrl::Help, kHelpTopic, 0}),
-      state_(state),
+ColourSettingsForm::ColourSettingsForm(SettingsBlock& block, LiveSettings& live, Prompts& prompts,
+                                       ColourSamples& samples)
+    : Form(live, Frame{1, 2, Ctrl::Help, kHelpTopic, 0}),
+      block_(block),
+      liveSettings_(live),
       prompts_(prompts),
       samples_(samples),
-      saved_(TakeColourPageValues(state))
+      saved_(TakeColourPageValues(block, live))
 {
 }
 
@@ -32,7 +33,7 @@ FormUpdate ColourSettingsForm::Open()
 
 void ColourSettingsForm::ShowChoices(FormUpdate& update) const
 {
-    const SettingsBlock& block = state_.settingsBlock;
+    const SettingsBlock& block = block_;
     for (std::size_t i = 0; i < std::size(Ctrl::ArtworkButtons); ++i)
         update.Check(Ctrl::ArtworkButtons[i], block.artworkTheme == i);
     update.Check(Ctrl::ToolBitmaps, block.toolButtonBitmaps != 0);
@@ -52,12 +53,12 @@ void ColourSettingsForm::PaintSamples()
 FormUpdate ColourSettingsForm::Clicked(int ctrl)
 {
     FormUpdate update;
-    SettingsBlock& block = state_.settingsBlock;
+    SettingsBlock& block = block_;
     for (const Row& row : Ctrl::Rows) {
-        if (ctrl == row.foregroundButton && ChooseScreenColour(state_.liveSettings, prompts_, row.kind, false)) {
+        if (ctrl == row.foregroundButton && ChooseScreenColour(liveSettings_, prompts_, row.kind, false)) {
             PaintSamples();
         } else if (ctrl == row.backgroundButton &&
-                   ChooseScreenColour(state_.liveSettings, prompts_, row.kind, true)) {
+                   ChooseScreenColour(liveSettings_, prompts_, row.kind, true)) {
             samples_.RebuildBrush(row.kind);
             PaintSamples();
         }
@@ -81,14 +82,14 @@ FormUpdate ColourSettingsForm::Clicked(int ctrl)
 
 FormUpdate ColourSettingsForm::Ok()
 {
-    if (ArtworkThemeNeedsRestart(state_))
+    if (ArtworkThemeNeedsRestart(block_, liveSettings_))
         prompts_.Message(kArtworkRestartMessage, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
     return Form::Ok();
 }
 
 FormUpdate ColourSettingsForm::Cancel()
 {
-    RestoreColourPageValues(state_, saved_);
+    RestoreColourPageValues(block_, liveSettings_, saved_);
     for (const Row& row : Ctrl::Rows)
         samples_.RebuildBrush(row.kind);
     PaintSamples();

@@ -14,7 +14,6 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
 
 // The colour samples of the page, painted by its window.
 class ColourSamples {
@@ -54,7 +53,8 @@ public:
     };
     static constexpr int32_t kHelpTopic = 60004;
 
-    ColourSettingsForm(ProgramState& state, Prompts& prompts, ColourSamples& samples);
+    // `live`: its screen colours change at once.
+    ColourSettingsForm(SettingsBlock& block, LiveSettings& live, Prompts& prompts, ColourSamples& samples);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -65,7 +65,8 @@ private:
     void ShowChoices(FormUpdate& update) const;
     void PaintSamples();
 
-    ProgramState& state_;
+    SettingsBlock& block_;
+    LiveSettings& liveSettings_;
     Prompts& prompts_;
     ColourSamples& samples_;
     const ColourPageValues saved_;

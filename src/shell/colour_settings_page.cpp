@@ -44,7 +44,7 @@ int RunColourSettingsPage(const WindowContext& context, ScreenColourBrushes& bru
     page.PlaceOverMainWindow();
     Ui::SystemColorDefaultDialog().setupUi(&page);
     PageSamples samples(page, brushes);
-    ColourSettingsForm form(context.state, context.prompts, samples);
+    ColourSettingsForm form(context.state.settingsBlock, context.state.liveSettings, context.prompts, samples);
     page.Bind(form, kSlotSystemColorDefaultDialog);
     if (QWidget* ok = FindControl(&page, 1))
         ok->setFocus();

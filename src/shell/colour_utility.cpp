@@ -9,10 +9,10 @@
 #include "base/text_encoding.h"
 #include "model/file_dialogs.h"
 #include "model/numeric_fields.h"
+#include "model/settings.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
 #include "output/colour_strip.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -87,11 +87,12 @@ void TakeFields(ColourUtility& utility, std::string_view authorField, std::strin
 // path as the author whether or not it could be read.
 bool ImportColours(ColourUtility& utility, const char* question,
                    std::optional<std::string> (*chooseFile)(ProgramFolders&, Prompts&),
-                   bool (*read)(const std::string&, ColorEntries&, Prompts&), ProgramState& state, Prompts& prompts)
+                   bool (*read)(const std::string&, ColorEntries&, Prompts&), ProgramFolders& folders,
+                   Prompts& prompts)
 {
     if (!AskYes(prompts, question))
         return false;
-    const std::optional<std::string> path = chooseFile(state, prompts);
+    const std::optional<std::string> path = chooseFile(folders, prompts);
     if (!Chosen(utility, path))
         return false;
     read(*path, utility.working, prompts);
@@ -111,18 +112,19 @@ bool WriteUtilityFile(ColourUtility& utility, const std::string& path, Prompts& 
 
 }  // namespace
 
-void StartColourUtility(ColourUtility& utility, const ProgramState& state)
+void StartColourUtility(ColourUtility& utility, const ColorTable& table, const LiveSettings& live,
+                        uint8_t colourUnit)
 {
-    utility.working = state.colorTable.entries;
+    utility.working = table.entries;
     utility.reference = utility.working;
     utility.texts = ColorFileTexts{};
-    SetText(utility.texts.author, TextOf(state.colorTable.texts.author));
-    SetText(utility.texts.version, TextOf(state.colorTable.texts.version));
-    const ColorRecord& offsets = state.liveSettings.colorAdjustment;
-    utility.adjustments = {offsets.red, offsets.green, offsets.blue, state.liveSettings.swatchAlphaOffset};
+    SetText(utility.texts.author, TextOf(table.texts.author));
+    SetText(utility.texts.version, TextOf(table.texts.version));
+    const ColorRecord& offsets = live.colorAdjustment;
+    utility.adjustments = {offsets.red, offsets.green, offsets.blue, live.swatchAlphaOffset};
     utility.selected = 0;
     utility.filePath.clear();
-    utility.colourUnit = state.settingsBlock.colourUnit;
+    utility.colourUnit = colourUnit;
 }
 
 bool ColorTablesDiffer(const ColorEntries& a, const ColorEntries& b)
@@ -197,9 +199,9 @@ void CombineAllEntries(ColourUtility& utility)
     SelectFirst(utility);
 }
 
-bool LoadColourUtilityFile(ColourUtility& utility, ProgramState& state, Prompts& prompts)
+bool LoadColourUtilityFile(ColourUtility& utility, ProgramFolders& folders, Prompts& prompts)
 {
-    const std::optional<std::string> path = OpenColorFileDialog(state, prompts);
+    const std::optional<std::string> path = OpenColorFileDialog(folders, prompts);
     if (!Chosen(utility, path))
         return false;
     // A missing file goes unreported and changes nothing.
@@ -208,14 +210,14 @@ bool LoadColourUtilityFile(ColourUtility& utility, ProgramState& state, Prompts&
     return true;
 }
 
-bool LoadColourUtilityText(ColourUtility& utility, ProgramState& state, Prompts& prompts)
+bool LoadColourUtilityText(ColourUtility& utility, ProgramFolders& folders, Prompts& prompts)
 {
-    return ImportColours(utility, kTextImportQuestion, OpenColorTextDialog, ReadColorText, state, prompts);
+    return ImportColours(utility, kTextImportQuestion, OpenColorTextDialog, ReadColorText, folders, prompts);
 }
 
-bool LoadColourUtilityJpg(ColourUtility& utility, ProgramState& state, Prompts& prompts)
+bool LoadColourUtilityJpg(ColourUtility& utility, ProgramFolders& folders, Prompts& prompts)
 {
-    return ImportColours(utility, kJpgImportQuestion, OpenColorJpgDialog, ReadColorJpg, state, prompts);
+    return ImportColours(utility, kJpgImportQuestion, OpenColorJpgDialog, ReadColorJpg, folders, prompts);
 }
 
 bool ResetColourUtility(ColourUtility& utility, Prompts& prompts)
@@ -230,9 +232,9 @@ bool ResetColourUtility(ColourUtility& utility, Prompts& prompts)
 }
 
 bool SaveColourUtilityFile(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
-                          ProgramState& state, Prompts& prompts)
+                          ProgramFolders& folders, Prompts& prompts)
 {
-    const std::optional<std::string> path = SaveColorFileDialog(state, prompts, utility.filePath);
+    const std::optional<std::string> path = SaveColorFileDialog(folders, prompts, utility.filePath);
     if (!Chosen(utility, path))
         return false;
     TakeFields(utility, authorField, versionField);
@@ -240,31 +242,31 @@ bool SaveColourUtilityFile(ColourUtility& utility, std::string_view authorField,
 }
 
 bool SaveColourUtilityDefault(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
-                             ProgramState& state, Prompts& prompts)
+                             ColorTable& liveTable, const std::string& programFolder, Prompts& prompts)
 {
     if (!AskYes(prompts, kSaveDefaultQuestion))
         return false;
     TakeFields(utility, authorField, versionField);
-    if (!WriteUtilityFile(utility, JoinPath(state.programFolder, kDefaultColorFileName), prompts))
+    if (!WriteUtilityFile(utility, JoinPath(programFolder, kDefaultColorFileName), prompts))
         return false;
     utility.reference = utility.working;
-    state.colorTable.entries = utility.working;
+    liveTable.entries = utility.working;
     return true;
 }
 
-bool AcceptColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts)
+bool AcceptColourUtility(const ColourUtility& utility, ColorTable& liveTable, Prompts& prompts)
 {
     if (ColorTablesDiffer(utility.working, utility.reference) && !AskYes(prompts, kOkQuestion))
         return false;
-    state.colorTable.entries = utility.working;
+    liveTable.entries = utility.working;
     return true;
 }
 
-bool CancelColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts)
+bool CancelColourUtility(const ColourUtility& utility, ColorTable& liveTable, Prompts& prompts)
 {
     if (ColorTablesDiffer(utility.working, utility.reference) && !AskYes(prompts, kCancelQuestion))
         return false;
-    state.colorTable.entries = utility.reference;
+    liveTable.entries = utility.reference;
     return true;
 }
 

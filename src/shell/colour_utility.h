@@ -15,7 +15,8 @@
 namespace kettrel {
 
 struct EditField;
-struct ProgramState;
+struct LiveSettings;
+struct ProgramFolders;
 class Prompts;
 
 inline constexpr int32_t kColourComponentMin = 0;
@@ -53,8 +54,10 @@ struct ColourUtility {
 // Opening: both copies from the live table, the author and version of the
 // live table's colour file, an empty spare text, the red, green and blue
 // adjustments from the live swatch offsets and the alpha adjustment from the
-// live alpha offset, entry 0 selected, no file.
-void StartColourUtility(ColourUtility& utility, const ProgramState& state);
+// live alpha offset, entry 0 selected, no file; the colours shown in
+// `colourUnit`, the settings block's.
+void StartColourUtility(ColourUtility& utility, const ColorTable& table, const LiveSettings& live,
+                        uint8_t colourUnit);
 
 // True as soon as one entry differs in red, green, blue or alpha; the srm of
 // the entries is not compared.
@@ -96,12 +99,12 @@ void CombineAllEntries(ColourUtility& utility);
 // keeps what the reader left in it.
 
 // "Load LDT File": a colour file into the texts and the working table.
-bool LoadColourUtilityFile(ColourUtility& utility, ProgramState& state, Prompts& prompts);
+bool LoadColourUtilityFile(ColourUtility& utility, ProgramFolders& folders, Prompts& prompts);
 // "Load File From Tab Delineated Text" and "Load File From JPG Image": after
 // the question, the file into the working table; the author becomes the
 // file's path and the version empty, even when the file could not be read.
-bool LoadColourUtilityText(ColourUtility& utility, ProgramState& state, Prompts& prompts);
-bool LoadColourUtilityJpg(ColourUtility& utility, ProgramState& state, Prompts& prompts);
+bool LoadColourUtilityText(ColourUtility& utility, ProgramFolders& folders, Prompts& prompts);
+bool LoadColourUtilityJpg(ColourUtility& utility, ProgramFolders& folders, Prompts& prompts);
 // "Reset From Kettrel Executable": after the question, the built-in values,
 // author "Kettrel" and version "1.0".
 bool ResetColourUtility(ColourUtility& utility, Prompts& prompts);
@@ -110,18 +113,19 @@ bool ResetColourUtility(ColourUtility& utility, Prompts& prompts);
 // with the spare text and the working table into the chosen colour file. A
 // file that could not be written is reported. True when it was written.
 bool SaveColourUtilityFile(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
-                          ProgramState& state, Prompts& prompts);
+                          ProgramFolders& folders, Prompts& prompts);
 // "Save As Default": after the question, the same into "kt_lovrgb.ldt" in
 // the program folder; once written, the working table becomes the reference
-// and the live table. A failed write is reported and changes neither.
+// and the live table's entries. A failed write is reported and changes
+// neither.
 bool SaveColourUtilityDefault(ColourUtility& utility, std::string_view authorField, std::string_view versionField,
-                             ProgramState& state, Prompts& prompts);
+                             ColorTable& liveTable, const std::string& programFolder, Prompts& prompts);
 
 // OK: after the question when the tables differ (No answers false: the
 // utility stays open), the working table becomes the live one.
-bool AcceptColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts);
+bool AcceptColourUtility(const ColourUtility& utility, ColorTable& liveTable, Prompts& prompts);
 // Cancel: after the question when the tables differ (No answers false), the
 // reference table becomes the live one again.
-bool CancelColourUtility(const ColourUtility& utility, ProgramState& state, Prompts& prompts);
+bool CancelColourUtility(const ColourUtility& utility, ColorTable& liveTable, Prompts& prompts);
 
 }  // namespace kettrel

@@ -119,7 +119,7 @@ ColourUtilityDialog::ColourUtilityDialog(ProgramState& state, Prompts& prompts, 
 {
     ui_->setupUi(this);
     layout()->setMenuBar(ui_->menuBar);
-    StartColourUtility(utility_, state_);
+    StartColourUtility(utility_, state_.colorTable, state_.liveSettings, state_.settingsBlock.colourUnit);
 
     {
         ChangeGuard::Hold quiet(guard_);
@@ -178,8 +178,8 @@ ColourUtilityDialog::ColourUtilityDialog(ProgramState& state, Prompts& prompts, 
                              prompts_);
     });
     OnMenu(1720, [this] {
-        SaveColourUtilityDefault(utility_, ControlText(this, kAuthorField), ControlText(this, kVersionField), state_,
-                                prompts_);
+        SaveColourUtilityDefault(utility_, ControlText(this, kAuthorField), ControlText(this, kVersionField),
+                                state_.colorTable, state_.programFolder, prompts_);
     });
 
     OnClicked(this, kHelpButton, [this] {
@@ -217,13 +217,13 @@ void ColourUtilityDialog::OnMenu(int ctrlId, std::function<void()> command)
 
 void ColourUtilityDialog::reject()
 {
-    if (CancelColourUtility(utility_, state_, prompts_))
+    if (CancelColourUtility(utility_, state_.colorTable, prompts_))
         QDialog::reject();
 }
 
 void ColourUtilityDialog::Accept()
 {
-    if (!AcceptColourUtility(utility_, state_, prompts_))
+    if (!AcceptColourUtility(utility_, state_.colorTable, prompts_))
         return;
     RememberWindowPos(this, kSlotColorUtilityDialog, state_);
     accept();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/form.h"
@@ -15,7 +16,6 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
 
 // What the folders page shows and opens besides its controls' texts.
 class FolderPageWindow {
@@ -51,14 +51,17 @@ public:
     };
     static constexpr int32_t kHelpTopic = 70003;
 
-    FolderSettingsForm(ProgramState& state, Prompts& prompts, FolderPageWindow& window);
+    // `reminders` tell whether the notice about folder tracking is still due.
+    FolderSettingsForm(DefaultFolders& folders, const ReminderFlags& reminders, const LiveSettings& live,
+                       Prompts& prompts, FolderPageWindow& window);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Cancel() override;
 
 private:
-    ProgramState& state_;
+    DefaultFolders& folders_;
+    const ReminderFlags& reminders_;
     Prompts& prompts_;
     FolderPageWindow& window_;
     const DefaultFolders saved_;
@@ -74,14 +77,16 @@ public:
         static constexpr int NeverAgain = 1794;
     };
 
-    explicit FolderTrackingNoticeForm(ProgramState& state);
+    // The flags are written to `programFolder`.
+    FolderTrackingNoticeForm(ReminderFlags& reminders, const std::string& programFolder, const LiveSettings& live);
 
     FormUpdate Open() override { return {}; }
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Ok() override;
 
 private:
-    ProgramState& state_;
+    ReminderFlags& reminders_;
+    const std::string& programFolder_;
 };
 
 }  // namespace kettrel

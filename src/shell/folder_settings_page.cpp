@@ -48,7 +48,8 @@ int RunFolderSettingsPage(const WindowContext& context)
     for (const FolderSettingsForm::Row& row : FolderSettingsForm::Ctrl::Rows)
         page.PaintControl(row.field, kNonEditableNumericsColours);
     FolderPage window(page);
-    FolderSettingsForm form(context.state, context.prompts, window);
+    ProgramState& state = context.state;
+    FolderSettingsForm form(state.defaultFolders, state.reminderFlags, state.liveSettings, context.prompts, window);
     return page.Run(form, kSlotSystemFileDirs) == QDialog::Accepted ? 1 : 0;
 }
 
@@ -56,7 +57,8 @@ int RunFolderTrackingNotice(const WindowContext& context)
 {
     FormDialog notice(context);
     Ui::FileDirNagDialog().setupUi(&notice);
-    FolderTrackingNoticeForm form(context.state);
+    ProgramState& state = context.state;
+    FolderTrackingNoticeForm form(state.reminderFlags, state.programFolder, state.liveSettings);
     return notice.Run(form, std::nullopt, false) == QDialog::Accepted ? 1 : 0;
 }
 

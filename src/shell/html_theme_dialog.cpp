@@ -106,7 +106,8 @@ HtmlThemeDialog::HtmlThemeDialog(ProgramState& state, Prompts& prompts, HtmlThem
         if (LoadThemeFromFile(editor_, state_, prompts_))
             ShowTheme();
     });
-    OnClicked(this, 1681, [this] { SaveThemeAsDefault(editor_, ControlText(this, kNameField), state_, prompts_); });
+    OnClicked(this, 1681,
+              [this] { SaveThemeAsDefault(editor_, ControlText(this, kNameField), state_.programFolder, prompts_); });
     OnClicked(this, kHelpButton, [this] {
         if (showHelp_)
             showHelp_(kHelpTopic);

@@ -2,7 +2,6 @@
 
 #include "base/prompts.h"
 #include "model/file_dialogs.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -70,7 +69,7 @@ void TakeThemeName(HtmlThemeEditor& editor, std::string_view nameField)
     SetText(editor.working.name, nameField.substr(0, kThemeNameChars));
 }
 
-bool SaveThemeToFile(HtmlThemeEditor& editor, std::string_view nameField, ProgramState& state, Prompts& prompts)
+bool SaveThemeToFile(HtmlThemeEditor& editor, std::string_view nameField, ProgramFolders& folders, Prompts& prompts)
 {
     TakeThemeName(editor, nameField);
     std::string proposal = editor.themePath;
@@ -81,7 +80,7 @@ bool SaveThemeToFile(HtmlThemeEditor& editor, std::string_view nameField, Progra
             if (c == '/' || c == '\\')
                 c = '_';
     }
-    const std::optional<std::string> path = SaveHtmlThemeFileDialog(state, prompts, proposal);
+    const std::optional<std::string> path = SaveHtmlThemeFileDialog(folders, prompts, proposal);
     if (!path)
         return false;
     editor.themePath = *path;
@@ -93,9 +92,9 @@ bool SaveThemeToFile(HtmlThemeEditor& editor, std::string_view nameField, Progra
     return true;
 }
 
-bool LoadThemeFromFile(HtmlThemeEditor& editor, ProgramState& state, Prompts& prompts)
+bool LoadThemeFromFile(HtmlThemeEditor& editor, ProgramFolders& folders, Prompts& prompts)
 {
-    const std::optional<std::string> path = OpenHtmlThemeFileDialog(state, prompts);
+    const std::optional<std::string> path = OpenHtmlThemeFileDialog(folders, prompts);
     if (!path)
         return false;
     editor.themePath = *path;
@@ -104,7 +103,7 @@ bool LoadThemeFromFile(HtmlThemeEditor& editor, ProgramState& state, Prompts& pr
     return true;
 }
 
-bool SaveThemeAsDefault(HtmlThemeEditor& editor, std::string_view nameField, const ProgramState& state,
+bool SaveThemeAsDefault(HtmlThemeEditor& editor, std::string_view nameField, const std::string& programFolder,
                         Prompts& prompts)
 {
     if (prompts.Message("Really Save This Theme as the Kettrel Default?", "Kettrel", MessageButtons::YesNo,
@@ -112,7 +111,7 @@ bool SaveThemeAsDefault(HtmlThemeEditor& editor, std::string_view nameField, con
         return false;
     TakeThemeName(editor, nameField);
     ChecksIntoWorkingCopy(editor);
-    if (!SaveDefaultHtmlTheme(state.programFolder, kDefaultHtmlThemeFileName, editor.working)) {
+    if (!SaveDefaultHtmlTheme(programFolder, kDefaultHtmlThemeFileName, editor.working)) {
         ReportNotWritten(prompts);
         return false;
     }

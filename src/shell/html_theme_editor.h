@@ -13,7 +13,7 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
+struct ProgramFolders;
 
 // At most this many characters of the name field are taken.
 inline constexpr std::size_t kThemeNameChars = 252;
@@ -61,17 +61,17 @@ void TakeThemeName(HtmlThemeEditor& editor, std::string_view nameField);
 // "Save Theme": the save dialog (proposing the remembered file, else the
 // theme's name), then the check boxes and the working copy into the file. A
 // file that cannot be written is reported. True when the theme was saved.
-bool SaveThemeToFile(HtmlThemeEditor& editor, std::string_view nameField, ProgramState& state, Prompts& prompts);
+bool SaveThemeToFile(HtmlThemeEditor& editor, std::string_view nameField, ProgramFolders& folders, Prompts& prompts);
 
 // "Load Theme": the open dialog, then the file into the working copy (the
 // grey built-in theme when it cannot be read) and the check boxes from it.
 // True when a file was chosen.
-bool LoadThemeFromFile(HtmlThemeEditor& editor, ProgramState& state, Prompts& prompts);
+bool LoadThemeFromFile(HtmlThemeEditor& editor, ProgramFolders& folders, Prompts& prompts);
 
 // "Save As Default Theme": asks first; on Yes writes the working copy (name
-// and check boxes taken) as the default theme file. The current theme does
-// not change. True when the file was written.
-bool SaveThemeAsDefault(HtmlThemeEditor& editor, std::string_view nameField, const ProgramState& state,
+// and check boxes taken) as the default theme file in the program folder.
+// The current theme does not change. True when the file was written.
+bool SaveThemeAsDefault(HtmlThemeEditor& editor, std::string_view nameField, const std::string& programFolder,
                         Prompts& prompts);
 
 // OK: the check boxes and the name into the working copy, which becomes the

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "model/system_files.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -29,18 +28,19 @@ void TurnOffJpgReminder(JpgReminder form, ReminderFlags& flags)
         flags.waterJpg = 0;
 }
 
-void ConfirmJpgReminder(const ProgramState& state)
+void ConfirmJpgReminder(const ReminderFlags& flags, const std::string& programFolder)
 {
     // A flags file that cannot be written only means the reminder shows again.
-    if (state.reminderFlags.mashJpg == 0 || state.reminderFlags.waterJpg == 0)
-        SaveReminderFlags(state.programFolder, state.reminderFlags);
+    if (flags.mashJpg == 0 || flags.waterJpg == 0)
+        SaveReminderFlags(programFolder, flags);
 }
 
-JpgReminderForm::JpgReminderForm(JpgReminder form, ProgramState& state, std::string mashJpgName,
-                                 std::string waterJpgName)
-    : Form(state.liveSettings, Frame{Ctrl::Ok, 0, 0, 0, 0}),
+JpgReminderForm::JpgReminderForm(JpgReminder form, ReminderFlags& flags, const std::string& programFolder,
+                                 const LiveSettings& live, std::string mashJpgName, std::string waterJpgName)
+    : Form(live, Frame{Ctrl::Ok, 0, 0, 0, 0}),
       form_(form),
-      state_(state),
+      flags_(flags),
+      programFolder_(programFolder),
       mashJpgName_(std::move(mashJpgName)),
       waterJpgName_(std::move(waterJpgName))
 {
@@ -59,13 +59,13 @@ FormUpdate JpgReminderForm::Open()
 FormUpdate JpgReminderForm::Clicked(int ctrl)
 {
     if (ctrl == Ctrl::MashDoNotShow || ctrl == Ctrl::BothDoNotShow || ctrl == Ctrl::WaterDoNotShow)
-        TurnOffJpgReminder(form_, state_.reminderFlags);
+        TurnOffJpgReminder(form_, flags_);
     return {};
 }
 
 FormUpdate JpgReminderForm::Ok()
 {
-    ConfirmJpgReminder(state_);
+    ConfirmJpgReminder(flags_, programFolder_);
     return Form::Ok();
 }
 

@@ -10,7 +10,7 @@
 
 namespace kettrel {
 
-struct ProgramState;
+struct LiveSettings;
 struct ReminderFlags;
 
 enum class JpgReminder {
@@ -28,8 +28,9 @@ std::optional<JpgReminder> JpgReminderToShow(bool mashChartWritten, bool waterCh
 // "Do not show me this message again." turns the form's reminders off at once.
 void TurnOffJpgReminder(JpgReminder form, ReminderFlags& flags);
 
-// OK: when either reminder is off (now or from before) the flags are saved.
-void ConfirmJpgReminder(const ProgramState& state);
+// OK: when either reminder is off (now or from before) the flags are saved
+// in the program folder.
+void ConfirmJpgReminder(const ReminderFlags& flags, const std::string& programFolder);
 
 // The reminder's window: the names of the files written (each form has the
 // fields of the charts it names), its "Do not show" check box and OK.
@@ -45,7 +46,9 @@ public:
         static constexpr int WaterDoNotShow = 1789;
     };
 
-    JpgReminderForm(JpgReminder form, ProgramState& state, std::string mashJpgName, std::string waterJpgName);
+    // The flags are written to `programFolder`.
+    JpgReminderForm(JpgReminder form, ReminderFlags& flags, const std::string& programFolder, const LiveSettings& live,
+                    std::string mashJpgName, std::string waterJpgName);
 
     FormUpdate Open() override;
     // The check box turns the reminder off at the click; unchecking does
@@ -55,7 +58,8 @@ public:
 
 private:
     JpgReminder form_;
-    ProgramState& state_;
+    ReminderFlags& flags_;
+    const std::string& programFolder_;
     std::string mashJpgName_;
     std::string waterJpgName_;
 };

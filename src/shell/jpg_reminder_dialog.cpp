@@ -20,7 +20,9 @@ int RunJpgReminder(const WindowContext& context, JpgReminder form, const std::st
     case JpgReminder::WaterJpgName: Ui::WaterJpgName().setupUi(&dialog); break;
     case JpgReminder::MashAndWaterJpg: Ui::MashAndWaterJpg().setupUi(&dialog); break;
     }
-    JpgReminderForm reminder(form, context.state, mashJpgName, waterJpgName);
+    ProgramState& state = context.state;
+    JpgReminderForm reminder(form, state.reminderFlags, state.programFolder, state.liveSettings, mashJpgName,
+                             waterJpgName);
     return dialog.Run(reminder, std::nullopt, false) == QDialog::Accepted ? 1 : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/printer_settings_form.h"
 
-#include "shell/program_state.h"
 #include "shell/settings_general_rules.h"
 
 namespace kettrel {
@@ -11,9 +10,9 @@ using Ctrl = PrinterSettingsForm::Ctrl;
 
 }  // namespace
 
-PrinterSettingsForm::PrinterSettingsForm(ProgramState& state, Prompts& prompts, PrinterPageWindow& window)
-    : SettingsForm(state.settingsBlock, state.liveSettings, kHelpTopic),
-      state_(state),
+PrinterSettingsForm::PrinterSettingsForm(const PrinterPageParts& parts, Prompts& prompts, PrinterPageWindow& window)
+    : SettingsForm(parts.block, parts.live, kHelpTopic),
+      parts_(parts),
       prompts_(prompts),
       window_(window)
 {
@@ -55,9 +54,9 @@ FormUpdate PrinterSettingsForm::Clicked(int ctrl)
         block_.rememberWindowPositions = ToggledRememberWindowPositions(block_.rememberWindowPositions);
         update.Check(ctrl, block_.rememberWindowPositions == 1);
     } else if (ctrl == Ctrl::ResetReminders) {
-        ResetAllReminderMessages(state_, prompts_);
+        ResetAllReminderMessages(parts_.reminderFlags, parts_.programFolder, prompts_);
     } else if (ctrl == Ctrl::ResetPositions) {
-        if (ResetAllWindowPositions(state_, prompts_))
+        if (ResetAllWindowPositions(parts_.windowPositions, parts_.programFolder, prompts_))
             window_.PlaceAgain();
     }
     return update;
@@ -65,7 +64,7 @@ FormUpdate PrinterSettingsForm::Clicked(int ctrl)
 
 FormUpdate PrinterSettingsForm::Ok()
 {
-    AcceptPrinterPage(state_);
+    AcceptPrinterPage(block_, parts_.live);
     return Form::Ok();
 }
 

@@ -6,13 +6,25 @@
 // reset.
 
 #include <cstdint>
+#include <string>
 
+#include "model/system_files.h"
 #include "shell/settings_form.h"
 
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
+
+// The parts of the program state the printer page works on.
+struct PrinterPageParts {
+    SettingsBlock& block;
+    // Its window-position choice follows the block's on OK.
+    LiveSettings& live;
+    // Reset by the page's buttons and written at once to the program folder.
+    ReminderFlags& reminderFlags;
+    WindowPositionTable& windowPositions;
+    const std::string& programFolder;
+};
 
 // What the printer page asks of its window.
 class PrinterPageWindow {
@@ -37,7 +49,7 @@ public:
     };
     static constexpr int32_t kHelpTopic = 60005;
 
-    PrinterSettingsForm(ProgramState& state, Prompts& prompts, PrinterPageWindow& window);
+    PrinterSettingsForm(const PrinterPageParts& parts, Prompts& prompts, PrinterPageWindow& window);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -48,7 +60,7 @@ protected:
     void Restore(SettingsBlock& block, const SettingsBlock& snapshot) override;
 
 private:
-    ProgramState& state_;
+    PrinterPageParts parts_;
     Prompts& prompts_;
     PrinterPageWindow& window_;
 };

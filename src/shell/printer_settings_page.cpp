@@ -25,13 +25,18 @@ private:
 
 }  // namespace
 
+PrinterPageParts PrinterPagePartsOf(ProgramState& s)
+{
+    return PrinterPageParts{s.settingsBlock, s.liveSettings, s.reminderFlags, s.windowPositions, s.programFolder};
+}
+
 int RunPrinterSettingsPage(const WindowContext& context)
 {
     FormDialog page(context);
     page.PlaceOverMainWindow();
     Ui::SystemPrePrintDialog().setupUi(&page);
     PlacedPage window(page);
-    PrinterSettingsForm form(context.state, context.prompts, window);
+    PrinterSettingsForm form(PrinterPagePartsOf(context.state), context.prompts, window);
     return page.Run(form, kSlotSystemPrePrintDialog) == QDialog::Accepted ? 1 : 0;
 }
 

@@ -3,7 +3,6 @@
 #include "base/byte_codec.h"
 #include "base/prompts.h"
 #include "model/file_dialogs.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -42,11 +41,11 @@ bool ChooseDefaultFolder(DefaultFolders& folders, Prompts& prompts, std::size_t 
     return true;
 }
 
-bool ToggleFolderTracking(ProgramState& state)
+bool ToggleFolderTracking(DefaultFolders& folders, const ReminderFlags& flags)
 {
-    uint8_t& track = state.defaultFolders.trackFolders;
+    uint8_t& track = folders.trackFolders;
     track = ToggledFlag(track);
-    return track != 0 && state.reminderFlags.folderTracking == 1;
+    return track != 0 && flags.folderTracking == 1;
 }
 
 void TurnOffFolderTrackingNotice(ReminderFlags& flags)
@@ -54,10 +53,10 @@ void TurnOffFolderTrackingNotice(ReminderFlags& flags)
     flags.folderTracking = 0;
 }
 
-void ConfirmFolderTrackingNotice(const ProgramState& state)
+void ConfirmFolderTrackingNotice(const ReminderFlags& flags, const std::string& programFolder)
 {
-    if (state.reminderFlags.folderTracking == 0)
-        SaveReminderFlags(state.programFolder, state.reminderFlags);
+    if (flags.folderTracking == 0)
+        SaveReminderFlags(programFolder, flags);
 }
 
 // --- competition form details -------------------------------------------------
@@ -133,58 +132,58 @@ int32_t ToggledRememberWindowPositions(int32_t value)
     return value == 1 ? 0 : 1;
 }
 
-bool ResetAllReminderMessages(ProgramState& state, Prompts& prompts)
+bool ResetAllReminderMessages(ReminderFlags& flags, const std::string& programFolder, Prompts& prompts)
 {
     if (prompts.Message("Really Reset All Reminder Messages?", "Kettrel", MessageButtons::YesNo,
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
-    state.reminderFlags = ReminderFlags{1, 1, 1};
-    SaveReminderFlags(state.programFolder, state.reminderFlags);
+    flags = ReminderFlags{1, 1, 1};
+    SaveReminderFlags(programFolder, flags);
     return true;
 }
 
-bool ResetAllWindowPositions(ProgramState& state, Prompts& prompts)
+bool ResetAllWindowPositions(WindowPositionTable& positions, const std::string& programFolder, Prompts& prompts)
 {
     if (prompts.Message("Really Reset All Window Positions?", "Kettrel", MessageButtons::YesNo,
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
-    state.windowPositions = WindowPositionTable{};
-    SaveGlobalWindowPositions(state.programFolder, state.windowPositions);
+    positions = WindowPositionTable{};
+    SaveGlobalWindowPositions(programFolder, positions);
     return true;
 }
 
-void AcceptPrinterPage(ProgramState& state)
+void AcceptPrinterPage(const SettingsBlock& block, LiveSettings& live)
 {
-    state.liveSettings.rememberWindowPositions = state.settingsBlock.rememberWindowPositions;
+    live.rememberWindowPositions = block.rememberWindowPositions;
 }
 
 // --- screen colours, bitmaps and artwork --------------------------------------
 
 namespace {
 
-template <class State, class Values, class Pair>
-void ColourPageFields(State& state, Values& values, Pair pair)
+template <class Block, class Live, class Values, class Pair>
+void ColourPageFields(Block& block, Live& live, Values& values, Pair pair)
 {
-    pair(state.liveSettings.screenColours, values.liveScreenColours);
-    pair(state.settingsBlock.artworkTheme, values.artworkTheme);
-    pair(state.settingsBlock.toolButtonBitmaps, values.toolButtonBitmaps);
-    pair(state.settingsBlock.noPrinterHelpBitmaps, values.noPrinterHelpBitmaps);
-    pair(state.settingsBlock.spikeLineThickness, values.spikeLineThickness);
-    pair(state.settingsBlock.spikeLineSolid, values.spikeLineSolid);
+    pair(live.screenColours, values.liveScreenColours);
+    pair(block.artworkTheme, values.artworkTheme);
+    pair(block.toolButtonBitmaps, values.toolButtonBitmaps);
+    pair(block.noPrinterHelpBitmaps, values.noPrinterHelpBitmaps);
+    pair(block.spikeLineThickness, values.spikeLineThickness);
+    pair(block.spikeLineSolid, values.spikeLineSolid);
 }
 
 }  // namespace
 
-ColourPageValues TakeColourPageValues(const ProgramState& state)
+ColourPageValues TakeColourPageValues(const SettingsBlock& block, const LiveSettings& live)
 {
     ColourPageValues values;
-    ColourPageFields(state, values, kTakeSetting);
+    ColourPageFields(block, live, values, kTakeSetting);
     return values;
 }
 
-void RestoreColourPageValues(ProgramState& state, const ColourPageValues& values)
+void RestoreColourPageValues(SettingsBlock& block, LiveSettings& live, const ColourPageValues& values)
 {
-    ColourPageFields(state, values, kRestoreSetting);
+    ColourPageFields(block, live, values, kRestoreSetting);
 }
 
 bool ChooseScreenColour(LiveSettings& live, Prompts& prompts, ScreenColourKind kind, bool background)
@@ -193,9 +192,9 @@ bool ChooseScreenColour(LiveSettings& live, Prompts& prompts, ScreenColourKind k
     return ChooseColorDialog(prompts, background ? pair.background : pair.text);
 }
 
-bool ArtworkThemeNeedsRestart(const ProgramState& state)
+bool ArtworkThemeNeedsRestart(const SettingsBlock& block, const LiveSettings& live)
 {
-    return state.settingsBlock.artworkTheme != state.liveSettings.artworkThemeInEffect;
+    return block.artworkTheme != live.artworkThemeInEffect;
 }
 
 }  // namespace kettrel

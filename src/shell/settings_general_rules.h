@@ -17,7 +17,6 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
 
 // A check box's setting: 0 becomes 1, anything else 0.
 uint8_t ToggledFlag(uint8_t value);
@@ -36,13 +35,14 @@ bool ChooseDefaultFolder(DefaultFolders& folders, Prompts& prompts, std::size_t 
 
 // The tracking check box: toggles the flag; true when tracking is now on and
 // the one-time notice about it is still due.
-bool ToggleFolderTracking(ProgramState& state);
+bool ToggleFolderTracking(DefaultFolders& folders, const ReminderFlags& flags);
 
 // The notice's "Do not show me this message again." box: off for good (a
 // second click does not turn it back on).
 void TurnOffFolderTrackingNotice(ReminderFlags& flags);
-// The notice's OK: the flags are written when the notice was turned off.
-void ConfirmFolderTrackingNotice(const ProgramState& state);
+// The notice's OK: the flags are written to the program folder when the
+// notice was turned off.
+void ConfirmFolderTrackingNotice(const ReminderFlags& flags, const std::string& programFolder);
 
 // ---------------------------------------------------------------------------
 // Competition form details.
@@ -88,14 +88,15 @@ void RestorePrinterPageValues(SettingsBlock& block, const PrinterPageValues& val
 int32_t ToggledRememberWindowPositions(int32_t value);
 
 // "Show All Reminder Messages": asks; on Yes every reminder is due again and
-// the flags are written. True on Yes.
-bool ResetAllReminderMessages(ProgramState& state, Prompts& prompts);
+// the flags are written to the program folder. True on Yes.
+bool ResetAllReminderMessages(ReminderFlags& flags, const std::string& programFolder, Prompts& prompts);
 // "Reset All Window Positions to Default": asks; on Yes every remembered
-// position is cleared and the table written. True on Yes.
-bool ResetAllWindowPositions(ProgramState& state, Prompts& prompts);
+// position is cleared and the table written to the program folder. True on
+// Yes.
+bool ResetAllWindowPositions(WindowPositionTable& positions, const std::string& programFolder, Prompts& prompts);
 
 // OK: the window-position choice governs from now on, this page included.
-void AcceptPrinterPage(ProgramState& state);
+void AcceptPrinterPage(const SettingsBlock& block, LiveSettings& live);
 
 // ---------------------------------------------------------------------------
 // Screen colours, button bitmaps and artwork.
@@ -108,15 +109,15 @@ struct ColourPageValues {
     int32_t spikeLineThickness = 0;
     int32_t spikeLineSolid = 0;
 };
-ColourPageValues TakeColourPageValues(const ProgramState& state);
-void RestoreColourPageValues(ProgramState& state, const ColourPageValues& values);
+ColourPageValues TakeColourPageValues(const SettingsBlock& block, const LiveSettings& live);
+void RestoreColourPageValues(SettingsBlock& block, LiveSettings& live, const ColourPageValues& values);
 
 // "Foreground" or "Background" of a kind: the colour chooser starting from
 // the live colour, which takes the chosen one. True when a colour was chosen.
 bool ChooseScreenColour(LiveSettings& live, Prompts& prompts, ScreenColourKind kind, bool background);
 
 // OK: a theme other than the one in effect needs a restart first.
-bool ArtworkThemeNeedsRestart(const ProgramState& state);
+bool ArtworkThemeNeedsRestart(const SettingsBlock& block, const LiveSettings& live);
 inline constexpr const char* kArtworkRestartMessage =
     "You Must Save the Systems Settings as the Default and Re-Start Kettrel Before the New Art Scheme Will Take "
     "Effect!";

@@ -3,7 +3,7 @@
 // and beer colour, and the colour calibration page. The system settings
 // dialog opens each with its page button, modal to itself.
 //
-// Every page edits ProgramState.settingsBlock in place as the user works (the
+// Every page edits the settings block in place as the user works (the
 // live settings follow only when the settings dialog commits or applies the
 // block). Its Cancel (or Escape) puts back the fields it edits; OK keeps them
 // and remembers the page's position. Each function answers true when the page

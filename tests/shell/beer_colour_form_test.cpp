@@ -52,6 +52,10 @@ protected:
     }
 
     SettingsBlock& Block() { return state.settingsBlock; }
+    ColourCalibrationParts CalibrationParts()
+    {
+        return ColourCalibrationParts{state.settingsBlock, state.liveSettings, state.colorTable, state.programFolder};
+    }
 
     void ExpectEnabled(const FormDriver& d, bool alpha, bool adjustment)
     {
@@ -106,7 +110,7 @@ TEST_F(BeerColourFormTest, PackedAlphaIsShownInItsTwoPartsAndWrittenBackTheSame)
 {
     Block().swatchTransparencyMode = kSwatchEntryAlpha;
     Block().swatchAlpha = 0x1C8;
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     EXPECT_EQ(d.Text(Ctrl::GlobalAlpha), "200");
     EXPECT_EQ(d.Text(Ctrl::Adjustment), "  1");
@@ -122,7 +126,7 @@ TEST_F(BeerColourFormTest, WithoutTransparencyBothSwitchesAreOffAndTheAlphaContr
 {
     Block().swatchTransparencyMode = kSwatchOpaque;
     Block().swatchAlpha = 0x1C8;
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     EXPECT_FALSE(d.Checked(Ctrl::UseGlobalAlpha));
     EXPECT_FALSE(d.Checked(Ctrl::UseEntryAlpha));
@@ -139,7 +143,7 @@ TEST_F(BeerColourFormTest, TheTwoTransparencySwitchesAreNeverBothOn)
 {
     Block().swatchTransparencyMode = kSwatchOpaque;
     {
-        ColourCalibrationForm form(state, prompts, window);
+        ColourCalibrationForm form(CalibrationParts(), prompts, window);
         FormDriver d(form);
         d.Click(Ctrl::UseGlobalAlpha);
         EXPECT_TRUE(d.Checked(Ctrl::UseGlobalAlpha));
@@ -152,7 +156,7 @@ TEST_F(BeerColourFormTest, TheTwoTransparencySwitchesAreNeverBothOn)
     }
     EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
 
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     d.Click(Ctrl::UseEntryAlpha);
     EXPECT_FALSE(d.Checked(Ctrl::UseEntryAlpha));
@@ -169,7 +173,7 @@ TEST_F(BeerColourFormTest, SwatchesShowTheOffsetsAndTheTransparencyBeingEdited)
 {
     Block().swatchTransparencyMode = kSwatchGlobalAlpha;
     Block().swatchAlpha = 128;
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     EXPECT_EQ(window.swatches[kStrawSwatch],
               Word(ColourBlendWhite(248, 128), ColourBlendWhite(247, 128), ColourBlendWhite(83, 128)));
@@ -196,7 +200,7 @@ TEST_F(BeerColourFormTest, AnAdjustmentOfMinusAHundredTurnsFaintEntriesWhite)
     state.colorTable.entries[kTwoSrmEntry].alpha = 100;
     Block().swatchTransparencyMode = kSwatchEntryAlpha;
     Block().swatchAlpha = PackSwatchAlpha(-100, 255);
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     EXPECT_EQ(d.Text(Ctrl::Adjustment), "-100");
     EXPECT_EQ(window.swatches[kStrawSwatch], Word(255, 255, 255));
@@ -209,7 +213,7 @@ TEST_F(BeerColourFormTest, AnAdjustmentOfMinusAHundredTurnsFaintEntriesWhite)
 TEST_F(BeerColourFormTest, LabelsShowTheColourUnitBeingEdited)
 {
     Block().colourUnit = 1;
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     EXPECT_EQ(d.Text(Ctrl::UnitGroup), "EBC Units - New Method");
     const char* expected[] = {"4", "12", "20", "30", "39", "59"};
@@ -232,7 +236,7 @@ TEST_F(BeerColourFormTest, CancelDropsWhatTheColourUtilityDidToTheTable)
         state.colorTable.entries[kTwoSrmEntry].red = 0;
         return true;
     };
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     d.Click(Ctrl::ColourUtility);
     EXPECT_EQ(window.swatches[kStrawSwatch] & 0xFF, 0u);
@@ -250,7 +254,7 @@ TEST_F(BeerColourFormTest, CancelDropsWhatTheColourUtilityDidToTheTable)
 TEST_F(BeerColourFormTest, CancelWithoutAColourFileSaysSoAndKeepsTheBuiltInTable)
 {
     state.colorTable.entries[kTwoSrmEntry].green = 1;
-    ColourCalibrationForm form(state, prompts, window);
+    ColourCalibrationForm form(CalibrationParts(), prompts, window);
     FormDriver d(form);
     EXPECT_EQ(d.Escape(), 0);
     ASSERT_EQ(prompts.messages.size(), 1u);

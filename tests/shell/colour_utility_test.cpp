@@ -69,7 +69,7 @@ protected:
         state.liveSettings.colorAdjustment.green = -3;
         state.liveSettings.colorAdjustment.blue = 40;
         state.liveSettings.swatchAlphaOffset = -20;
-        StartColourUtility(utility, state);
+        StartColourUtility(utility, state.colorTable, state.liveSettings, state.settingsBlock.colourUnit);
     }
 
     void ExpectQuestion(std::size_t index, const std::string& text)
@@ -102,7 +102,7 @@ TEST_F(ColourUtilityTest, OpensOnCopiesOfTheLiveTableWithTheLiveAdjustments)
 
     // The block's colour unit, not the live one: the settings being edited.
     state.settingsBlock.colourUnit = 1;
-    StartColourUtility(utility, state);
+    StartColourUtility(utility, state.colorTable, state.liveSettings, state.settingsBlock.colourUnit);
     EXPECT_EQ(utility.colourUnit, 1);
 }
 
@@ -430,12 +430,12 @@ TEST_F(ColourUtilityTest, SaveAsDefaultMakesTheTableTheReferenceAndTheLiveOne)
 {
     utility.working = OtherEntries();
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(SaveColourUtilityDefault(utility, "x", "y", state, prompts));
+    EXPECT_FALSE(SaveColourUtilityDefault(utility, "x", "y", state.colorTable, state.programFolder, prompts));
     ExpectQuestion(0, "Do you really want to copy this color set to the default Kettrel color data file?");
     EXPECT_FALSE(FileExists(folder.File("kt_lovrgb.ldt")));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveColourUtilityDefault(utility, "me", "2", state, prompts));
+    ASSERT_TRUE(SaveColourUtilityDefault(utility, "me", "2", state.colorTable, state.programFolder, prompts));
     ColorFileTexts texts;
     ColorEntries read{};
     ASSERT_TRUE(ReadColorFile(folder.File("kt_lovrgb.ldt"), texts, read));
@@ -447,7 +447,7 @@ TEST_F(ColourUtilityTest, SaveAsDefaultMakesTheTableTheReferenceAndTheLiveOne)
     EXPECT_EQ(TextOf(state.colorTable.texts.author), "Kettrel");
 
     // A later Cancel keeps the saved table.
-    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state.colorTable, prompts));
     EXPECT_EQ(prompts.messages.size(), 2u);
     EXPECT_TRUE(SameColours(state.colorTable.entries, OtherEntries()));
 }
@@ -457,7 +457,7 @@ TEST_F(ColourUtilityTest, AFailedSaveAsDefaultIsReportedAndKeepsThePreviousTable
     state.programFolder = folder.File("gone") + "/";
     utility.working = OtherEntries();
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(SaveColourUtilityDefault(utility, "me", "2", state, prompts));
+    EXPECT_FALSE(SaveColourUtilityDefault(utility, "me", "2", state.colorTable, state.programFolder, prompts));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].text, "Error Writing Color File!");
     EXPECT_EQ(prompts.messages[1].caption, "Kettrel Error");
@@ -466,7 +466,7 @@ TEST_F(ColourUtilityTest, AFailedSaveAsDefaultIsReportedAndKeepsThePreviousTable
     EXPECT_TRUE(SameColours(utility.working, OtherEntries()));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state.colorTable, prompts));
     EXPECT_TRUE(SameColours(state.colorTable.entries, BuiltinEntries()));
 }
 
@@ -477,13 +477,13 @@ TEST_F(ColourUtilityTest, ClosingWithoutChangesAsksNothing)
     // Colours alone (as a text file may give them) are no change.
     for (auto& entry : utility.working)
         entry.srm = 1.0f;
-    EXPECT_TRUE(AcceptColourUtility(utility, state, prompts));
+    EXPECT_TRUE(AcceptColourUtility(utility, state.colorTable, prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.colorTable.entries[5].srm, 1.0f);
 
-    StartColourUtility(utility, state);
+    StartColourUtility(utility, state.colorTable, state.liveSettings, state.settingsBlock.colourUnit);
     utility.working = BuiltinEntries();
-    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state.colorTable, prompts));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(state.colorTable.entries[5].srm, 1.0f);
 }
@@ -495,21 +495,21 @@ TEST_F(ColourUtilityTest, ClosingAfterChangesAsksAndNoKeepsTheUtilityOpen)
     utility.working[0].red = 1;
 
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(AcceptColourUtility(utility, state, prompts));
+    EXPECT_FALSE(AcceptColourUtility(utility, state.colorTable, prompts));
     ExpectQuestion(1,
                    "You have made modifications to the color values!\n\nWhile these values will be used in Kettrel "
                    "memory, they will not be saved permanently.\n\nTo save the values permanently you must use the "
                    "File functions from the Color Spectrum Utility Dialog.\n\nDo you want to exit without saving "
                    "these values?");
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(CancelColourUtility(utility, state, prompts));
+    EXPECT_FALSE(CancelColourUtility(utility, state.colorTable, prompts));
     ExpectQuestion(2,
                    "You have made modifications to the color values!\n\nAre you sure you want to exit without "
                    "saving these values?");
     EXPECT_TRUE(SameColours(state.colorTable.entries, BuiltinEntries()));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(AcceptColourUtility(utility, state, prompts));
+    EXPECT_TRUE(AcceptColourUtility(utility, state.colorTable, prompts));
     EXPECT_EQ(state.colorTable.entries[0].red, 1);
     // The colour file on disk is not touched by OK.
     EXPECT_FALSE(FileExists(folder.File("kt_lovrgb.ldt")));
@@ -518,14 +518,14 @@ TEST_F(ColourUtilityTest, ClosingAfterChangesAsksAndNoKeepsTheUtilityOpen)
 TEST_F(ColourUtilityTest, CancelPutsBackTheTableAsItWas)
 {
     state.colorTable.entries = OtherEntries();
-    StartColourUtility(utility, state);
+    StartColourUtility(utility, state.colorTable, state.liveSettings, state.settingsBlock.colourUnit);
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
     ASSERT_TRUE(ResetColourUtility(utility, prompts));
     // Something else may have changed the live table meanwhile.
     state.colorTable.entries[4].green = 0;
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(CancelColourUtility(utility, state, prompts));
+    EXPECT_TRUE(CancelColourUtility(utility, state.colorTable, prompts));
     EXPECT_TRUE(SameColours(state.colorTable.entries, OtherEntries()));
 }
 

@@ -42,7 +42,7 @@ TEST_F(GeneralSettingsFormTest, FolderPageShowsTheFoldersAndBrowsesForThem)
 {
     state.defaultFolders.trackFolders = 1;
     RecordingFolderPage window;
-    FolderSettingsForm form(state, prompts, window);
+    FolderSettingsForm form(state.defaultFolders, state.reminderFlags, state.liveSettings, prompts, window);
     FormDriver d(form);
     EXPECT_EQ(window.paths.size(), 8u);
     EXPECT_EQ(window.paths[1729], state.programFolder + "Recipes/");
@@ -69,7 +69,7 @@ TEST_F(GeneralSettingsFormTest, FolderPageShowsTheFoldersAndBrowsesForThem)
 TEST_F(GeneralSettingsFormTest, FolderPageCancelPutsTheFoldersAndTrackingBack)
 {
     RecordingFolderPage window;
-    FolderSettingsForm form(state, prompts, window);
+    FolderSettingsForm form(state.defaultFolders, state.reminderFlags, state.liveSettings, prompts, window);
     FormDriver d(form);
     prompts.pathAnswers = {"/srv/beer"};
     d.Click(1742);
@@ -86,14 +86,14 @@ TEST_F(GeneralSettingsFormTest, FolderTrackingNoticeTurnedOffComesNeverAgain)
 {
     RecordingFolderPage window;
     window.onNotice = [&] {
-        FolderTrackingNoticeForm notice(state);
+        FolderTrackingNoticeForm notice(state.reminderFlags, state.programFolder, state.liveSettings);
         FormDriver n(notice);
         n.Click(FolderTrackingNoticeForm::Ctrl::NeverAgain);
         n.Click(FolderTrackingNoticeForm::Ctrl::NeverAgain);  // a second click does not bring it back
         EXPECT_EQ(n.Ok(), 1);
     };
     {
-        FolderSettingsForm form(state, prompts, window);
+        FolderSettingsForm form(state.defaultFolders, state.reminderFlags, state.liveSettings, prompts, window);
         FormDriver d(form);
         d.Click(FolderCtrl::Track);
         EXPECT_EQ(window.notices, 1);
@@ -114,7 +114,7 @@ TEST_F(GeneralSettingsFormTest, FolderTrackingNoticeTurnedOffComesNeverAgain)
 
 TEST_F(GeneralSettingsFormTest, FolderTrackingNoticeEscapedIsNotWritten)
 {
-    FolderTrackingNoticeForm notice(state);
+    FolderTrackingNoticeForm notice(state.reminderFlags, state.programFolder, state.liveSettings);
     FormDriver n(notice);
     n.Click(FolderTrackingNoticeForm::Ctrl::NeverAgain);
     EXPECT_EQ(n.Escape(), 0);
@@ -166,6 +166,11 @@ public:
 
 using PrinterCtrl = PrinterSettingsForm::Ctrl;
 
+PrinterPageParts PrinterParts(ProgramState& s)
+{
+    return PrinterPageParts{s.settingsBlock, s.liveSettings, s.reminderFlags, s.windowPositions, s.programFolder};
+}
+
 TEST_F(GeneralSettingsFormTest, PrinterPageChecksTheScaleThatMatchesExactly)
 {
     struct Case {
@@ -175,7 +180,7 @@ TEST_F(GeneralSettingsFormTest, PrinterPageChecksTheScaleThatMatchesExactly)
     for (const Case c : {Case{1.0f, 1310}, Case{0.75f, 1313}, Case{0.5f, 1314}, Case{0.25f, 1315}, Case{0.6f, 0}}) {
         state.settingsBlock.printScale = c.scale;
         PlacementCounter window;
-        PrinterSettingsForm form(state, prompts, window);
+        PrinterSettingsForm form(PrinterParts(state), prompts, window);
         FormDriver d(form);
         for (const int id : PrinterCtrl::ScaleButtons)
             EXPECT_EQ(d.Checked(id), id == c.checked) << c.scale << " " << id;
@@ -188,7 +193,7 @@ TEST_F(GeneralSettingsFormTest, PrinterPageKeepsJpegQualityAndDmeScalarWithinThe
     block.jpgQuality = 20;
     block.dmeScalar = 0.3f;
     PlacementCounter window;
-    PrinterSettingsForm form(state, prompts, window);
+    PrinterSettingsForm form(PrinterParts(state), prompts, window);
     FormDriver d(form);
     EXPECT_EQ(d.Text(PrinterCtrl::JpgQuality), " 20");
     EXPECT_EQ(d.Text(PrinterCtrl::DmeScalar), "0.30");
@@ -227,7 +232,7 @@ TEST_F(GeneralSettingsFormTest, PrinterPageCancelPutsBackItsSixSettings)
     block.rememberWindowPositions = 2;
     const std::vector<uint8_t> before = EncodeSettingsBlock(block);
     PlacementCounter window;
-    PrinterSettingsForm form(state, prompts, window);
+    PrinterSettingsForm form(PrinterParts(state), prompts, window);
     FormDriver d(form);
     EXPECT_TRUE(d.Checked(818));
     EXPECT_FALSE(d.Checked(PrinterCtrl::RememberPositions));  // only 1 counts as on
@@ -256,7 +261,7 @@ TEST_F(GeneralSettingsFormTest, PrinterPageOkMakesTheWindowPositionChoiceLive)
     state.settingsBlock.rememberWindowPositions = 0;
     state.liveSettings.rememberWindowPositions = 0;
     PlacementCounter window;
-    PrinterSettingsForm form(state, prompts, window);
+    PrinterSettingsForm form(PrinterParts(state), prompts, window);
     FormDriver d(form);
     d.Click(PrinterCtrl::RememberPositions);
     EXPECT_EQ(state.liveSettings.rememberWindowPositions, 0);
@@ -269,7 +274,7 @@ TEST_F(GeneralSettingsFormTest, PrinterPageResetsRemindersAndPositionsForGood)
     state.reminderFlags = ReminderFlags{0, 1, 0};
     state.windowPositions.slots[3].right = 100;
     PlacementCounter window;
-    PrinterSettingsForm form(state, prompts, window);
+    PrinterSettingsForm form(PrinterParts(state), prompts, window);
     FormDriver d(form);
     prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Yes};
     d.Click(PrinterCtrl::ResetReminders);
@@ -312,7 +317,7 @@ TEST_F(GeneralSettingsFormTest, ColourPageSamplesShowTheirOwnKindsColours)
     for (int kind = 0; kind < kScreenColourPairCount; ++kind)
         state.liveSettings.screenColours[kind] = {0x00000010u * (kind + 1), 0x00100000u * (kind + 1)};
     RecordingSamples samples(state.liveSettings);
-    ColourSettingsForm form(state, prompts, samples);
+    ColourSettingsForm form(state.settingsBlock, state.liveSettings, prompts, samples);
     FormDriver d(form);
     const std::pair<ScreenColourKind, int> rows[] = {
         {kStyleGuidelinesColours, 1125}, {kNonEditableNumericsColours, 1128}, {kNonEditableTextColours, 1131},
@@ -331,7 +336,7 @@ TEST_F(GeneralSettingsFormTest, ColourPageCancelBringsBackTheColoursWithTheirBru
 {
     const ScreenColourPair before = state.liveSettings.screenColours[kPickListBoxColours];
     RecordingSamples samples(state.liveSettings);
-    ColourSettingsForm form(state, prompts, samples);
+    ColourSettingsForm form(state.settingsBlock, state.liveSettings, prompts, samples);
     FormDriver d(form);
     prompts.colourAnswers = {0x00ABCDEF, 0x00123456, std::nullopt};
     d.Click(1142);
@@ -358,7 +363,7 @@ TEST_F(GeneralSettingsFormTest, ColourPageShowsAndStoresTheBitmapAndSpikeChoices
     block.spikeLineSolid = 7;      // anything but 1 shows as dashed
     const std::vector<uint8_t> before = EncodeSettingsBlock(block);
     RecordingSamples samples(state.liveSettings);
-    ColourSettingsForm form(state, prompts, samples);
+    ColourSettingsForm form(state.settingsBlock, state.liveSettings, prompts, samples);
     FormDriver d(form);
     EXPECT_TRUE(d.Checked(1201));
     EXPECT_FALSE(d.Checked(ColourCtrl::ToolBitmaps));
@@ -390,7 +395,7 @@ TEST_F(GeneralSettingsFormTest, ColourPageAsksForARestartOnlyForAThemeNotInEffec
     state.liveSettings.artworkThemeInEffect = 0;
     RecordingSamples samples(state.liveSettings);
     {
-        ColourSettingsForm form(state, prompts, samples);
+        ColourSettingsForm form(state.settingsBlock, state.liveSettings, prompts, samples);
         FormDriver d(form);
         d.Click(1200);
         EXPECT_EQ(d.Ok(), 1);
@@ -400,7 +405,7 @@ TEST_F(GeneralSettingsFormTest, ColourPageAsksForARestartOnlyForAThemeNotInEffec
         EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
         EXPECT_EQ(state.settingsBlock.artworkTheme, 1);
     }
-    ColourSettingsForm form(state, prompts, samples);
+    ColourSettingsForm form(state.settingsBlock, state.liveSettings, prompts, samples);
     FormDriver d(form);
     d.Click(1199);
     EXPECT_EQ(d.Ok(), 1);

@@ -162,11 +162,11 @@ TEST_F(ThemeEditorTest, SaveAsDefaultAsksFirstAndLeavesTheCurrentTheme)
     const std::string defaultFile = folder.File("KetHTML.ktc");
 
     prompts.messageAnswers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(SaveThemeAsDefault(editor, "House", state, prompts));
+    EXPECT_FALSE(SaveThemeAsDefault(editor, "House", state.programFolder, prompts));
     EXPECT_FALSE(FileExists(defaultFile));
 
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveThemeAsDefault(editor, "House", state, prompts));
+    EXPECT_TRUE(SaveThemeAsDefault(editor, "House", state.programFolder, prompts));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[0].text, "Really Save This Theme as the Kettrel Default?");
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
@@ -186,7 +186,7 @@ TEST_F(ThemeEditorTest, ThemeFilesThatCannotBeWrittenAreReported)
     EXPECT_FALSE(SaveThemeToFile(editor, "x", state, prompts));
     state.programFolder = folder.File("no-folder") + "/";
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(SaveThemeAsDefault(editor, "x", state, prompts));
+    EXPECT_FALSE(SaveThemeAsDefault(editor, "x", state.programFolder, prompts));
     ASSERT_EQ(prompts.messages.size(), 3u);
     EXPECT_EQ(prompts.messages[0].text, "Error Writing Theme File!");
     EXPECT_EQ(prompts.messages[2].text, "Error Writing Theme File!");

@@ -64,11 +64,11 @@ TEST(JpgReminder, OkSavesTheFlagsOnlyWhenAReminderIsOff)
     state.programFolder = folder.Path() + "/";
     const std::string file = folder.File(kReminderFlagsFileName);
 
-    ConfirmJpgReminder(state);
+    ConfirmJpgReminder(state.reminderFlags, state.programFolder);
     EXPECT_FALSE(FileExists(file));
 
     state.reminderFlags.waterJpg = 0;
-    ConfirmJpgReminder(state);
+    ConfirmJpgReminder(state.reminderFlags, state.programFolder);
     EXPECT_EQ(ReadWholeFile(file), (std::vector<uint8_t>{1, 0, 1}));
 }
 

@@ -74,19 +74,20 @@ TEST_F(GeneralRulesTest, TrackingOnShowsTheNoticeOnlyWhileItIsDue)
     for (const Case c : {Case{0, 1, 1, true}, Case{0, 0, 1, false}, Case{1, 1, 0, false}, Case{2, 1, 0, false}}) {
         state.defaultFolders.trackFolders = c.track;
         state.reminderFlags.folderTracking = c.noticeDue;
-        EXPECT_EQ(ToggleFolderTracking(state), c.notice) << int(c.track) << int(c.noticeDue);
+        EXPECT_EQ(ToggleFolderTracking(state.defaultFolders, state.reminderFlags), c.notice)
+            << int(c.track) << int(c.noticeDue);
         EXPECT_EQ(state.defaultFolders.trackFolders, c.trackAfter);
     }
 }
 
 TEST_F(GeneralRulesTest, NoticeTurnedOffIsWrittenAtItsOkAndOnlyThen)
 {
-    ConfirmFolderTrackingNotice(state);
+    ConfirmFolderTrackingNotice(state.reminderFlags, state.programFolder);
     EXPECT_FALSE(FileExists(folder.File("Nags.dat")));
 
     TurnOffFolderTrackingNotice(state.reminderFlags);
     TurnOffFolderTrackingNotice(state.reminderFlags);
-    ConfirmFolderTrackingNotice(state);
+    ConfirmFolderTrackingNotice(state.reminderFlags, state.programFolder);
     EXPECT_EQ(FileBytes("Nags.dat"), (std::vector<uint8_t>{1, 1, 0}));
 }
 
@@ -136,16 +137,16 @@ TEST_F(GeneralRulesTest, ResetsAskFirstAndAreWrittenAtOnce)
     state.reminderFlags = ReminderFlags{0, 0, 0};
 
     prompts.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
-    EXPECT_FALSE(ResetAllWindowPositions(state, prompts));
-    EXPECT_FALSE(ResetAllReminderMessages(state, prompts));
+    EXPECT_FALSE(ResetAllWindowPositions(state.windowPositions, state.programFolder, prompts));
+    EXPECT_FALSE(ResetAllReminderMessages(state.reminderFlags, state.programFolder, prompts));
     EXPECT_EQ(state.windowPositions.slots[52].left, 100);
     EXPECT_EQ(state.reminderFlags.mashJpg, 0);
     EXPECT_FALSE(FileExists(folder.File("KetGlobalWin.pos")));
     EXPECT_FALSE(FileExists(folder.File("Nags.dat")));
 
     prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
-    EXPECT_TRUE(ResetAllWindowPositions(state, prompts));
-    EXPECT_TRUE(ResetAllReminderMessages(state, prompts));
+    EXPECT_TRUE(ResetAllWindowPositions(state.windowPositions, state.programFolder, prompts));
+    EXPECT_TRUE(ResetAllReminderMessages(state.reminderFlags, state.programFolder, prompts));
     EXPECT_EQ(state.windowPositions.slots[52].left, 0);
     EXPECT_EQ(FileBytes("KetGlobalWin.pos"), std::vector<uint8_t>(kWindowPositionTableSize, 0));
     EXPECT_EQ(FileBytes("Nags.dat"), (std::vector<uint8_t>{1, 1, 1}));
@@ -162,7 +163,7 @@ TEST_F(GeneralRulesTest, ColourPageCancelPutsBackTheLiveColoursAndItsFiveFields)
     state.liveSettings.screenColours[kEditableEntryColours] = {0x00000080, 0x00FFFFFF};
     state.settingsBlock.artworkTheme = 1;
     state.settingsBlock.spikeLineThickness = 2;
-    const ColourPageValues values = TakeColourPageValues(state);
+    const ColourPageValues values = TakeColourPageValues(state.settingsBlock, state.liveSettings);
 
     prompts.colourAnswers = {0x00336699, std::nullopt};
     EXPECT_TRUE(ChooseScreenColour(state.liveSettings, prompts, kEditableEntryColours, true));
@@ -173,7 +174,7 @@ TEST_F(GeneralRulesTest, ColourPageCancelPutsBackTheLiveColoursAndItsFiveFields)
     state.settingsBlock.spikeLineThickness = 1;
     state.settingsBlock.noPrinterHelpBitmaps = 1;
 
-    RestoreColourPageValues(state, values);
+    RestoreColourPageValues(state.settingsBlock, state.liveSettings, values);
     EXPECT_EQ(state.liveSettings.screenColours[kEditableEntryColours].background, 0x00FFFFFFu);
     EXPECT_EQ(state.settingsBlock.artworkTheme, 1);
     EXPECT_EQ(state.settingsBlock.spikeLineThickness, 2);
@@ -185,9 +186,9 @@ TEST_F(GeneralRulesTest, OnlyAThemeOtherThanTheOneInEffectNeedsARestart)
     state.liveSettings.artworkThemeInEffect = 2;
     state.liveSettings.artworkTheme = 4;  // chosen and committed, not yet in effect
     state.settingsBlock.artworkTheme = 2;
-    EXPECT_FALSE(ArtworkThemeNeedsRestart(state));
+    EXPECT_FALSE(ArtworkThemeNeedsRestart(state.settingsBlock, state.liveSettings));
     state.settingsBlock.artworkTheme = 4;
-    EXPECT_TRUE(ArtworkThemeNeedsRestart(state));
+    EXPECT_TRUE(ArtworkThemeNeedsRestart(state.settingsBlock, state.liveSettings));
 }
 
 }  // namespace
