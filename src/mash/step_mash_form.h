@@ -16,12 +16,14 @@
 // The mash designer is the same editor over the designer's own schedule
 // (MashState.designerMash): its grain, water, thermal mass and units are its
 // own and editable, it keeps no Cancel copy, and it asks whether to save a
-// changed schedule before a load and before it closes.
+// changed schedule before a load and before it closes. Its own members are
+// in mash_designer_form.cpp.
 //
 // The step dialog (StepNameForm below) names a step, picks its heat type and
 // its two chart colours.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -166,6 +168,11 @@ public:
     static constexpr const char* kSessionTitle = "Brewing Session - Complex Mash Schedule, Mash Designer";
     static constexpr int32_t kDesignerHelpTopic = 2008;
     static constexpr const char* kDesignerTitle = "Mash Designer";
+    // The bounds of a typed temperature, in whole degrees, and of the
+    // schedule's name.
+    static constexpr int32_t kMaxFahrenheit = kMashMaxTempF;
+    static constexpr int32_t kMaxCelsius = 105;
+    static constexpr std::size_t kScheduleNameCharacters = 80;
     struct Designer {};
 
     // The editor of the recipe's schedule, or with `session` the session's;
@@ -248,9 +255,11 @@ private:
     // True when the schedule was written.
     bool SaveSchedule();
     void TakeName();
+    // The designer's own (mash_designer_form.cpp).
     void OpenDesigner(FormUpdate& update);
     void ShowDesignerLabels(FormUpdate& update);
     void DesignerUnits(int ctrl, FormUpdate& update);
+    void DesignerChanged(int ctrl, FormUpdate& update);
     // The designer's save question; false when it was cancelled.
     bool SaveChangesFirst();
     FormUpdate CloseDesigner(int result, bool takeName);

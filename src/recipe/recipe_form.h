@@ -367,7 +367,8 @@ private:
     void ChooseHopView(uint8_t view, FormUpdate& update);
     bool SortColumn(int ctrl, FormUpdate& update);
 
-    // Grain bill and hop schedule commands; false for other controls.
+    // Grain bill and hop schedule commands (recipe_grain_editing.cpp,
+    // recipe_hop_editing.cpp); false for other controls.
     bool GrainCommand(int ctrl, FormUpdate& update);
     bool HopCommand(int ctrl, FormUpdate& update);
     void NewGrain(FormUpdate& update);

@@ -21,6 +21,7 @@
 #include "reports/competition_texts.h"
 #include "reports/recipe_report_values.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_report_sections.h"
 #include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 #include "session/session_inventory.h"
@@ -66,55 +67,8 @@ public:
             page_.BeginPage(HtmlMarkup("A Kettrel Brewing Session - ") + HtmlText(title));
         }
 
-        if (form_)
-            CompetitionHeader(title);
-        else
-            HeadingBlock(title);
-        page_.Specifics(form_, "Brewed On: " + CompetitionBrewedOnDate(session_, live_.dateFormat));
-        w_.WriteHtmlBreaks(1);
-        if (!form_) {
-            Actuals();
-            if (Option(kSessionPreBoilSpecifics))
-                PreBoil();
-            if (Option(kSessionFormulaSpecifics))
-                page_.Formulas();
-        }
-        page_.Ingredients(Option(kSessionWaterProfile));
-        switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
-        case ReportMash::Simple: SimpleMash(); break;
-        case ReportMash::Step:
-            page_.StepMash(form_, [this] { RunningsLine(); }, 3);
-            break;
-        case ReportMash::None: break;
-        }
-        if (!form_) {
-            if (Option(kSessionMashGraph) && HasMashableGrain(r_, r_.grainCount))
-                MashChart();
-            WaterSections();
-            if (Option(kSessionWaterNeeded))
-                WaterNeeded();
-            if (SessionEfficiencyShown(s_.options, r_, session_))
-                Efficiency();
-        }
-        // The entry form shows how the beer was fermented and packaged too.
-        if (Option(kSessionFermentationSpecifics))
-            Fermentation();
-        if (SessionBottlingShown(s_.options, session_))
-            Bottling();
-        if (!form_) {
-            if (Option(kSessionInventoryAnalysis))
-                Inventory();
-            if (Option(kSessionNotes)) {
-                static constexpr std::array<const char*, 4> kNotes = {"Mash Notes", "Fermentation Notes",
-                                                                      "Tasting Notes", "Problem Notes"};
-                for (std::size_t i = 0; i < kNotes.size(); ++i)
-                    page_.TextSection(kNotes[i], TextOf(session_.notes.slots[i]), 2);
-            }
-            if (Option(kSessionNotesAndAwards)) {
-                page_.TextSection("Notes", TextOf(r_.notes), 2);
-                page_.TextSection("Awards", TextOf(r_.awards), 2);
-            }
-        }
+        ForEachSessionSection(kSessionHtml, form_ ? SessionSectionsFor::EntryFormPage : SessionSectionsFor::Report,
+                              s_, [&](SessionSection section) { Section(section, title); });
         page_.EndPage();
 
         result_.written = page_.SaveTo(path, html_.jpegQuality, html_.prompts);
@@ -127,6 +81,71 @@ public:
 
 private:
     bool Option(SessionPrintOption option) const { return s_.options.options[option] != 0; }
+
+    void Section(SessionSection section, const std::string& title)
+    {
+        switch (section) {
+        case SessionSection::Heading:
+            if (form_)
+                CompetitionHeader(title);
+            else
+                HeadingBlock(title);
+            break;
+        // The entry form's details name the style.
+        case SessionSection::Style:
+            if (!form_)
+                page_.Style();
+            break;
+        case SessionSection::Specifics:
+            page_.Specifics(form_, "Brewed On: " + CompetitionBrewedOnDate(session_, live_.dateFormat));
+            w_.WriteHtmlBreaks(1);
+            break;
+        case SessionSection::Actuals: Actuals(); break;
+        case SessionSection::PreBoil: PreBoil(); break;
+        case SessionSection::Formulas: page_.Formulas(); break;
+        case SessionSection::Ingredients: page_.Ingredients(Option(kSessionWaterProfile)); break;
+        case SessionSection::Mash:
+            switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
+            case ReportMash::Simple: SimpleMash(); break;
+            case ReportMash::Step:
+                page_.StepMash(form_, [this] { RunningsLine(); }, 3);
+                break;
+            case ReportMash::None: break;
+            }
+            break;
+        case SessionSection::MashChart:
+            if (HasMashableGrain(r_, r_.grainCount))
+                MashChart();
+            break;
+        case SessionSection::WaterAnalysis:
+            if (WaterReady()) {
+                WaterAnalysis();
+                WaterAdjustment();
+            }
+            break;
+        case SessionSection::WaterChart:
+            if (WaterReady())
+                WaterChart();
+            break;
+        case SessionSection::WaterNeeded: WaterNeeded(); break;
+        case SessionSection::Efficiency: Efficiency(); break;
+        case SessionSection::Fermentation: Fermentation(); break;
+        case SessionSection::Bottling: Bottling(); break;
+        case SessionSection::Inventory: Inventory(); break;
+        case SessionSection::SessionNotes: {
+            static constexpr std::array<const char*, 4> kNotes = {"Mash Notes", "Fermentation Notes", "Tasting Notes",
+                                                                  "Problem Notes"};
+            for (std::size_t i = 0; i < kNotes.size(); ++i)
+                page_.TextSection(kNotes[i], TextOf(session_.notes.slots[i]), 2);
+            break;
+        }
+        case SessionSection::RecipeNotes:
+            page_.TextSection("Notes", TextOf(r_.notes), 2);
+            page_.TextSection("Awards", TextOf(r_.awards), 2);
+            break;
+        }
+    }
+
     bool Us() const { return live_.usFluidUnits != 0; }
     Html Filler() const { return page_.Filler(); }
     // A volume in the display unit.
@@ -173,8 +192,6 @@ private:
         }
         table.End();
         w_.WriteHtmlBreaks(2);
-        if (Option(kSessionStyleGuidelines))
-            page_.Style();
     }
 
     void CompetitionHeader(const std::string& title)
@@ -390,19 +407,13 @@ private:
 
     // ---- water chemistry -----------------------------------------------------
 
-    void WaterSections()
+    // Without a named own water there is nothing to compare; the water
+    // records are brought up to date once for the analysis and the chart.
+    bool WaterReady()
     {
-        const bool analysis = Option(kSessionWaterProfileAnalysis);
-        const bool graph = Option(kSessionWaterProfileGraph);
-        // Without a named own water there is nothing to compare.
-        if (!(analysis || graph) || !PrepareSessionReportWater(session_, r_))
-            return;
-        if (analysis) {
-            WaterAnalysis();
-            WaterAdjustment();
-        }
-        if (graph)
-            WaterChart();
+        if (!waterReady_)
+            waterReady_ = PrepareSessionReportWater(session_, r_);
+        return *waterReady_;
     }
 
     void WaterAnalysis()
@@ -980,6 +991,7 @@ private:
     RecipeHtmlPage page_;
     HtmlWriter& w_;
     bool form_ = false;
+    std::optional<bool> waterReady_;
     SessionHtmlResult result_;
 };
 

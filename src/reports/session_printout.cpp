@@ -27,6 +27,7 @@
 #include "reports/session_analysis_printouts.h"
 #include "reports/session_detail_printouts.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_report_sections.h"
 #include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 #include "session/session_inventory.h"
@@ -81,46 +82,16 @@ public:
     }
 
     // The entry form's share: the grain bill to the bottling.
-    void WriteEntryFormSections()
-    {
-        IngredientsWaterAndMash();
-        FermentationAndBottling();
-    }
+    void WriteEntryFormSections() { Walk(SessionSectionsFor::EntryFormShare); }
 
     void Write()
     {
         TotalGrainWeight(r_);
         TotalMashGrainWeight(r_);
         PrintStartDocument(p_);
-        Opening();
-        if (Option(kSessionStyleGuidelines))
-            sections_.Style();
-        sections_.Specifics();
-        Actuals();
-        if (Option(kSessionPreBoilSpecifics))
-            PreBoil();
-        if (Option(kSessionFormulaSpecifics))
-            sections_.Formulas();
-        IngredientsWaterAndMash();
-        if (Option(kSessionWaterProfileAnalysis) && PrepareSessionReportWater(session_, r_)) {
-            WaterAnalysis();
-            WaterAdjustment();
-        }
-        if (Option(kSessionWaterNeeded))
-            WaterNeeded();
-        if (SessionEfficiencyShown(s_.options, r_, session_))
-            Efficiency();
-        FermentationAndBottling();
-        if (Option(kSessionInventoryAnalysis))
-            Inventory();
-        // On paper the recipe's notes come before the session's.
-        if (Option(kSessionNotesAndAwards)) {
-            sections_.TextBlock("Recipe Notes", TextOf(r_.notes));
-            sections_.TextBlock("Recipe Awards", TextOf(r_.awards));
-        }
-        if (Option(kSessionNotes))
-            SessionNotes();
-        Charts();
+        Walk(SessionSectionsFor::Report);
+        // Charts printed on their own are placed from the page top again.
+        p_.chartOwnPage = 1;
         PrintNewPage(p_);
         PrintEndDocument(p_);
         PrintEnd(p_);
@@ -129,23 +100,60 @@ public:
 private:
     bool Option(SessionPrintOption option) const { return s_.options.options[option] != 0; }
 
-    void IngredientsWaterAndMash()
+    void Walk(SessionSectionsFor walk)
     {
-        sections_.Ingredients(Option(kSessionWaterProfile));
-        switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
-        case ReportMash::Simple: SimpleMash(); break;
-        case ReportMash::Step: sections_.StepMash(); break;
-        case ReportMash::None: break;
+        ForEachSessionSection(kSessionPrintout, walk, s_,
+                              [this](SessionSection section) { Section(section); });
+    }
+
+    void Section(SessionSection section)
+    {
+        switch (section) {
+        case SessionSection::Heading: Opening(); break;
+        case SessionSection::Style: sections_.Style(); break;
+        case SessionSection::Specifics: sections_.Specifics(); break;
+        case SessionSection::Actuals: Actuals(); break;
+        case SessionSection::PreBoil: PreBoil(); break;
+        case SessionSection::Formulas: sections_.Formulas(); break;
+        case SessionSection::Ingredients: sections_.Ingredients(Option(kSessionWaterProfile)); break;
+        case SessionSection::Mash:
+            switch (ReportMashForm(r_, Option(kSessionMashSchedule))) {
+            case ReportMash::Simple: SimpleMash(); break;
+            case ReportMash::Step: sections_.StepMash(); break;
+            case ReportMash::None: break;
+            }
+            break;
+        case SessionSection::WaterAnalysis:
+            if (PrepareSessionReportWater(session_, r_)) {
+                WaterAnalysis();
+                WaterAdjustment();
+            }
+            break;
+        case SessionSection::WaterNeeded: WaterNeeded(); break;
+        case SessionSection::Efficiency: Efficiency(); break;
+        case SessionSection::Fermentation: Fermentation(); break;
+        case SessionSection::Bottling: Bottling(); break;
+        case SessionSection::Inventory: Inventory(); break;
+        case SessionSection::RecipeNotes:
+            sections_.TextBlock("Recipe Notes", TextOf(r_.notes));
+            sections_.TextBlock("Recipe Awards", TextOf(r_.awards));
+            break;
+        case SessionSection::SessionNotes: SessionNotes(); break;
+        case SessionSection::MashChart:
+            if (HasMashableGrain(r_, r_.grainCount) &&
+                (r_.recipeType == kRecipeAllGrain || r_.recipeType == kRecipePartialMash))
+                MashChart();
+            break;
+        case SessionSection::WaterChart:
+            // The water records are brought up to date even when the analysis did not print.
+            if (PrepareSessionReportWater(session_, r_)) {
+                p_.chartOwnPage = 0;
+                PrintWaterChartInReport(p_, session_.waterWork, header_);
+            }
+            break;
         }
     }
 
-    void FermentationAndBottling()
-    {
-        if (Option(kSessionFermentationSpecifics))
-            Fermentation();
-        if (SessionBottlingShown(s_.options, session_))
-            Bottling();
-    }
     bool Us() const { return live_.usFluidUnits != 0; }
     double Volume(float gallons) const { return N(GallonsToDisplay(gallons, live_)); }
     const char* ByUnits(const UnitTexts& texts) const { return sections_.ByUnits(texts); }
@@ -770,21 +778,10 @@ private:
 
     // ---- Charts ----------------------------------------------------------------
 
-    void Charts()
+    void MashChart()
     {
         // Inside the printout the charts follow the current line.
         p_.chartOwnPage = 0;
-        if (Option(kSessionMashGraph) && HasMashableGrain(r_, r_.grainCount) &&
-            (r_.recipeType == kRecipeAllGrain || r_.recipeType == kRecipePartialMash))
-            MashChart();
-        // The water records are brought up to date even when the analysis did not print.
-        if (Option(kSessionWaterProfileGraph) && PrepareSessionReportWater(session_, r_))
-            PrintWaterChartInReport(p_, session_.waterWork, header_);
-        p_.chartOwnPage = 1;
-    }
-
-    void MashChart()
-    {
         const auto& o = s_.options.options;
         const MashChartDrawing drawing{o[kSessionFineTempLines], o[kSessionSolidFill], o[kSessionDecoctionSpikes],
                                        o[kSessionInfusionSpikes]};

@@ -20,6 +20,7 @@
 #include "reports/recipe_report_sections.h"
 #include "reports/report_text.h"
 #include "reports/session_report_figures.h"
+#include "reports/session_report_sections.h"
 #include "reports/session_write_backs.h"
 #include "session/session_dates.h"
 #include "session/session_save.h"
@@ -59,59 +60,51 @@ public:
     }
 
     // The entry form's share: from the grain bill to the bottling.
-    void WriteEntryFormSections()
-    {
-        IngredientsWaterAndMash();
-        FermentationAndBottling();
-    }
+    void WriteEntryFormSections() { Walk(SessionSectionsFor::EntryFormShare); }
 
-    void Write()
-    {
-        Heading();
-        if (Option(kSessionStyleGuidelines))
-            sections_.Style();
-        sections_.Specifics();
-        Actuals();
-        if (Option(kSessionPreBoilSpecifics))
-            PreBoil();
-        if (Option(kSessionFormulaSpecifics)) {
-            out_.Text("\n");
-            sections_.Formulas();
-        }
-        IngredientsWaterAndMash();
-        if (Option(kSessionWaterProfileAnalysis) && PrepareSessionReportWater(session_, r_)) {
-            WaterAnalysis();
-            WaterAdjustment();
-        }
-        if (Option(kSessionWaterNeeded))
-            WaterNeeded();
-        if (SessionEfficiencyShown(s_.options, r_, session_))
-            Efficiency();
-        FermentationAndBottling();
-        if (Option(kSessionInventoryAnalysis))
-            Inventory();
-        if (Option(kSessionNotes))
-            SessionNoteSections();
-        if (Option(kSessionNotesAndAwards))
-            sections_.NotesAndAwards();
-    }
+    void Write() { Walk(SessionSectionsFor::Report); }
 
 private:
     bool Option(SessionPrintOption option) const { return s_.options.options[option] != 0; }
 
-    void IngredientsWaterAndMash()
+    void Walk(SessionSectionsFor walk)
     {
-        sections_.Ingredients(Option(kSessionWaterProfile));
-        Mash();
+        ForEachSessionSection(kSessionText, walk, s_, [this](SessionSection section) { Section(section); });
     }
 
-    void FermentationAndBottling()
+    void Section(SessionSection section)
     {
-        if (Option(kSessionFermentationSpecifics))
-            Fermentation();
-        if (SessionBottlingShown(s_.options, session_))
-            Bottling();
+        switch (section) {
+        case SessionSection::Heading: Heading(); break;
+        case SessionSection::Style: sections_.Style(); break;
+        case SessionSection::Specifics: sections_.Specifics(); break;
+        case SessionSection::Actuals: Actuals(); break;
+        case SessionSection::PreBoil: PreBoil(); break;
+        case SessionSection::Formulas:
+            out_.Text("\n");
+            sections_.Formulas();
+            break;
+        case SessionSection::Ingredients: sections_.Ingredients(Option(kSessionWaterProfile)); break;
+        case SessionSection::Mash: Mash(); break;
+        case SessionSection::WaterAnalysis:
+            if (PrepareSessionReportWater(session_, r_)) {
+                WaterAnalysis();
+                WaterAdjustment();
+            }
+            break;
+        case SessionSection::WaterNeeded: WaterNeeded(); break;
+        case SessionSection::Efficiency: Efficiency(); break;
+        case SessionSection::Fermentation: Fermentation(); break;
+        case SessionSection::Bottling: Bottling(); break;
+        case SessionSection::Inventory: Inventory(); break;
+        case SessionSection::SessionNotes: SessionNoteSections(); break;
+        case SessionSection::RecipeNotes: sections_.NotesAndAwards(); break;
+        // The text has no charts.
+        case SessionSection::MashChart:
+        case SessionSection::WaterChart: break;
+        }
     }
+
     bool Us() const { return live_.usFluidUnits != 0; }
     double Volume(float gallons) const { return N(GallonsToDisplay(gallons, live_)); }
 

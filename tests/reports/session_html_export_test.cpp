@@ -28,21 +28,6 @@ namespace {
 using testing::FakeClipboard;
 using testing::ReadFileText;
 
-// The simple-mash session of the text report's golden: spikes into the
-// protein and saccharification rests (the idle intermediate rest's amount
-// counts only in the mash volume), the mash page's copy of the simple mash;
-// with both charts.
-testing::SessionReportFixture FirstSession()
-{
-    testing::SessionReportFixture f = testing::UsHomeSimpleMashSession();
-    f.session.spikes.spikeTemperatureF = {200, 0, 210, 0};
-    f.session.spikes.spikeQuarts = {3.0f, 1.0f, 4.0f, 0.0f};
-    f.workingSimpleMash = f.base.recipe.simpleMash;
-    f.options.options[kSessionMashGraph] = 1;
-    f.options.options[kSessionWaterProfileGraph] = 1;
-    return f;
-}
-
 class SessionHtmlExportTest : public ::testing::Test {
 protected:
     SessionHtmlResult Export()
@@ -83,7 +68,8 @@ protected:
     testing::TempFolder folder;
     std::string path = folder.File("brew day.html");
     testing::ScriptedPrompts prompts;
-    testing::SessionReportFixture f = FirstSession();
+    // The simple-mash session of the text report's golden, with both charts.
+    testing::SessionReportFixture f = testing::UsHomeSimpleMashSessionWithCharts();
     HtmlThemeRecord theme = testing::DistinctHtmlTheme();
     ColorTable colours = testing::OneColourTable();
     CompetitionSettings competition;

@@ -395,4 +395,15 @@ SessionReportFixture UsHomeSimpleMashSession()
     return f;
 }
 
+SessionReportFixture UsHomeSimpleMashSessionWithCharts()
+{
+    SessionReportFixture f = UsHomeSimpleMashSession();
+    f.session.spikes.spikeTemperatureF = {200, 0, 210, 0};
+    f.session.spikes.spikeQuarts = {3.0f, 1.0f, 4.0f, 0.0f};
+    f.workingSimpleMash = f.base.recipe.simpleMash;
+    f.options.options[kSessionMashGraph] = 1;
+    f.options.options[kSessionWaterProfileGraph] = 1;
+    return f;
+}
+
 }  // namespace kettrel::testing

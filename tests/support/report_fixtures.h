@@ -90,6 +90,11 @@ SessionPrintOptions AllSessionSectionsOn();
 // notes in two slots; no inventory tables.
 SessionReportFixture UsHomeSimpleMashSession();
 
+// That session as the outputs' goldens show it: spikes into the protein and
+// saccharification rests (the idle intermediate rest's amount counts only in
+// the mash volume), the mash page's copy of the simple mash, both charts on.
+SessionReportFixture UsHomeSimpleMashSessionWithCharts();
+
 // The 160-character note of UsHomeAllGrain.
 std::string LongNote();
 
