@@ -272,7 +272,6 @@ struct MaintenanceOps<StyleRecord> {
     static std::string Line(const StyleRecord& r, const LiveSettings&) { return FormatStyleListLine(r); }
     static constexpr auto Reshow = StyleReshowOrder;
     static constexpr auto StorageOrder = SortStyleStorageOrder;
-    static constexpr auto Import = ImportStyleRecords;
     static void Defaults(StyleRecord& r, int32_t)
     {
         r.ogMin = 1.020f;
@@ -741,7 +740,11 @@ void RecordMaintenanceList<Record, Columns>::Import()
     const int32_t line = SelectedLine();
     SortStorageOrder();
     Record readBuffer{};
-    const bool changed = MaintenanceOps<Record>::Import(state_, prompts_, *database_, readBuffer);
+    bool changed = false;
+    if constexpr (kIsStyle<Record>)
+        changed = ImportStyleRecords(state_, StyleSetOf(state_.liveSettings.styleSetIsBjcp), prompts_, *database_, readBuffer);
+    else
+        changed = MaintenanceOps<Record>::Import(state_, prompts_, *database_, readBuffer);
     // The import saves what it merged; when that failed (it said so) the
     // file does not hold the table, and reading it again would lose the
     // imported records: they stay, unsaved, for the change test.
