@@ -9,12 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "calculators/calculator_state.h"
 #include "fuzz_scratch.h"
-#include "shell/program_state.h"
 
 namespace {
 
@@ -45,16 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto& scratch = fuzz::Scratch();
     scratch.Put(kBoilOffStateFileName, data, size);
 
-    // The program state is large: made once, its record reset per input.
-    static const auto state = [] {
-        auto s = std::make_unique<ProgramState>();
-        s->programFolder = fuzz::Scratch().Path();
-        return s;
-    }();
     const BoilOffState before{7.0f, 1.044f, 1.5f, 75, 6.0f, 5.25f, 45, kEvaporationFreeForm};
-    state->boilOff = before;
-    LoadBoilOffState(*state);
-    const BoilOffState& read = state->boilOff;
+    BoilOffState read = before;
+    LoadBoilOffState(scratch.Path(), read);
     const std::vector<uint8_t> after = EncodeBoilOffState(read);
     if (size != kBoilOffStateSize || !FiguresAreNumbers(data)) {
         if (after != EncodeBoilOffState(before))

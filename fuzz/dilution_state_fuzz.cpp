@@ -7,12 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include "calculators/calculator_state.h"
 #include "fuzz_scratch.h"
-#include "shell/program_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -20,16 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto& scratch = fuzz::Scratch();
     scratch.Put(kDilutionStateFileName, data, size);
 
-    // The program state is large: made once, its record reset per input.
-    static const auto state = [] {
-        auto s = std::make_unique<ProgramState>();
-        s->programFolder = fuzz::Scratch().Path();
-        return s;
-    }();
     const DilutionState before{6.5f, 1.072f, 2.25f, 4.0f, 1.040f, 3.0f, 1.010f};
-    state->dilution = before;
-    LoadDilutionState(*state);
-    const std::vector<uint8_t> after = EncodeDilutionState(state->dilution);
+    DilutionState read = before;
+    LoadDilutionState(scratch.Path(), read);
+    const std::vector<uint8_t> after = EncodeDilutionState(read);
     bool taken = size == kDilutionStateSize;
     for (std::size_t at = 0; taken && at < size; at += 4) {
         float figure = 0.0f;

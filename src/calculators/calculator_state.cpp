@@ -7,7 +7,6 @@
 #include "base/byte_codec.h"
 #include "base/field_codec.h"
 #include "model/system_files.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -64,9 +63,9 @@ std::optional<Record> DecodeWhole(std::span<const uint8_t> bytes, std::size_t si
 }
 
 // One byte more than the record, so that a longer file shows as one.
-std::optional<std::vector<uint8_t>> ReadStateFile(const ProgramState& state, const char* name, std::size_t size)
+std::optional<std::vector<uint8_t>> ReadStateFile(const std::string& programFolder, const char* name, std::size_t size)
 {
-    return ReadProgramFile(state.programFolder, name, size + 1);
+    return ReadProgramFile(programFolder, name, size + 1);
 }
 
 }  // namespace
@@ -97,18 +96,18 @@ std::optional<BoilOffState> DecodeBoilOffState(std::span<const uint8_t> bytes)
     return record;
 }
 
-void LoadDilutionState(ProgramState& state)
+void LoadDilutionState(const std::string& programFolder, DilutionState& record)
 {
-    if (const auto bytes = ReadStateFile(state, kDilutionStateFileName, kDilutionStateSize))
-        if (const auto record = DecodeDilutionState(*bytes))
-            state.dilution = *record;
+    if (const auto bytes = ReadStateFile(programFolder, kDilutionStateFileName, kDilutionStateSize))
+        if (const auto read = DecodeDilutionState(*bytes))
+            record = *read;
 }
 
-void LoadBoilOffState(ProgramState& state)
+void LoadBoilOffState(const std::string& programFolder, BoilOffState& record)
 {
-    if (const auto bytes = ReadStateFile(state, kBoilOffStateFileName, kBoilOffStateSize))
-        if (const auto record = DecodeBoilOffState(*bytes))
-            state.boilOff = *record;
+    if (const auto bytes = ReadStateFile(programFolder, kBoilOffStateFileName, kBoilOffStateSize))
+        if (const auto read = DecodeBoilOffState(*bytes))
+            record = *read;
 }
 bool SaveDilutionState(const std::string& programFolder, const DilutionState& record)
 {

@@ -19,8 +19,6 @@
 
 namespace kettrel {
 
-struct ProgramState;
-
 inline constexpr const char* kDilutionStateFileName = "dilute.kts";
 inline constexpr const char* kBoilOffStateFileName = "boil.kts";
 
@@ -78,10 +76,10 @@ std::vector<uint8_t> EncodeBoilOffState(const BoilOffState& record);
 // for becomes the nearest one, so that the window always has a choice.
 std::optional<BoilOffState> DecodeBoilOffState(std::span<const uint8_t> bytes);
 
-// Read the state files of the program folder into state.dilution and
-// state.boilOff.
-void LoadDilutionState(ProgramState& state);
-void LoadBoilOffState(ProgramState& state);
+// Read a state file of the program folder into the record, which keeps its
+// values when the file is no state file of ours.
+void LoadDilutionState(const std::string& programFolder, DilutionState& record);
+void LoadBoilOffState(const std::string& programFolder, BoilOffState& record);
 // Write a record to its file in the program folder through a temporary
 // file; false when the file could not be written (the old one is then
 // untouched), for the caller to report.

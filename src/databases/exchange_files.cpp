@@ -12,7 +12,7 @@
 #include "base/prompts.h"
 #include "base/text_encoding.h"
 #include "model/file_dialogs.h"
-#include "shell/program_state.h"
+#include "model/system_files.h"
 
 namespace kettrel {
 
@@ -228,11 +228,6 @@ struct ExchangeKind<StyleRecord> {
     static std::string DatabaseFileName(StyleSet set) { return StyleDatabaseFileName(set); }
 };
 
-StyleSet LiveStyleSet(const ProgramState& state)
-{
-    return StyleSetOf(state.liveSettings.styleSetIsBjcp);
-}
-
 // Appends the bytes to the file. A write that fails is cut back to where the
 // file ended, since a part of a record would shift every record appended
 // after it. A read-only file is left as it is.
@@ -256,11 +251,12 @@ bool AppendToFile(const std::string& path, std::span<const uint8_t> bytes)
     return ok;
 }
 
+// The style set names only the style files.
 template <typename Record>
-bool Export(const ProgramState& state, const Record& record)
+bool Export(const ProgramFolders& folders, const Record& record, StyleSet set = StyleSet::Aha)
 {
     using Kind = ExchangeKind<Record>;
-    const std::optional<std::string> path = PathInCurrentFolder(state, Kind::FileName(LiveStyleSet(state)));
+    const std::optional<std::string> path = PathInCurrentFolder(folders, Kind::FileName(set));
     if (!path)
         return false;
     std::vector<uint8_t> bytes;
@@ -271,9 +267,9 @@ bool Export(const ProgramState& state, const Record& record)
 }
 
 template <typename Record>
-std::optional<std::string> ChooseImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseImportFile(ProgramFolders& folders, Prompts& prompts, StyleSet set = StyleSet::Aha)
 {
-    return OpenFileDialog(state, prompts, ExchangeKind<Record>::ImportKind(LiveStyleSet(state)));
+    return OpenFileDialog(folders, prompts, ExchangeKind<Record>::ImportKind(set));
 }
 
 template <typename Record>
@@ -388,14 +384,13 @@ ExchangeMergeResult Merge(RecordReader& reader, DatabaseTable<Record>& table, Pr
 }
 
 template <typename Record>
-bool Import(ProgramState& state, Prompts& prompts, Database<Record>& database, Record& picked)
+bool Import(ProgramFolders& folders, Prompts& prompts, Database<Record>& database, Record& picked,
+            StyleSet set = StyleSet::Aha)
 {
     using Kind = ExchangeKind<Record>;
     if (!database.live)
         return false;
-    // The set is fixed before the dialog: the table was loaded from its file.
-    const StyleSet set = LiveStyleSet(state);
-    const std::optional<std::string> path = ChooseImportFile<Record>(state, prompts);
+    const std::optional<std::string> path = ChooseImportFile<Record>(folders, prompts, set);
     if (!path)
         return false;
     FileReader reader(*path);
@@ -409,7 +404,7 @@ bool Import(ProgramState& state, Prompts& prompts, Database<Record>& database, R
     const ExchangeMergeResult merged = Merge(reader, *database.live, prompts, picked);
     if (merged.stopped || !merged.changed)
         return false;
-    if (Kind::Save(database, state.programFolder, set)) {
+    if (Kind::Save(database, folders.programFolder, set)) {
         prompts.Message(kImportedText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
     } else {
         prompts.Message("The imported data could not be saved: " + Kind::DatabaseFileName(set) +
@@ -445,39 +440,42 @@ ReplaceAnswer ConfirmReplace(Prompts& prompts, const std::string& message, const
     }
 }
 
-bool ExportMaltRecord(const ProgramState& state, const MaltRecord& record) { return Export(state, record); }
-bool ExportHopRecord(const ProgramState& state, const HopRecord& record) { return Export(state, record); }
-bool ExportYeastRecord(const ProgramState& state, const YeastRecord& record) { return Export(state, record); }
-bool ExportWaterProfileRecord(const ProgramState& state, const WaterProfileRecord& record)
+bool ExportMaltRecord(const ProgramFolders& folders, const MaltRecord& record) { return Export(folders, record); }
+bool ExportHopRecord(const ProgramFolders& folders, const HopRecord& record) { return Export(folders, record); }
+bool ExportYeastRecord(const ProgramFolders& folders, const YeastRecord& record) { return Export(folders, record); }
+bool ExportWaterProfileRecord(const ProgramFolders& folders, const WaterProfileRecord& record)
 {
-    return Export(state, record);
+    return Export(folders, record);
 }
-bool ExportExtraRecord(const ProgramState& state, const ExtraRecord& record) { return Export(state, record); }
-bool ExportStyleRecord(const ProgramState& state, const StyleRecord& record) { return Export(state, record); }
+bool ExportExtraRecord(const ProgramFolders& folders, const ExtraRecord& record) { return Export(folders, record); }
+bool ExportStyleRecord(const ProgramFolders& folders, StyleSet set, const StyleRecord& record)
+{
+    return Export(folders, record, set);
+}
 
-std::optional<std::string> ChooseMaltImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseMaltImportFile(ProgramFolders& folders, Prompts& prompts)
 {
-    return ChooseImportFile<MaltRecord>(state, prompts);
+    return ChooseImportFile<MaltRecord>(folders, prompts);
 }
-std::optional<std::string> ChooseHopImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseHopImportFile(ProgramFolders& folders, Prompts& prompts)
 {
-    return ChooseImportFile<HopRecord>(state, prompts);
+    return ChooseImportFile<HopRecord>(folders, prompts);
 }
-std::optional<std::string> ChooseYeastImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseYeastImportFile(ProgramFolders& folders, Prompts& prompts)
 {
-    return ChooseImportFile<YeastRecord>(state, prompts);
+    return ChooseImportFile<YeastRecord>(folders, prompts);
 }
-std::optional<std::string> ChooseWaterProfileImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseWaterProfileImportFile(ProgramFolders& folders, Prompts& prompts)
 {
-    return ChooseImportFile<WaterProfileRecord>(state, prompts);
+    return ChooseImportFile<WaterProfileRecord>(folders, prompts);
 }
-std::optional<std::string> ChooseExtraImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseExtraImportFile(ProgramFolders& folders, Prompts& prompts)
 {
-    return ChooseImportFile<ExtraRecord>(state, prompts);
+    return ChooseImportFile<ExtraRecord>(folders, prompts);
 }
-std::optional<std::string> ChooseStyleImportFile(ProgramState& state, Prompts& prompts)
+std::optional<std::string> ChooseStyleImportFile(ProgramFolders& folders, StyleSet set, Prompts& prompts)
 {
-    return ChooseImportFile<StyleRecord>(state, prompts);
+    return ChooseImportFile<StyleRecord>(folders, prompts, set);
 }
 
 int32_t FindMaltRecord(const MaltTable& table, const MaltRecord& record) { return FindRecord(table, record); }
@@ -490,30 +488,31 @@ int32_t FindWaterProfileRecord(const WaterProfileTable& table, const WaterProfil
 int32_t FindExtraRecord(const ExtraTable& table, const ExtraRecord& record) { return FindRecord(table, record); }
 int32_t FindStyleRecord(const StyleTable& table, const StyleRecord& record) { return FindRecord(table, record); }
 
-bool ImportMaltRecords(ProgramState& state, Prompts& prompts, MaltDatabase& database, MaltRecord& picked)
+bool ImportMaltRecords(ProgramFolders& folders, Prompts& prompts, MaltDatabase& database, MaltRecord& picked)
 {
-    return Import(state, prompts, database, picked);
+    return Import(folders, prompts, database, picked);
 }
-bool ImportHopRecords(ProgramState& state, Prompts& prompts, HopDatabase& database, HopRecord& picked)
+bool ImportHopRecords(ProgramFolders& folders, Prompts& prompts, HopDatabase& database, HopRecord& picked)
 {
-    return Import(state, prompts, database, picked);
+    return Import(folders, prompts, database, picked);
 }
-bool ImportYeastRecords(ProgramState& state, Prompts& prompts, YeastDatabase& database, YeastRecord& picked)
+bool ImportYeastRecords(ProgramFolders& folders, Prompts& prompts, YeastDatabase& database, YeastRecord& picked)
 {
-    return Import(state, prompts, database, picked);
+    return Import(folders, prompts, database, picked);
 }
-bool ImportWaterProfileRecords(ProgramState& state, Prompts& prompts, WaterProfileDatabase& database,
+bool ImportWaterProfileRecords(ProgramFolders& folders, Prompts& prompts, WaterProfileDatabase& database,
                                WaterProfileRecord& picked)
 {
-    return Import(state, prompts, database, picked);
+    return Import(folders, prompts, database, picked);
 }
-bool ImportExtraRecords(ProgramState& state, Prompts& prompts, ExtraDatabase& database, ExtraRecord& picked)
+bool ImportExtraRecords(ProgramFolders& folders, Prompts& prompts, ExtraDatabase& database, ExtraRecord& picked)
 {
-    return Import(state, prompts, database, picked);
+    return Import(folders, prompts, database, picked);
 }
-bool ImportStyleRecords(ProgramState& state, Prompts& prompts, StyleDatabase& database, StyleRecord& picked)
+bool ImportStyleRecords(ProgramFolders& folders, StyleSet set, Prompts& prompts, StyleDatabase& database,
+                        StyleRecord& picked)
 {
-    return Import(state, prompts, database, picked);
+    return Import(folders, prompts, database, picked, set);
 }
 
 template <typename Record>

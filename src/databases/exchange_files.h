@@ -10,6 +10,9 @@
 // the entry after a question, keeping the entry's stock and the figures the
 // brewer may have adjusted. The caller's `picked` record is the import's
 // read buffer; afterwards it holds the last record read.
+//
+// Both work in the program's folders (model/system_files.h); the style files
+// are those of the style set given, the live one.
 
 #include <cstdint>
 #include <optional>
@@ -22,7 +25,7 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
+struct ProgramFolders;
 
 inline constexpr const char* kMaltExchangeFileName = "Malt.mim";
 inline constexpr const char* kHopExchangeFileName = "Hop.him";
@@ -58,24 +61,24 @@ ReplaceAnswer ConfirmReplace(Prompts& prompts, const std::string& message, const
 // Nothing is said when the file cannot be written; false then, and a failed
 // write is cut back so that no part of a record is left in the file.
 
-bool ExportMaltRecord(const ProgramState& state, const MaltRecord& record);
-bool ExportHopRecord(const ProgramState& state, const HopRecord& record);
-bool ExportYeastRecord(const ProgramState& state, const YeastRecord& record);
-bool ExportWaterProfileRecord(const ProgramState& state, const WaterProfileRecord& record);
-bool ExportExtraRecord(const ProgramState& state, const ExtraRecord& record);
-bool ExportStyleRecord(const ProgramState& state, const StyleRecord& record);
+bool ExportMaltRecord(const ProgramFolders& folders, const MaltRecord& record);
+bool ExportHopRecord(const ProgramFolders& folders, const HopRecord& record);
+bool ExportYeastRecord(const ProgramFolders& folders, const YeastRecord& record);
+bool ExportWaterProfileRecord(const ProgramFolders& folders, const WaterProfileRecord& record);
+bool ExportExtraRecord(const ProgramFolders& folders, const ExtraRecord& record);
+bool ExportStyleRecord(const ProgramFolders& folders, StyleSet set, const StyleRecord& record);
 
 // ---------------------------------------------------------------------------
 // Choosing the file to import: an open dialog on the kind's pattern, starting
 // in the program folder; it moves the current folder to the chosen file's.
 // Nothing when cancelled.
 
-std::optional<std::string> ChooseMaltImportFile(ProgramState& state, Prompts& prompts);
-std::optional<std::string> ChooseHopImportFile(ProgramState& state, Prompts& prompts);
-std::optional<std::string> ChooseYeastImportFile(ProgramState& state, Prompts& prompts);
-std::optional<std::string> ChooseWaterProfileImportFile(ProgramState& state, Prompts& prompts);
-std::optional<std::string> ChooseExtraImportFile(ProgramState& state, Prompts& prompts);
-std::optional<std::string> ChooseStyleImportFile(ProgramState& state, Prompts& prompts);
+std::optional<std::string> ChooseMaltImportFile(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> ChooseHopImportFile(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> ChooseYeastImportFile(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> ChooseWaterProfileImportFile(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> ChooseExtraImportFile(ProgramFolders& folders, Prompts& prompts);
+std::optional<std::string> ChooseStyleImportFile(ProgramFolders& folders, StyleSet set, Prompts& prompts);
 
 // ---------------------------------------------------------------------------
 // The index of the first record in use whose key equals the record's, or -1.
@@ -104,14 +107,15 @@ int32_t FindStyleRecord(const StyleTable& table, const StyleRecord& record);
 // cannot be read, nothing changed, or the user's Cancel at a question (which
 // leaves what was already merged in the live table, unsaved).
 
-bool ImportMaltRecords(ProgramState& state, Prompts& prompts, MaltDatabase& database, MaltRecord& picked);
-bool ImportHopRecords(ProgramState& state, Prompts& prompts, HopDatabase& database, HopRecord& picked);
-bool ImportYeastRecords(ProgramState& state, Prompts& prompts, YeastDatabase& database, YeastRecord& picked);
-bool ImportWaterProfileRecords(ProgramState& state, Prompts& prompts, WaterProfileDatabase& database,
+bool ImportMaltRecords(ProgramFolders& folders, Prompts& prompts, MaltDatabase& database, MaltRecord& picked);
+bool ImportHopRecords(ProgramFolders& folders, Prompts& prompts, HopDatabase& database, HopRecord& picked);
+bool ImportYeastRecords(ProgramFolders& folders, Prompts& prompts, YeastDatabase& database, YeastRecord& picked);
+bool ImportWaterProfileRecords(ProgramFolders& folders, Prompts& prompts, WaterProfileDatabase& database,
                                WaterProfileRecord& picked);
-bool ImportExtraRecords(ProgramState& state, Prompts& prompts, ExtraDatabase& database, ExtraRecord& picked);
+bool ImportExtraRecords(ProgramFolders& folders, Prompts& prompts, ExtraDatabase& database, ExtraRecord& picked);
 // Into the style set in effect, whose file the table came from.
-bool ImportStyleRecords(ProgramState& state, Prompts& prompts, StyleDatabase& database, StyleRecord& picked);
+bool ImportStyleRecords(ProgramFolders& folders, StyleSet set, Prompts& prompts, StyleDatabase& database,
+                        StyleRecord& picked);
 
 // ---------------------------------------------------------------------------
 // The merge under every import, over the bytes of an exchange file.

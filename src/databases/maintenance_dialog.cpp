@@ -19,6 +19,11 @@
 
 namespace kettrel {
 
+MaintenanceParts MaintenancePartsOf(ProgramState& s)
+{
+    return MaintenanceParts{s, s.liveSettings, s.waterProfiles, s.databaseProblemsReported, s.printState};
+}
+
 namespace {
 
 void SetUpTemplate(MaintenanceKind kind, QDialog* dialog)
@@ -72,7 +77,7 @@ private:
 MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, const WindowContext& context)
     : DatabaseListDialog(context.owner), kind_(kind), context_(context), state_(context.state),
       editors_(std::make_unique<WindowEditors>(context.Over(this))),
-      list_(MakeMaintenanceList(kind, state_, context.prompts, *editors_)), result_(MaintenanceDialogResult(kind))
+      list_(MakeMaintenanceList(kind, MaintenancePartsOf(state_), context.prompts, *editors_)), result_(MaintenanceDialogResult(kind))
 {
     SetUpTemplate(kind, this);
     SetUpList(kind, MaintenanceListId(kind), MaintenanceTabStops(kind));

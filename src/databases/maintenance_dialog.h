@@ -16,6 +16,9 @@
 
 namespace kettrel {
 
+// The parts of the state the maintenance lists work on.
+MaintenanceParts MaintenancePartsOf(ProgramState& state);
+
 class MaintenanceDialog : public DatabaseListDialog {
 public:
     // Over context.owner, its list in the context's colours.

@@ -11,8 +11,9 @@
 #include "databases/database_printouts.h"
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
+#include "model/settings.h"
+#include "model/system_files.h"
 #include "model/window_placement.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -129,9 +130,10 @@ struct MaintenanceOps<MaltRecord> {
         r.maxInBatch = 100.0f;
     }
     static std::string EntryName(const MaltRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
-    static void PrintList(ProgramState& s, PrinterChooser& p, const MaltTable& t, int32_t filter, uint8_t inStock)
+    static void PrintList(const MaintenanceParts& s, PrinterChooser& p, const MaltTable& t, int32_t filter,
+                          uint8_t inStock)
     {
-        PrintMaltList(s.printState, p, t, t.count, inStock, filter, s.liveSettings);
+        PrintMaltList(s.printState, p, t, t.count, inStock, filter, s.live);
     }
 };
 
@@ -164,9 +166,10 @@ struct MaintenanceOps<HopRecord> {
         SetHopForm(r, filter == 3 ? kHopFormPlug : filter == 4 ? kHopFormPellet : kHopFormWhole);
     }
     static std::string EntryName(const HopRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
-    static void PrintList(ProgramState& s, PrinterChooser& p, const HopTable& t, int32_t filter, uint8_t inStock)
+    static void PrintList(const MaintenanceParts& s, PrinterChooser& p, const HopTable& t, int32_t filter,
+                          uint8_t inStock)
     {
-        PrintHopList(s.printState, p, t, t.count, inStock, filter, s.liveSettings);
+        PrintHopList(s.printState, p, t, t.count, inStock, filter, s.live);
     }
 };
 
@@ -196,7 +199,8 @@ struct MaintenanceOps<YeastRecord> {
         r.attenuationHigh = 75;
     }
     static std::string EntryName(const YeastRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
-    static void PrintList(ProgramState& s, PrinterChooser& p, const YeastTable& t, int32_t filter, uint8_t inStock)
+    static void PrintList(const MaintenanceParts& s, PrinterChooser& p, const YeastTable& t, int32_t filter,
+                          uint8_t inStock)
     {
         PrintYeastList(s.printState, p, t, t.count, inStock, filter);
     }
@@ -224,7 +228,7 @@ struct MaintenanceOps<WaterProfileRecord> {
     static constexpr auto Import = ImportWaterProfileRecords;
     static void Defaults(WaterProfileRecord&, int32_t) {}
     static std::string EntryName(const WaterProfileRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
-    static void PrintList(ProgramState& s, PrinterChooser& p, const WaterProfileTable& t, int32_t, uint8_t)
+    static void PrintList(const MaintenanceParts& s, PrinterChooser& p, const WaterProfileTable& t, int32_t, uint8_t)
     {
         PrintWaterProfileList(s.printState, p, t, t.count);
     }
@@ -250,7 +254,8 @@ struct MaintenanceOps<ExtraRecord> {
     static constexpr auto Import = ImportExtraRecords;
     static void Defaults(ExtraRecord& r, int32_t) { r.type = kExtraTypeOther; }
     static std::string EntryName(const ExtraRecord& r) { return Cp1252ToUtf8(TextOf(r.name)); }
-    static void PrintList(ProgramState& s, PrinterChooser& p, const ExtraTable& t, int32_t filter, uint8_t inStock)
+    static void PrintList(const MaintenanceParts& s, PrinterChooser& p, const ExtraTable& t, int32_t filter,
+                          uint8_t inStock)
     {
         PrintExtraList(s.printState, p, t, t.count, inStock, filter);
     }
@@ -272,7 +277,6 @@ struct MaintenanceOps<StyleRecord> {
     static std::string Line(const StyleRecord& r, const LiveSettings&) { return FormatStyleListLine(r); }
     static constexpr auto Reshow = StyleReshowOrder;
     static constexpr auto StorageOrder = SortStyleStorageOrder;
-    static constexpr auto Import = ImportStyleRecords;
     static void Defaults(StyleRecord& r, int32_t)
     {
         r.ogMin = 1.020f;
@@ -284,9 +288,9 @@ struct MaintenanceOps<StyleRecord> {
     {
         return Cp1252ToUtf8(TextOf(r.categoryName)) + "\n" + Cp1252ToUtf8(TextOf(r.styleName));
     }
-    static void PrintList(ProgramState& s, PrinterChooser& p, const StyleTable& t, int32_t, uint8_t)
+    static void PrintList(const MaintenanceParts& s, PrinterChooser& p, const StyleTable& t, int32_t, uint8_t)
     {
-        PrintStyleList(s.printState, p, t, t.count, s.liveSettings);
+        PrintStyleList(s.printState, p, t, t.count, s.live);
     }
 };
 
@@ -426,11 +430,11 @@ std::string_view StyleMaintenanceTitle(StyleSet set)
 // ---------------------------------------------------------------------------
 // MaintenanceList
 
-MaintenanceList::MaintenanceList(MaintenanceKind kind, ProgramState& state, Prompts& prompts,
+MaintenanceList::MaintenanceList(MaintenanceKind kind, const MaintenanceParts& parts, Prompts& prompts,
                                  MaintenanceEditors& editors)
     : DatabaseListState(MaintenanceHasFilters(kind) ? &filter_ : nullptr,
                         MaintenanceHasFilters(kind) ? &inStockOnly_ : nullptr),
-      state_(state), prompts_(prompts), editors_(editors), kind_(kind)
+      parts_(parts), prompts_(prompts), editors_(editors), kind_(kind)
 {
 }
 
@@ -464,12 +468,12 @@ std::string_view MaintenanceList::Title() const
 // RecordMaintenanceList
 
 template <typename Record, std::size_t Columns>
-RecordMaintenanceList<Record, Columns>::RecordMaintenanceList(ProgramState& state, Prompts& prompts,
+RecordMaintenanceList<Record, Columns>::RecordMaintenanceList(const MaintenanceParts& parts, Prompts& prompts,
                                                               MaintenanceEditors& editors)
-    : MaintenanceList(MaintenanceOps<Record>::kKind, state, prompts, editors), database_(&own_)
+    : MaintenanceList(MaintenanceOps<Record>::kKind, parts, prompts, editors), database_(&own_)
 {
     if constexpr (kIsWater<Record>)
-        database_ = &state.waterProfiles;
+        database_ = &parts.waterProfiles;
 }
 
 template <typename Record, std::size_t Columns>
@@ -487,7 +491,7 @@ uint8_t RecordMaintenanceList<Record, Columns>::SortDirection(uint8_t column) co
 template <typename Record, std::size_t Columns>
 std::string RecordMaintenanceList<Record, Columns>::TablePath() const
 {
-    return MaintenanceOps<Record>::Path(state_.programFolder, StyleSetOf(state_.liveSettings.styleSetIsBjcp));
+    return MaintenanceOps<Record>::Path(parts_.folders.programFolder, StyleSetOf(parts_.live.styleSetIsBjcp));
 }
 
 template <typename Record, std::size_t Columns>
@@ -511,19 +515,19 @@ void RecordMaintenanceList<Record, Columns>::ReadTable()
 {
     // A missing file gives an empty table; a damaged one what it validly
     // holds, and the user hears of it once.
-    ReportDatabaseLoad(LoadDatabase(*database_, TablePath()), state_.databaseProblemsReported, prompts_);
+    ReportDatabaseLoad(LoadDatabase(*database_, TablePath()), parts_.problemsReported, prompts_);
 }
 
 template <typename Record, std::size_t Columns>
 void RecordMaintenanceList<Record, Columns>::FillLines(std::vector<std::string>& lines) const
 {
-    FillListLines(lines, database_->live, Filter(), InStockOnly(), state_.liveSettings);
+    FillListLines(lines, database_->live, Filter(), InStockOnly(), parts_.live);
 }
 
 template <typename Record, std::size_t Columns>
 int32_t RecordMaintenanceList<Record, Columns>::FindRecord(std::string_view line) const
 {
-    return DatabaseListOps<Record>::Find(*database_, line, DatabaseList::Maintenance, state_.liveSettings);
+    return DatabaseListOps<Record>::Find(*database_, line, DatabaseList::Maintenance, parts_.live);
 }
 
 template <typename Record, std::size_t Columns>
@@ -535,7 +539,7 @@ bool RecordMaintenanceList<Record, Columns>::SortByHeading(uint8_t column)
 template <typename Record, std::size_t Columns>
 void RecordMaintenanceList<Record, Columns>::LoadSortState()
 {
-    LoadListSortState<Record>(state_.programFolder, DatabaseList::Maintenance, sort_);
+    LoadListSortState<Record>(parts_.folders.programFolder, DatabaseList::Maintenance, sort_);
 }
 
 template <typename Record, std::size_t Columns>
@@ -550,7 +554,7 @@ bool RecordMaintenanceList<Record, Columns>::WriteTable(std::string_view afterwa
 {
     if (SaveDatabase(*database_, TablePath()))
         return true;
-    const std::string file = MaintenanceOps<Record>::FileName(StyleSetOf(state_.liveSettings.styleSetIsBjcp));
+    const std::string file = MaintenanceOps<Record>::FileName(StyleSetOf(parts_.live.styleSetIsBjcp));
     prompts_.Message(file + " could not be written, so the changes were not saved." + std::string(afterwards),
                      kCaption, MessageButtons::Ok, MessageIcon::Warning);
     return false;
@@ -580,7 +584,7 @@ void RecordMaintenanceList<Record, Columns>::AddRecord(const Record& record, std
     DatabaseTable<Record>& table = *database_->live;
     table.slots[static_cast<std::size_t>(table.count)] = record;
     ++table.count;
-    InsertLine(at, MaintenanceOps<Record>::Line(record, state_.liveSettings));
+    InsertLine(at, MaintenanceOps<Record>::Line(record, parts_.live));
 }
 
 template <typename Record, std::size_t Columns>
@@ -658,7 +662,7 @@ void RecordMaintenanceList<Record, Columns>::EditSelected(bool stock)
         return;
     }
     slot = record;
-    const std::string line = MaintenanceOps<Record>::Line(slot, state_.liveSettings);
+    const std::string line = MaintenanceOps<Record>::Line(slot, parts_.live);
     ReplaceLine(static_cast<std::size_t>(SelectedLine()), line);
     // The list box's exact-match search from the top: an earlier line that
     // reads the same (ignoring case) is the one selected.
@@ -719,7 +723,7 @@ void RecordMaintenanceList<Record, Columns>::Save()
         // Compared in storage order, so a mere re-sorting is no change.
         if (DatabaseUnchanged(*database_)) {
             prompts_.Message(kStyleNoChangesText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
-        } else if (prompts_.Message(StyleSaveQuestion(StyleSetOf(state_.liveSettings.styleSetIsBjcp)), kCaption,
+        } else if (prompts_.Message(StyleSaveQuestion(StyleSetOf(parts_.live.styleSetIsBjcp)), kCaption,
                                     MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes) {
             if (WriteTable(kAfterFailedSave))
                 SnapshotDatabase(*database_);
@@ -741,7 +745,12 @@ void RecordMaintenanceList<Record, Columns>::Import()
     const int32_t line = SelectedLine();
     SortStorageOrder();
     Record readBuffer{};
-    const bool changed = MaintenanceOps<Record>::Import(state_, prompts_, *database_, readBuffer);
+    bool changed = false;
+    if constexpr (kIsStyle<Record>)
+        changed = ImportStyleRecords(parts_.folders, StyleSetOf(parts_.live.styleSetIsBjcp), prompts_, *database_,
+                                     readBuffer);
+    else
+        changed = MaintenanceOps<Record>::Import(parts_.folders, prompts_, *database_, readBuffer);
     // The import saves what it merged; when that failed (it said so) the
     // file does not hold the table, and reading it again would lose the
     // imported records: they stay, unsaved, for the change test.
@@ -766,7 +775,7 @@ void RecordMaintenanceList<Record, Columns>::Print(PrinterChooser& printers)
 {
     if (Ended() || !database_->live)
         return;
-    MaintenanceOps<Record>::PrintList(state_, printers, *database_->live, Filter(), InStockOnly() ? 1 : 0);
+    MaintenanceOps<Record>::PrintList(parts_, printers, *database_->live, Filter(), InStockOnly() ? 1 : 0);
     Reselect();
 }
 
@@ -783,7 +792,7 @@ MaintenanceEnd RecordMaintenanceList<Record, Columns>::Leave(bool ok)
     SortStorageOrder();
     if (!DatabaseUnchanged(*database_)) {
         const std::string question =
-            MaintenanceOps<Record>::ModifiedQuestion(StyleSetOf(state_.liveSettings.styleSetIsBjcp));
+            MaintenanceOps<Record>::ModifiedQuestion(StyleSetOf(parts_.live.styleSetIsBjcp));
         if (prompts_.Message(question, kCaption, MessageButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes) {
             if (!WriteTable(kAfterFailedLeave)) {
                 ReshowOrder(line);
@@ -796,7 +805,7 @@ MaintenanceEnd RecordMaintenanceList<Record, Columns>::Leave(bool ok)
             ReadTable();
         }
     }
-    SaveListSortState<Record>(state_.programFolder, DatabaseList::Maintenance, sort_);
+    SaveListSortState<Record>(parts_.folders.programFolder, DatabaseList::Maintenance, sort_);
     if constexpr (!kIsWater<Record>)
         FreeDatabase(*database_);
     MarkEnded();
@@ -813,12 +822,13 @@ template class RecordMaintenanceList<StyleRecord, kStyleColumnCount>;
 // ---------------------------------------------------------------------------
 // Styles
 
-StyleMaintenanceList::StyleMaintenanceList(ProgramState& state, Prompts& prompts, MaintenanceEditors& editors)
-    : RecordMaintenanceList(state, prompts, editors)
+StyleMaintenanceList::StyleMaintenanceList(const MaintenanceParts& parts, Prompts& prompts,
+                                           MaintenanceEditors& editors)
+    : RecordMaintenanceList(parts, prompts, editors)
 {
 }
 
-StyleSet StyleMaintenanceList::Set() const { return StyleSetOf(state_.liveSettings.styleSetIsBjcp); }
+StyleSet StyleMaintenanceList::Set() const { return StyleSetOf(parts_.live.styleSetIsBjcp); }
 
 bool StyleMaintenanceList::SwitchSet(StyleSet set)
 {
@@ -839,7 +849,7 @@ bool StyleMaintenanceList::SwitchSet(StyleSet set)
         SnapshotDatabase(*database_);
     }
     // Only the live setting: the settings block keeps the user's choice.
-    state_.liveSettings.styleSetIsBjcp = set == StyleSet::Bjcp ? 1 : 0;
+    parts_.live.styleSetIsBjcp = set == StyleSet::Bjcp ? 1 : 0;
     EmptyLines();
     // Fresh zeroed tables: nothing of the other set stays in any slot.
     AllocateDatabase(*database_);
@@ -851,16 +861,16 @@ bool StyleMaintenanceList::SwitchSet(StyleSet set)
     return true;
 }
 
-std::unique_ptr<MaintenanceList> MakeMaintenanceList(MaintenanceKind kind, ProgramState& state, Prompts& prompts,
-                                                     MaintenanceEditors& editors)
+std::unique_ptr<MaintenanceList> MakeMaintenanceList(MaintenanceKind kind, const MaintenanceParts& parts,
+                                                     Prompts& prompts, MaintenanceEditors& editors)
 {
     switch (kind) {
-    case MaintenanceKind::Malt: return std::make_unique<MaltMaintenanceList>(state, prompts, editors);
-    case MaintenanceKind::Hop: return std::make_unique<HopMaintenanceList>(state, prompts, editors);
-    case MaintenanceKind::Yeast: return std::make_unique<YeastMaintenanceList>(state, prompts, editors);
-    case MaintenanceKind::WaterProfile: return std::make_unique<WaterProfileMaintenanceList>(state, prompts, editors);
-    case MaintenanceKind::Extra: return std::make_unique<ExtraMaintenanceList>(state, prompts, editors);
-    case MaintenanceKind::Style: return std::make_unique<StyleMaintenanceList>(state, prompts, editors);
+    case MaintenanceKind::Malt: return std::make_unique<MaltMaintenanceList>(parts, prompts, editors);
+    case MaintenanceKind::Hop: return std::make_unique<HopMaintenanceList>(parts, prompts, editors);
+    case MaintenanceKind::Yeast: return std::make_unique<YeastMaintenanceList>(parts, prompts, editors);
+    case MaintenanceKind::WaterProfile: return std::make_unique<WaterProfileMaintenanceList>(parts, prompts, editors);
+    case MaintenanceKind::Extra: return std::make_unique<ExtraMaintenanceList>(parts, prompts, editors);
+    case MaintenanceKind::Style: return std::make_unique<StyleMaintenanceList>(parts, prompts, editors);
     }
     return nullptr;
 }

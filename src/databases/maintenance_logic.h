@@ -6,7 +6,8 @@
 // A maintenance list works on the live table of its database: the malt, hop,
 // yeast, extra and style lists read their own from the database file when
 // they open and release it when they end; the water profile list works on
-// ProgramState::waterProfiles, the table that stays loaded for the whole run.
+// MaintenanceParts::waterProfiles, the table that stays loaded for the whole
+// run.
 // The table is put into its storage order (the order its file is written in)
 // and a snapshot is taken at opening; the change test on leaving compares the
 // table, again in storage order, with that snapshot, so a mere re-sorting
@@ -44,10 +45,27 @@ namespace kettrel {
 
 class PrinterChooser;
 class Prompts;
-struct ProgramState;
+struct LiveSettings;
+struct PrintState;
+struct ProgramFolders;
 
 // The six dialogs are the six databases of the picks.
 using MaintenanceKind = PickKind;
+
+// The parts of the program state the maintenance lists work on.
+struct MaintenanceParts {
+    // The database and sort-state files are in the program folder; Import
+    // chooses its file from these folders and moves the current one.
+    ProgramFolders& folders;
+    // The style list switches the live style set.
+    LiveSettings& live;
+    // The live table the water profile list works on.
+    WaterProfileDatabase& waterProfiles;
+    // The damaged database files already reported this run.
+    DatabaseProblemsReported& problemsReported;
+    // The printing choices of the list printouts.
+    PrintState& printState;
+};
 
 // ---------------------------------------------------------------------------
 // Controls. The list box, its heading buttons (PickHeadings and
@@ -224,7 +242,8 @@ public:
     virtual MaintenanceEnd Leave(bool ok) = 0;
 
 protected:
-    MaintenanceList(MaintenanceKind kind, ProgramState& state, Prompts& prompts, MaintenanceEditors& editors);
+    MaintenanceList(MaintenanceKind kind, const MaintenanceParts& parts, Prompts& prompts,
+                    MaintenanceEditors& editors);
 
     // Opening steps 1 to 6: the filters reset, the table loaded, the sort
     // state read and its column clicked, line 0 selected.
@@ -232,7 +251,7 @@ protected:
     // Selects the selected line again and looks its record up.
     void Reselect() { SelectLine(SelectedLine()); }
 
-    ProgramState& state_;
+    MaintenanceParts parts_;
     Prompts& prompts_;
     MaintenanceEditors& editors_;
 
@@ -248,7 +267,7 @@ private:
 template <typename Record, std::size_t Columns>
 class RecordMaintenanceList : public MaintenanceList {
 public:
-    RecordMaintenanceList(ProgramState& state, Prompts& prompts, MaintenanceEditors& editors);
+    RecordMaintenanceList(const MaintenanceParts& parts, Prompts& prompts, MaintenanceEditors& editors);
 
     int32_t RecordCount() const override;
     uint8_t CurrentSortColumn() const override { return sort_.currentColumn; }
@@ -296,8 +315,8 @@ protected:
     void AddRecord(const Record& record, std::size_t at);
     bool RoomForOneMore();
 
-    // Own table (malts, hops, yeasts, extras, styles) or the program state's
-    // water profiles.
+    // Own table (malts, hops, yeasts, extras, styles) or the live water
+    // profiles.
     Database<Record> own_;
     Database<Record>* database_;
     DatabaseSortState<Columns> sort_{};
@@ -310,10 +329,10 @@ using WaterProfileMaintenanceList = RecordMaintenanceList<WaterProfileRecord, kW
 using ExtraMaintenanceList = RecordMaintenanceList<ExtraRecord, kExtraColumnCount>;
 
 // The style list shows one style set at a time: the live
-// SettingsBlock.styleSetIsBjcp (ProgramState::liveSettings).
+// SettingsBlock.styleSetIsBjcp (MaintenanceParts::live).
 class StyleMaintenanceList final : public RecordMaintenanceList<StyleRecord, kStyleColumnCount> {
 public:
-    StyleMaintenanceList(ProgramState& state, Prompts& prompts, MaintenanceEditors& editors);
+    StyleMaintenanceList(const MaintenanceParts& parts, Prompts& prompts, MaintenanceEditors& editors);
 
     // The set shown: the window checks its radio button and sets heading
     // 1599 (StyleMaintenanceNumberHeading) and the title from it after
@@ -336,8 +355,8 @@ private:
 };
 
 // The list of a dialog (not yet opened).
-std::unique_ptr<MaintenanceList> MakeMaintenanceList(MaintenanceKind kind, ProgramState& state, Prompts& prompts,
-                                                     MaintenanceEditors& editors);
+std::unique_ptr<MaintenanceList> MakeMaintenanceList(MaintenanceKind kind, const MaintenanceParts& parts,
+                                                     Prompts& prompts, MaintenanceEditors& editors);
 // The style list of the style dialog, nullptr for the others.
 StyleMaintenanceList* StyleMaintenanceOf(MaintenanceList& list);
 

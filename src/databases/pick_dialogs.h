@@ -5,10 +5,10 @@
 // Each runs modal over context.owner, remembers its place in the slot of its
 // opener and answers the record picked, or nothing when the user cancelled
 // or there was nothing to pick. The style pick also makes the set it picked
-// from the current one (ProgramState::currentStyleSetIsBjcp). The filters
-// the dialogs keep between openings, and the hop pick's mode, are
-// ProgramState::pickDialogs; a recipe or a session opens the hop pick in
-// mode 4. See pick_logic.h for the rules.
+// from the current one (PickParts::currentStyleSetIsBjcp). The filters the
+// dialogs keep between openings, and the hop pick's mode, are
+// PickParts::pickDialogs; a recipe or a session opens the hop pick in mode 4.
+// See pick_logic.h for the rules.
 
 #include <functional>
 #include <optional>
@@ -34,8 +34,8 @@ std::optional<StyleRecord> PickStyle(const WindowContext& context, PickOpener op
 
 // The main window's hop pick for one of its hop tools, the pick mode already
 // set: over context.owner in the main window's colours (the default ones
-// without them). Each hop picked goes into the hop tools' entry
-// (ProgramState::hopToolEntry, completed by CompleteHopEntry), on which
+// without them). Each hop picked goes into the hop tools' entry (the
+// state's hopToolEntry, completed by CompleteHopEntry), on which
 // `runTool` opens the tool; the pick stays open until Cancel.
 using MainHopToolRunner = void (*)(const WindowContext& context, HopPickTool tool, QWidget* pickDialog);
 void RunMainWindowHopPick(const WindowContext& context, MainHopToolRunner runTool);

@@ -19,19 +19,25 @@
 
 namespace kettrel {
 
+PickParts PickPartsOf(ProgramState& s)
+{
+    return PickParts{s.programFolder, s.liveSettings, s.pickDialogs, s.currentStyleSetIsBjcp, s.waterProfiles,
+                     s.databaseProblemsReported};
+}
+
 namespace {
 
-std::unique_ptr<PickList> NewPickList(PickKind kind, ProgramState& state, Prompts& prompts)
+std::unique_ptr<PickList> NewPickList(PickKind kind, const PickParts& parts, Prompts& prompts)
 {
     switch (kind) {
-    case PickKind::Malt: return std::make_unique<MaltPickList>(state, prompts);
-    case PickKind::Hop: return std::make_unique<HopPickList>(state, prompts);
-    case PickKind::Yeast: return std::make_unique<YeastPickList>(state, prompts);
-    case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(state);
-    case PickKind::Extra: return std::make_unique<ExtraPickList>(state, prompts);
+    case PickKind::Malt: return std::make_unique<MaltPickList>(parts, prompts);
+    case PickKind::Hop: return std::make_unique<HopPickList>(parts, prompts);
+    case PickKind::Yeast: return std::make_unique<YeastPickList>(parts, prompts);
+    case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(parts);
+    case PickKind::Extra: return std::make_unique<ExtraPickList>(parts, prompts);
     case PickKind::Style: break;
     }
-    return std::make_unique<StylePickList>(state, prompts);
+    return std::make_unique<StylePickList>(parts, prompts);
 }
 
 void SetUpTemplate(PickKind kind, QDialog* dialog)
@@ -70,7 +76,7 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, Prompts& prom
                                const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
                                HopToolRunner runTool)
     : DatabaseListDialog(owner), kind_(kind), state_(state), help_(help), runTool_(std::move(runTool)),
-      slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, state, prompts))
+      slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, PickPartsOf(state), prompts))
 {
     SetUpTemplate(kind, this);
     SetUpList(kind, PickListId(kind), PickTabStops(kind));

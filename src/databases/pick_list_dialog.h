@@ -23,6 +23,9 @@ class Prompts;
 class ScreenColourBrushes;
 struct ProgramState;
 
+// The parts of the state the picks work on.
+PickParts PickPartsOf(ProgramState& state);
+
 class PickListDialog : public DatabaseListDialog {
 public:
     // A damaged database file is reported through `prompts` as the list opens.

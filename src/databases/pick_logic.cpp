@@ -4,8 +4,8 @@
 
 #include "databases/database_list_ops.h"
 #include "databases/list_lines.h"
+#include "model/settings.h"
 #include "model/window_placement.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -236,8 +236,8 @@ void CompleteHopEntry(RecipeHopEntry& entry, float defaultStorageTemp)
 // ---------------------------------------------------------------------------
 // PickList
 
-PickList::PickList(PickKind kind, ProgramState& state, int32_t* filter, uint8_t* inStockOnly)
-    : DatabaseListState(filter, inStockOnly), state_(state), kind_(kind),
+PickList::PickList(PickKind kind, const PickParts& parts, int32_t* filter, uint8_t* inStockOnly)
+    : DatabaseListState(filter, inStockOnly), parts_(parts), kind_(kind),
       filterAtOpening_(filter != nullptr ? *filter : 0),
       inStockOnlyAtOpening_(inStockOnly != nullptr ? *inStockOnly : 0)
 {
@@ -297,9 +297,9 @@ void PickList::RestoreOpeningChoice()
 // The picks over their own copy.
 
 template <typename Record, std::size_t Columns>
-CopyPickList<Record, Columns>::CopyPickList(PickKind kind, ProgramState& state, Prompts& prompts, int32_t* filter,
-                                            uint8_t* inStockOnly)
-    : PickList(kind, state, filter, inStockOnly), prompts_(prompts)
+CopyPickList<Record, Columns>::CopyPickList(PickKind kind, const PickParts& parts, Prompts& prompts,
+                                            int32_t* filter, uint8_t* inStockOnly)
+    : PickList(kind, parts, filter, inStockOnly), prompts_(prompts)
 {
 }
 
@@ -320,7 +320,7 @@ void CopyPickList<Record, Columns>::LoadTable()
 {
     // A missing file lists nothing; a damaged one what it validly holds.
     AllocatePickDatabase(database_);
-    ReportDatabaseLoad(LoadPickDatabase(database_, TablePath()), state_.databaseProblemsReported, prompts_);
+    ReportDatabaseLoad(LoadPickDatabase(database_, TablePath()), parts_.problemsReported, prompts_);
 }
 
 template <typename Record, std::size_t Columns>
@@ -332,13 +332,13 @@ void CopyPickList<Record, Columns>::ReleaseTable()
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::FillLines(std::vector<std::string>& lines) const
 {
-    FillListLines(lines, database_.pick, Filter(), InStockOnly(), state_.liveSettings);
+    FillListLines(lines, database_.pick, Filter(), InStockOnly(), parts_.live);
 }
 
 template <typename Record, std::size_t Columns>
 int32_t CopyPickList<Record, Columns>::FindRecord(std::string_view line) const
 {
-    return DatabaseListOps<Record>::Find(database_, line, DatabaseList::Pick, state_.liveSettings);
+    return DatabaseListOps<Record>::Find(database_, line, DatabaseList::Pick, parts_.live);
 }
 
 template <typename Record, std::size_t Columns>
@@ -350,13 +350,13 @@ bool CopyPickList<Record, Columns>::SortByHeading(uint8_t column)
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::LoadSortState()
 {
-    LoadListSortState<Record>(state_.programFolder, DatabaseList::Pick, sort_);
+    LoadListSortState<Record>(parts_.programFolder, DatabaseList::Pick, sort_);
 }
 
 template <typename Record, std::size_t Columns>
 void CopyPickList<Record, Columns>::SaveSortState() const
 {
-    SaveListSortState<Record>(state_.programFolder, DatabaseList::Pick, sort_);
+    SaveListSortState<Record>(parts_.programFolder, DatabaseList::Pick, sort_);
 }
 
 template <typename Record, std::size_t Columns>
@@ -373,51 +373,51 @@ template class CopyPickList<StyleRecord, kStyleColumnCount>;
 
 // ---------------------------------------------------------------------------
 
-MaltPickList::MaltPickList(ProgramState& state, Prompts& prompts)
-    : CopyPickList(PickKind::Malt, state, prompts, &state.pickDialogs.maltPickTypeFilter,
-                   &state.pickDialogs.maltPickInStockOnly)
+MaltPickList::MaltPickList(const PickParts& parts, Prompts& prompts)
+    : CopyPickList(PickKind::Malt, parts, prompts, &parts.pickDialogs.maltPickTypeFilter,
+                   &parts.pickDialogs.maltPickInStockOnly)
 {
 }
 
-std::string MaltPickList::TablePath() const { return MaltDatabasePath(state_.programFolder); }
+std::string MaltPickList::TablePath() const { return MaltDatabasePath(parts_.programFolder); }
 
-YeastPickList::YeastPickList(ProgramState& state, Prompts& prompts)
-    : CopyPickList(PickKind::Yeast, state, prompts, &state.pickDialogs.yeastPickTypeFilter,
-                   &state.pickDialogs.yeastPickInStockOnly)
+YeastPickList::YeastPickList(const PickParts& parts, Prompts& prompts)
+    : CopyPickList(PickKind::Yeast, parts, prompts, &parts.pickDialogs.yeastPickTypeFilter,
+                   &parts.pickDialogs.yeastPickInStockOnly)
 {
 }
 
-std::string YeastPickList::TablePath() const { return YeastDatabasePath(state_.programFolder); }
+std::string YeastPickList::TablePath() const { return YeastDatabasePath(parts_.programFolder); }
 
-ExtraPickList::ExtraPickList(ProgramState& state, Prompts& prompts)
-    : CopyPickList(PickKind::Extra, state, prompts, &state.pickDialogs.extraPickTypeFilter,
-                   &state.pickDialogs.extraPickInStockOnly)
+ExtraPickList::ExtraPickList(const PickParts& parts, Prompts& prompts)
+    : CopyPickList(PickKind::Extra, parts, prompts, &parts.pickDialogs.extraPickTypeFilter,
+                   &parts.pickDialogs.extraPickInStockOnly)
 {
 }
 
-std::string ExtraPickList::TablePath() const { return ExtraDatabasePath(state_.programFolder); }
+std::string ExtraPickList::TablePath() const { return ExtraDatabasePath(parts_.programFolder); }
 
 // ---------------------------------------------------------------------------
 // Hops
 
-HopPickList::HopPickList(ProgramState& state, Prompts& prompts)
-    : CopyPickList(PickKind::Hop, state, prompts, &state.pickDialogs.hopPickFormFilter,
-                   &state.pickDialogs.hopPickInStockOnly)
+HopPickList::HopPickList(const PickParts& parts, Prompts& prompts)
+    : CopyPickList(PickKind::Hop, parts, prompts, &parts.pickDialogs.hopPickFormFilter,
+                   &parts.pickDialogs.hopPickInStockOnly)
 {
 }
 
-std::string HopPickList::TablePath() const { return HopDatabasePath(state_.programFolder); }
+std::string HopPickList::TablePath() const { return HopDatabasePath(parts_.programFolder); }
 
 PickOutcome HopPickList::Pick()
 {
     PickOutcome outcome;
     if (Ended() || !SelectedRecordInTable())
         return outcome;
-    // The filters are the program state's own, so they are already in place.
+    // The filters are the kept ones themselves, so they are already in place.
     SaveSortState();
     CopyPicked(SelectedRecord());
     outcome.rememberPosition = true;
-    const uint8_t mode = state_.pickDialogs.hopPickMode;
+    const uint8_t mode = parts_.pickDialogs.hopPickMode;
     if (mode == kHopPickToDocument) {
         End();
         outcome.ends = true;
@@ -441,16 +441,16 @@ int32_t HopPickList::CloseBox()
 // ---------------------------------------------------------------------------
 // Styles
 
-StylePickList::StylePickList(ProgramState& state, Prompts& prompts)
-    : CopyPickList(PickKind::Style, state, prompts, nullptr, nullptr),
-      set_(state.currentStyleSetIsBjcp != 0 ? StyleSet::Bjcp : StyleSet::Aha),
-      setAtOpening_(state.currentStyleSetIsBjcp)
+StylePickList::StylePickList(const PickParts& parts, Prompts& prompts)
+    : CopyPickList(PickKind::Style, parts, prompts, nullptr, nullptr),
+      set_(parts.currentStyleSetIsBjcp != 0 ? StyleSet::Bjcp : StyleSet::Aha),
+      setAtOpening_(parts.currentStyleSetIsBjcp)
 {
 }
 
-std::string StylePickList::TablePath() const { return StyleDatabasePath(state_.programFolder, set_); }
+std::string StylePickList::TablePath() const { return StyleDatabasePath(parts_.programFolder, set_); }
 
-void StylePickList::RestoreOpeningChoice() { state_.currentStyleSetIsBjcp = setAtOpening_; }
+void StylePickList::RestoreOpeningChoice() { parts_.currentStyleSetIsBjcp = setAtOpening_; }
 
 void StylePickList::SwitchSet(StyleSet set)
 {
@@ -469,53 +469,53 @@ PickOutcome StylePickList::Pick()
     const bool open = !Ended();
     PickOutcome outcome = CopyPickList::Pick();
     if (open)
-        state_.currentStyleSetIsBjcp = set_ == StyleSet::Bjcp ? 1 : 0;
+        parts_.currentStyleSetIsBjcp = set_ == StyleSet::Bjcp ? 1 : 0;
     return outcome;
 }
 
 // ---------------------------------------------------------------------------
 // Water profiles: the live table.
 
-WaterProfilePickList::WaterProfilePickList(ProgramState& state)
-    : PickList(PickKind::WaterProfile, state, nullptr, nullptr)
+WaterProfilePickList::WaterProfilePickList(const PickParts& parts)
+    : PickList(PickKind::WaterProfile, parts, nullptr, nullptr)
 {
 }
 
-int32_t WaterProfilePickList::RecordCount() const { return RecordCountOf(state_.waterProfiles.live); }
+int32_t WaterProfilePickList::RecordCount() const { return RecordCountOf(parts_.waterProfiles.live); }
 uint8_t WaterProfilePickList::SortDirection(uint8_t column) const { return SortDirectionOf(sort_, column); }
 
 void WaterProfilePickList::FillLines(std::vector<std::string>& lines) const
 {
-    FillListLines(lines, state_.waterProfiles.live, Filter(), InStockOnly(), state_.liveSettings);
+    FillListLines(lines, parts_.waterProfiles.live, Filter(), InStockOnly(), parts_.live);
 }
 
 int32_t WaterProfilePickList::FindRecord(std::string_view line) const
 {
-    return DatabaseListOps<WaterProfileRecord>::Find(state_.waterProfiles, line, DatabaseList::Pick,
-                                                     state_.liveSettings);
+    return DatabaseListOps<WaterProfileRecord>::Find(parts_.waterProfiles, line, DatabaseList::Pick,
+                                                     parts_.live);
 }
 
 bool WaterProfilePickList::SortByHeading(uint8_t column)
 {
     // Without a table the list still takes the column, so it opens empty.
-    if (!state_.waterProfiles.live)
+    if (!parts_.waterProfiles.live)
         return column < kWaterProfileColumnCount;
-    return ClickListHeading(sort_, column, state_.waterProfiles.live, DatabaseList::Pick);
+    return ClickListHeading(sort_, column, parts_.waterProfiles.live, DatabaseList::Pick);
 }
 
 void WaterProfilePickList::LoadSortState()
 {
-    LoadListSortState<WaterProfileRecord>(state_.programFolder, DatabaseList::Pick, sort_);
+    LoadListSortState<WaterProfileRecord>(parts_.programFolder, DatabaseList::Pick, sort_);
 }
 
 void WaterProfilePickList::SaveSortState() const
 {
-    SaveListSortState<WaterProfileRecord>(state_.programFolder, DatabaseList::Pick, sort_);
+    SaveListSortState<WaterProfileRecord>(parts_.programFolder, DatabaseList::Pick, sort_);
 }
 
 void WaterProfilePickList::CopyPicked(int32_t index)
 {
-    picked_ = state_.waterProfiles.live->slots[index];
+    picked_ = parts_.waterProfiles.live->slots[index];
 }
 
 }  // namespace kettrel

@@ -13,10 +13,10 @@
 // Cancel ends with -1 and puts back the filters found at opening. Both store
 // the sort state in the pick sort-state file.
 //
-// The filters (and the hop pick mode) live in ProgramState::pickDialogs
-// between openings; the dialog works on them directly and keeps the values
-// it found for Cancel. The style pick works on its own choice of style set
-// and writes it to ProgramState::currentStyleSetIsBjcp on Pick.
+// The filters (and the hop pick mode) live in PickParts::pickDialogs between
+// openings; the dialog works on them directly and keeps the values it found
+// for Cancel. The style pick works on its own choice of style set and writes
+// it to PickParts::currentStyleSetIsBjcp on Pick.
 //
 // A damaged database file lists what it validly holds; the user is told
 // what was wrong through the Prompts the pick is given, once a run (see
@@ -33,15 +33,31 @@
 #include "databases/database_list_state.h"
 #include "databases/database_sort.h"
 #include "databases/database_tables.h"
+#include "databases/pick_state.h"
 #include "model/recipe_entries.h"
 
 namespace kettrel {
 
 struct LiveSettings;
-struct ProgramState;
 class Prompts;
 
 enum class PickKind : uint8_t { Malt, Hop, Yeast, WaterProfile, Extra, Style };
+
+// The parts of the program state the picks work on.
+struct PickParts {
+    // Where the database files and the pick sort-state file are.
+    const std::string& programFolder;
+    const LiveSettings& live;
+    // The filters and the hop pick mode, kept between openings.
+    PickDialogState& pickDialogs;
+    // The style set the style pick starts with and makes current on Pick (1
+    // BJCP).
+    int32_t& currentStyleSetIsBjcp;
+    // The live table the water profile pick lists.
+    WaterProfileDatabase& waterProfiles;
+    // The damaged database files already reported this run.
+    DatabaseProblemsReported& problemsReported;
+};
 
 // Who opened a pick, which chooses where the dialog opens.
 enum class PickOpener : uint8_t {
@@ -108,7 +124,7 @@ std::string_view StylePickNumberHeading(StyleSet set);
 std::string_view StylePickTitle(StyleSet set);
 
 // ---------------------------------------------------------------------------
-// The hop pick modes (ProgramState::pickDialogs.hopPickMode, pick_state.h):
+// The hop pick modes (PickDialogState::hopPickMode, pick_state.h):
 // 0 and 1 open the hop storage and ageing tool on the picked hop and stay
 // open, 3 opens the bitterness calculator on it and stays open, 4 ends the
 // pick for the recipe or session with 1; 2 (and any other value) only picks
@@ -142,7 +158,7 @@ struct PickOutcome {
 // copy, after which only the accessors may be used. The list, its selection,
 // heading clicks and filters are DatabaseListState's: every refill selects
 // line 0 and takes its record, so a pick never copies a record that the line
-// no longer shows. The filters are the program state's (see above).
+// no longer shows. The filters are PickParts::pickDialogs (see above).
 class PickList : public DatabaseListState {
 public:
     ~PickList() override;
@@ -170,7 +186,7 @@ public:
     virtual int32_t CloseBox() { return Cancel(); }
 
 protected:
-    PickList(PickKind kind, ProgramState& state, int32_t* filter, uint8_t* inStockOnly);
+    PickList(PickKind kind, const PickParts& parts, int32_t* filter, uint8_t* inStockOnly);
 
     // The water pick has no table to read or release: it lists the live one.
     virtual void ReleaseTable() = 0;
@@ -183,7 +199,7 @@ protected:
 
     void End();
 
-    ProgramState& state_;
+    PickParts parts_;
 
 private:
     PickKind kind_;
@@ -215,7 +231,7 @@ public:
     const DatabaseTable<Record>* Table() const { return database_.pick.get(); }
 
 protected:
-    CopyPickList(PickKind kind, ProgramState& state, Prompts& prompts, int32_t* filter, uint8_t* inStockOnly);
+    CopyPickList(PickKind kind, const PickParts& parts, Prompts& prompts, int32_t* filter, uint8_t* inStockOnly);
 
     // The database file the copy is read from.
     virtual std::string TablePath() const = 0;
@@ -235,7 +251,7 @@ protected:
 
 class MaltPickList final : public CopyPickList<MaltRecord, kMaltColumnCount> {
 public:
-    MaltPickList(ProgramState& state, Prompts& prompts);
+    MaltPickList(const PickParts& parts, Prompts& prompts);
 
 private:
     std::string TablePath() const override;
@@ -243,7 +259,7 @@ private:
 
 class HopPickList final : public CopyPickList<HopRecord, kHopColumnCount> {
 public:
-    HopPickList(ProgramState& state, Prompts& prompts);
+    HopPickList(const PickParts& parts, Prompts& prompts);
 
     // Nothing happens without a selected record. Otherwise the sort state is
     // stored, the record is picked, and then by the mode: the tool to open
@@ -259,7 +275,7 @@ private:
 
 class YeastPickList final : public CopyPickList<YeastRecord, kYeastColumnCount> {
 public:
-    YeastPickList(ProgramState& state, Prompts& prompts);
+    YeastPickList(const PickParts& parts, Prompts& prompts);
 
 private:
     std::string TablePath() const override;
@@ -267,16 +283,16 @@ private:
 
 class ExtraPickList final : public CopyPickList<ExtraRecord, kExtraColumnCount> {
 public:
-    ExtraPickList(ProgramState& state, Prompts& prompts);
+    ExtraPickList(const PickParts& parts, Prompts& prompts);
 
 private:
     std::string TablePath() const override;
 };
 
-// Starts with the style set of ProgramState::currentStyleSetIsBjcp.
+// Starts with the style set of PickParts::currentStyleSetIsBjcp.
 class StylePickList final : public CopyPickList<StyleRecord, kStyleColumnCount> {
 public:
-    StylePickList(ProgramState& state, Prompts& prompts);
+    StylePickList(const PickParts& parts, Prompts& prompts);
 
     StyleSet Set() const { return set_; }
     std::string_view Title() const override { return StylePickTitle(set_); }
@@ -296,11 +312,11 @@ private:
     int32_t setAtOpening_;
 };
 
-// Lists the live water profile table of the program state; an absent table
-// lists nothing.
+// Lists the live water profile table (PickParts::waterProfiles); an absent
+// table lists nothing.
 class WaterProfilePickList final : public PickList, public PickedRecord<WaterProfileRecord> {
 public:
-    explicit WaterProfilePickList(ProgramState& state);
+    explicit WaterProfilePickList(const PickParts& parts);
     int32_t RecordCount() const override;
     uint8_t CurrentSortColumn() const override { return sort_.currentColumn; }
     uint8_t SortDirection(uint8_t column) const override;

@@ -59,8 +59,8 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
     LoadDefaultHtmlTheme(state.programFolder, kDefaultHtmlThemeFileName, theme);
     state.currentHtmlTheme = theme;
 
-    LoadDilutionState(state);
-    LoadBoilOffState(state);
+    LoadDilutionState(state.programFolder, state.dilution);
+    LoadBoilOffState(state.programFolder, state.boilOff);
 
     LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
     LoadGlobalWindowPositions(state.programFolder, state.windowPositions);

@@ -116,8 +116,8 @@ TEST(CalculatorStateTest, AFileWithAFigureThatIsNotANumberIsRefused)
                                 ByteLayout(kDilutionStateSize).Raw(0, EncodeDilutionState(SampleDilution())).F32(4, nan).Bytes()));
     ASSERT_TRUE(WriteFileSafely(folder.File("boil.kts"),
                                 ByteLayout(kBoilOffStateSize).Raw(0, EncodeBoilOffState(SampleBoilOff())).F32(8, inf).Bytes()));
-    LoadDilutionState(state);
-    LoadBoilOffState(state);
+    LoadDilutionState(state.programFolder, state.dilution);
+    LoadBoilOffState(state.programFolder, state.boilOff);
     EXPECT_EQ(EncodeDilutionState(state.dilution), EncodeDilutionState(DilutionState{}));
     EXPECT_EQ(EncodeBoilOffState(state.boilOff), EncodeBoilOffState(BoilOffState{}));
 }
@@ -127,8 +127,8 @@ TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
     TempFolder folder;
     ProgramState state;
     state.programFolder = folder.Path() + "/";
-    LoadDilutionState(state);
-    LoadBoilOffState(state);
+    LoadDilutionState(state.programFolder, state.dilution);
+    LoadBoilOffState(state.programFolder, state.boilOff);
     EXPECT_EQ(state.dilution.wortGallons, 5.0f);
     EXPECT_EQ(state.dilution.wortSg, 1.050f);
     EXPECT_EQ(state.boilOff.boilMinutes, 60);
@@ -143,8 +143,8 @@ TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
 
     ProgramState fresh;
     fresh.programFolder = state.programFolder;
-    LoadDilutionState(fresh);
-    LoadBoilOffState(fresh);
+    LoadDilutionState(fresh.programFolder, fresh.dilution);
+    LoadBoilOffState(fresh.programFolder, fresh.boilOff);
     EXPECT_EQ(EncodeDilutionState(fresh.dilution), EncodeDilutionState(state.dilution));
     EXPECT_EQ(EncodeBoilOffState(fresh.boilOff), EncodeBoilOffState(state.boilOff));
 
@@ -153,8 +153,8 @@ TEST(CalculatorStateTest, LoadsFromTheProgramFolderAndKeepsBuiltInsWithoutFiles)
     longer.push_back(0);
     ASSERT_TRUE(WriteFileSafely(folder.File("boil.kts"), longer));
     ASSERT_TRUE(WriteFileSafely(folder.File("dilute.kts"), std::vector<uint8_t>(20, 0)));
-    LoadDilutionState(fresh);
-    LoadBoilOffState(fresh);
+    LoadDilutionState(fresh.programFolder, fresh.dilution);
+    LoadBoilOffState(fresh.programFolder, fresh.boilOff);
     EXPECT_EQ(EncodeDilutionState(fresh.dilution), EncodeDilutionState(state.dilution));
     EXPECT_EQ(EncodeBoilOffState(fresh.boilOff), EncodeBoilOffState(state.boilOff));
 

@@ -11,11 +11,25 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "databases/maintenance_logic.h"
 #include "databases/pick_fixture.h"
+#include "databases/pick_logic.h"
 #include "shell/program_state.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::testing {
+
+// The parts a pick and a maintenance list take, as the windows select them.
+inline PickParts PicksOf(ProgramState& s)
+{
+    return PickParts{s.programFolder, s.liveSettings, s.pickDialogs, s.currentStyleSetIsBjcp, s.waterProfiles,
+                     s.databaseProblemsReported};
+}
+
+inline MaintenanceParts MaintenanceOf(ProgramState& s)
+{
+    return MaintenanceParts{s, s.liveSettings, s.waterProfiles, s.databaseProblemsReported, s.printState};
+}
 
 class DatabaseListTest : public ::testing::Test {
 protected:

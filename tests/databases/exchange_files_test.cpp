@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/file_io.h"
-#include "shell/program_state.h"
+#include "model/system_files.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
@@ -96,7 +96,7 @@ class MaltImport : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state.programFolder = program.Path() + "/";
+        folders.programFolder = program.Path() + "/";
         AllocateMaltDatabase(malts);
     }
 
@@ -105,9 +105,9 @@ protected:
         MaltTable table;
         for (const MaltRecord& record : records)
             table.slots[static_cast<std::size_t>(table.count++)] = record;
-        ASSERT_TRUE(WriteDatabaseFile(MaltDatabasePath(state.programFolder), table));
-        ASSERT_EQ(LoadMaltDatabase(malts, state.programFolder).state, DatabaseFileState::Read);
-        before = FileBytes(MaltDatabasePath(state.programFolder));
+        ASSERT_TRUE(WriteDatabaseFile(MaltDatabasePath(folders.programFolder), table));
+        ASSERT_EQ(LoadMaltDatabase(malts, folders.programFolder).state, DatabaseFileState::Read);
+        before = FileBytes(MaltDatabasePath(folders.programFolder));
     }
 
     std::string ExchangeFile(const std::vector<MaltRecord>& records, std::size_t extraBytes = 0)
@@ -122,19 +122,19 @@ protected:
     bool Import(const std::string& path)
     {
         prompts.pathAnswers.push_back(path);
-        return ImportMaltRecords(state, prompts, malts, picked);
+        return ImportMaltRecords(folders, prompts, malts, picked);
     }
 
     MaltTable Saved()
     {
         MaltTable table;
-        ReadDatabaseFile(MaltDatabasePath(state.programFolder), table);
+        ReadDatabaseFile(MaltDatabasePath(folders.programFolder), table);
         return table;
     }
 
     TempFolder program;
     TempFolder received;
-    ProgramState state;
+    ProgramFolders folders;
     ScriptedPrompts prompts;
     MaltDatabase malts;
     MaltRecord picked;
@@ -202,7 +202,7 @@ TEST_F(MaltImport, NoToEveryQuestionChangesNothing)
     EXPECT_FALSE(Import(ExchangeFile({changed, Malt("Munich", "DE")})));
     EXPECT_EQ(Captions(prompts), (std::vector<std::string>{kReplaceCaption, kReplaceCaption}));
     EXPECT_EQ(TextOf(malts.live->slots[0].comment), "");
-    EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), before);
+    EXPECT_EQ(FileBytes(MaltDatabasePath(folders.programFolder)), before);
 }
 
 TEST_F(MaltImport, CancelAfterTwoReplacementsKeepsThemInMemoryButNotInTheFile)
@@ -220,7 +220,7 @@ TEST_F(MaltImport, CancelAfterTwoReplacementsKeepsThemInMemoryButNotInTheFile)
     EXPECT_EQ(TextOf(malts.live->slots[1].comment), "imported");
     EXPECT_EQ(TextOf(malts.live->slots[2].comment), "");
     EXPECT_EQ(TextOf(malts.live->slots[3].name), "New");
-    EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), before);
+    EXPECT_EQ(FileBytes(MaltDatabasePath(folders.programFolder)), before);
     EXPECT_EQ(TextOf(picked.name), "C");
 }
 
@@ -254,19 +254,19 @@ TEST_F(MaltImport, ATrailingPartRecordIsIgnoredAndAnEmptyFileChangesNothing)
     EXPECT_EQ(malts.live->count, 1);
 
     prompts.messages.clear();
-    const std::vector<uint8_t> saved = FileBytes(MaltDatabasePath(state.programFolder));
+    const std::vector<uint8_t> saved = FileBytes(MaltDatabasePath(folders.programFolder));
     EXPECT_FALSE(Import(ExchangeFile({}, kMaltRecordSize - 1)));
     EXPECT_FALSE(Import(ExchangeFile({})));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(malts.live->count, 1);
-    EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), saved);
+    EXPECT_EQ(FileBytes(MaltDatabasePath(folders.programFolder)), saved);
 }
 
 TEST_F(MaltImport, ACancelledDialogEndsSilentlyAndAFileThatCannotBeReadSaysSo)
 {
     Database({});
     prompts.pathAnswers.push_back(std::nullopt);
-    EXPECT_FALSE(ImportMaltRecords(state, prompts, malts, picked));
+    EXPECT_FALSE(ImportMaltRecords(folders, prompts, malts, picked));
     EXPECT_TRUE(prompts.messages.empty());
 
     EXPECT_FALSE(Import(received.File("absent.mim")));  // a name typed that names no file
@@ -280,28 +280,28 @@ TEST_F(MaltImport, ACancelledDialogEndsSilentlyAndAFileThatCannotBeReadSaysSo)
     EXPECT_EQ(prompts.messages[1].text,
               "The file " + received.Path() + "/. cannot be read, so nothing was imported.");
     EXPECT_EQ(malts.live->count, 0);
-    EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), before);
+    EXPECT_EQ(FileBytes(MaltDatabasePath(folders.programFolder)), before);
 
     // The dialog: the malt pattern, started in the program folder; it moves
     // the current folder to the chosen file's.
     ASSERT_FALSE(prompts.fileRequests.empty());
     EXPECT_EQ(prompts.fileRequests[0].filterDescription, "Malt Import File");
     EXPECT_EQ(prompts.fileRequests[0].extension, "mim");
-    EXPECT_EQ(prompts.fileRequests[0].folder, state.programFolder);
-    EXPECT_EQ(state.currentFolder, received.Path() + "/");
+    EXPECT_EQ(prompts.fileRequests[0].folder, folders.programFolder);
+    EXPECT_EQ(folders.currentFolder, received.Path() + "/");
 }
 
 TEST_F(MaltImport, ASaveThatFailsIsReportedAndTheImportedRecordsStay)
 {
     Database({});
     // A read-only malt database makes the save fail.
-    std::filesystem::permissions(MaltDatabasePath(state.programFolder), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(MaltDatabasePath(folders.programFolder), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     EXPECT_TRUE(Import(ExchangeFile({Malt("Pale", "US")})));
     EXPECT_EQ(malts.live->count, 1);
     EXPECT_EQ(CountText(prompts, kImported), 0);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].text.find("MALT.DAT"), std::string::npos);
-    EXPECT_EQ(FileBytes(MaltDatabasePath(state.programFolder)), before);
+    EXPECT_EQ(FileBytes(MaltDatabasePath(folders.programFolder)), before);
 }
 
 TEST_F(MaltImport, ARecordTwiceInTheFileIsAskedAboutTwiceUnlessYesToAll)
@@ -479,27 +479,26 @@ TEST(ExchangeExport, AppendsEachRecordToTheFileInTheCurrentFolder)
 {
     TempFolder program;
     TempFolder current;
-    ProgramState state;
-    state.programFolder = program.Path() + "/";
-    state.currentFolder = current.Path() + "/";
+    ProgramFolders folders;
+    folders.programFolder = program.Path() + "/";
+    folders.currentFolder = current.Path() + "/";
 
     MaltRecord malt = Malt("Pale", "US");
     SetText(malt.comment, "tail");
     malt.comment[100] = 'x';  // bytes after the terminator travel too
-    EXPECT_TRUE(ExportMaltRecord(state, malt));
-    EXPECT_TRUE(ExportMaltRecord(state, malt));
+    EXPECT_TRUE(ExportMaltRecord(folders, malt));
+    EXPECT_TRUE(ExportMaltRecord(folders, malt));
     const std::vector<uint8_t> one = ExchangeBytes({malt});
     std::vector<uint8_t> two = one;
     two.insert(two.end(), one.begin(), one.end());
     EXPECT_EQ(FileBytes(current.File("Malt.mim")), two);
     EXPECT_FALSE(FileExists(program.File("Malt.mim")));
 
-    // The style file follows the live style set.
+    // The style file is the style set's.
     StyleRecord style;
     SetText(style.styleName, "Bock");
-    EXPECT_TRUE(ExportStyleRecord(state, style));
-    state.liveSettings.styleSetIsBjcp = 1;
-    EXPECT_TRUE(ExportStyleRecord(state, style));
+    EXPECT_TRUE(ExportStyleRecord(folders, StyleSet::Aha, style));
+    EXPECT_TRUE(ExportStyleRecord(folders, StyleSet::Bjcp, style));
     EXPECT_EQ(FileBytes(current.File("Style.asim")).size(), kStyleRecordSize);
     EXPECT_EQ(FileBytes(current.File("Style.bsim")).size(), kStyleRecordSize);
 
@@ -508,10 +507,10 @@ TEST(ExchangeExport, AppendsEachRecordToTheFileInTheCurrentFolder)
         const char* file;
         std::size_t size;
     } kinds[] = {
-        {[&] { return ExportHopRecord(state, HopRecord{}); }, "Hop.him", kHopRecordSize},
-        {[&] { return ExportYeastRecord(state, YeastRecord{}); }, "Yeast.yim", kYeastRecordSize},
-        {[&] { return ExportWaterProfileRecord(state, WaterProfileRecord{}); }, "Water.wim", kWaterProfileRecordSize},
-        {[&] { return ExportExtraRecord(state, ExtraRecord{}); }, "Extra.eim", kExtraRecordSize},
+        {[&] { return ExportHopRecord(folders, HopRecord{}); }, "Hop.him", kHopRecordSize},
+        {[&] { return ExportYeastRecord(folders, YeastRecord{}); }, "Yeast.yim", kYeastRecordSize},
+        {[&] { return ExportWaterProfileRecord(folders, WaterProfileRecord{}); }, "Water.wim", kWaterProfileRecordSize},
+        {[&] { return ExportExtraRecord(folders, ExtraRecord{}); }, "Extra.eim", kExtraRecordSize},
     };
     for (const auto& kind : kinds) {
         EXPECT_TRUE(kind.exportOne()) << kind.file;
@@ -522,49 +521,48 @@ TEST(ExchangeExport, AppendsEachRecordToTheFileInTheCurrentFolder)
 TEST(ExchangeExport, AFileThatCannotBeWrittenIsSkipped)
 {
     TempFolder current;
-    ProgramState state;
-    state.currentFolder = current.Path() + "/gone/";
-    EXPECT_FALSE(ExportMaltRecord(state, Malt("Pale", "US")));
+    ProgramFolders folders;
+    folders.currentFolder = current.Path() + "/gone/";
+    EXPECT_FALSE(ExportMaltRecord(folders, Malt("Pale", "US")));
     EXPECT_FALSE(FileExists(current.Path() + "/gone"));
 
     // A read-only file grows by nothing, even for root.
-    state.currentFolder = current.Path() + "/";
-    ASSERT_TRUE(ExportMaltRecord(state, Malt("Pale", "US")));
+    folders.currentFolder = current.Path() + "/";
+    ASSERT_TRUE(ExportMaltRecord(folders, Malt("Pale", "US")));
     ASSERT_EQ(::chmod(current.File("Malt.mim").c_str(), 0444), 0);
-    EXPECT_FALSE(ExportMaltRecord(state, Malt("Munich", "DE")));
+    EXPECT_FALSE(ExportMaltRecord(folders, Malt("Munich", "DE")));
     EXPECT_EQ(FileBytes(current.File("Malt.mim")), ExchangeBytes({Malt("Pale", "US")}));
 }
 
 TEST(ExchangeExport, AnExportedFileImportsBack)
 {
     TempFolder program;
-    ProgramState state;
-    state.programFolder = program.Path() + "/";
+    ProgramFolders folders;
+    folders.programFolder = program.Path() + "/";
     ExtraDatabase extras;
     AllocateExtraDatabase(extras);
     const ExtraRecord exported = Extra("Coriander", kExtraTypeSpice, 3.0f);
-    ASSERT_TRUE(ExportExtraRecord(state, exported));
+    ASSERT_TRUE(ExportExtraRecord(folders, exported));
 
     ScriptedPrompts prompts;
     prompts.pathAnswers.push_back(program.File("Extra.eim"));
     ExtraRecord picked;
-    EXPECT_TRUE(ImportExtraRecords(state, prompts, extras, picked));
+    EXPECT_TRUE(ImportExtraRecords(folders, prompts, extras, picked));
     ASSERT_EQ(extras.live->count, 1);
     EXPECT_EQ(TextOf(extras.live->slots[0].name), "Coriander");
     EXPECT_EQ(extras.live->slots[0].stock, 0.0f);
     EXPECT_EQ(prompts.fileRequests[0].filterDescription, "Extra Import File");
 
     ExtraTable saved;
-    EXPECT_EQ(ReadDatabaseFile(ExtraDatabasePath(state.programFolder), saved).state, DatabaseFileState::Read);
+    EXPECT_EQ(ReadDatabaseFile(ExtraDatabasePath(folders.programFolder), saved).state, DatabaseFileState::Read);
     EXPECT_EQ(saved.count, 1);
 }
 
 TEST(ExchangeImport, StylesGoIntoTheFileOfTheLiveStyleSet)
 {
     TempFolder program;
-    ProgramState state;
-    state.programFolder = program.Path() + "/";
-    state.liveSettings.styleSetIsBjcp = 1;
+    ProgramFolders folders;
+    folders.programFolder = program.Path() + "/";
     StyleDatabase styles;
     AllocateStyleDatabase(styles);
     StyleRecord style;
@@ -575,7 +573,7 @@ TEST(ExchangeImport, StylesGoIntoTheFileOfTheLiveStyleSet)
     ScriptedPrompts prompts;
     prompts.pathAnswers.push_back(path);
     StyleRecord picked;
-    EXPECT_TRUE(ImportStyleRecords(state, prompts, styles, picked));
+    EXPECT_TRUE(ImportStyleRecords(folders, StyleSet::Bjcp, prompts, styles, picked));
     EXPECT_EQ(prompts.fileRequests[0].filterDescription, "BJCP Style Import File");
     EXPECT_EQ(prompts.fileRequests[0].extension, "bsim");
     EXPECT_TRUE(FileExists(program.File("STYLES.BJCP")));

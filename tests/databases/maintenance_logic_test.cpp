@@ -119,14 +119,14 @@ TEST_F(MaintenanceTest, OpeningShowsEveryRecordWithTheFiltersAtAllAndTheTableInS
 {
     WriteMalts();
     {
-        MaltMaintenanceList malts(state, prompts, editors);
+        MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
         malts.Open();
         malts.SetFilter(3);
         malts.ToggleInStockOnly();
         EXPECT_EQ(FirstFields(malts.Lines()), "Light DME ");
         malts.Leave(true);
     }
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     EXPECT_EQ(malts.Filter(), kPickFilterAll);
     EXPECT_FALSE(malts.InStockOnly());
@@ -143,7 +143,7 @@ TEST_F(MaintenanceTest, SortingAloneAsksNothingWritesNothingAndTheNextOpeningSho
     WriteMalts();
     const auto fileBefore = FileBytes(kMaltDatabaseFileName);
     {
-        MaltMaintenanceList malts(state, prompts, editors);
+        MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
         malts.Open();
         malts.ClickHeading(static_cast<uint8_t>(MaltColumn::Color));
         EXPECT_EQ(FirstFields(malts.Lines()), "Pilsner Light DME Amber DME Crystal 60 ");
@@ -159,7 +159,7 @@ TEST_F(MaintenanceTest, SortingAloneAsksNothingWritesNothingAndTheNextOpeningSho
     EXPECT_EQ(FileBytes(kMaltSortStateFileName), (std::vector<uint8_t>{0, 0, 0, 0, 0, 3}));
     EXPECT_FALSE(FileBytes(kMaltPickSortStateFileName));
 
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     EXPECT_EQ(FirstFields(malts.Lines()), "Pilsner Light DME Amber DME Crystal 60 ");
     malts.ClickHeading(static_cast<uint8_t>(MaltColumn::Color));  // the second click reverses
@@ -173,7 +173,7 @@ TEST_F(MaintenanceTest, YesOnLeavingWritesTheFileInStorageOrderAndNoReadsItAgain
     WriteMalts();
     const auto fileBefore = FileBytes(kMaltDatabaseFileName);
     {
-        MaltMaintenanceList malts(state, prompts, editors);
+        MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
         malts.Open();
         malts.ClickHeading(static_cast<uint8_t>(MaltColumn::Color));
         malts.SelectLine(0);  // Pilsner
@@ -186,7 +186,7 @@ TEST_F(MaintenanceTest, YesOnLeavingWritesTheFileInStorageOrderAndNoReadsItAgain
     }
     EXPECT_EQ(FileBytes(kMaltDatabaseFileName), fileBefore);
 
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     EXPECT_EQ(FirstFields(malts.Lines()), "Pilsner Light DME Amber DME Crystal 60 ");
     malts.SelectLine(1);  // Light DME
@@ -209,7 +209,7 @@ TEST_F(MaintenanceTest, DamagedFileIsToldOnceARunAndListsWhatItValidlyHolds)
                              [&](const auto& m) { return m.text == problem; });
     };
     {
-        MaltMaintenanceList malts(state, prompts, editors);
+        MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
         malts.Open();
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(Asked(0), problem);
@@ -225,9 +225,9 @@ TEST_F(MaintenanceTest, DamagedFileIsToldOnceARunAndListsWhatItValidlyHolds)
         EXPECT_EQ(LastAsked(), kMaltModified);
     }
     // Opened again, or picked from: already told.
-    MaltMaintenanceList again(state, prompts, editors);
+    MaltMaintenanceList again(MaintenanceOf(state), prompts, editors);
     again.Open();
-    MaltPickList pick(state, prompts);
+    MaltPickList pick(PicksOf(state), prompts);
     pick.Open();
     pick.Cancel();
     EXPECT_EQ(told(), 1);
@@ -236,12 +236,12 @@ TEST_F(MaintenanceTest, DamagedFileIsToldOnceARunAndListsWhatItValidlyHolds)
     again.Save();
     again.Leave(true);
     prompts.messages.clear();
-    MaltMaintenanceList whole(state, prompts, editors);
+    MaltMaintenanceList whole(MaintenanceOf(state), prompts, editors);
     whole.Open();
     whole.Leave(true);
     EXPECT_TRUE(prompts.messages.empty());
     ASSERT_TRUE(WriteFileSafely(Path(kMaltDatabaseFileName), std::vector<uint8_t>{1, 0}));
-    MaltMaintenanceList cut(state, prompts, editors);
+    MaltMaintenanceList cut(MaintenanceOf(state), prompts, editors);
     cut.Open();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(Asked(0), "MALT.DAT is too short to hold a database; nothing was loaded from it.");
@@ -289,7 +289,7 @@ TEST_F(MaintenanceTest, EveryStoredFieldEditedAsksTheModifiedQuestion)
         const WaterProfileRecord waterBefore = state.waterProfiles.live->slots[0];
         prompts.messages.clear();
         c.script();
-        std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(c.kind, state, prompts, editors);
+        std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(c.kind, MaintenanceOf(state), prompts, editors);
         list->Open();
         list->Edit();
         prompts.messageAnswers = {MessageAnswer::No};
@@ -310,7 +310,7 @@ TEST_F(MaintenanceTest, NewAndCloneAreRefusedAt999Records)
 {
     std::vector<MaltRecord> many(999, PickMalt("Pale", "US", kMaltTypeGrain, 1.037f, 2, 1));
     WriteTable(Path(kMaltDatabaseFileName), many);
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.SelectLine(5);
     const uint32_t fills = malts.FillCount();
@@ -345,7 +345,7 @@ TEST_F(MaintenanceTest, NewHandsTheEntryDialogAZeroedRecordWithTheDatabasesDefau
 
     for (MaintenanceKind kind : {MaintenanceKind::Malt, MaintenanceKind::Yeast, MaintenanceKind::WaterProfile,
                                  MaintenanceKind::Extra, MaintenanceKind::Style}) {
-        std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(kind, state, prompts, editors);
+        std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(kind, MaintenanceOf(state), prompts, editors);
         list->Open();
         list->New();  // cancelled: nothing added
         EXPECT_EQ(list->RecordCount(), 0);
@@ -382,7 +382,7 @@ TEST_F(MaintenanceTest, NewHopTakesItsFormFromTheFormFilter)
     const std::vector<std::pair<int32_t, uint8_t>> cases = {
         {1, kHopFormWhole}, {2, kHopFormWhole}, {3, kHopFormPlug}, {4, kHopFormPellet}};
     for (const auto& [filter, form] : cases) {
-        HopMaintenanceList hops(state, prompts, editors);
+        HopMaintenanceList hops(MaintenanceOf(state), prompts, editors);
         hops.Open();
         hops.SetFilter(filter);
         hops.New();
@@ -396,7 +396,7 @@ TEST_F(MaintenanceTest, NewHopTakesItsFormFromTheFormFilter)
 TEST_F(MaintenanceTest, NewLineGoesInAtTheSelectedLineUnsortedAndUnfilteredUntilTheNextRefill)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.SetFilter(3);
     EXPECT_EQ(malts.Title(), "Malt Database Maintenance - Extract");
@@ -437,7 +437,7 @@ TEST_F(MaintenanceTest, NewLineGoesInAtTheSelectedLineUnsortedAndUnfilteredUntil
 TEST_F(MaintenanceTest, CloneAsksAndInsertsTheCopyBelowTheRecordItCopies)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.SelectLine(1);  // Crystal 60
     prompts.messageAnswers = {MessageAnswer::No};
@@ -502,7 +502,7 @@ TEST_F(MaintenanceTest, EachDatabaseAsksItsOwnCloneAndModifiedQuestions)
     LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
     for (const Case& c : cases) {
         prompts.messages.clear();
-        std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(c.kind, state, prompts, editors);
+        std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(c.kind, MaintenanceOf(state), prompts, editors);
         list->Open();
         prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
         list->Clone();
@@ -524,7 +524,7 @@ TEST_F(MaintenanceTest, EditReplacesTheLineAndSelectsTheFirstLineThatReadsTheSam
                std::vector<MaltRecord>{PickMalt("Amber", "US", kMaltTypeGrain, 1.035f, 20, 0),
                                        PickMalt("Crystal", "US", kMaltTypeGrain, 1.035f, 20, 0),
                                        PickMalt("Munich", "DE", kMaltTypeGrain, 1.037f, 9, 0)});
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.SelectLine(1);
     editors.malt = Ok<MaltRecord>([](MaltRecord& m) { SetText(m.name, "AMBER"); });
@@ -562,7 +562,7 @@ TEST_F(MaintenanceTest, InventoryGoesThroughTheStockDialogAndOnlyWhereThereIsSto
     WriteMalts();
     WriteTable(Path(kWaterProfileDatabaseFileName), std::vector<WaterProfileRecord>{PickWater("Burton", 295, 725)});
     LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.SelectLine(0);  // Amber DME, none in stock
     const std::string before = malts.Lines()[0];
@@ -574,7 +574,7 @@ TEST_F(MaintenanceTest, InventoryGoesThroughTheStockDialogAndOnlyWhereThereIsSto
     EXPECT_NE(malts.Lines()[0], before);
     EXPECT_EQ(malts.Lines()[0], FormatMaltListLine(malts.Table()->slots[0], state.liveSettings));
 
-    WaterProfileMaintenanceList water(state, prompts, editors);
+    WaterProfileMaintenanceList water(MaintenanceOf(state), prompts, editors);
     water.Open();
     water.Inventory();
     EXPECT_EQ(editors.stockRuns, 1);
@@ -598,7 +598,7 @@ TEST_F(MaintenanceTest, DeleteShiftsTheRecordsClearsTheVacatedSlotAndSelectsTheL
     };
     for (const Case& c : cases) {
         WriteMalts();
-        MaltMaintenanceList malts(state, prompts, editors);
+        MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
         malts.Open();
         malts.SelectLine(c.line);
         prompts.messages.clear();
@@ -624,7 +624,7 @@ TEST_F(MaintenanceTest, DeletingTheOnlyRecordLeavesAnEmptyListAndDeleteThenDoesN
 {
     WriteTable(Path(kAhaStyleDatabaseFileName),
                std::vector<StyleRecord>{PickStyle(1, "a", "Light Lager", "Lite American Lager")});
-    StyleMaintenanceList styles(state, prompts, editors);
+    StyleMaintenanceList styles(MaintenanceOf(state), prompts, editors);
     styles.Open();
     prompts.messageAnswers = {MessageAnswer::No};
     styles.Delete();
@@ -646,7 +646,7 @@ TEST_F(MaintenanceTest, DeletingTheOnlyRecordLeavesAnEmptyListAndDeleteThenDoesN
 TEST_F(MaintenanceTest, SaveWritesStorageOrderAndKeepsTheShownOrderAndSelection)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.ClickHeading(static_cast<uint8_t>(MaltColumn::Color));
     malts.ClickHeading(static_cast<uint8_t>(MaltColumn::Color));  // descending
@@ -670,7 +670,7 @@ TEST_F(MaintenanceTest, SaveWritesStorageOrderAndKeepsTheShownOrderAndSelection)
 TEST_F(MaintenanceTest, FailedSaveIsReportedAndLeavingStillAsks)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     prompts.messageAnswers = {MessageAnswer::Yes};
     malts.Delete();
@@ -716,7 +716,7 @@ TEST_F(StyleMaintenanceTest, SaveWithNothingChangedSaysSoAndOtherwiseAsksBySet)
 {
     state.liveSettings.styleSetIsBjcp = 1;
     const auto fileBefore = FileBytes(kBjcpStyleDatabaseFileName);
-    StyleMaintenanceList styles(state, prompts, editors);
+    StyleMaintenanceList styles(MaintenanceOf(state), prompts, editors);
     styles.Open();
     EXPECT_EQ(styles.Title(), "Style Database Maintenance - BJCP Styles");
     styles.ClickHeading(static_cast<uint8_t>(StyleColumn::Name));  // re-sorting is no change
@@ -741,7 +741,7 @@ TEST_F(StyleMaintenanceTest, SaveWithNothingChangedSaysSoAndOtherwiseAsksBySet)
     EXPECT_EQ(prompts.messages.size(), 3u);
 
     state.liveSettings.styleSetIsBjcp = 0;
-    StyleMaintenanceList aha(state, prompts, editors);
+    StyleMaintenanceList aha(MaintenanceOf(state), prompts, editors);
     aha.Open();
     aha.Edit();
     prompts.messageAnswers = {MessageAnswer::No};
@@ -756,7 +756,7 @@ TEST_F(StyleMaintenanceTest, SwitchingFromBjcpWithChangesAsksAndNoDropsThemAndSh
     state.liveSettings.styleSetIsBjcp = 1;
     state.settingsBlock.styleSetIsBjcp = 1;
     const auto bjcpBefore = FileBytes(kBjcpStyleDatabaseFileName);
-    StyleMaintenanceList styles(state, prompts, editors);
+    StyleMaintenanceList styles(MaintenanceOf(state), prompts, editors);
     styles.Open();
     EXPECT_EQ(StyleMaintenanceNumberHeading(styles.Set()), "BJCP\n#");
     styles.ClickHeading(static_cast<uint8_t>(StyleColumn::Number));  // descending numbers
@@ -785,7 +785,7 @@ TEST_F(StyleMaintenanceTest, SwitchingFromBjcpWithChangesAsksAndNoDropsThemAndSh
 
 TEST_F(StyleMaintenanceTest, SwitchingWithYesSavesTheSetShownFirst)
 {
-    StyleMaintenanceList styles(state, prompts, editors);
+    StyleMaintenanceList styles(MaintenanceOf(state), prompts, editors);
     styles.Open();
     prompts.messageAnswers = {MessageAnswer::Yes};
     styles.Delete();
@@ -822,7 +822,7 @@ protected:
 TEST_F(WaterMaintenanceTest, SulfateSortStaysAfterSaveAndReopening)
 {
     {
-        WaterProfileMaintenanceList water(state, prompts, editors);
+        WaterProfileMaintenanceList water(MaintenanceOf(state), prompts, editors);
         water.Open();
         EXPECT_EQ(water.Title(), "Water Profiles Database Maintenance");
         water.ClickHeading(static_cast<uint8_t>(WaterProfileColumn::Sulfate));
@@ -840,7 +840,7 @@ TEST_F(WaterMaintenanceTest, SulfateSortStaysAfterSaveAndReopening)
     ASSERT_NE(state.waterProfiles.live, nullptr);  // stays loaded
     EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Burton Dublin Pilsen ");
 
-    WaterProfileMaintenanceList water(state, prompts, editors);
+    WaterProfileMaintenanceList water(MaintenanceOf(state), prompts, editors);
     water.Open();
     EXPECT_EQ(FirstFields(water.Lines()), "Burton Pilsen Dublin ");
 }
@@ -848,7 +848,7 @@ TEST_F(WaterMaintenanceTest, SulfateSortStaysAfterSaveAndReopening)
 TEST_F(WaterMaintenanceTest, NoOnLeavingBringsBackTheProfilesAsStored)
 {
     {
-        WaterProfileMaintenanceList water(state, prompts, editors);
+        WaterProfileMaintenanceList water(MaintenanceOf(state), prompts, editors);
         water.Open();
         prompts.messageAnswers = {MessageAnswer::Yes};
         water.Delete();
@@ -881,7 +881,7 @@ protected:
 TEST_F(MaltImportTest, ImportThatChangedTheDatabaseStartsTheListOver)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.ClickHeading(static_cast<uint8_t>(MaltColumn::Color));
     malts.SetFilter(3);
@@ -907,7 +907,7 @@ TEST_F(MaltImportTest, ImportThatChangedTheDatabaseStartsTheListOver)
 TEST_F(MaltImportTest, ImportWhoseSaveFailedKeepsTheRecordsForTheQuestionOnLeaving)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     BlockFile(kMaltDatabaseFileName);
     OfferExchangeFile();
@@ -923,7 +923,7 @@ TEST_F(MaltImportTest, ImportWhoseSaveFailedKeepsTheRecordsForTheQuestionOnLeavi
 TEST_F(MaintenanceTest, PrintListsTheTableWithThePresentFilters)
 {
     WriteMalts();
-    MaltMaintenanceList malts(state, prompts, editors);
+    MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
     malts.Open();
     malts.SetFilter(2);
     malts.SelectLine(1);

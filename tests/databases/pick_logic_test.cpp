@@ -48,7 +48,7 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
     WriteMalts();
     state.pickDialogs.maltPickTypeFilter = 3;
     {
-        MaltPickList pick(state, prompts);
+        MaltPickList pick(PicksOf(state), prompts);
         pick.Open();
         EXPECT_EQ(pick.Title(), "Malt Pick - Extract");
         EXPECT_EQ(FirstFields(pick.Lines()), "Amber DME Light DME ");
@@ -64,7 +64,7 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
     EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 3);
     EXPECT_EQ(state.pickDialogs.maltPickInStockOnly, 0);
 
-    MaltPickList pick(state, prompts);
+    MaltPickList pick(PicksOf(state), prompts);
     pick.Open();
     pick.SetFilter(4);
     pick.ToggleInStockOnly();
@@ -82,7 +82,7 @@ TEST_F(PickLogicTest, ResultIsTheIndexInTheSortedWorkingCopyAndTheFileIsNotReord
 {
     WriteMalts();
     const auto fileBefore = FileBytes(kMaltDatabaseFileName);
-    MaltPickList pick(state, prompts);
+    MaltPickList pick(PicksOf(state), prompts);
     pick.Open();
     // No sort-state file: ascending by name.
     ASSERT_EQ(FirstFields(pick.Lines()), "Amber DME Cane Sugar Light DME Pilsner ");
@@ -99,7 +99,7 @@ TEST_F(PickLogicTest, ResultIsTheIndexInTheSortedWorkingCopyAndTheFileIsNotReord
 TEST_F(PickLogicTest, LineMatchingNoRecordSelectsNothingAndPickEndsWithMinusOne)
 {
     WriteMalts();
-    MaltPickList pick(state, prompts);
+    MaltPickList pick(PicksOf(state), prompts);
     pick.Open();
     pick.SelectLine(-1);
     EXPECT_EQ(pick.SelectedRecord(), -1);
@@ -113,7 +113,7 @@ TEST_F(PickLogicTest, LineMatchingNoRecordSelectsNothingAndPickEndsWithMinusOne)
 TEST_F(PickLogicTest, EveryRefillSelectsLineZeroAndTakesItsRecord)
 {
     WriteMalts();
-    MaltPickList pick(state, prompts);
+    MaltPickList pick(PicksOf(state), prompts);
     pick.Open();
     pick.SelectLine(3);  // Pilsner
     pick.ToggleInStockOnly();  // Amber DME (no stock) goes: line 0 is Cane Sugar now
@@ -133,7 +133,7 @@ TEST_F(PickLogicTest, EveryRefillSelectsLineZeroAndTakesItsRecord)
 
 TEST_F(PickLogicTest, MissingDatabaseFileListsNothingAndPicksNothing)
 {
-    MaltPickList malts(state, prompts);
+    MaltPickList malts(PicksOf(state), prompts);
     malts.Open();
     EXPECT_TRUE(malts.Lines().empty());
     EXPECT_EQ(malts.SelectedRecord(), -1);
@@ -142,7 +142,7 @@ TEST_F(PickLogicTest, MissingDatabaseFileListsNothingAndPicksNothing)
     EXPECT_EQ(outcome.result, -1);
 
     state.pickDialogs.hopPickMode = kHopPickToDocument;
-    HopPickList hops(state, prompts);
+    HopPickList hops(PicksOf(state), prompts);
     hops.Open();
     EXPECT_EQ(hops.RecordCount(), 0);
     const PickOutcome nothing = hops.Pick();
@@ -158,7 +158,7 @@ TEST_F(PickLogicTest, SecondClickReversesAndTheNextOpeningShowsTheSameOrder)
 {
     WriteMalts();
     {
-        MaltPickList pick(state, prompts);
+        MaltPickList pick(PicksOf(state), prompts);
         pick.Open();
         pick.ClickHeading(0);  // second click on the name: descending
         EXPECT_EQ(FirstFields(pick.Lines()), "Pilsner Light DME Cane Sugar Amber DME ");
@@ -168,7 +168,7 @@ TEST_F(PickLogicTest, SecondClickReversesAndTheNextOpeningShowsTheSameOrder)
     // The maintenance list keeps its own file.
     EXPECT_FALSE(FileBytes(kMaltSortStateFileName));
     {
-        MaltPickList pick(state, prompts);
+        MaltPickList pick(PicksOf(state), prompts);
         pick.Open();
         EXPECT_EQ(FirstFields(pick.Lines()), "Pilsner Light DME Cane Sugar Amber DME ");
         pick.ClickHeading(0);
@@ -189,7 +189,7 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
                std::vector<ExtraRecord>{PickExtra("Orange Peel", kExtraTypeSpice, 1), PickExtra("Irish Moss", kExtraTypeFining, 0),
                                         PickExtra("Coriander", kExtraTypeSpice, 0)});
     state.pickDialogs.extraPickTypeFilter = 2;
-    ExtraPickList extras(state, prompts);
+    ExtraPickList extras(PicksOf(state), prompts);
     extras.Open();
     EXPECT_EQ(extras.Title(), "Extra Ingredients Pick - Spices");
     EXPECT_EQ(FirstFields(extras.Lines()), "Coriander Orange Peel ");
@@ -203,7 +203,7 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
                std::vector<YeastRecord>{PickYeast("Wyeast", "1056", "American Ale", kYeastTypeAle, 1),
                                         PickYeast("White Labs", "WLP830", "German Lager", kYeastTypeLager, 1),
                                         PickYeast("Lallemand", "", "Champagne", kYeastTypeChampagne, 0)});
-    YeastPickList yeasts(state, prompts);
+    YeastPickList yeasts(PicksOf(state), prompts);
     yeasts.Open();
     EXPECT_EQ(yeasts.Title(), "Yeast Pick - All Yeast");
     EXPECT_EQ(FirstFields(yeasts.Lines()), "Lallemand White Labs Wyeast ");
@@ -258,7 +258,7 @@ TEST_F(PickLogicTest, HopPickForARecipeEndsWithOneAndThePickedHop)
 {
     WriteHops();
     state.pickDialogs.hopPickMode = kHopPickToDocument;
-    HopPickList pick(state, prompts);
+    HopPickList pick(PicksOf(state), prompts);
     pick.Open();
     EXPECT_EQ(pick.Title(), "Hop Pick - All Hops");
     ASSERT_EQ(FirstFields(pick.Lines()), "Cascade Magnum Saaz ");
@@ -283,7 +283,7 @@ TEST_F(PickLogicTest, HopPicksForTheToolsStayOpenUntilCancelWhichPutsTheFiltersB
                          Mode{3, HopPickTool::IbuCalculator}, Mode{2, HopPickTool::None}}) {
         state.pickDialogs.hopPickMode = m.mode;
         state.pickDialogs.hopPickFormFilter = 1;
-        HopPickList pick(state, prompts);
+        HopPickList pick(PicksOf(state), prompts);
         pick.Open();
         pick.SetFilter(4);  // pellets: Cascade, Magnum
         EXPECT_EQ(pick.Title(), "Hop Pick - Pellet Hops");
@@ -306,7 +306,7 @@ TEST_F(PickLogicTest, HopCloseBoxPutsTheFiltersBackWithoutStoringTheSortState)
 {
     WriteHops();
     {
-        HopPickList pick(state, prompts);
+        HopPickList pick(PicksOf(state), prompts);
         pick.Open();
         pick.ClickHeading(2);
         pick.SetFilter(2);
@@ -318,7 +318,7 @@ TEST_F(PickLogicTest, HopCloseBoxPutsTheFiltersBackWithoutStoringTheSortState)
     EXPECT_EQ(state.pickDialogs.hopPickInStockOnly, 0);
     EXPECT_FALSE(FileBytes(kHopPickSortStateFileName));
 
-    HopPickList pick(state, prompts);
+    HopPickList pick(PicksOf(state), prompts);
     pick.Open();
     pick.ClickHeading(2);  // alpha
     EXPECT_EQ(pick.Cancel(), -1);
@@ -335,7 +335,7 @@ TEST_F(PickLogicTest, WaterPickSortsTheLiveTableButNotItsFile)
     LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
     const auto fileBefore = FileBytes(kWaterProfileDatabaseFileName);
     {
-        WaterProfilePickList pick(state);
+        WaterProfilePickList pick(PicksOf(state));
         pick.Open();
         EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Burton Dublin Pilsen ");
         pick.ClickHeading(4);  // sulfate
@@ -353,7 +353,7 @@ TEST_F(PickLogicTest, WaterPickSortsTheLiveTableButNotItsFile)
 
     ProgramState unloaded;
     unloaded.programFolder = state.programFolder;
-    WaterProfilePickList pick(unloaded);
+    WaterProfilePickList pick(PicksOf(unloaded));
     pick.Open();
     EXPECT_TRUE(pick.Lines().empty());
     EXPECT_EQ(pick.Pick().result, -1);
@@ -377,7 +377,7 @@ protected:
 
 TEST_F(StylePickTest, SwitchListsTheOtherSetSortedByNumberAndPickMakesItTheRecipesSet)
 {
-    StylePickList pick(state, prompts);
+    StylePickList pick(PicksOf(state), prompts);
     pick.Open();
     EXPECT_EQ(pick.Set(), StyleSet::Aha);
     EXPECT_EQ(pick.Title(), "Style Pick - AHA Styles");
@@ -412,7 +412,7 @@ TEST_F(StylePickTest, ADamagedSetIsToldWhenItIsFirstListedAndNotAgain)
         "STYLES.BJCP is incomplete: it holds 2 of its 1000 record slots. STYLES.BJCP gives 3 records in use, "
         "which it cannot hold; 2 were loaded.";
 
-    StylePickList pick(state, prompts);
+    StylePickList pick(PicksOf(state), prompts);
     pick.Open();
     EXPECT_TRUE(prompts.messages.empty());  // the whole AHA set
     pick.SwitchSet(StyleSet::Bjcp);
@@ -425,7 +425,7 @@ TEST_F(StylePickTest, ADamagedSetIsToldWhenItIsFirstListedAndNotAgain)
     pick.Cancel();
 
     state.currentStyleSetIsBjcp = 1;
-    StylePickList again(state, prompts);
+    StylePickList again(PicksOf(state), prompts);
     again.Open();
     EXPECT_EQ(FirstFields(again.Lines()), "10-a 13-a ");
     EXPECT_EQ(prompts.messages.size(), 1u);
@@ -437,7 +437,7 @@ TEST_F(StylePickTest, SwitchSortsByNumberInTheDirectionItsByteHolds)
     // Left sorted by descending number: the byte stored for it is 1.
     ASSERT_TRUE(SaveStyleSortState(state.programFolder, DatabaseList::Pick,
                                    StyleSortStateRecord{{1, 0, 0, 0}, 0}));
-    StylePickList pick(state, prompts);
+    StylePickList pick(PicksOf(state), prompts);
     pick.Open();
     EXPECT_EQ(pick.Set(), StyleSet::Bjcp);
     EXPECT_EQ(FirstFields(pick.Lines()), "13-a 12-c 10-a ");
@@ -453,7 +453,7 @@ TEST_F(StylePickTest, SwitchSortsByNumberInTheDirectionItsByteHolds)
 TEST_F(StylePickTest, CancelPutsBackTheSetFoundAtOpening)
 {
     state.currentStyleSetIsBjcp = 0;
-    StylePickList pick(state, prompts);
+    StylePickList pick(PicksOf(state), prompts);
     pick.Open();
     pick.SwitchSet(StyleSet::Bjcp);
     pick.SelectLine(0);
