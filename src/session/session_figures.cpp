@@ -74,7 +74,8 @@ void ComputeSessionWater(ProgramState& state)
     ComputeMashWaterTotals(recipe, session, recipe.simpleMash, recipe.simpleMash.doughInWater);
 
     const uint8_t mashFlag = recipe.recipeType == kRecipeExtract ? 0 : 1;
-    ComputeWaterNeeded(state, nullptr, usage, state.settingsBlock.usFluidUnits, mashFlag, 0, 0);
+    ComputeWaterNeeded({state.liveSettings, state.waterNeededResults, state.recipe}, nullptr, usage,
+                       state.settingsBlock.usFluidUnits, mashFlag, 0, 0);
 }
 
 void TakeSessionSnapshot(ProgramState& state)

@@ -13,7 +13,8 @@ void FollowSessionMashWater(ProgramState& state, SessionWaterNotices& notices)
 {
     ComputeMashWaterTotals(state);
     // No window: the display flags make no difference.
-    ComputeWaterNeeded(state, nullptr, state.session.waterUsage, state.liveSettings.usFluidUnits, 0, 0, 0, &notices);
+    ComputeWaterNeeded({state.liveSettings, state.waterNeededResults, state.recipe}, nullptr, state.session.waterUsage,
+                       state.liveSettings.usFluidUnits, 0, 0, 0, &notices);
     notices.WaterNeededChanged();
 }
 
