@@ -12,6 +12,7 @@
 #include "base/prompts.h"
 #include "databases/database_tables.h"
 #include "session/session_save.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 
 namespace {
@@ -78,7 +79,7 @@ void FinalizeSessionWith25OfEach(benchmark::State& run)
     NoQuestions prompts;
     for (auto _ : run) {
         state->session.inventoryFinalized = 0;
-        if (!FinalizeSessionInventory(*state, prompts) || prompts.asked) {
+        if (!FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts) || prompts.asked) {
             run.SkipWithError("finalizing did not run through");
             break;
         }

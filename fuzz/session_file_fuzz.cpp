@@ -13,6 +13,7 @@
 #include "model/document_files.h"
 #include "recipe/recipe_snapshot.h"
 #include "session/session_figures.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 
 namespace {
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CopySessionValuesToExtension(s, s.extension);
     fuzz::RequireSameDocumentBytes(EncodeSessionFile(r, s), data, size, r, true);
 
-    TakeSessionSnapshot(*state);
+    TakeSessionSnapshot(SessionDocumentPartsOf(*state));
     (void)SessionUnchanged(s, state->sessionSnapshot);
     (void)RecipeUnchanged(r, state->recipeSnapshot, state->liveSettings);
     float abw = 0.0f;

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     NullWindow window;
     for (uint8_t american = 0; american <= 1; ++american) {
         state.liveSettings.evaporationAsVolume = american;
-        ComputeWaterNeeded(state, &window, state.defaultWaterUsage, american, 1, 1, 1);
+        ComputeWaterNeeded({state.liveSettings, state.waterNeededResults, state.recipe}, &window, state.defaultWaterUsage, american, 1, 1, 1);
     }
     return 0;
 }

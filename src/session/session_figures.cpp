@@ -4,13 +4,14 @@
 #include <cstddef>
 
 #include "calculators/refractometer.h"
+#include "mash/mash_state.h"
 #include "mash/step_mash.h"
 #include "model/alcohol.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
 #include "model/settings.h"
-#include "shell/program_state.h"
+#include "model/system_files.h"
 #include "water/water_adjustment.h"
 #include "water/water_needed.h"
 
@@ -60,30 +61,31 @@ void ComputeMashWaterTotals(CurrentRecipe& recipe, CurrentSession& session, cons
     usage.boilMinutes = static_cast<float>(recipe.boilMinutes);
 }
 
-void ComputeMashWaterTotals(ProgramState& state)
+void ComputeMashWaterTotals(const SessionDocumentParts& parts)
 {
-    ComputeMashWaterTotals(state.recipe, state.session, state.mash.simpleMashWorkingCopy,
-                           state.recipe.mash.doughInWater);
+    ComputeMashWaterTotals(parts.recipe, parts.session, parts.mash.simpleMashWorkingCopy,
+                           parts.recipe.mash.doughInWater);
 }
 
-void ComputeSessionWater(ProgramState& state)
+void ComputeSessionWater(const SessionDocumentParts& parts)
 {
-    CurrentRecipe& recipe = state.recipe;
-    CurrentSession& session = state.session;
+    CurrentRecipe& recipe = parts.recipe;
+    CurrentSession& session = parts.session;
     WaterUsageRecord& usage = session.waterUsage;
     ComputeMashWaterTotals(recipe, session, recipe.simpleMash, recipe.simpleMash.doughInWater);
 
     const uint8_t mashFlag = recipe.recipeType == kRecipeExtract ? 0 : 1;
-    ComputeWaterNeeded(state, nullptr, usage, state.settingsBlock.usFluidUnits, mashFlag, 0, 0);
+    ComputeWaterNeeded({parts.live, parts.waterNeededResults, recipe}, nullptr, usage, parts.block.usFluidUnits,
+                       mashFlag, 0, 0);
 }
 
-void TakeSessionSnapshot(ProgramState& state)
+void TakeSessionSnapshot(const SessionDocumentParts& parts)
 {
-    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
-    ComputeSessionWater(state);
+    LoadWaterUsage(parts.folders.programFolder, parts.defaultWaterUsage);
+    ComputeSessionWater(parts);
 
-    const CurrentSession& s = state.session;
-    SessionSnapshot& snap = state.sessionSnapshot;
+    const CurrentSession& s = parts.session;
+    SessionSnapshot& snap = parts.sessionSnapshot;
     snap.fermentation = s.fermentation;
     snap.headBrewer = s.headBrewer;
     snap.assistantBrewer = s.assistantBrewer;

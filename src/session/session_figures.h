@@ -9,14 +9,37 @@ namespace kettrel {
 
 struct CurrentRecipe;
 struct LiveSettings;
-struct ProgramState;
+struct MashState;
+struct ProgramFolders;
+struct RecipeSnapshot;
+struct SettingsBlock;
 struct SimpleMashSchedule;
+struct WaterNeededResults;
+
+// The session document and what working on it reads and keeps: the recipe
+// brewed and the session's own fields with the snapshots of both, the mash
+// windows' working state, the settings, the folders, the default water usage
+// and the water-needed figures.
+struct SessionDocumentParts {
+    CurrentRecipe& recipe;
+    RecipeSnapshot& recipeSnapshot;
+    CurrentSession& session;
+    SessionSnapshot& sessionSnapshot;
+    MashState& mash;
+    const SettingsBlock& block;
+    const LiveSettings& live;
+    // The program folder holds the default water usage and the stock
+    // databases; the file dialogs start in the others.
+    ProgramFolders& folders;
+    WaterUsageRecord& defaultWaterUsage;
+    WaterNeededResults& waterNeededResults;
+};
 
 // Fills the session's water-usage record from the recipe and the mash: the
 // mashed grain, the mash water (the simple mash's dough-in and the spikes
 // that lead into rests in use, or the step mash's infusions), the thickness
 // and the boil time; then computes the water needed without a window.
-void ComputeSessionWater(ProgramState& state);
+void ComputeSessionWater(const SessionDocumentParts& parts);
 
 // The mash figures of the session's water-usage record: the mashed grain,
 // the mash water (the dough-in water and, for the simple mash with spikes on,
@@ -25,11 +48,11 @@ void ComputeSessionWater(ProgramState& state);
 // time. The second form reads the simple mash the mash windows edit.
 void ComputeMashWaterTotals(CurrentRecipe& recipe, CurrentSession& session, const SimpleMashSchedule& schedule,
                             float doughInQuarts);
-void ComputeMashWaterTotals(ProgramState& state);
+void ComputeMashWaterTotals(const SessionDocumentParts& parts);
 
 // Reloads the water-needed defaults, refreshes the session's water figures
 // and makes the snapshot equal to the session.
-void TakeSessionSnapshot(ProgramState& state);
+void TakeSessionSnapshot(const SessionDocumentParts& parts);
 
 // ---- Alcohol and attenuation ---------------------------------------------------
 

@@ -7,6 +7,8 @@
 #include "base/byte_codec.h"
 #include "base/clock.h"
 #include "base/prompts.h"
+#include "databases/pick_state.h"
+#include "mash/mash_state.h"
 #include "mash/simple_mash.h"
 #include "mash/step_mash.h"
 #include "model/bitterness.h"
@@ -17,6 +19,7 @@
 #include "model/gravity.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
+#include "model/system_files.h"
 #include "model/units.h"
 #include "model/water_usage.h"
 #include "recipe/efficiency_warning.h"
@@ -27,7 +30,6 @@
 #include "session/session_dates.h"
 #include "session/session_figures.h"
 #include "session/session_save.h"
-#include "shell/program_state.h"
 #include "water/water_adjustment.h"
 
 namespace kettrel {
@@ -133,9 +135,10 @@ std::optional<SessionPage> SessionForm::PageOfButton(int ctrl)
     return std::nullopt;
 }
 
-SessionForm::SessionForm(ProgramState& state, Prompts& prompts, SessionWindowPorts& ports, const Clock& clock)
-    : Form(state.liveSettings, Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
-      state_(state),
+SessionForm::SessionForm(const SessionFormParts& parts, Prompts& prompts, SessionWindowPorts& ports,
+                         const Clock& clock)
+    : Form(parts.live, Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
+      parts_(parts),
       prompts_(prompts),
       ports_(ports),
       clock_(clock)
@@ -146,20 +149,20 @@ SessionForm::SessionForm(ProgramState& state, Prompts& prompts, SessionWindowPor
 
 bool SessionForm::Loaded() const
 {
-    return state_.recipe.documentOpenedFromFile != 0;
+    return parts_.recipe.documentOpenedFromFile != 0;
 }
 
 bool SessionForm::IsExtract() const
 {
-    return state_.recipe.recipeType == kRecipeExtract;
+    return parts_.recipe.recipeType == kRecipeExtract;
 }
 
 bool SessionForm::DocumentChanged() const
 {
     // The recipe is asked first; the session only when the recipe is as it was.
-    if (!RecipeUnchanged(state_.recipe, state_.recipeSnapshot, state_.liveSettings))
+    if (!RecipeUnchanged(parts_.recipe, parts_.recipeSnapshot, parts_.live))
         return true;
-    return !SessionUnchanged(state_.session, state_.sessionSnapshot);
+    return !SessionUnchanged(parts_.session, parts_.sessionSnapshot);
 }
 
 // ---------------------------------------------------------------- opening
@@ -167,10 +170,10 @@ bool SessionForm::DocumentChanged() const
 FormUpdate SessionForm::Open()
 {
     FormUpdate u;
-    ProgramState& s = state_;
+    const SessionFormParts& s = parts_;
     CurrentRecipe& recipe = s.recipe;
     CurrentSession& session = s.session;
-    const LiveSettings& live = s.liveSettings;
+    const LiveSettings& live = s.live;
     ready_ = false;
 
     if (!Loaded())
@@ -181,8 +184,8 @@ FormUpdate SessionForm::Open()
     s.currentStyleSetIsBjcp = live.styleSetIsBjcp;
 
     if (Loaded()) {
-        UpdateRecipeOriginalGravity(recipe, s.grainBillValues, live, recipe.grainCount);
-        const IbuRecipeContext context{live, s.grainBillValues, s.ibuCalculatorState, s.ibuWorkFactors};
+        UpdateRecipeOriginalGravity(recipe, s.grainBill, live, recipe.grainCount);
+        const IbuRecipeContext context{live, s.grainBill, s.ibuCalculator, s.ibuFactors};
         IbuRecipeTotal(recipe, 0, 1.0f + recipe.ogPoints / 1000.0f, context);
         ShowBrewDate(u);
         PutText(C::HeadBrewer, std::string(TextOf(session.headBrewer)), u);
@@ -195,7 +198,7 @@ FormUpdate SessionForm::Open()
         ShowEfficiency(u);
         ShowColour(u);
     } else {
-        LoadWaterUsage(s.programFolder, s.defaultWaterUsage);
+        LoadWaterUsage(s.folders.programFolder, s.defaultWaterUsage);
         session.waterUsage = s.defaultWaterUsage;
         TotalGrainWeight(recipe);
         WaterUsageRecord& usage = session.waterUsage;
@@ -205,8 +208,8 @@ FormUpdate SessionForm::Open()
             usage.mashRatio = recipe.simpleMash.doughInWater / recipe.totalGrainWeight;
         usage.boilMinutes = static_cast<float>(recipe.boilMinutes);
 
-        session.headBrewer = s.settingsBlock.brewerName;
-        session.assistantBrewer = s.settingsBlock.assistantBrewerName;
+        session.headBrewer = s.block.brewerName;
+        session.assistantBrewer = s.block.assistantBrewerName;
         PutText(C::HeadBrewer, std::string(TextOf(session.headBrewer)), u);
         PutText(C::AssistantBrewer, std::string(TextOf(session.assistantBrewer)), u);
         const CalendarDate today = DefaultBrewingDate(clock_, live.sessionDateTomorrow == 1);
@@ -223,11 +226,11 @@ FormUpdate SessionForm::Open()
 
 void SessionForm::SettleMash()
 {
-    ProgramState& s = state_;
+    const SessionFormParts& s = parts_;
     TotalMashGrainWeight(s.recipe);
     LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
-    RecalcRecipeMash(s.recipe, s.mash, s.liveSettings);
-    TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
+    RecalcRecipeMash(s.recipe, s.mash, s.live);
+    TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.live);
     TakeSessionSnapshot(s);
 }
 
@@ -235,7 +238,7 @@ void SessionForm::SettleMash()
 
 void SessionForm::ShowLabels(FormUpdate& u)
 {
-    const LiveSettings& live = state_.liveSettings;
+    const LiveSettings& live = parts_.live;
     u.PutText(C::BatchSizeLabel, BatchSizeLabel(live));
     const bool srm = live.colourUnit == 0;
     u.PutText(C::ColourLabel, srm ? "Est. SRM" : "Est. EBC");
@@ -244,18 +247,18 @@ void SessionForm::ShowLabels(FormUpdate& u)
 
 void SessionForm::ShowRecipeType(FormUpdate& u)
 {
-    CheckChoice(u, kRecipeTypes, state_.recipe.recipeType);
+    CheckChoice(u, kRecipeTypes, parts_.recipe.recipeType);
 }
 
 void SessionForm::ShowStyle(FormUpdate& u)
 {
-    ShowStyleGuideline(StyleShow(state_.recipe.style, state_.liveSettings), u);
+    ShowStyleGuideline(StyleShow(parts_.recipe.style, parts_.live), u);
 }
 
 void SessionForm::ShowRecipeFigures(FormUpdate& u)
 {
-    const CurrentRecipe& recipe = state_.recipe;
-    const LiveSettings& live = state_.liveSettings;
+    const CurrentRecipe& recipe = parts_.recipe;
+    const LiveSettings& live = parts_.live;
     PutText(C::BatchSize, FloatFieldText("%0.1f", GallonsToDisplay(recipe.batchSize, live)), u);
     PutText(C::BoilTime, IntFieldText("%d", recipe.boilMinutes), u);
     const float estimatedOg = 1.0f + recipe.ogPoints / 1000.0f;
@@ -266,8 +269,8 @@ void SessionForm::ShowRecipeFigures(FormUpdate& u)
 
 void SessionForm::ShowMeasuredFigures(FormUpdate& u)
 {
-    CurrentSession& session = state_.session;
-    const LiveSettings& live = state_.liveSettings;
+    CurrentSession& session = parts_.session;
+    const LiveSettings& live = parts_.live;
     const float abv =
         SessionAlcoholByVolume(session, session.measuredOg, session.measuredFg, session.alcoholByWeight, live);
     PutText(C::AlcoholByVolume, FloatFieldText("%0.2f", abv), u);
@@ -282,8 +285,8 @@ void SessionForm::ShowMeasuredFigures(FormUpdate& u)
 
 void SessionForm::ShowColour(FormUpdate& u)
 {
-    const CurrentRecipe& recipe = state_.recipe;
-    const LiveSettings& live = state_.liveSettings;
+    const CurrentRecipe& recipe = parts_.recipe;
+    const LiveSettings& live = parts_.live;
     PutText(C::Colour, FloatFieldText("%0.1f", ColorToDisplay(RecipeColour(recipe, live, recipe.grainCount), live)),
             u);
 }
@@ -292,20 +295,20 @@ void SessionForm::ShowColour(FormUpdate& u)
 // volume; otherwise the figure stays as it was.
 void SessionForm::ShowEfficiency(FormUpdate& u)
 {
-    const CurrentRecipe& recipe = state_.recipe;
-    CurrentSession& session = state_.session;
+    const CurrentRecipe& recipe = parts_.recipe;
+    CurrentSession& session = parts_.session;
     if (recipe.grainCount <= 0 || IsExtract() || session.recordedVolume == 0.0f)
         return;
-    const float volume = SessionVolumeAtKettle(session, state_.liveSettings);
+    const float volume = SessionVolumeAtKettle(session, parts_.live);
     SessionEfficiencyPoints points;
     session.actualEfficiency =
-        ComputeSessionEfficiency(recipe, session, state_.liveSettings, session.recordedOg, volume, points);
+        ComputeSessionEfficiency(recipe, session, parts_.live, session.recordedOg, volume, points);
     PutText(C::Efficiency, FloatFieldText("%0.0f", session.actualEfficiency * 100.0f), u);
 }
 
 void SessionForm::ShowBrewDate(FormUpdate& u)
 {
-    const CurrentSession& session = state_.session;
+    const CurrentSession& session = parts_.session;
     CalendarDate date{session.brewYear, session.brewMonth, session.brewDay, 0};
     PutText(C::BrewDate, FormatLongDate(date), u);
 }
@@ -315,14 +318,14 @@ void SessionForm::ShowBrewDate(FormUpdate& u)
 // efficiency, and a finalized one no second finalizing.
 void SessionForm::EnableButtons(FormUpdate& u)
 {
-    const CurrentRecipe& recipe = state_.recipe;
+    const CurrentRecipe& recipe = parts_.recipe;
     const bool loaded = Loaded();
     const bool mashable = loaded && HasMashableGrain(recipe, recipe.grainCount);
     for (const PageButton& b : kPageButtons) {
         const bool needsMash = b.page == SessionPage::Mash || b.page == SessionPage::Efficiency;
         u.Enable(b.ctrl, needsMash ? mashable : loaded);
     }
-    u.Enable(C::Finalize, loaded && state_.session.inventoryFinalized == 0);
+    u.Enable(C::Finalize, loaded && parts_.session.inventoryFinalized == 0);
     u.Enable(C::Save, loaded);
     u.Enable(C::Print, loaded);
     const bool efficiency = loaded && !IsExtract();
@@ -338,15 +341,15 @@ void SessionForm::TextChanged(int ctrl, Cause, FormUpdate&)
         return;
     const std::string_view text = std::string_view(Text(ctrl)).substr(0, kBrewerNameCharacters);
     if (ctrl == C::HeadBrewer)
-        SetText(state_.session.headBrewer, text);
+        SetText(parts_.session.headBrewer, text);
     else if (ctrl == C::AssistantBrewer)
-        SetText(state_.session.assistantBrewer, text);
+        SetText(parts_.session.assistantBrewer, text);
 }
 
 void SessionForm::TakeNames()
 {
-    CurrentSession& session = state_.session;
-    SetText(state_.recipe.name, TextOf(state_.recipe.name).substr(0, kRecipeNameCharacters));
+    CurrentSession& session = parts_.session;
+    SetText(parts_.recipe.name, TextOf(parts_.recipe.name).substr(0, kRecipeNameCharacters));
     SetText(session.headBrewer, std::string_view(Text(C::HeadBrewer)).substr(0, kBrewerNameCharacters));
     SetText(session.assistantBrewer, std::string_view(Text(C::AssistantBrewer)).substr(0, kBrewerNameCharacters));
 }
@@ -414,11 +417,11 @@ bool SessionForm::SaveChangesFirst(const char* question, bool askMethod)
         return false;
     case MessageAnswer::Yes:
         if (askMethod)
-            WarnSessionEfficiencyMethodOnSave(state_.recipe, state_.liveSettings, prompts_);
+            WarnSessionEfficiencyMethodOnSave(parts_.recipe, parts_.live, prompts_);
         TakeNames();
         // A save that did not happen (a cancelled dialog, a failed write)
         // stops the command: nothing is lost.
-        return SaveSessionCommand(state_, prompts_, state_.sessionSaveAs != 0) == SessionSaveResult::Saved;
+        return SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0) == SessionSaveResult::Saved;
     default:
         return true;
     }
@@ -427,9 +430,9 @@ bool SessionForm::SaveChangesFirst(const char* question, bool askMethod)
 void SessionForm::SaveCommand(bool saveAs)
 {
     TakeNames();
-    state_.sessionSaveAs = saveAs ? 1 : 0;
-    WarnSessionEfficiencyMethodOnSave(state_.recipe, state_.liveSettings, prompts_);
-    SaveSessionCommand(state_, prompts_, saveAs);
+    parts_.saveAs = saveAs ? 1 : 0;
+    WarnSessionEfficiencyMethodOnSave(parts_.recipe, parts_.live, prompts_);
+    SaveSessionCommand(parts_, prompts_, saveAs);
 }
 
 void SessionForm::CloseAllPages()
@@ -448,8 +451,8 @@ FormUpdate SessionForm::NewCommand()
         return {};
     CloseAllPages();
     ready_ = false;
-    ProgramState& s = state_;
-    const LiveSettings& live = s.liveSettings;
+    const SessionFormParts& s = parts_;
+    const LiveSettings& live = s.live;
     s.session.filePath.clear();
 
     FormUpdate u;
@@ -468,7 +471,7 @@ FormUpdate SessionForm::NewCommand()
         PutText(ctrl, "", u);
 
     s.recipe.documentOpenedFromFile = 0;
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, live);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.block, live);
     ShowStyleGuideline(StyleClear(live), u);
     u.Append(Open());
     return u;
@@ -482,13 +485,13 @@ FormUpdate SessionForm::OpenCommand()
     const std::optional<std::string> path = ports_.ChooseSessionToOpen();
     if (!path || path->empty())
         return {};
-    ProgramState& s = state_;
+    const SessionFormParts& s = parts_;
     // A file that cannot be read leaves the session in the window as it is:
     // an empty session in its place would overwrite the file at the next Save.
     {
         const auto recipe = std::make_unique<CurrentRecipe>();
         const auto session = std::make_unique<CurrentSession>();
-        if (const DocumentRead read = ReadSessionFile(*path, *recipe, *session, s.settingsBlock);
+        if (const DocumentRead read = ReadSessionFile(*path, *recipe, *session, s.block);
             read != DocumentRead::Read) {
             prompts_.Message(DocumentOpenFailureText(read, *path, "brewing session"), kMessageCaption,
                              MessageButtons::Ok, MessageIcon::Warning);
@@ -496,21 +499,21 @@ FormUpdate SessionForm::OpenCommand()
         }
     }
     CloseAllPages();
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
-    if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.block, s.live);
+    if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.block);
         read != DocumentRead::Read) {
         // The file changed under us: a new session with no file, so that a
         // Save asks where to write.
         prompts_.Message(DocumentOpenFailureText(read, *path, "brewing session"), kMessageCaption,
                          MessageButtons::Ok, MessageIcon::Warning);
-        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.block, s.live);
         s.session.filePath.clear();
         s.recipe.documentOpenedFromFile = 0;
         return Open();
     }
     s.session.filePath = *path;
     s.recipe.documentOpenedFromFile = 1;
-    WarnSessionEfficiencyMethodOnLoad(s.recipe, s.liveSettings, prompts_);
+    WarnSessionEfficiencyMethodOnLoad(s.recipe, s.live, prompts_);
     return Open();
 }
 
@@ -519,9 +522,9 @@ FormUpdate SessionForm::PickRecipeCommand()
     const std::optional<std::string> path = ports_.ChooseRecipeToPick();
     if (!path || path->empty())
         return {};
-    ProgramState& s = state_;
+    const SessionFormParts& s = parts_;
     CurrentRecipe& recipe = s.recipe;
-    const LiveSettings& live = s.liveSettings;
+    const LiveSettings& live = s.live;
     // A file that cannot be read changes nothing.
     {
         const auto probe = std::make_unique<CurrentRecipe>();
@@ -543,8 +546,8 @@ FormUpdate SessionForm::PickRecipeCommand()
     recipe.documentOpenedFromFile = 1;
     TotalGrainWeight(recipe);
     TotalMashGrainWeight(recipe);
-    UpdateRecipeOriginalGravity(recipe, s.grainBillValues, live, recipe.grainCount);
-    const IbuRecipeContext context{live, s.grainBillValues, s.ibuCalculatorState, s.ibuWorkFactors};
+    UpdateRecipeOriginalGravity(recipe, s.grainBill, live, recipe.grainCount);
+    const IbuRecipeContext context{live, s.grainBill, s.ibuCalculator, s.ibuFactors};
     IbuRecipeTotal(recipe, 0, 1.0f + recipe.ogPoints / 1000.0f, context);
     s.session.measuredOg = 1.0f + recipe.ogPoints / 1000.0f;
 
@@ -568,10 +571,10 @@ FormUpdate SessionForm::PickRecipeCommand()
 
 FormUpdate SessionForm::PickDateCommand()
 {
-    CurrentSession& session = state_.session;
+    CurrentSession& session = parts_.session;
     FormUpdate u;
     if (session.brewDay == 0 && session.brewMonth == 0 && session.brewYear == 0) {
-        const CalendarDate today = DefaultBrewingDate(clock_, state_.liveSettings.sessionDateTomorrow == 1);
+        const CalendarDate today = DefaultBrewingDate(clock_, parts_.live.sessionDateTomorrow == 1);
         session.brewDay = static_cast<int16_t>(today.day);
         session.brewMonth = static_cast<int16_t>(today.month);
         session.brewYear = static_cast<int16_t>(today.year);
@@ -590,14 +593,14 @@ FormUpdate SessionForm::PickDateCommand()
 FormUpdate SessionForm::FinalizeCommand()
 {
     FormUpdate u;
-    if (state_.session.inventoryFinalized != 0) {
+    if (parts_.session.inventoryFinalized != 0) {
         prompts_.Message(kAlreadyFinalizedText, kMessageCaption, MessageButtons::Ok, MessageIcon::Warning);
         return u;
     }
     if (prompts_.Message(kFinalizeQuestion, kMessageCaption, MessageButtons::YesNo, MessageIcon::Question) !=
         MessageAnswer::Yes)
         return u;
-    if (FinalizeSessionInventory(state_, prompts_)) {
+    if (FinalizeSessionInventory(parts_, prompts_)) {
         prompts_.Message(kFinalizedText, kMessageCaption, MessageButtons::Ok, MessageIcon::Information);
         u.Enable(C::Finalize, false);
     }
@@ -614,7 +617,7 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
     }
     if (!Loaded())
         return {};
-    ProgramState& s = state_;
+    const SessionFormParts& s = parts_;
     if (page == SessionPage::Mash) {
         TotalMashGrainWeight(s.recipe);
         LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
@@ -648,7 +651,7 @@ void SessionForm::MashPageNotice(int notice, bool fromStepPage)
     const std::size_t mash = Index(SessionPage::Mash);
     if (!pageOpen_[mash] || fromStepPage != mashPageStep_)
         return;
-    ProgramState& s = state_;
+    const SessionFormParts& s = parts_;
     if (notice == kSessionMashOkNotice)
         CommitSimpleMashWorkingCopy(s.mash, s.recipe.mash, s.recipe.simpleMash);
     pageOpen_[mash] = false;
@@ -667,7 +670,7 @@ FormUpdate SessionForm::PageNotice(int notice)
     case kSessionIngredientsClosedNotice:
         pageOpen_[Index(SessionPage::Ingredients)] = false;
         ports_.RecomputeSession();
-        PutText(C::Name, std::string(TextOf(state_.recipe.name)), u);
+        PutText(C::Name, std::string(TextOf(parts_.recipe.name)), u);
         ShowRecipeType(u);
         ShowStyle(u);
         ShowRecipeFigures(u);
@@ -677,7 +680,7 @@ FormUpdate SessionForm::PageNotice(int notice)
         break;
     case kSessionFermentationOkNotice:
         // The closing notice follows.
-        state_.session.fermentation = fermentationCopy_;
+        parts_.session.fermentation = fermentationCopy_;
         ShowMeasuredFigures(u);
         break;
     case kSessionFermentationClosedNotice:
@@ -690,7 +693,7 @@ FormUpdate SessionForm::PageNotice(int notice)
     case kSessionBottlingCancelledNotice:
         // Heard once, from the open page.
         if (pageOpen_[Index(SessionPage::Bottling)])
-            state_.session.bottling = bottlingBackup_;
+            parts_.session.bottling = bottlingBackup_;
         pageOpen_[Index(SessionPage::Bottling)] = false;
         break;
     case kSessionNotesClosedNotice:
@@ -728,13 +731,13 @@ FormUpdate SessionForm::Close(int result)
     if (DocumentChanged()) {
         switch (prompts_.Message(kCloseQuestion, kMessageCaption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
         case MessageAnswer::Cancel:
-            state_.shutdownAllowed = false;
+            parts_.shutdownAllowed = false;
             return {};
         case MessageAnswer::Yes:
             TakeNames();
             // Unsaved work keeps the window open.
-            if (SaveSessionCommand(state_, prompts_, state_.sessionSaveAs != 0) != SessionSaveResult::Saved) {
-                state_.shutdownAllowed = false;
+            if (SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0) != SessionSaveResult::Saved) {
+                parts_.shutdownAllowed = false;
                 return {};
             }
             break;
@@ -743,7 +746,7 @@ FormUpdate SessionForm::Close(int result)
         }
     }
     ready_ = false;
-    state_.session.filePath.clear();
+    parts_.session.filePath.clear();
     FormUpdate u;
     u.end = result;
     return u;

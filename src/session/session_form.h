@@ -7,7 +7,7 @@
 // Finalize Inventory and the brewing-date calendar, with the save question
 // that guards them and closing.
 //
-// The whole session lives in the program state (the recipe brewed and the
+// The whole session lives in its document parts (the recipe brewed and the
 // session's own fields); the form keeps only which pages are open. Every
 // figure is a display field: the window shows it read-only and the form
 // writes it from the session whenever it changes.
@@ -24,13 +24,36 @@
 
 #include "model/current_session.h"
 #include "model/form.h"
+#include "session/session_figures.h"
 
 namespace kettrel {
 
 class Clock;
 class Prompts;
 struct CalendarDate;
-struct ProgramState;
+struct GrainBillValues;
+struct IbuCalculatorState;
+struct IbuWorkFactors;
+struct PickDialogState;
+
+// What the session window works on: the session document, and the parts of
+// the program the recipe's figures and the window's commands reach.
+struct SessionFormParts : SessionDocumentParts {
+    // Per-grain results and the bitterness figures of the recipe.
+    GrainBillValues& grainBill;
+    IbuCalculatorState& ibuCalculator;
+    IbuWorkFactors& ibuFactors;
+    // Their filters are reset, and the style set taken from the settings,
+    // each time the window opens.
+    PickDialogState& pickDialogs;
+    int32_t& currentStyleSetIsBjcp;
+    // 1 after Save As, 0 after Save: the save question saves as the last
+    // choice did.
+    uint8_t& saveAs;
+    // Cleared when the user cancels the save question while the program is
+    // shutting down: the shutdown stops.
+    bool& shutdownAllowed;
+};
 
 // The pages of a session, in the order New and Open close them.
 enum class SessionPage : uint8_t {
@@ -155,7 +178,7 @@ public:
     static int ButtonOf(SessionPage page);
     static std::optional<SessionPage> PageOfButton(int ctrl);
 
-    SessionForm(ProgramState& state, Prompts& prompts, SessionWindowPorts& ports, const Clock& clock);
+    SessionForm(const SessionFormParts& parts, Prompts& prompts, SessionWindowPorts& ports, const Clock& clock);
 
     bool PageOpen(SessionPage page) const { return pageOpen_[Index(page)]; }
     // The fermentation page's working copy of the session's record, made
@@ -165,7 +188,7 @@ public:
     bool DocumentChanged() const;
 
     // Everything the window shows when it opens, for the document the
-    // program state holds (a new session, or one read from its file).
+    // parts hold (a new session, or one read from its file).
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     // OK and Exit, and Escape and the close box: the open pages close, then
@@ -219,7 +242,7 @@ private:
     void SettleMash();
     FormUpdate Close(int result);
 
-    ProgramState& state_;
+    const SessionFormParts parts_;
     Prompts& prompts_;
     SessionWindowPorts& ports_;
     const Clock& clock_;

@@ -23,6 +23,7 @@
 #include "reports/recipe_text_report.h"
 #include "session/session_pre_boil_dialog.h"
 #include "session/session_recompute.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "ui_batchrecipedialog.h"
 
@@ -69,12 +70,15 @@ public:
 private:
 
     // RecipeWindowPorts: the session's mash and water follow the recipe.
-    void RecomputeSession() override { RecomputeSessionAfterEdit(state_, notices_); }
+    void RecomputeSession() override { RecomputeSessionAfterEdit(SessionDocumentPartsOf(state_), notices_); }
     bool ScaleSession(float oldGallons, float newGallons) override
     {
-        return ScaleSessionToBatchSize(state_, oldGallons, newGallons);
+        return ScaleSessionToBatchSize(SessionDocumentPartsOf(state_), oldGallons, newGallons);
     }
-    void RecomputeRestoredSession() override { kettrel::RecomputeRestoredSession(state_, notices_); }
+    void RecomputeRestoredSession() override
+    {
+        kettrel::RecomputeRestoredSession(SessionDocumentPartsOf(state_), notices_);
+    }
     // The session's extras and notes, and yeast and water windows.
     QPointer<QWidget>& PageWindow(RecipePage page)
     {

@@ -3,54 +3,55 @@
 #include "mash/step_mash.h"
 #include "model/current_recipe.h"
 #include "model/grain_bill.h"
+#include "model/settings.h"
 #include "recipe/recipe_recompute.h"
 #include "session/session_figures.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
-void FollowSessionMashWater(ProgramState& state, SessionWaterNotices& notices)
+void FollowSessionMashWater(const SessionDocumentParts& parts, SessionWaterNotices& notices)
 {
-    ComputeMashWaterTotals(state);
+    ComputeMashWaterTotals(parts);
     // No window: the display flags make no difference.
-    ComputeWaterNeeded(state, nullptr, state.session.waterUsage, state.liveSettings.usFluidUnits, 0, 0, 0, &notices);
+    ComputeWaterNeeded({parts.live, parts.waterNeededResults, parts.recipe}, nullptr, parts.session.waterUsage,
+                       parts.live.usFluidUnits, 0, 0, 0, &notices);
     notices.WaterNeededChanged();
 }
 
 void SessionMashWaterFollower::MashRecalculated()
 {
-    FollowSessionMashWater(state_, notices_);
+    FollowSessionMashWater(parts_, notices_);
 }
 
 namespace {
 
 // The session's windows and water follow its mash as it now stands.
-void FollowSessionMash(ProgramState& state, SessionRecomputeNotices& notices)
+void FollowSessionMash(const SessionDocumentParts& parts, SessionRecomputeNotices& notices)
 {
     notices.MashChanged();
-    FollowSessionMashWater(state, notices);
-    notices.MashableGrainChanged(HasMashableGrain(state.recipe, state.recipe.grainCount));
+    FollowSessionMashWater(parts, notices);
+    notices.MashableGrainChanged(HasMashableGrain(parts.recipe, parts.recipe.grainCount));
 }
 
 }  // namespace
 
-void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& notices)
+void RecomputeSessionAfterEdit(const SessionDocumentParts& parts, SessionRecomputeNotices& notices)
 {
-    RederiveMashWater(state.recipe, state.mash, state.session.spikes, state.liveSettings);
-    FollowSessionMash(state, notices);
+    RederiveMashWater(parts.recipe, parts.mash, parts.session.spikes, parts.live);
+    FollowSessionMash(parts, notices);
 }
 
-void RecomputeRestoredSession(ProgramState& state, SessionRecomputeNotices& notices)
+void RecomputeRestoredSession(const SessionDocumentParts& parts, SessionRecomputeNotices& notices)
 {
-    TotalMashGrainWeight(state.recipe);
-    RecalcMashOfKind(state.recipe, state.mash, state.session.spikes, state.liveSettings);
-    FollowSessionMash(state, notices);
+    TotalMashGrainWeight(parts.recipe);
+    RecalcMashOfKind(parts.recipe, parts.mash, parts.session.spikes, parts.live);
+    FollowSessionMash(parts, notices);
 }
 
-bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGallons)
+bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons, float newGallons)
 {
-    CurrentRecipe& recipe = state.recipe;
-    if (!ScaleRecipeToBatchSize(recipe, oldGallons, newGallons, state.liveSettings))
+    CurrentRecipe& recipe = parts.recipe;
+    if (!ScaleRecipeToBatchSize(recipe, oldGallons, newGallons, parts.live))
         return false;
     // The mash the session was built from scales with the batch; the working
     // copy the mash page edits follows the grain in the recompute after this.
@@ -58,8 +59,8 @@ bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGal
         recipe.simpleMash.doughInWater = recipe.simpleMash.doughInWater * (newGallons / oldGallons);
     TotalGrainWeight(recipe);
     TotalMashGrainWeight(recipe);
-    RecalcRecipeMash(recipe, state.mash, state.liveSettings);
-    ComputeSessionWater(state);
+    RecalcRecipeMash(recipe, parts.mash, parts.live);
+    ComputeSessionWater(parts);
     return true;
 }
 

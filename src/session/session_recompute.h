@@ -9,11 +9,10 @@
 // page that is not open ignores what it is told.
 
 #include "mash/mash_state.h"
+#include "session/session_figures.h"
 #include "water/water_needed.h"
 
 namespace kettrel {
-
-struct ProgramState;
 
 // The session's windows that follow its water figures. Notify carries the
 // water-needed computation's notices to the efficiency, pre-boil and water
@@ -44,7 +43,7 @@ public:
 // thickness is derived from the water), the session's mash is recalculated,
 // the session's water-usage record takes the mash figures and the water
 // needed is computed again.
-void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& notices);
+void RecomputeSessionAfterEdit(const SessionDocumentParts& parts, SessionRecomputeNotices& notices);
 
 // Scales every grain weight, hop amount and extra amount by new / old (and
 // the wort size unless it follows the batch size), and the dough-in water of
@@ -53,7 +52,7 @@ void RecomputeSessionAfterEdit(ProgramState& state, SessionRecomputeNotices& not
 // nothing changed, when either size is 0. The page then refreshes its
 // gravity, bitterness, lists, colour and weights, and runs
 // RecomputeSessionAfterEdit.
-bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGallons);
+bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons, float newGallons);
 
 // After the ingredient page's Cancel put the recipe, its mash water and the
 // ratio back as they were when the page opened: as RecomputeSessionAfterEdit,
@@ -61,22 +60,25 @@ bool ScaleSessionToBatchSize(ProgramState& state, float oldGallons, float newGal
 // Letting it follow the grain by the ratio again would move it (a ratio
 // derived since the page opened, or a last-digit difference), and the
 // session would no longer be what it was.
-void RecomputeRestoredSession(ProgramState& state, SessionRecomputeNotices& notices);
+void RecomputeRestoredSession(const SessionDocumentParts& parts, SessionRecomputeNotices& notices);
 
 // The session's water after its mash was recalculated: the mash figures of
 // the water-usage record, the water needed (no window), then the notices.
-void FollowSessionMashWater(ProgramState& state, SessionWaterNotices& notices);
+void FollowSessionMashWater(const SessionDocumentParts& parts, SessionWaterNotices& notices);
 
 // The follow-up the session window installs in MashState.sessionWater while
 // it is open, so that a mash window's recalculation reaches the session's
 // water figures.
 class SessionMashWaterFollower final : public SessionMashWater {
 public:
-    SessionMashWaterFollower(ProgramState& state, SessionWaterNotices& notices) : state_(state), notices_(notices) {}
+    SessionMashWaterFollower(const SessionDocumentParts& parts, SessionWaterNotices& notices)
+        : parts_(parts), notices_(notices)
+    {
+    }
     void MashRecalculated() override;
 
 private:
-    ProgramState& state_;
+    const SessionDocumentParts parts_;
     SessionWaterNotices& notices_;
 };
 

@@ -15,11 +15,11 @@
 #include "model/file_dialogs.h"
 #include "model/gravity.h"
 #include "model/settings.h"
+#include "model/system_files.h"
 #include "model/water_usage.h"
 #include "recipe/recipe_snapshot.h"
 #include "session/session_figures.h"
 #include "session/session_inventory.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -133,20 +133,20 @@ std::string DefaultSessionFileName(const CurrentRecipe& recipe, const CurrentSes
     return block.nameBeforeDate != 0 ? name + "_" + date : date + "_" + name;
 }
 
-SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool saveAs)
+SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs)
 {
-    CurrentSession& session = state.session;
+    CurrentSession& session = parts.session;
     const std::string pathAtStart = session.filePath;
     if (session.filePath.empty()) {
-        if (HasBadFileNameChars(TextOf(state.recipe.name))) {
+        if (HasBadFileNameChars(TextOf(parts.recipe.name))) {
             prompts.Message(kSessionBadFileNameText, "Kettrel Warning", MessageButtons::Ok, MessageIcon::Error);
             return SessionSaveResult::BadRecipeName;
         }
-        session.filePath = DefaultSessionFileName(state.recipe, session, state.settingsBlock);
+        session.filePath = DefaultSessionFileName(parts.recipe, session, parts.block);
     }
 
     if (saveAs || pathAtStart.empty()) {
-        const std::optional<std::string> chosen = SaveSessionFileDialog(state, prompts, session.filePath);
+        const std::optional<std::string> chosen = SaveSessionFileDialog(parts.folders, prompts, session.filePath);
         if (!chosen) {
             session.filePath = pathAtStart;
             return SessionSaveResult::Cancelled;
@@ -156,24 +156,24 @@ SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool
 
     // The file keeps the water figures of the session as it is now, the same
     // the snapshot below takes.
-    LoadWaterUsage(state.programFolder, state.defaultWaterUsage);
-    ComputeSessionWater(state);
+    LoadWaterUsage(parts.folders.programFolder, parts.defaultWaterUsage);
+    ComputeSessionWater(parts);
     // A failed write leaves everything as it was: the path, and the snapshots
     // that keep the session counted as changed, so closing still asks.
-    if (!WriteSessionFile(session.filePath, state.recipe, session, prompts)) {
+    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts)) {
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
-    TakeRecipeSnapshot(state.recipe, state.recipeSnapshot, state.mash, session.spikes, state.liveSettings);
-    RecalcRecipeMash(state.recipe, state.mash, state.liveSettings);
-    TakeSessionSnapshot(state);
+    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, session.spikes, parts.live);
+    RecalcRecipeMash(parts.recipe, parts.mash, parts.live);
+    TakeSessionSnapshot(parts);
     return SessionSaveResult::Saved;
 }
 
-bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
+bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts)
 {
-    const CurrentRecipe& recipe = state.recipe;
-    const std::string& folder = state.programFolder;
+    const CurrentRecipe& recipe = parts.recipe;
+    const std::string& folder = parts.folders.programFolder;
     // Loaded for this command only; released when it returns.
     MaltDatabase malts;
     HopDatabase hops;
@@ -241,7 +241,7 @@ bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts)
         }
     }
 
-    CurrentSession& session = state.session;
+    CurrentSession& session = parts.session;
     session.inventoryFinalized = 1;
     // The file records the finalizing at once; a failed write shows its own
     // message, and the databases are saved either way.

@@ -12,7 +12,7 @@ namespace kettrel {
 class Prompts;
 struct CurrentRecipe;
 struct CurrentSession;
-struct ProgramState;
+struct SessionDocumentParts;
 struct SettingsBlock;
 
 // The brewing date as the date-format setting writes it: 0 "03-05-2005"
@@ -44,7 +44,7 @@ enum class SessionSaveResult {
 // otherwise the session save dialog asks for the file. After a write the
 // recipe and session snapshots are taken, so the session counts as saved. A
 // cancelled dialog or a failed write leaves the file path as it was before.
-SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool saveAs);
+SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs);
 
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,
@@ -58,6 +58,6 @@ SessionSaveResult SaveSessionCommand(ProgramState& state, Prompts& prompts, bool
 // marked finalized and, when it was read from its file, written to it again;
 // true. When a database cannot be saved the user is told which were saved
 // and which not, the session is not marked, and the answer is false.
-bool FinalizeSessionInventory(ProgramState& state, Prompts& prompts);
+bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts);
 
 }  // namespace kettrel

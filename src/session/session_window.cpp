@@ -61,8 +61,8 @@ public:
         : FormDialog(WithoutOwner(context)),
           state_(context.state),
           closed_(std::move(closed)),
-          form_(context.state, context.prompts, *this, clock),
-          mashWater_(context.state, *this)
+          form_(SessionFormPartsOf(context.state), context.prompts, *this, clock),
+          mashWater_(SessionDocumentPartsOf(context.state), *this)
     {
         // A recalculation in the session's mash pages updates its water.
         state_.mash.sessionWater = &mashWater_;
@@ -259,7 +259,7 @@ private:
             window->close();
     }
 
-    void RecomputeSession() override { RecomputeSessionAfterEdit(state_, *this); }
+    void RecomputeSession() override { RecomputeSessionAfterEdit(SessionDocumentPartsOf(state_), *this); }
 
     // SessionRecomputeNotices: of the windows told of a water computation
     // (efficiency, pre-boil, water totals) the efficiency page, the ingredient

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+#include "session/session_form.h"
+#include "shell/program_state.h"
+
 class QWidget;
 
 namespace kettrel {
@@ -14,6 +17,34 @@ namespace kettrel {
 class Clock;
 class WindowRegistry;
 struct WindowContext;
+
+// The parts of the state the session's logic and its window work on,
+// defined here so that the logic tests, which have no windows, use them too.
+inline SessionDocumentParts SessionDocumentPartsOf(ProgramState& s)
+{
+    return SessionDocumentParts{s.recipe,
+                                s.recipeSnapshot,
+                                s.session,
+                                s.sessionSnapshot,
+                                s.mash,
+                                s.settingsBlock,
+                                s.liveSettings,
+                                s,
+                                s.defaultWaterUsage,
+                                s.waterNeededResults};
+}
+
+inline SessionFormParts SessionFormPartsOf(ProgramState& s)
+{
+    return SessionFormParts{SessionDocumentPartsOf(s),
+                            s.grainBillValues,
+                            s.ibuCalculatorState,
+                            s.ibuWorkFactors,
+                            s.pickDialogs,
+                            s.currentStyleSetIsBjcp,
+                            s.sessionSaveAs,
+                            s.shutdownAllowed};
+}
 
 // The window, shown by the caller. `context.owner` is ignored: the window
 // has no owner. The clock gives a new session its brewing date.

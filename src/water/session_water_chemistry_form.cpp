@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/file_dialogs.h"
-#include "shell/program_state.h"
 #include "water/water_adjustment.h"
 
 namespace kettrel {
@@ -22,10 +23,10 @@ constexpr float kResetPh = 7.0f;
 
 }  // namespace
 
-SessionWaterChemistryForm::SessionWaterChemistryForm(ProgramState& state, Prompts& prompts,
+SessionWaterChemistryForm::SessionWaterChemistryForm(const SessionWaterChemistryParts& parts, Prompts& prompts,
                                                      WaterChemistryPorts& ports)
-    : WaterChemistryFormBase(state.session.waterWork, kSalts, ports, state.liveSettings, PageFrame()),
-      state_(state),
+    : WaterChemistryFormBase(parts.session.waterWork, kSalts, ports, parts.live, PageFrame()),
+      parts_(parts),
       prompts_(prompts)
 {
 }
@@ -33,8 +34,8 @@ SessionWaterChemistryForm::SessionWaterChemistryForm(ProgramState& state, Prompt
 FormUpdate SessionWaterChemistryForm::Open()
 {
     keptWork_ = work_;
-    keptRecipeWater_ = state_.recipe.water;
-    state_.waterWork.filePath.clear();
+    keptRecipeWater_ = parts_.recipe.water;
+    parts_.tool.filePath.clear();
     FormUpdate update;
     Show(update);
     return update;
@@ -42,7 +43,7 @@ FormUpdate SessionWaterChemistryForm::Open()
 
 void SessionWaterChemistryForm::Show(FormUpdate& update)
 {
-    work_.target = state_.recipe.water;
+    work_.target = parts_.recipe.water;
     ComputeWaterDifference(work_);
     Refresh(update);
 }
@@ -75,14 +76,14 @@ FormUpdate SessionWaterChemistryForm::Clicked(int ctrl)
 
 void SessionWaterChemistryForm::Save()
 {
-    WaterWorkState& tool = state_.waterWork;
-    const std::optional<std::string> path = SaveWaterAnalysisFileDialog(state_, prompts_, tool.filePath);
+    WaterWorkState& tool = parts_.tool;
+    const std::optional<std::string> path = SaveWaterAnalysisFileDialog(parts_.folders, prompts_, tool.filePath);
     if (!path || path->empty())
         return;
     // The file keeps the session's mash and sparge water as its volumes.
-    const float doughInQuarts = state_.recipe.mash.doughInWater;
-    const WaterWorkVolumes volumes{WaterQuartsToGallons(doughInQuarts), doughInQuarts, state_.session.spargeGallons,
-                                   state_.session.spargeQuarts};
+    const float doughInQuarts = parts_.recipe.mash.doughInWater;
+    const WaterWorkVolumes volumes{WaterQuartsToGallons(doughInQuarts), doughInQuarts, parts_.session.spargeGallons,
+                                   parts_.session.spargeQuarts};
     if (!SaveSessionWaterWork(*path, work_, volumes, tool.showGrams)) {
         ReportWaterWorkNotSaved(prompts_, *path);
         return;
@@ -93,15 +94,15 @@ void SessionWaterChemistryForm::Save()
 FormUpdate SessionWaterChemistryForm::Load()
 {
     FormUpdate update;
-    const std::optional<std::string> path = OpenWaterAnalysisFileDialog(state_, prompts_);
+    const std::optional<std::string> path = OpenWaterAnalysisFileDialog(parts_.folders, prompts_);
     if (!path || path->empty())
         return update;
-    WaterWorkState& tool = state_.waterWork;
+    WaterWorkState& tool = parts_.tool;
     if (!ReportWaterWorkRead(prompts_, LoadSessionWaterWork(*path, work_, tool.showGrams, live_)))
         return update;
     tool.filePath = *path;
     // The recipe brews with the file's target water.
-    state_.recipe.water = work_.target;
+    parts_.recipe.water = work_.target;
     Show(update);
     return update;
 }
@@ -113,7 +114,7 @@ FormUpdate SessionWaterChemistryForm::Reset()
     for (const int slot : kStoredSaltSlots)
         work_.saltContributions[static_cast<std::size_t>(slot)] = WaterProfileRecord{};
     work_.totals.ph = kResetPh;
-    state_.waterWork.filePath.clear();
+    parts_.tool.filePath.clear();
     FormUpdate update;
     Show(update);
     return update;
@@ -126,7 +127,7 @@ FormUpdate SessionWaterChemistryForm::Cancel()
     const WaterProfileRecord plus = work_.yoursPlusAdditions;
     work_ = keptWork_;
     work_.yoursPlusAdditions = plus;
-    state_.recipe.water = keptRecipeWater_;
+    parts_.recipe.water = keptRecipeWater_;
     return WaterChemistryFormBase::Cancel();
 }
 

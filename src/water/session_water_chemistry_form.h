@@ -15,7 +15,23 @@
 
 namespace kettrel {
 
-struct ProgramState;
+struct CurrentRecipe;
+struct CurrentSession;
+struct ProgramFolders;
+
+// What the page works on.
+struct SessionWaterChemistryParts {
+    // Its water is the target, which Load replaces; its dough-in water is
+    // the mash water a Save keeps.
+    CurrentRecipe& recipe;
+    // Its water work and sparge water.
+    CurrentSession& session;
+    // The water profile tool's file and grams-or-ounces choice.
+    WaterWorkState& tool;
+    const LiveSettings& live;
+    // The file dialogs' folders.
+    ProgramFolders& folders;
+};
 
 class SessionWaterChemistryForm final : public WaterChemistryFormBase {
 public:
@@ -30,7 +46,7 @@ public:
     static constexpr std::array<SaltControls, 6> kSalts = SaltsWith(Ctrl::BakingSoda);
     static constexpr int32_t kHelpTopic = 2104;
 
-    SessionWaterChemistryForm(ProgramState& state, Prompts& prompts, WaterChemistryPorts& ports);
+    SessionWaterChemistryForm(const SessionWaterChemistryParts& parts, Prompts& prompts, WaterChemistryPorts& ports);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -46,7 +62,7 @@ private:
     // everything shown.
     void Show(FormUpdate& update);
 
-    ProgramState& state_;
+    const SessionWaterChemistryParts parts_;
     Prompts& prompts_;
     // What Cancel puts back.
     WaterChemistry keptWork_;

@@ -24,6 +24,11 @@
 
 namespace kettrel {
 
+SessionWaterChemistryParts SessionWaterChemistryPartsOf(ProgramState& s)
+{
+    return SessionWaterChemistryParts{s.recipe, s.session, s.waterWork, s.liveSettings, s};
+}
+
 namespace {
 
 using C = SessionWaterChemistryForm::Ctrl;
@@ -33,7 +38,7 @@ public:
     SessionWaterChemistryPage(const WindowContext& context, QWidget* opener, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
           state_(context.state),
-          form_(state_, context.prompts, *this)
+          form_(SessionWaterChemistryPartsOf(state_), context.prompts, *this)
     {
         Ui::BatchChemicalDialog().setupUi(this);
         PaintControl(C::Name, kNonEditableTextColours);

@@ -11,7 +11,12 @@ class QWidget;
 
 namespace kettrel {
 
+struct ProgramState;
+struct SessionWaterChemistryParts;
 struct WindowContext;
+
+// The parts of the state the page works on.
+SessionWaterChemistryParts SessionWaterChemistryPartsOf(ProgramState& state);
 
 // Placed over `opener` and shown by the caller.
 QWidget* CreateSessionWaterChemistryPage(const WindowContext& context, QWidget* opener,

@@ -5,7 +5,6 @@
 #include "model/current_recipe.h"
 #include "model/settings.h"
 #include "model/units.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -96,13 +95,13 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
     out.afterCooling = F32(static_cast<double>(out.toChillers) - static_cast<double>(out.toChillers) * live.coolingShrinkage);
 }
 
-void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
-                        uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
+void ComputeWaterNeeded(const WaterNeededParts& parts, WaterNeededWindow* window, WaterUsageRecord& record,
+                        uint8_t american, uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
                         WaterNeededReceivers* receivers)
 {
-    const LiveSettings& live = state.liveSettings;
-    WaterNeededResults& out = state.waterNeededResults;
-    const bool grainPath = state.recipe.recipeType != kRecipeExtract || forceGrain != 0;
+    const LiveSettings& live = parts.live;
+    WaterNeededResults& out = parts.results;
+    const bool grainPath = parts.recipe.recipeType != kRecipeExtract || forceGrain != 0;
     ComputeWaterNeededResults(record, grainPath, live, out);
 
     if (window != nullptr)

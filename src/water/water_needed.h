@@ -18,8 +18,8 @@
 
 namespace kettrel {
 
+struct CurrentRecipe;
 struct LiveSettings;
-struct ProgramState;
 
 // The results of the last computation, for whichever record it was made. Every
 // computation overwrites what it computes and leaves the rest.
@@ -91,9 +91,18 @@ MashPathWater ComputeMashPathWater(WaterUsageRecord& record, const LiveSettings&
 void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const LiveSettings& live,
                                WaterNeededResults& results);
 
-// Computes state.waterNeededResults from the record and refreshes the
-// record's spargeIntoMash and grainAbsorption. An extract recipe
-// (state.recipe.recipeType 2) has no mash unless forceGrain is set: only the
+// What a computation reads besides its record, and where it leaves its
+// results.
+struct WaterNeededParts {
+    const LiveSettings& live;
+    WaterNeededResults& results;
+    // Its type decides whether there is a mash.
+    const CurrentRecipe& recipe;
+};
+
+// Computes parts.results from the record and refreshes the record's
+// spargeIntoMash and grainAbsorption. An extract recipe
+// (parts.recipe.recipeType 2) has no mash unless forceGrain is set: only the
 // top-up water goes into the kettle, and the mash figures of the record and
 // the results keep their previous values.
 //
@@ -102,8 +111,8 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
 // mash water and the mash ratio are shown only when asked, so that the field
 // the user is typing in is not rewritten. Then tells the receivers, when
 // given. Nothing is clamped: negative results are shown as computed.
-void ComputeWaterNeeded(ProgramState& state, WaterNeededWindow* window, WaterUsageRecord& record, uint8_t american,
-                        uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
+void ComputeWaterNeeded(const WaterNeededParts& parts, WaterNeededWindow* window, WaterUsageRecord& record,
+                        uint8_t american, uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
                         WaterNeededReceivers* receivers = nullptr);
 
 }  // namespace kettrel

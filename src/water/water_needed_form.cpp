@@ -11,7 +11,6 @@
 #include "model/settings.h"
 #include "model/units.h"
 #include "output/printing.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -193,13 +192,13 @@ void EndPrintout(PrintState& print)
 
 }  // namespace
 
-int32_t PrintWaterNeeded(PrintState& print, PrinterChooser& printers, ProgramState& state,
+int32_t PrintWaterNeeded(PrintState& print, PrinterChooser& printers, const WaterNeededParts& parts,
                          WaterUsageRecord& record, uint8_t american)
 {
     if (PrintBegin(print, printers) == 0)
         return 0;
-    ComputeWaterNeeded(state, nullptr, record, american, 1, 0, 0);
-    const Printout p{print, record, state.waterNeededResults, american, state.liveSettings};
+    ComputeWaterNeeded(parts, nullptr, record, american, 1, 0, 0);
+    const Printout p{print, record, parts.results, american, parts.live};
     PrintStartDocument(print);
     PrintClearHeaders(print);
     PrintSetHeaderLine(print, 0, "Kettrel Water Needed Worksheet");
@@ -214,14 +213,14 @@ int32_t PrintWaterNeeded(PrintState& print, PrinterChooser& printers, ProgramSta
     return 1;
 }
 
-int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, ProgramState& state)
+int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, const WaterNeededParts& parts,
+                                WaterUsageRecord& record)
 {
     if (PrintBegin(print, printers) == 0)
         return 0;
-    const uint8_t american = state.liveSettings.usFluidUnits;
-    WaterUsageRecord& record = state.session.waterUsage;
-    ComputeWaterNeeded(state, nullptr, record, american, 0, 0, 0);
-    const Printout p{print, record, state.waterNeededResults, american, state.liveSettings};
+    const uint8_t american = parts.live.usFluidUnits;
+    ComputeWaterNeeded(parts, nullptr, record, american, 0, 0, 0);
+    const Printout p{print, record, parts.results, american, parts.live};
     PrintStartDocument(print);
     PrintClearHeaders(print);
     PrintSetHeaderLine(print, 0, "Kettrel Brewing Session");
@@ -229,7 +228,7 @@ int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, Pro
     PrintSelectFont(print, 2);
     PrintTabbedLine(print, "Water Needed For Brewing Session Printout");
     p.Blank();
-    if (state.recipe.recipeType != kRecipeExtract) {
+    if (parts.recipe.recipeType != kRecipeExtract) {
         p.MashWorksheet(true);
         p.Blank();
         p.AbsorptionSentence();
@@ -244,17 +243,17 @@ int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, Pro
 
 // ---------------------------------------------------------------- the form
 
-WaterNeededForm::WaterNeededForm(ProgramState& state, Prompts& prompts, WaterNeededKind kind,
+WaterNeededForm::WaterNeededForm(const WaterNeededFormParts& parts, Prompts& prompts, WaterNeededKind kind,
                                  WaterNeededReceivers* receivers)
-    : ToolForm(state.liveSettings, Frame{C::Ok, C::Cancel, C::Help,
+    : ToolForm(parts.compute.live, Frame{C::Ok, C::Cancel, C::Help,
                                          kind == WaterNeededKind::Tool ? kToolHelpTopic : kPageHelpTopic, C::Print}),
-      state_(state),
+      parts_(parts),
       prompts_(prompts),
       kind_(kind),
       receivers_(receivers),
-      record_(kind == WaterNeededKind::Tool ? state.defaultWaterUsage : state.session.waterUsage),
-      pageAmerican_(state.liveSettings.usFluidUnits),
-      american_(kind == WaterNeededKind::Tool ? state.waterUnitSwitches.waterNeededUsFluid : pageAmerican_)
+      record_(kind == WaterNeededKind::Tool ? parts.defaultUsage : parts.sessionUsage),
+      pageAmerican_(parts.compute.live.usFluidUnits),
+      american_(kind == WaterNeededKind::Tool ? parts.toolUsFluid : pageAmerican_)
 {
     const auto entry = [](int ctrl, float step) {
         return NumberField(ctrl, 0.0f, kEntryMax, step, kFieldFormat).Colours(kEditableEntryColours);
@@ -297,7 +296,7 @@ WaterNeededForm::WaterNeededForm(ProgramState& state, Prompts& prompts, WaterNee
 
 bool WaterNeededForm::GrainPath(uint8_t forceGrain) const
 {
-    return state_.recipe.recipeType != kRecipeExtract || forceGrain != 0;
+    return parts_.compute.recipe.recipeType != kRecipeExtract || forceGrain != 0;
 }
 
 void WaterNeededForm::ShowFloat(int32_t ctrlId, float value, const char* format)
@@ -310,7 +309,7 @@ void WaterNeededForm::ShowFloat(int32_t ctrlId, float value, const char* format)
 void WaterNeededForm::Compute(uint8_t showMashWater, uint8_t showRatio, FormUpdate& u)
 {
     showing_ = &u;
-    ComputeWaterNeeded(state_, this, record_, american_, Tool() ? 1 : 0, showMashWater, showRatio,
+    ComputeWaterNeeded(parts_.compute, this, record_, american_, Tool() ? 1 : 0, showMashWater, showRatio,
                        Tool() ? nullptr : receivers_);
     showing_ = nullptr;
 }
@@ -382,7 +381,7 @@ FormUpdate WaterNeededForm::Open()
     u.PutText(C::AfterCoolingLabel,
               Format("After Cooling (%0.0f%c)", static_cast<double>(live_.coolingShrinkage) * 100.0, '%'));
     if (Tool()) {
-        LoadWaterUsage(state_.programFolder, record_);
+        LoadWaterUsage(parts_.programFolder, record_);
         ShowWaterUsage(1, u);
         Compute(1, 1, u);
         ShowLabels(u);
@@ -448,9 +447,9 @@ void WaterNeededForm::SaveAsDefault()
         MessageAnswer::Yes)
         return;
     if (!Tool())
-        state_.defaultWaterUsage = record_;
-    if (!SaveWaterUsage(state_.programFolder, state_.defaultWaterUsage))
-        prompts_.Message("The water usage could not be saved as default:\n\n" + state_.programFolder +
+        parts_.defaultUsage = record_;
+    if (!SaveWaterUsage(parts_.programFolder, parts_.defaultUsage))
+        prompts_.Message("The water usage could not be saved as default:\n\n" + parts_.programFolder +
                              kWaterUsageFileName +
                              "\n\nThe file could not be written; the defaults saved before are unchanged.",
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
@@ -507,16 +506,16 @@ FormUpdate WaterNeededForm::Cancel()
         return ToolForm::Cancel();
     record_ = backup_;
     // The figures the other pages read follow the record put back.
-    ComputeWaterNeeded(state_, nullptr, record_, american_, 0, 0, 0);
+    ComputeWaterNeeded(parts_.compute, nullptr, record_, american_, 0, 0, 0);
     return Close(0);
 }
 
 void WaterNeededForm::Print(PrintState& print, PrinterChooser& printers)
 {
     if (Tool())
-        PrintWaterNeeded(print, printers, state_, record_, american_);
+        PrintWaterNeeded(print, printers, parts_.compute, record_, american_);
     else
-        PrintSessionWaterNeeded(print, printers, state_);
+        PrintSessionWaterNeeded(print, printers, parts_.compute, record_);
 }
 
 }  // namespace kettrel

@@ -19,6 +19,7 @@
 // water and grain, and a typed one sets the mash water.
 
 #include <cstdint>
+#include <string>
 
 #include "model/tool_form.h"
 #include "model/water_usage.h"
@@ -29,7 +30,6 @@ namespace kettrel {
 class PrinterChooser;
 class Prompts;
 struct PrintState;
-struct ProgramState;
 
 enum class WaterNeededKind : uint8_t { Tool, SessionPage };
 
@@ -41,9 +41,23 @@ inline constexpr int kWaterNeededRefreshNotice = 7001;
 // in the units of the settings (an extract recipe without its mash lines).
 // Each computes the record first, so it prints the record's own figures.
 // 0 when the printer dialog was cancelled.
-int32_t PrintWaterNeeded(PrintState& print, PrinterChooser& printers, ProgramState& state,
+int32_t PrintWaterNeeded(PrintState& print, PrinterChooser& printers, const WaterNeededParts& parts,
                          WaterUsageRecord& record, uint8_t american);
-int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, ProgramState& state);
+// `record` is the session's.
+int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, const WaterNeededParts& parts,
+                                WaterUsageRecord& record);
+
+// What the windows work on: the computation's parts, the two records, the
+// folder of the default's file and the tool's units.
+struct WaterNeededFormParts {
+    WaterNeededParts compute;
+    // The tool edits the default; "Save As Default" on the page overwrites it.
+    WaterUsageRecord& defaultUsage;
+    WaterUsageRecord& sessionUsage;
+    const std::string& programFolder;
+    // The tool's units (non-zero for gallons), kept for the run.
+    uint8_t& toolUsFluid;
+};
 
 class WaterNeededForm final : public ToolForm, private WaterNeededWindow {
 public:
@@ -94,7 +108,7 @@ public:
 
     // The session page tells `receivers` of every computation and of its
     // closing; the tool tells no one, as its figures are not the session's.
-    WaterNeededForm(ProgramState& state, Prompts& prompts, WaterNeededKind kind,
+    WaterNeededForm(const WaterNeededFormParts& parts, Prompts& prompts, WaterNeededKind kind,
                     WaterNeededReceivers* receivers = nullptr);
 
     FormUpdate Open() override;
@@ -126,7 +140,7 @@ private:
     // built.
     void ShowFloat(int32_t ctrlId, float value, const char* format) override;
 
-    ProgramState& state_;
+    const WaterNeededFormParts parts_;
     Prompts& prompts_;
     const WaterNeededKind kind_;
     WaterNeededReceivers* receivers_;

@@ -15,12 +15,24 @@
 
 namespace kettrel {
 
+WaterNeededParts WaterNeededPartsOf(ProgramState& s)
+{
+    return WaterNeededParts{s.liveSettings, s.waterNeededResults, s.recipe};
+}
+
+WaterNeededFormParts WaterNeededFormPartsOf(ProgramState& s)
+{
+    return WaterNeededFormParts{WaterNeededPartsOf(s), s.defaultWaterUsage, s.session.waterUsage, s.programFolder,
+                                s.waterUnitSwitches.waterNeededUsFluid};
+}
+
 namespace {
 
 class WaterNeededToolWindow final : public ToolWindow {
 public:
     WaterNeededToolWindow(const WindowContext& context, std::function<void()> closed)
-        : ToolWindow(context, std::move(closed)), form_(context.state, context.prompts, WaterNeededKind::Tool)
+        : ToolWindow(context, std::move(closed)),
+          form_(WaterNeededFormPartsOf(context.state), context.prompts, WaterNeededKind::Tool)
     {
         Ui::WaterNeedsDialog().setupUi(this);
         Bind(form_, kSlotWaterNeedsDialog);
@@ -35,7 +47,7 @@ public:
     SessionWaterNeededPage(const WindowContext& context, QWidget* opener, WaterNeededReceivers& receivers,
                            std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
-          form_(context.state, context.prompts, WaterNeededKind::SessionPage, &receivers)
+          form_(WaterNeededFormPartsOf(context.state), context.prompts, WaterNeededKind::SessionPage, &receivers)
     {
         Ui::BatchWaterNeedsDialog().setupUi(this);
         Bind(form_, kSlotBatchWaterNeedsDialog);

@@ -10,7 +10,14 @@ class QWidget;
 namespace kettrel {
 
 class WaterNeededReceivers;
+struct ProgramState;
+struct WaterNeededFormParts;
+struct WaterNeededParts;
 struct WindowContext;
+
+// The parts of the state a water-needed computation and its windows use.
+WaterNeededParts WaterNeededPartsOf(ProgramState& state);
+WaterNeededFormParts WaterNeededFormPartsOf(ProgramState& state);
 
 // The tool. OK remembers where it stood; OK, Cancel, Escape and the close
 // box close it, and then `closed` is called once.

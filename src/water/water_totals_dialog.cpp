@@ -33,6 +33,12 @@ constexpr ControlColours kSessionVolumeColours[] = {
 
 }  // namespace
 
+SessionWaterTotalsParts SessionWaterTotalsPartsOf(ProgramState& s)
+{
+    return SessionWaterTotalsParts{s.recipe, s.session, s.mash.simpleMashWorkingCopy, s.waterWork.showGrams,
+                                   s.liveSettings};
+}
+
 int RunWaterTotalsDialog(const WindowContext& context)
 {
     FormDialog dialog(context);
@@ -48,7 +54,7 @@ int RunSessionWaterTotalsDialog(const WindowContext& context, QPointer<FormDialo
     Ui::BatchWaterTotalsDialog().setupUi(&dialog);
     dialog.PaintControls(kQuantityColours);
     dialog.PaintControls(kSessionVolumeColours);
-    WaterTotalsForm form(context.state);
+    WaterTotalsForm form(SessionWaterTotalsPartsOf(context.state));
     open = &dialog;
     const int result = dialog.Run(form, kSlotBatchWaterTotalsDialog);
     open = nullptr;

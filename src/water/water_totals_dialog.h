@@ -8,7 +8,12 @@
 namespace kettrel {
 
 class FormDialog;
+struct ProgramState;
+struct SessionWaterTotalsParts;
 struct WindowContext;
+
+// The parts of the state the session's window works on.
+SessionWaterTotalsParts SessionWaterTotalsPartsOf(ProgramState& state);
 
 // The tool's window over its work; the form's end (1 OK, 0 Cancel).
 int RunWaterTotalsDialog(const WindowContext& context);

@@ -2,9 +2,10 @@
 
 #include <cstddef>
 
+#include "model/current_recipe.h"
+#include "model/current_session.h"
 #include "model/numeric_fields.h"
 #include "model/units.h"
-#include "shell/program_state.h"
 #include "water/water_adjustment.h"
 
 namespace kettrel {
@@ -30,13 +31,14 @@ Form::Frame FrameOf(bool session)
 }  // namespace
 
 WaterTotalsForm::WaterTotalsForm(const WaterChemistry& work, WaterWorkVolumes& volumes, uint8_t& showGrams,
-                                 ProgramState* session, const LiveSettings& live)
+                                 const SessionWaterTotalsParts* session, const LiveSettings& live)
     : Form(live, FrameOf(session != nullptr)),
       work_(work),
       volumes_(volumes),
-      showGrams_(showGrams),
-      session_(session)
+      showGrams_(showGrams)
 {
+    if (session != nullptr)
+        session_.emplace(*session);
 }
 
 WaterTotalsForm::WaterTotalsForm(WaterWorkState& state, const LiveSettings& live)
@@ -59,12 +61,12 @@ WaterTotalsForm::WaterTotalsForm(WaterWorkState& state, const LiveSettings& live
 
 // Not delegating: the volumes live in this form, and a member may only be
 // named once the form's own construction has begun.
-WaterTotalsForm::WaterTotalsForm(ProgramState& state)
-    : Form(state.liveSettings, FrameOf(true)),
-      work_(state.session.waterWork),
+WaterTotalsForm::WaterTotalsForm(const SessionWaterTotalsParts& session)
+    : Form(session.live, FrameOf(true)),
+      work_(session.session.waterWork),
       volumes_(sessionVolumes_),
-      showGrams_(state.waterWork.showGrams),
-      session_(&state)
+      showGrams_(session.showGrams),
+      session_(session)
 {
     TakeSessionVolumes();
 }
@@ -105,13 +107,13 @@ FormUpdate WaterTotalsForm::Clicked(int ctrl)
         return update;
     }
     case kSessionWaterNotice:
-        if (session_ == nullptr)
+        if (!session_)
             return update;
         {
-            ProgramState& s = *session_;
+            const SessionWaterTotalsParts& s = *session_;
             TakeSessionSpargeWater(s.session);
-            s.session.mashWaterGallons = SessionMashWaterGallons(s.recipe, s.session, s.mash.simpleMashWorkingCopy,
-                                                                 s.recipe.mash.doughInWater);
+            s.session.mashWaterGallons =
+                SessionMashWaterGallons(s.recipe, s.session, s.mashWorkingCopy, s.recipe.mash.doughInWater);
         }
         TakeSessionVolumes();
         ShowVolumes(update);
@@ -153,7 +155,7 @@ void WaterTotalsForm::ShowUnits(FormUpdate& update)
     PutText(C::MashFirstLabel, units.firstUnit, update);
     PutText(C::MashSecondLabel, units.secondUnit, update);
     // The session's window labels both volumes with the mash labels.
-    if (session_ == nullptr) {
+    if (!session_) {
         PutText(C::SpargeFirstLabel, units.firstUnit, update);
         PutText(C::SpargeSecondLabel, units.secondUnit, update);
     }
@@ -161,7 +163,7 @@ void WaterTotalsForm::ShowUnits(FormUpdate& update)
 
 void WaterTotalsForm::ShowVolumes(FormUpdate& update)
 {
-    if (session_ == nullptr) {
+    if (!session_) {
         for (const int ctrl : {C::MashFirst, C::MashSecond, C::SpargeFirst, C::SpargeSecond})
             ShowField(ctrl, update);
         return;
@@ -188,7 +190,7 @@ void WaterTotalsForm::FillQuantities(FormUpdate& update)
 void WaterTotalsForm::Print(PrintState& print, PrinterChooser& printers)
 {
     const bool ounces = showGrams_ == 0;
-    if (session_ == nullptr) {
+    if (!session_) {
         PrintWaterAdjustment(print, printers, work_, volumes_, ounces, live_);
         return;
     }

@@ -12,13 +12,28 @@
 // printout; the grams-or-ounces choice is shared for the run.
 
 #include <array>
+#include <optional>
 
 #include "model/form.h"
 #include "water/water_work.h"
 
 namespace kettrel {
 
-struct ProgramState;
+struct CurrentRecipe;
+struct CurrentSession;
+struct SimpleMashSchedule;
+
+// What the session's window works on.
+struct SessionWaterTotalsParts {
+    const CurrentRecipe& recipe;
+    // Its water work and its mash and sparge water.
+    CurrentSession& session;
+    // The simple mash the mash pages edit: the mash water follows it.
+    const SimpleMashSchedule& mashWorkingCopy;
+    // The tool's grams-or-ounces choice.
+    uint8_t& showGrams;
+    const LiveSettings& live;
+};
 
 class WaterTotalsForm final : public Form {
 public:
@@ -49,9 +64,8 @@ public:
 
     // The tool's window over its work and volumes.
     WaterTotalsForm(WaterWorkState& state, const LiveSettings& live);
-    // The session's window over the session's work and water; the grams
-    // choice is the tool's.
-    explicit WaterTotalsForm(ProgramState& state);
+    // The session's window over the session's work and water.
+    explicit WaterTotalsForm(const SessionWaterTotalsParts& session);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -62,7 +76,7 @@ protected:
 
 private:
     WaterTotalsForm(const WaterChemistry& work, WaterWorkVolumes& volumes, uint8_t& showGrams,
-                    ProgramState* session, const LiveSettings& live);
+                    const SessionWaterTotalsParts* session, const LiveSettings& live);
 
     // The session's volumes from the session, in the shared volume record.
     void TakeSessionVolumes();
@@ -74,7 +88,7 @@ private:
     WaterWorkVolumes& volumes_;
     uint8_t& showGrams_;
     // The session's window; none for the tool's.
-    ProgramState* session_;
+    std::optional<SessionWaterTotalsParts> session_;
     // The session's volumes as shown (the tool shows its own).
     WaterWorkVolumes sessionVolumes_;
 };

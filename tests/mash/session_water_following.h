@@ -7,13 +7,15 @@
 #include <cstdint>
 
 #include "session/session_recompute.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 
 namespace kettrel::testing {
 
 class SessionWaterFollowing {
 public:
-    explicit SessionWaterFollowing(ProgramState& state) : state_(state), follower_(state, windows_)
+    explicit SessionWaterFollowing(ProgramState& state)
+        : state_(state), follower_(SessionDocumentPartsOf(state), windows_)
     {
         state_.mash.sessionWater = &follower_;
     }

@@ -540,7 +540,7 @@ std::vector<NamedPrintout> Water()
              state->liveSettings = American();
              state->recipe.recipeType = kRecipeAllGrain;
              WaterUsageRecord record = testing::ExampleBrew();
-             PrintWaterNeeded(p, o, *state, record, 1);
+             PrintWaterNeeded(p, o, {state->liveSettings, state->waterNeededResults, state->recipe}, record, 1);
          }},
         {"session water needed",
          [](PrintState& p, PrinterChooser& o) {
@@ -548,7 +548,8 @@ std::vector<NamedPrintout> Water()
              state->liveSettings = American();
              state->recipe.recipeType = kRecipeAllGrain;
              state->session.waterUsage = testing::ExampleBrew();
-             PrintSessionWaterNeeded(p, o, *state);
+             PrintSessionWaterNeeded(p, o, {state->liveSettings, state->waterNeededResults, state->recipe},
+                                     state->session.waterUsage);
          }},
     };
 }

@@ -13,6 +13,7 @@
 #include "model/settings.h"
 #include "output/print_state.h"
 #include "session/session_figures.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "support/recipe_builders.h"
 #include "support/stock_tables.h"
@@ -148,7 +149,7 @@ protected:
 
     void Snapshot()
     {
-        TakeSessionSnapshot(*state);
+        TakeSessionSnapshot(SessionDocumentPartsOf(*state));
         ASSERT_TRUE(SessionUnchanged(state->session, state->sessionSnapshot));
     }
 

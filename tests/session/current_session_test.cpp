@@ -15,6 +15,7 @@
 #include "model/current_recipe.h"
 #include "model/gravity.h"
 #include "session/session_figures.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
@@ -174,7 +175,7 @@ TEST_F(SessionTest, SnapshotMakesTheSessionUnchanged)
 {
     state->session.measuredOg = 1.048f;
     state->session.brewYear = 2024;
-    TakeSessionSnapshot(*state);
+    TakeSessionSnapshot(SessionDocumentPartsOf(*state));
     EXPECT_TRUE(SessionUnchanged(state->session, state->sessionSnapshot));
 }
 
@@ -197,7 +198,7 @@ TEST_F(SessionTest, AFigureThatIsNotANumberEqualsItsUntouchedCopy)
     s.waterWork.saltAmounts[kSaltGypsum] = nan;
     s.waterWork.dilution = nan;
     s.extension.values[14] = nan;
-    TakeSessionSnapshot(*state);
+    TakeSessionSnapshot(SessionDocumentPartsOf(*state));
     EXPECT_TRUE(SessionUnchanged(s, state->sessionSnapshot));
 
     s.waterWork.dilution = 0.25f;
@@ -223,7 +224,7 @@ TEST_F(SessionTest, GravitiesCompareInPlatoWithinAHundredth)
     };
     for (const Case& c : cases) {
         state->session.*c.field = c.before;
-        TakeSessionSnapshot(*state);
+        TakeSessionSnapshot(SessionDocumentPartsOf(*state));
         state->session.*c.field = c.after;
         EXPECT_EQ(SessionUnchanged(state->session, state->sessionSnapshot), c.unchanged) << c.name;
         state->session.*c.field = c.before;
@@ -279,7 +280,7 @@ TEST_F(SessionTest, ChangeTestComparesTheStoredSessionFields)
     };
     for (const Case& c : cases) {
         NewSessionFromSettings();
-        TakeSessionSnapshot(*state);
+        TakeSessionSnapshot(SessionDocumentPartsOf(*state));
         ASSERT_TRUE(SessionUnchanged(state->session, state->sessionSnapshot)) << c.name;
         c.edit(state->session);
         EXPECT_EQ(SessionUnchanged(state->session, state->sessionSnapshot), c.unchanged) << c.name;
@@ -319,7 +320,7 @@ TEST_F(SessionTest, SessionWaterTakesGrainMashWaterAndBoilFromTheRecipe)
     for (const Case& c : cases) {
         s.spikes.spikesOn = c.spikesOn;
         r.simpleMash.mashType = c.mashType;
-        ComputeSessionWater(*state);
+        ComputeSessionWater(SessionDocumentPartsOf(*state));
         EXPECT_EQ(s.waterUsage.grainWeight, 10.0f) << c.name;  // the sugar is not mashed
         EXPECT_FLOAT_EQ(s.waterUsage.mashWater, c.mashWater) << c.name;
         EXPECT_FLOAT_EQ(s.waterUsage.mashRatio, c.mashWater * 4.0f / 10.0f) << c.name;
@@ -334,7 +335,7 @@ TEST_F(SessionTest, SessionWaterTakesGrainMashWaterAndBoilFromTheRecipe)
     r.mash.steps[0].amount = 10.0f;
     r.mash.steps[1].heatType = kMashHeatInfusion;
     r.mash.steps[1].amount = 4.0f;
-    ComputeSessionWater(*state);
+    ComputeSessionWater(SessionDocumentPartsOf(*state));
     EXPECT_FLOAT_EQ(s.waterUsage.mashWater, SumRecipeMashInfusion(r.mash) / 4.0f);
     EXPECT_FLOAT_EQ(s.waterUsage.mashWater, 3.5f);
 
@@ -344,7 +345,7 @@ TEST_F(SessionTest, SessionWaterTakesGrainMashWaterAndBoilFromTheRecipe)
     r.recipeType = kRecipeExtract;
     s.waterUsage.mashRatio = 1.25f;
     s.waterUsage.spargeIntoMash = 9.0f;
-    ComputeSessionWater(*state);
+    ComputeSessionWater(SessionDocumentPartsOf(*state));
     EXPECT_EQ(s.waterUsage.grainWeight, 0.0f);
     EXPECT_EQ(s.waterUsage.mashRatio, 1.25f);
     EXPECT_EQ(s.waterUsage.spargeIntoMash, 9.0f);

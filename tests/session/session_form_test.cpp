@@ -27,6 +27,7 @@
 #include "session/session_dates.h"
 #include "session/session_figures.h"
 #include "session/session_save.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
 #include "support/fake_clock.h"
@@ -137,7 +138,7 @@ protected:
 
     FormDriver& Start()
     {
-        form = std::make_unique<SessionForm>(*state, prompts, ports, clock);
+        form = std::make_unique<SessionForm>(SessionFormPartsOf(*state), prompts, ports, clock);
         ports.form = form.get();
         driver = std::make_unique<FormDriver>(*form);
         return *driver;

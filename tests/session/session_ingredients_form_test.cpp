@@ -26,6 +26,7 @@
 #include "session/session_figures.h"
 #include "session/session_recompute.h"
 #include "session/session_save.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
 #include "support/fake_recipe_ports.h"
@@ -96,9 +97,9 @@ protected:
         r.mashWaterRatio = 1.5f;
         r.documentOpenedFromFile = 1;
         SettleMash();
-        ports.recomputeSession = [this] { RecomputeSessionAfterEdit(*state, notices); };
-        ports.scaleSession = [this](float from, float to) { return ScaleSessionToBatchSize(*state, from, to); };
-        ports.recomputeRestoredSession = [this] { RecomputeRestoredSession(*state, notices); };
+        ports.recomputeSession = [this] { RecomputeSessionAfterEdit(SessionDocumentPartsOf(*state), notices); };
+        ports.scaleSession = [this](float from, float to) { return ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), from, to); };
+        ports.recomputeRestoredSession = [this] { RecomputeRestoredSession(SessionDocumentPartsOf(*state), notices); };
     }
 
     // As the session window leaves a session it opened: the mash worked
@@ -110,7 +111,7 @@ protected:
         LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
         RecalcRecipeMash(s.recipe, s.mash, s.liveSettings);
         TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
-        TakeSessionSnapshot(s);
+        TakeSessionSnapshot(SessionDocumentPartsOf(s));
     }
 
     FormDriver& Open()
@@ -322,7 +323,7 @@ TEST_F(SessionIngredientPage, EachChangeBringsTheSessionsMashAndWaterAlong)
         usage.topUpWater = 1.0f;
         usage.evaporationRate = 10.0f;
         s.liveSettings.grainIncrement = 1.0f;
-        ComputeSessionWater(s);
+        ComputeSessionWater(SessionDocumentPartsOf(s));
         ASSERT_NEAR(s.waterNeededResults.afterBoil, 5.31f, kNear);
         FormDriver& d = Open();
         const int told = notices.mashChanges;
@@ -396,7 +397,7 @@ TEST_P(SessionIngredientPageCancel, AfterALockedRescaleTheSessionSavesAsItWas)
     SetTwoInfusionSteps(r.mash, 205);
     SettleMash();
     s.session.filePath = folder.File("amber.brw");
-    ASSERT_EQ(SaveSessionCommand(s, prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(s), prompts, false), SessionSaveResult::Saved);
     const std::optional<std::vector<uint8_t>> before = ReadWholeFile(s.session.filePath);
     ASSERT_TRUE(before.has_value());
 
@@ -420,7 +421,7 @@ TEST_P(SessionIngredientPageCancel, AfterALockedRescaleTheSessionSavesAsItWas)
         EXPECT_FLOAT_EQ(s.session.waterUsage.mashRatio, 1.5f);
     }
     EXPECT_FALSE(SessionChanged());
-    ASSERT_EQ(SaveSessionCommand(s, prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(s), prompts, false), SessionSaveResult::Saved);
     EXPECT_EQ(ReadWholeFile(s.session.filePath), before);
 }
 

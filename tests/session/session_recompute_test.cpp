@@ -11,6 +11,7 @@
 #include "mash/step_mash.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "support/recipe_builders.h"
 
@@ -68,7 +69,7 @@ protected:
     void Recompute()
     {
         notices.told.clear();
-        RecomputeSessionAfterEdit(*state, notices);
+        RecomputeSessionAfterEdit(SessionDocumentPartsOf(*state), notices);
     }
 
     std::unique_ptr<ProgramState> state;
@@ -190,7 +191,7 @@ TEST_F(SessionScaleTest, ToOrFromNothingChangesNothing)
     const CurrentRecipe& r = state->recipe;
     const WaterUsageRecord usage = state->session.waterUsage;
     for (const auto& [from, to] : {std::pair{5.0f, 0.0f}, std::pair{0.0f, 5.0f}}) {
-        EXPECT_FALSE(ScaleSessionToBatchSize(*state, from, to));
+        EXPECT_FALSE(ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), from, to));
         EXPECT_EQ(r.grains[0].weight, 10.0f);
         EXPECT_EQ(r.hops[0].amount, 1.5f);
         EXPECT_EQ(r.extras[0].amount, 1.0f);
@@ -205,7 +206,7 @@ TEST_F(SessionScaleTest, DoublingTheBatchDoublesTheRecipeAndItsMashWater)
 {
     CurrentRecipe& r = state->recipe;
     state->liveSettings.wortSizeEqualsBatchSize = 1;
-    ASSERT_TRUE(ScaleSessionToBatchSize(*state, 5.0f, 10.0f));
+    ASSERT_TRUE(ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), 5.0f, 10.0f));
     EXPECT_EQ(r.wortSize, 5.5f);  // the batch size edit sets it
     EXPECT_EQ(r.grains[0].weight, 20.0f);
     EXPECT_EQ(r.hops[0].amount, 3.0f);
@@ -230,7 +231,7 @@ TEST_F(SessionScaleTest, DoublingTheBatchDoublesTheRecipeAndItsMashWater)
     // Untied, the wort size scales too; a recipe without mash water keeps none.
     state->liveSettings.wortSizeEqualsBatchSize = 0;
     r.simpleMash.doughInWater = 0.0f;
-    ASSERT_TRUE(ScaleSessionToBatchSize(*state, 10.0f, 5.0f));
+    ASSERT_TRUE(ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), 10.0f, 5.0f));
     EXPECT_EQ(r.wortSize, 2.75f);
     EXPECT_EQ(r.grains[0].weight, 10.0f);
     EXPECT_EQ(r.simpleMash.doughInWater, 0.0f);
@@ -247,7 +248,7 @@ TEST_F(SessionRecomputeTest, AMashRecalculatedInAMashWindowUpdatesTheSessionsWat
     ASSERT_FLOAT_EQ(state->session.waterUsage.mashWater, 3.0f);
     ASSERT_FLOAT_EQ(state->waterNeededResults.totalWater, 7.0f);
 
-    SessionMashWaterFollower follower(*state, notices);
+    SessionMashWaterFollower follower(SessionDocumentPartsOf(*state), notices);
     state->mash.sessionWater = &follower;
     const auto recalcSimple = [&](float quarts) {
         notices.told.clear();

@@ -23,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/window_context.h"
 #include "session/session_save.h"
+#include "session/session_window.h"
 #include "support/temp_folder.h"
 #include "support/refractometer_calibration.h"
 #include "support/window_test_ui.h"
@@ -112,7 +113,7 @@ TEST_F(SessionRefractometerDialogTest, ASaveWhileTheFinishingGravityDialogIsOpen
         ASSERT_NE(og, nullptr);
         EXPECT_TRUE(og->isReadOnly());
         EXPECT_EQ(state.session.measuredFg, SgToPlato(1.012f));
-        EXPECT_EQ(SaveSessionCommand(state, prompts, false), SessionSaveResult::Saved);
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(state), prompts, false), SessionSaveResult::Saved);
         EXPECT_EQ(state.sessionSnapshot.measuredFg, 1.012f);
         ReplaceText(dialog, Fermenting::Zeiss, "40.00");
         Click(dialog, Fermenting::Ok);

@@ -16,6 +16,7 @@
 #include "model/document_files.h"
 #include "model/settings.h"
 #include "recipe/recipe_snapshot.h"
+#include "session/session_window.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
 #include "support/recipe_builders.h"
@@ -84,7 +85,7 @@ TEST_F(SessionCommand, AFirstSaveProposesTheDateAndTheRecipeNameInTheSetOrder)
         SetText(state->recipe.name, c.recipeName);
         prompts.fileRequests.clear();
         prompts.pathAnswers = {std::nullopt};
-        EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Cancelled);
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Cancelled);
         ASSERT_EQ(prompts.fileRequests.size(), 1u);
         EXPECT_EQ(prompts.fileRequests[0].suggestedName, c.proposed) << c.proposed;
         EXPECT_EQ(prompts.fileRequests[0].extension, "brw");
@@ -99,7 +100,7 @@ TEST_F(SessionCommand, ARecipeNameThatCannotBePartOfAFileNameStopsTheFirstSave)
     for (const char* name : {"Pale/Ale", "Pale\\Ale", "Pale:Ale", "Pale|Ale", "Pale*Ale"}) {
         SetText(state->recipe.name, name);
         prompts.messages.clear();
-        EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::BadRecipeName) << name;
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::BadRecipeName) << name;
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].text,
                   "The Recipe Name within the Brewing Session contains invalid characters used to build the "
@@ -128,7 +129,7 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
     ASSERT_TRUE(SessionChanged());
     const std::string path = folder.File("pale.brw");
     prompts.pathAnswers = {path};
-    EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
     EXPECT_EQ(state->session.filePath, path);
     EXPECT_FALSE(SessionChanged());
     EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
@@ -136,7 +137,7 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
 
     // Save of a session with a file writes without asking.
     state->session.measuredFg = 1.011f;
-    EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
     EXPECT_FALSE(SessionChanged());
     CurrentRecipe recipe;
     CurrentSession session;
@@ -146,14 +147,14 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
 
     // Save As always asks; cancelling it keeps the file.
     prompts.pathAnswers = {std::nullopt};
-    EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::Cancelled);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::Cancelled);
     EXPECT_EQ(state->session.filePath, path);
     ASSERT_EQ(prompts.fileRequests.size(), 2u);
     EXPECT_EQ(prompts.fileRequests[1].suggestedName, "pale.brw");
 
     const std::string other = folder.File("other.brw");
     prompts.pathAnswers = {other};
-    EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::Saved);
     EXPECT_EQ(state->session.filePath, other);
     EXPECT_TRUE(FileExists(other));
     EXPECT_TRUE(prompts.messages.empty());
@@ -163,7 +164,7 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
 {
     state->session.measuredOg = 1.052f;
     prompts.pathAnswers = {folder.File("gone/pale.brw")};
-    EXPECT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::WriteFailed);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
     EXPECT_TRUE(SessionChanged());
@@ -172,10 +173,10 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
     // With a file already: Save As to a folder that is gone keeps the old file.
     const std::string path = folder.File("pale.brw");
     prompts.pathAnswers = {path};
-    ASSERT_EQ(SaveSessionCommand(*state, prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
     state->session.measuredFg = 1.011f;
     prompts.pathAnswers = {folder.File("gone/other.brw")};
-    EXPECT_EQ(SaveSessionCommand(*state, prompts, true), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::WriteFailed);
     EXPECT_EQ(state->session.filePath, path);
     EXPECT_TRUE(SessionChanged());
 }
@@ -294,7 +295,7 @@ protected:
 
 TEST_F(Finalizing, SubtractsEachEntryOnceAndSavesTheDatabases)
 {
-    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     EXPECT_TRUE(prompts.messages.empty());  // 12 lb against 10 lb in stock is no shortage
     EXPECT_EQ(state->session.inventoryFinalized, 1);
 
@@ -319,7 +320,7 @@ TEST_F(Finalizing, AnIngredientWithoutStockAsksAndWaitingWritesNothing)
     WriteTable<HopRecord>(HopDatabasePath(state->programFolder), {StockHop("Cascade", "US", kHopFormPellet, 0.0f)});
     Remember();
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kWaitQuestion);
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
@@ -330,7 +331,7 @@ TEST_F(Finalizing, AnIngredientWithoutStockAsksAndWaitingWritesNothing)
 
     // Going on takes what there is from the others.
     prompts.messageAnswers = {MessageAnswer::No};
-    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     EXPECT_EQ(state->session.inventoryFinalized, 1);
     const std::vector<std::vector<uint8_t>> after = Files();
     EXPECT_NE(after[0], before[0]);
@@ -356,7 +357,7 @@ TEST_F(Finalizing, AnIngredientWithoutARecordAsks)
         c.change(*state);
         prompts.messages.clear();
         prompts.messageAnswers = {MessageAnswer::Yes};
-        EXPECT_FALSE(FinalizeSessionInventory(*state, prompts)) << c.what;
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts)) << c.what;
         EXPECT_EQ(prompts.messages.size(), 1u) << c.what;
         EXPECT_EQ(Files(), before) << c.what;
         state->recipe = *saved;
@@ -370,7 +371,7 @@ TEST_F(Finalizing, RecordsAfterTheCountAreNotInTheDatabase)
     yeasts->slots[0] = StockYeast("London Ale", "Lab A", "1028", 3.0f);
     ASSERT_TRUE(WriteDatabaseFile(YeastDatabasePath(state->programFolder), *yeasts));
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
@@ -379,7 +380,7 @@ TEST_F(Finalizing, OnlyTheDatabasesOfTheSessionsIngredientsAreWritten)
     CurrentRecipe& r = state->recipe;
     r.grainCount = 0;
     r.extraCount = 0;
-    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     const std::vector<std::vector<uint8_t>> after = Files();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_NE(after[1], before[1]);
@@ -391,7 +392,7 @@ TEST_F(Finalizing, ADatabaseThatCannotBeSavedLeavesTheSessionNotFinalized)
 {
     // A read-only hop database makes the hop save fail.
     std::filesystem::permissions(HopDatabasePath(state->programFolder), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    EXPECT_FALSE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     EXPECT_EQ(state->session.inventoryFinalized, 0);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
@@ -454,7 +455,7 @@ TEST_F(Finalizing, ADamagedOrUnreadableDatabaseStopsItWithNothingWritten)
         prompts.messages.clear();
         prompts.messageAnswers = {MessageAnswer::No};  // do not wait, should the question come
 
-        const bool finalized = FinalizeSessionInventory(*state, prompts);
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts);
         ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
         if (c.message.empty()) {
             EXPECT_TRUE(finalized) << c.what;
@@ -479,13 +480,13 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
 {
     const std::string path = folder.File("pale.brw");
     state->session.filePath = path;
-    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     EXPECT_FALSE(FileExists(path));  // a new session is not written
 
     state->session.inventoryFinalized = 0;
     state->recipe.documentOpenedFromFile = 1;
     prompts.messageAnswers = {MessageAnswer::No};  // the Munich malt is used up now
-    EXPECT_TRUE(FinalizeSessionInventory(*state, prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
     auto recipe = std::make_unique<CurrentRecipe>();
     auto session = std::make_unique<CurrentSession>();
     ASSERT_EQ(ReadSessionFile(path, *recipe, *session, state->settingsBlock), DocumentRead::Read);

@@ -78,7 +78,9 @@ protected:
     FormDriver& Open()
     {
         driver.reset();
-        form = std::make_unique<SessionWaterChemistryForm>(state, prompts, ports);
+        form = std::make_unique<SessionWaterChemistryForm>(
+            SessionWaterChemistryParts{state.recipe, state.session, state.waterWork, state.liveSettings, state},
+            prompts, ports);
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }

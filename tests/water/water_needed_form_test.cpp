@@ -54,7 +54,13 @@ protected:
 
     FormDriver& Open(WaterNeededKind kind)
     {
-        form = std::make_unique<WaterNeededForm>(state, prompts, kind, &receivers);
+        form = std::make_unique<WaterNeededForm>(
+            WaterNeededFormParts{{state.liveSettings, state.waterNeededResults, state.recipe},
+                                 state.defaultWaterUsage,
+                                 state.session.waterUsage,
+                                 state.programFolder,
+                                 state.waterUnitSwitches.waterNeededUsFluid},
+            prompts, kind, &receivers);
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }

@@ -68,8 +68,10 @@ protected:
     void Compute(WaterUsageRecord& record, uint8_t forceGrain = 0, WaterNeededWindow* window = nullptr,
                  uint8_t american = 1, uint8_t showMashWater = 1, uint8_t showRatio = 1)
     {
-        ComputeWaterNeeded(state, window, record, american, forceGrain, showMashWater, showRatio, &receivers);
+        ComputeWaterNeeded(Parts(), window, record, american, forceGrain, showMashWater, showRatio, &receivers);
     }
+
+    WaterNeededParts Parts() { return {state.liveSettings, state.waterNeededResults, state.recipe}; }
 
     ProgramState state;
     RecordingReceivers receivers;
@@ -260,7 +262,7 @@ TEST_F(WaterNeededTest, ReceiversAreToldAfterEveryComputation)
 
     // Without receivers there is no one to tell, and nothing else changes.
     const WaterNeededResults before = results;
-    ComputeWaterNeeded(state, nullptr, record, 1, 0, 0, 0, nullptr);
+    ComputeWaterNeeded(Parts(), nullptr, record, 1, 0, 0, 0, nullptr);
     EXPECT_FLOAT_EQ(results.totalWater, before.totalWater);
 }
 

@@ -157,7 +157,8 @@ TEST(SessionWaterTotalsForm, ShowsTheSessionWaterAndFollowsItsComputation)
     session.mashWaterGallons = 3.0f;
     session.spargeGallons = 4.0f;
     session.spargeQuarts = 16.0f;
-    WaterTotalsForm form(state);
+    WaterTotalsForm form(SessionWaterTotalsParts{state.recipe, session, state.mash.simpleMashWorkingCopy,
+                                                 state.waterWork.showGrams, state.liveSettings});
     FormDriver d(form);
     EXPECT_EQ(d.Text(C::MashFirst), "3.00");
     EXPECT_EQ(d.Text(C::MashSecond), "12.00");
