@@ -87,7 +87,7 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
     // The background is read here, not at the first paint, so that a missing
     // or damaged file is reported once and outside painting.
-    UpdateBackgroundPath(pad, state);
+    UpdateBackgroundPath(pad, state.programFolder, state.liveSettings);
     if (!pad.backgroundPath.empty())
         pad.background.Load(prompts, pad.backgroundPath);
 

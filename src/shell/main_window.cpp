@@ -177,7 +177,7 @@ WindowContext MainWindow::Context()
 void MainWindow::PaintLaunchPad(QWidget& view)
 {
     QPainter painter(&view);
-    if (UpdateBackgroundPath(pad_, state_) && !backgroundLoadPending_) {
+    if (UpdateBackgroundPath(pad_, state_.programFolder, state_.liveSettings) && !backgroundLoadPending_) {
         // A new theme's background: read it outside painting, where its
         // messages may be shown, then paint again.
         backgroundLoadPending_ = true;
