@@ -67,7 +67,8 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
     // The system files, print options and reminder flags; the six repairs,
     // the apply with the screen colours and the print scale.
-    RunStartupSettings(state, prompts);
+    RunStartupSettings(SystemSettingsPartsOf(state), state.recipePrintOptions, state.sessionPrintOptions,
+                       state.reminderFlags, prompts);
 
     // The theme chosen and the theme in effect are the same here.
     const int set = ButtonArtSetOfTheme(state.liveSettings.artworkTheme);
