@@ -37,7 +37,7 @@ void BM_ExportRecipeHtml(benchmark::State& bench)
     const std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
     ProgramState& state = *owned;
     DefaultSystemSettings(state.settingsBlock);
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(SystemSettingsPartsOf(state), true);
     state.liveSettings.usFluidUnits = 1;
     state.liveSettings.jpgQuality = 75;
     bench::FillRecipe(state);

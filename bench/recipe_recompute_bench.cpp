@@ -114,7 +114,7 @@ void FillRecipe(ProgramState& state)
     state.session.spikes.spikeTemperatureF = {200, 200, 205, 210};
 
     DefaultSystemSettings(state.settingsBlock);
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     LiveSettings& live = state.liveSettings;
     live.usFluidUnits = 1;
     live.concentrationFactor = 1.3f;

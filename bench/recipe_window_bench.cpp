@@ -41,7 +41,7 @@ void BM_OpenRecipeWindow(benchmark::State& bench)
     const std::unique_ptr<ProgramState> owned = std::make_unique<ProgramState>();
     ProgramState& state = *owned;
     DefaultSystemSettings(state.settingsBlock);
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(SystemSettingsPartsOf(state), true);
     state.liveSettings.usFluidUnits = 1;
     FillRecipe(state);
     const CurrentRecipe prepared = state.recipe;

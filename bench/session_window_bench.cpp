@@ -46,7 +46,7 @@ void BM_OpenSessionWindow(benchmark::State& bench)
     ProgramState& state = *owned;
     state.programFolder = folder.Path();
     DefaultSystemSettings(state.settingsBlock);
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(SystemSettingsPartsOf(state), true);
     SilentPrompts prompts;
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
                state.liveSettings);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::SilentPrompts prompts;
     ProgramState state;
     state.programFolder = scratch.Path();
-    LoadSystemFiles(state, prompts);
+    LoadSystemFiles(SystemSettingsPartsOf(state), prompts);
     const CompetitionSettings& c = state.competitionSettings;
     std::size_t total = TextOf(c.address).size() + TextOf(c.daytimePhone).size() + TextOf(c.eveningPhone).size() +
                         TextOf(c.emailAddress).size() + TextOf(c.brewClub).size();

@@ -85,7 +85,7 @@ public:
             block.potentialUnit = 1;
             block.ibuFormula = 2;
         }
-        ApplySystemSettings(state_, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state_), true);
         state_.recipeWindow.grainListView = variant.Bit(6) ? kGrainListExtractView : kGrainListPotentialView;
         state_.recipeWindow.hopBitternessView = variant.Bit(7) ? kHopBitternessHbuView : kHopBitternessIbuView;
         InitBuiltinColorTable(state_.colorTable.entries);

@@ -16,12 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::SilentPrompts prompts;
     ProgramState state;
     state.programFolder = scratch.Path();
-    RunStartupSettings(state, prompts);
+    RunStartupSettings(SystemSettingsPartsOf(state), state.recipePrintOptions, state.sessionPrintOptions,
+                       state.reminderFlags, prompts);
     (void)TextOf(state.settingsBlock.brewerName);
     (void)TextOf(state.settingsBlock.assistantBrewerName);
 
     ImportSystemSettings(state.settingsBlock, JoinPath(scratch.Path(), kMainSettingsFileName));
-    ApplySystemSettings(state, false);
-    CommitSystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     return 0;
 }

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "base/file_io.h"
+#include "model/settings.h"
 #include "model/tool_windows.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -125,12 +125,12 @@ void FadeToDisabled(RgbImage& picture)
     }
 }
 
-bool UpdateBackgroundPath(LaunchPad& pad, const ProgramState& state)
+bool UpdateBackgroundPath(LaunchPad& pad, const std::string& programFolder, const LiveSettings& live)
 {
-    const std::optional<std::string> file = BackgroundFileOfTheme(state.liveSettings.artworkThemeInEffect);
+    const std::optional<std::string> file = BackgroundFileOfTheme(live.artworkThemeInEffect);
     if (!file)
         return false;
-    std::string path = JoinPath(state.programFolder, *file);
+    std::string path = JoinPath(programFolder, *file);
     if (path == pad.backgroundPath)
         return false;
     pad.backgroundPath = std::move(path);

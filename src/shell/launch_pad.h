@@ -16,7 +16,7 @@
 
 namespace kettrel {
 
-struct ProgramState;
+struct LiveSettings;
 
 inline constexpr int32_t kLaunchPadWidth = 640;
 inline constexpr int32_t kLaunchPadHeight = 480;
@@ -73,8 +73,8 @@ uint8_t DisabledPictureGrey(uint8_t red, uint8_t green, uint8_t blue);
 // Every pixel of the picture so.
 void FadeToDisabled(RgbImage& picture);
 
-// Sets the background path from the artwork theme in effect (kept for a
-// theme that has no background). True when it changed.
-bool UpdateBackgroundPath(LaunchPad& pad, const ProgramState& state);
+// Sets the background path, in the program folder, from the artwork theme in
+// effect (kept for a theme that has no background). True when it changed.
+bool UpdateBackgroundPath(LaunchPad& pad, const std::string& programFolder, const LiveSettings& live);
 
 }  // namespace kettrel

@@ -5,13 +5,14 @@
 
 #include "base/help.h"
 #include "base/prompts.h"
+#include "databases/pick_state.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
 #include "model/file_dialogs.h"
+#include "model/settings.h"
 #include "recipe/efficiency_warning.h"
 #include "shell/help_topics.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -30,7 +31,7 @@ namespace {
 
 constexpr const char* kCaption = "Kettrel";
 struct Context {
-    ProgramState& state;
+    const MainCommandParts& parts;
     Prompts& prompts;
     ContextHelp& help;
     MainWindowHost& host;
@@ -39,11 +40,11 @@ struct Context {
 // A modeless tool: forward when open, else opened.
 void OpenTool(Context& c, MainTool tool)
 {
-    if (c.state.openTools.IsOpen(tool)) {
+    if (c.parts.openTools.IsOpen(tool)) {
         c.host.BringToolWindowForward(tool);
         return;
     }
-    c.state.openTools.Set(tool, true);
+    c.parts.openTools.Set(tool, true);
     c.host.CreateToolWindow(tool);
 }
 
@@ -59,11 +60,11 @@ void CreateDocumentWindow(Context& c, MainTool tool)
 bool MayOpenDocument(Context& c, MainTool requested)
 {
     const MainTool other = requested == MainTool::Recipe ? MainTool::Session : MainTool::Recipe;
-    if (c.state.openTools.IsOpen(requested)) {
+    if (c.parts.openTools.IsOpen(requested)) {
         c.host.BringToolWindowForward(requested);
         return false;
     }
-    if (c.state.openTools.IsOpen(other)) {
+    if (c.parts.openTools.IsOpen(other)) {
         const char* question = requested == MainTool::Recipe ? kRecipeWhileSessionText : kSessionWhileRecipeText;
         if (c.prompts.Message(question, kCaption, MessageButtons::YesNo, MessageIcon::Error) == MessageAnswer::Yes)
             c.host.BringToolWindowForward(other);
@@ -79,7 +80,7 @@ void ForgetFailedOpen(Context& c, std::string& filePath, DocumentRead result, co
                       const char* kind)
 {
     filePath.clear();
-    c.state.recipe.documentOpenedFromFile = 0;
+    c.parts.recipe.documentOpenedFromFile = 0;
     c.prompts.Message(DocumentOpenFailureText(result, path, kind), kCaption, MessageButtons::Ok,
                       MessageIcon::Warning);
 }
@@ -88,13 +89,13 @@ void NewRecipeCommand(Context& c)
 {
     if (!MayOpenDocument(c, MainTool::Recipe))
         return;
-    ProgramState& s = c.state;
+    const MainCommandParts& s = c.parts;
     s.openTools.Set(MainTool::Recipe, true);
-    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.block, s.live);
     s.recipe.documentOpenedFromFile = 0;
     s.recipe.filePath.clear();
-    s.recipe.mashWaterRatio = s.liveSettings.mashWaterPerGrain;
-    s.recipe.efficiencyMethod = s.liveSettings.efficiencyMethod;
+    s.recipe.mashWaterRatio = s.live.mashWaterPerGrain;
+    s.recipe.efficiencyMethod = s.live.efficiencyMethod;
     CreateDocumentWindow(c, MainTool::Recipe);
 }
 
@@ -102,11 +103,11 @@ void OpenRecipeCommand(Context& c)
 {
     if (!MayOpenDocument(c, MainTool::Recipe))
         return;
-    ProgramState& s = c.state;
-    const std::optional<std::string> path = OpenRecipeFileDialog(s, c.prompts);
+    const MainCommandParts& s = c.parts;
+    const std::optional<std::string> path = OpenRecipeFileDialog(s.folders, c.prompts);
     if (!path || path->empty())
         return;
-    NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
+    NewRecipe(s.recipe, s.recipeSnapshot, s.block, s.live);
     if (const DocumentRead read = ReadRecipeFile(*path, s.recipe); read != DocumentRead::Read) {
         ForgetFailedOpen(c, s.recipe.filePath, read, *path, "recipe");
         return;
@@ -114,7 +115,7 @@ void OpenRecipeCommand(Context& c)
     s.openTools.Set(MainTool::Recipe, true);
     s.recipe.filePath = *path;
     s.recipe.documentOpenedFromFile = 1;
-    WarnRecipeEfficiencyMethodOnLoad(s.recipe, s.liveSettings, c.prompts);
+    WarnRecipeEfficiencyMethodOnLoad(s.recipe, s.live, c.prompts);
     CreateDocumentWindow(c, MainTool::Recipe);
 }
 
@@ -122,9 +123,9 @@ void NewSessionCommand(Context& c)
 {
     if (!MayOpenDocument(c, MainTool::Session))
         return;
-    ProgramState& s = c.state;
+    const MainCommandParts& s = c.parts;
     s.openTools.Set(MainTool::Session, true);
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.block, s.live);
     s.recipe.documentOpenedFromFile = 0;
     s.session.filePath.clear();
     CreateDocumentWindow(c, MainTool::Session);
@@ -134,26 +135,26 @@ void OpenSessionCommand(Context& c)
 {
     if (!MayOpenDocument(c, MainTool::Session))
         return;
-    ProgramState& s = c.state;
-    const std::optional<std::string> path = OpenSessionFileDialog(s, c.prompts);
+    const MainCommandParts& s = c.parts;
+    const std::optional<std::string> path = OpenSessionFileDialog(s.folders, c.prompts);
     if (!path || path->empty())
         return;
-    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
-    if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.settingsBlock);
+    NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.block, s.live);
+    if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.block);
         read != DocumentRead::Read) {
         ForgetFailedOpen(c, s.session.filePath, read, *path, "brewing session");
         return;
     }
     s.openTools.Set(MainTool::Session, true);
     s.session.filePath = *path;
-    WarnSessionEfficiencyMethodOnLoad(s.recipe, s.liveSettings, c.prompts);
+    WarnSessionEfficiencyMethodOnLoad(s.recipe, s.live, c.prompts);
     s.recipe.documentOpenedFromFile = 1;
     CreateDocumentWindow(c, MainTool::Session);
 }
 
 void SystemSettingsCommand(Context& c)
 {
-    if (c.state.openTools.AnyOpen()) {
+    if (c.parts.openTools.AnyOpen()) {
         c.prompts.Message(kSettingsWhileOpenText, kCaption, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
@@ -162,7 +163,7 @@ void SystemSettingsCommand(Context& c)
 
 void HopPickCommand(Context& c, uint8_t mode, MainModal dialog)
 {
-    PickDialogState& pick = c.state.pickDialogs;
+    PickDialogState& pick = c.parts.pickDialogs;
     pick.hopPickMode = mode;
     pick.hopPickFormFilter = kPickFilterAll;
     pick.hopPickInStockOnly = 0;
@@ -174,7 +175,7 @@ void ClosedNotice(Context& c, uint16_t notice)
     const std::optional<MainTool> tool = ToolOfClosedNotice(notice);
     if (!tool)
         return;
-    c.state.openTools.Set(*tool, false);
+    c.parts.openTools.Set(*tool, false);
     if (*tool == MainTool::DateCalculator)
         c.host.EmptyWindowSlot(ModelessSlot::DateCalc);
 }
@@ -199,10 +200,10 @@ bool MainCommandAvailable(const MainWindowHost& host, uint16_t command)
     return false;
 }
 
-void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
+void MainWindowCommand(const MainCommandParts& parts, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
                        uint16_t command)
 {
-    Context c{state, prompts, help, host};
+    Context c{parts, prompts, help, host};
     if (command >= kFirstClosedNotice && command <= kLastClosedNotice) {
         ClosedNotice(c, command);
         return;

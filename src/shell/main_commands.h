@@ -1,8 +1,8 @@
 #pragma once
 // The main window's commands and its bookkeeping of the windows it opens,
 // without a widget: what each menu item, launch-pad picture and closed
-// notice does to the program state, the questions it asks, and which window
-// it asks the window layer to open, bring forward or close.
+// notice does to the documents and the open windows, the questions it asks,
+// and which window it asks the window layer to open, bring forward or close.
 //
 // The window layer implements MainWindowHost with the real windows, which
 // each subsystem registers; a command whose window is not registered is
@@ -16,9 +16,31 @@
 
 namespace kettrel {
 
-struct ProgramState;
 class Prompts;
 class ContextHelp;
+struct CurrentRecipe;
+struct CurrentSession;
+struct LiveSettings;
+struct PickDialogState;
+struct RecipeSnapshot;
+struct SessionSnapshot;
+struct SettingsBlock;
+
+// What the main window's commands change: the documents they make and open,
+// the open-window bookkeeping and the hop picks' mode.
+struct MainCommandParts {
+    // The file dialogs start in and remember the default folders.
+    ProgramFolders& folders;
+    OpenToolFlags& openTools;
+    // A new document starts with the settings.
+    const SettingsBlock& block;
+    const LiveSettings& live;
+    CurrentRecipe& recipe;
+    RecipeSnapshot& recipeSnapshot;
+    CurrentSession& session;
+    SessionSnapshot& sessionSnapshot;
+    PickDialogState& pickDialogs;
+};
 
 class MainWindowHost {
 public:
@@ -74,7 +96,7 @@ bool MainCommandAvailable(const MainWindowHost& host, uint16_t command);
 
 // Carries out a command, a launch-pad click's command or a closed notice.
 // Unknown identifiers and unavailable commands do nothing.
-void MainWindowCommand(ProgramState& state, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
+void MainWindowCommand(const MainCommandParts& parts, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
                        uint16_t command);
 
 }  // namespace kettrel

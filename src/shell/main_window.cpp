@@ -12,17 +12,25 @@
 
 #include "base/help.h"
 #include "base/prompts.h"
+#include "calculators/calculator_state.h"
 #include "calculators/calculator_tools_window.h"
+#include "databases/database_tables.h"
 #include "databases/maintenance_dialogs.h"
 #include "mash/mash_tools_window.h"
+#include "model/colour_table.h"
+#include "model/system_files.h"
+#include "model/window_placement.h"
+#include "output/html_theme.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/recipe_window.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
+#include "shell/button_art.h"
 #include "shell/main_lifecycle.h"
 #include "shell/program_state.h"
+#include "shell/system_settings.h"
 #include "shell/system_settings_dialog.h"
 #include "water/water_tools_window.h"
 
@@ -147,7 +155,7 @@ std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
 
 void MainWindow::SendCommand(uint16_t command)
 {
-    MainWindowCommand(state_, prompts_, help_, *this, command);
+    MainWindowCommand(MainCommandPartsOf(state_), prompts_, help_, *this, command);
 }
 
 void MainWindow::SetToolWindowFactory(MainTool tool, ToolWindowFactory make)
@@ -177,7 +185,7 @@ WindowContext MainWindow::Context()
 void MainWindow::PaintLaunchPad(QWidget& view)
 {
     QPainter painter(&view);
-    if (UpdateBackgroundPath(pad_, state_) && !backgroundLoadPending_) {
+    if (UpdateBackgroundPath(pad_, state_.programFolder, state_.liveSettings) && !backgroundLoadPending_) {
         // A new theme's background: read it outside painting, where its
         // messages may be shown, then paint again.
         backgroundLoadPending_ = true;
@@ -223,7 +231,7 @@ void MainWindow::TrackShowState()
         show = MainWindowShowState::Minimised;
     else if (states & Qt::WindowMaximized)
         show = MainWindowShowState::Maximised;
-    MainWindowSizeChanged(state_, show);
+    MainWindowSizeChanged(state_.mainWindowPlacement, show);
 }
 
 void MainWindow::KeepFixedSize()
@@ -375,6 +383,135 @@ WindowRect MainWindow::MainWindowRect()
 void MainWindow::DeleteScreenColourBrushes()
 {
     brushes_.Delete();
+}
+
+// --- start-up and shutdown ----------------------------------------------------
+
+namespace {
+
+std::string ProgramFolderOf(const std::string& currentDirectory)
+{
+    if (currentDirectory.empty() || currentDirectory.back() == '/')
+        return currentDirectory;
+    return currentDirectory + '/';
+}
+
+// The water profiles stay loaded for the whole run. A missing file leaves
+// the table empty without a word; a damaged one is used for what it holds
+// and the user is told.
+void LoadWaterProfiles(ProgramState& state, Prompts& prompts)
+{
+    AllocateWaterProfileDatabase(state.waterProfiles);
+    ReportDatabaseLoad(LoadWaterProfileDatabase(state.waterProfiles, state.programFolder),
+                       state.databaseProblemsReported, prompts);
+}
+
+void SetToolStartValues(ProgramState& state)
+{
+    const bool professional = state.settingsBlock.professionalMode != 0;
+    state.carbonation.beerGallons = professional ? kProBeerGallons : kHomeBeerGallons;
+    DesignerMash& designer = state.mash.designerMash;
+    designer.grainWeight = professional ? 1200.0f : 10.0f;
+    designer.waterGallons = professional ? 300.0f : 2.5f;
+    designer.waterQuarts = professional ? 1200.0f : 10.0f;
+}
+
+}  // namespace
+
+void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost& host, LaunchPad& pad,
+                          const std::string& currentDirectory)
+{
+    state.programFolder = ProgramFolderOf(currentDirectory);
+    state.settingsBlock = SettingsBlock{};
+
+    LoadDefaultFolders(state);
+    FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+
+    HtmlThemeRecord theme;
+    LoadDefaultHtmlTheme(state.programFolder, kDefaultHtmlThemeFileName, theme);
+    state.currentHtmlTheme = theme;
+
+    LoadDilutionState(state.programFolder, state.dilution);
+    LoadBoilOffState(state.programFolder, state.boilOff);
+
+    LoadMainWindowPos(state.programFolder, state.mainWindowPlacement);
+    LoadGlobalWindowPositions(state.programFolder, state.windowPositions);
+
+    // The system files, print options and reminder flags; the six repairs,
+    // the apply with the screen colours and the print scale.
+    RunStartupSettings(SystemSettingsPartsOf(state), state.recipePrintOptions, state.sessionPrintOptions,
+                       state.reminderFlags, prompts);
+
+    // The theme chosen and the theme in effect are the same here.
+    const int set = ButtonArtSetOfTheme(state.liveSettings.artworkTheme);
+    LoadButtonArtCb(prompts, state.programFolder, set, pad.art);
+    LoadButtonArtRb(prompts, state.programFolder, set, pad.art);
+    LoadButtonArtDb(prompts, state.programFolder, set, pad.art);
+
+    host.CreateScreenColourBrushes();
+
+    const WindowPoint place = MainWindowStartPoint(state.mainWindowPlacement.rect, kMainWindowWidth,
+                                                   kMainWindowHeight, host.ScreenAreas());
+    host.MoveMainWindow(place.x, place.y);
+
+    LoadWaterProfiles(state, prompts);
+
+    state.captionAccentColour = host.ActiveCaptionColour();
+
+    // The background is read here, not at the first paint, so that a missing
+    // or damaged file is reported once and outside painting.
+    UpdateBackgroundPath(pad, state.programFolder, state.liveSettings);
+    if (!pad.backgroundPath.empty())
+        pad.background.Load(prompts, pad.backgroundPath);
+
+    SetToolStartValues(state);
+
+    host.UsableScreenSize(state.usableScreenWidth, state.usableScreenHeight);
+
+    SetText(state.colorTable.texts.author, "Kettrel");
+    SetText(state.colorTable.texts.version, "1.0");
+    LoadColorTable(state.programFolder, state.colorTable, prompts);
+}
+
+bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost& host, LaunchPad& pad)
+{
+    state.shutdownAllowed = true;
+    // Each handles the request before the next is asked; the document
+    // windows may ask their save question.
+    for (MainTool tool : {MainTool::Recipe, MainTool::Session, MainTool::WaterProfile, MainTool::MashDesigner}) {
+        if (state.openTools.IsOpen(tool))
+            host.AskToolWindowToClose(tool);
+    }
+    if (!state.shutdownAllowed)
+        return false;
+
+    SaveMainWindowPos(state.programFolder, state.mainWindowPlacement, host.MainWindowRect());
+    SaveGlobalWindowPositions(state.programFolder, state.windowPositions);
+    SaveDefaultFolders(state);
+
+    FreeButtonArtCb(pad.art);
+    FreeButtonArtRb(pad.art);
+    FreeButtonArtDb(pad.art);
+    FreeWaterProfileDatabase(state.waterProfiles);
+
+    state.openTools.ClearAll();
+    host.DeleteScreenColourBrushes();
+
+    prompts.RequestQuit();
+    return true;
+}
+
+MainCommandParts MainCommandPartsOf(ProgramState& s)
+{
+    return MainCommandParts{.folders = s,
+                            .openTools = s.openTools,
+                            .block = s.settingsBlock,
+                            .live = s.liveSettings,
+                            .recipe = s.recipe,
+                            .recipeSnapshot = s.recipeSnapshot,
+                            .session = s.session,
+                            .sessionSnapshot = s.sessionSnapshot,
+                            .pickDialogs = s.pickDialogs};
 }
 
 void RegisterProgramWindows(MainWindow& window)

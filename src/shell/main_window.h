@@ -2,7 +2,7 @@
 // The main window "Kettrel Version 1.8.a": the menu bar and the launch pad of
 // 22 pictures on a background picture, 640 by 480 and not resizable (it can
 // be maximised, which centres the launch pad). Its whole start-up runs while it is
-// constructed (shell/main_lifecycle.h); closing it runs the shutdown, which
+// constructed (RunMainWindowStartup below); closing it runs the shutdown, which
 // the recipe and session windows can stop. Its commands come from the menu,
 // launch-pad clicks and other windows (SendCommand), and open the tools.
 //
@@ -139,5 +139,36 @@ private:
 
 // Has every subsystem register its windows with the main window.
 void RegisterProgramWindows(MainWindow& window);
+
+// The parts of the state the main window's commands change.
+MainCommandParts MainCommandPartsOf(ProgramState& state);
+
+// The start-up and shutdown act on the whole program; `host` is the main
+// window, or a stand-in in tests.
+//
+// The start-up, in order: the program folder (the current directory and a
+// '/'), the default folders, the HTML theme, the calculators' remembered
+// inputs, the window positions, the settings (see RunStartupSettings), the
+// launch-pad buttons of the artwork theme, the brushes, the window's place
+// (as remembered, or centred when it would not be seen there),
+// the water profiles, the caption colour, the background picture, the
+// starting values of two tools, the usable screen and the colour table.
+//
+// Everything that fails is reported as its reader does; start-up always runs
+// to its end. When the main settings file was missing or short it has asked
+// the program to end (ProgramState::mainSettingsReadOk is false): the window
+// is still shown, and the run then ends without the shutdown.
+void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost& host, LaunchPad& pad,
+                          const std::string& currentDirectory);
+
+// The shutdown asked for by closing the main window. The recipe window, the
+// session window, the water profile tool and the mash designer are asked to
+// close, in that order, when open; the recipe or session window cancelling
+// its save question (clearing ProgramState::shutdownAllowed) stops the
+// shutdown: false, nothing written. Otherwise the main window's rectangle,
+// the dialog positions and (while folder tracking is on) the default folders
+// are written, the artwork, the water profiles, the open flags and the
+// brushes are released, and the program is asked to end: true.
+bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost& host, LaunchPad& pad);
 
 }  // namespace kettrel

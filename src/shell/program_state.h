@@ -29,6 +29,7 @@
 #include "output/html_theme.h"
 #include "output/print_state.h"
 #include "recipe/recipe_views.h"
+#include "shell/system_settings.h"
 #include "water/water_needed.h"
 #include "water/water_work.h"
 
@@ -158,5 +159,23 @@ struct ProgramState : ProgramFolders {
     // The damaged database files the user has been told about this run.
     DatabaseProblemsReported databaseProblemsReported;
 };
+
+// The parts of the state the system settings are read into, put into effect
+// in and written from.
+inline SystemSettingsParts SystemSettingsPartsOf(ProgramState& s)
+{
+    return SystemSettingsParts{.folders = s,
+                               .block = s.settingsBlock,
+                               .live = s.liveSettings,
+                               .competition = s.competitionSettings,
+                               .mainSettingsReadOk = s.mainSettingsReadOk,
+                               .recipe = s.recipe,
+                               .hopToolEntry = s.hopToolEntry,
+                               .mashUnitSwitches = s.mashUnitSwitches,
+                               .waterUnitSwitches = s.waterUnitSwitches,
+                               .waterWork = s.waterWork,
+                               .strikeCalculator = s.mash.strikeCalculator,
+                               .printState = s.printState};
+}
 
 }  // namespace kettrel

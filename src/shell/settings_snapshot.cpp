@@ -2,7 +2,6 @@
 
 #include "base/prompts.h"
 #include "model/file_dialogs.h"
-#include "shell/program_state.h"
 #include "shell/system_settings.h"
 
 namespace kettrel {
@@ -81,26 +80,26 @@ void ReportNotSaved(Prompts& prompts, const std::string& text)
 
 }  // namespace
 
-SettingsSnapshot TakeSettingsSnapshot(const ProgramState& state)
+SettingsSnapshot TakeSettingsSnapshot(const SystemSettingsParts& parts)
 {
     SettingsSnapshot snapshot;
-    snapshot.block = state.settingsBlock;
-    snapshot.liveScreenColours = state.liveSettings.screenColours;
-    snapshot.competition = state.competitionSettings;
-    snapshot.folders = state.defaultFolders;
+    snapshot.block = parts.block;
+    snapshot.liveScreenColours = parts.live.screenColours;
+    snapshot.competition = parts.competition;
+    snapshot.folders = parts.folders.defaultFolders;
     return snapshot;
 }
 
-void RestoreSettingsSnapshot(ProgramState& state, const SettingsSnapshot& snapshot)
+void RestoreSettingsSnapshot(const SystemSettingsParts& parts, const SettingsSnapshot& snapshot)
 {
-    RestoreBlockSettings(state.settingsBlock, snapshot.block);
-    state.competitionSettings = snapshot.competition;
-    state.defaultFolders = snapshot.folders;
-    state.liveSettings.dateFormat = state.settingsBlock.dateFormat;
-    state.liveSettings.nameBeforeDate = state.settingsBlock.nameBeforeDate;
+    RestoreBlockSettings(parts.block, snapshot.block);
+    parts.competition = snapshot.competition;
+    parts.folders.defaultFolders = snapshot.folders;
+    parts.live.dateFormat = parts.block.dateFormat;
+    parts.live.nameBeforeDate = parts.block.nameBeforeDate;
 
-    state.liveSettings.screenColours = snapshot.liveScreenColours;
-    ApplySystemSettings(state, false);
+    parts.live.screenColours = snapshot.liveScreenColours;
+    ApplySystemSettings(parts, false);
 }
 
 void TakeBrewerNames(SettingsBlock& block, std::string_view brewerName, std::string_view assistantBrewerName)
@@ -109,53 +108,54 @@ void TakeBrewerNames(SettingsBlock& block, std::string_view brewerName, std::str
     SetText(block.assistantBrewerName, assistantBrewerName.substr(0, kBrewerNameChars));
 }
 
-void AcceptSystemSettings(ProgramState& state, std::string_view brewerName, std::string_view assistantBrewerName)
+void AcceptSystemSettings(const SystemSettingsParts& parts, std::string_view brewerName,
+                          std::string_view assistantBrewerName)
 {
-    TakeBrewerNames(state.settingsBlock, brewerName, assistantBrewerName);
-    CommitSystemSettings(state, false);
+    TakeBrewerNames(parts.block, brewerName, assistantBrewerName);
+    CommitSystemSettings(parts, false);
 }
 
-bool SaveSettingsAsDefault(ProgramState& state, Prompts& prompts, std::string_view brewerName,
+bool SaveSettingsAsDefault(const SystemSettingsParts& parts, Prompts& prompts, std::string_view brewerName,
                            std::string_view assistantBrewerName)
 {
     if (prompts.Message("Really Overwrite the Default Misc. System Settings?", "Kettrel", MessageButtons::YesNo,
                         MessageIcon::Question) != MessageAnswer::Yes)
         return false;
-    TakeBrewerNames(state.settingsBlock, brewerName, assistantBrewerName);
-    const bool settingsSaved = CommitSystemSettings(state, true);
-    const bool foldersSaved = SaveDefaultFoldersAlways(state);
+    TakeBrewerNames(parts.block, brewerName, assistantBrewerName);
+    const bool settingsSaved = CommitSystemSettings(parts, true);
+    const bool foldersSaved = SaveDefaultFoldersAlways(parts.folders);
     if (!settingsSaved || !foldersSaved)
         ReportNotSaved(prompts, kDefaultsNotSaved);
     return true;
 }
 
-bool LoadSettingsFromFile(ProgramState& state, Prompts& prompts)
+bool LoadSettingsFromFile(const SystemSettingsParts& parts, Prompts& prompts)
 {
-    const auto path = OpenSettingsFileDialog(state, prompts);
+    const auto path = OpenSettingsFileDialog(parts.folders, prompts);
     if (!path)
         return false;
-    if (!ImportSystemSettings(state.settingsBlock, *path)) {
+    if (!ImportSystemSettings(parts.block, *path)) {
         prompts.Message("Could not read settings file!\n\n" + *path, "Kettrel Error", MessageButtons::Ok,
                         MessageIcon::Warning);
         return false;
     }
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(parts, true);
     prompts.Message(kLoadedSettingsNote, "Kettrel", MessageButtons::Ok, MessageIcon::Information);
     return true;
 }
 
-bool SaveSettingsToFile(ProgramState& state, Prompts& prompts)
+bool SaveSettingsToFile(const SystemSettingsParts& parts, Prompts& prompts)
 {
-    const auto path = SaveSettingsFileDialog(state, prompts, "");
+    const auto path = SaveSettingsFileDialog(parts.folders, prompts, "");
     if (!path)
         return false;
-    if (!ExportSystemSettings(state.settingsBlock, *path)) {
+    if (!ExportSystemSettings(parts.block, *path)) {
         ReportNotSaved(prompts, "Could not write settings file!\n\n" + *path);
         return false;
     }
     if (prompts.Message("Do you also want to overwrite the Default System Settings with these settings?", "Kettrel",
                         MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes &&
-        !CommitSystemSettings(state, true))
+        !CommitSystemSettings(parts, true))
         ReportNotSaved(prompts, kDefaultsNotSaved);
     return true;
 }

@@ -7,10 +7,13 @@
 
 #include "base/file_io.h"
 #include "base/prompts.h"
+#include "mash/mash_state.h"
+#include "model/current_recipe.h"
+#include "model/recipe_entries.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "output/print_state.h"
-#include "shell/program_state.h"
+#include "water/water_work.h"
 
 namespace kettrel {
 
@@ -42,83 +45,84 @@ std::string BadMainSettingsText(const std::string& programFolder, const std::opt
 
 }  // namespace
 
-void LoadSystemFiles(ProgramState& state, Prompts& prompts)
+void LoadSystemFiles(const SystemSettingsParts& parts, Prompts& prompts)
 {
-    const auto main = ReadProgramFile(state.programFolder, kMainSettingsFileName, kSettingsBlockSize);
+    const std::string& folder = parts.folders.programFolder;
+    const auto main = ReadProgramFile(folder, kMainSettingsFileName, kSettingsBlockSize);
     if (main)
-        OverlaySettingsBlock(state.settingsBlock, *main);
-    state.mainSettingsReadOk = main && main->size() == kSettingsBlockSize;
-    if (!state.mainSettingsReadOk) {
-        prompts.Message(BadMainSettingsText(state.programFolder, main), "Exit Message", MessageButtons::Ok, MessageIcon::None);
+        OverlaySettingsBlock(parts.block, *main);
+    parts.mainSettingsReadOk = main && main->size() == kSettingsBlockSize;
+    if (!parts.mainSettingsReadOk) {
+        prompts.Message(BadMainSettingsText(folder, main), "Exit Message", MessageButtons::Ok, MessageIcon::None);
         prompts.RequestQuit();
     }
 
-    const auto competition =
-        ReadProgramFile(state.programFolder, kCompetitionSettingsFileName, kCompetitionSettingsSize);
+    const auto competition = ReadProgramFile(folder, kCompetitionSettingsFileName, kCompetitionSettingsSize);
     if (competition)
-        OverlayCompetitionSettings(state.competitionSettings, *competition);
+        OverlayCompetitionSettings(parts.competition, *competition);
 }
 
-bool ReloadMainSettings(ProgramState& state)
+bool ReloadMainSettings(const std::string& programFolder, SettingsBlock& block)
 {
-    return ImportSystemSettings(state.settingsBlock, JoinPath(state.programFolder, kMainSettingsFileName));
+    return ImportSystemSettings(block, JoinPath(programFolder, kMainSettingsFileName));
 }
 
-bool SaveSystemFiles(const ProgramState& state)
+bool SaveSystemFiles(const SystemSettingsParts& parts)
 {
+    const std::string& folder = parts.folders.programFolder;
     bool ok = true;
-    if (state.mainSettingsReadOk)
-        ok = WriteProgramFile(state.programFolder, kMainSettingsFileName, EncodeSettingsBlock(state.settingsBlock));
-    ok = WriteProgramFile(state.programFolder, kCompetitionSettingsFileName,
-                          EncodeCompetitionSettings(state.competitionSettings)) &&
-         ok;
+    if (parts.mainSettingsReadOk)
+        ok = WriteProgramFile(folder, kMainSettingsFileName, EncodeSettingsBlock(parts.block));
+    ok = WriteProgramFile(folder, kCompetitionSettingsFileName, EncodeCompetitionSettings(parts.competition)) && ok;
     return ok;
 }
 
-void ApplySystemSettings(ProgramState& state, bool copyScreenColours)
+void ApplySystemSettings(const SystemSettingsParts& parts, bool copyScreenColours)
 {
-    const SettingsBlock& b = state.settingsBlock;
-    ApplySettingsBlock(state.settingsBlock, state.liveSettings, state.recipe, copyScreenColours);
-    state.hopToolEntry.storageTemp = b.hopStorageTemp;
+    const SettingsBlock& b = parts.block;
+    ApplySettingsBlock(parts.block, parts.live, parts.recipe, copyScreenColours);
+    parts.hopToolEntry.storageTemp = b.hopStorageTemp;
 
-    state.mashUnitSwitches.designerUsFluid = b.usFluidUnits;
-    state.mashUnitSwitches.designerFahrenheit = b.fahrenheit;
-    state.mashUnitSwitches.stepMashChartFahrenheit = b.fahrenheit;
-    state.mashUnitSwitches.simpleMashChartFahrenheit = b.fahrenheit;
-    state.waterUnitSwitches.waterNeededUsFluid = b.usFluidUnits;
+    parts.mashUnitSwitches.designerUsFluid = b.usFluidUnits;
+    parts.mashUnitSwitches.designerFahrenheit = b.fahrenheit;
+    parts.mashUnitSwitches.stepMashChartFahrenheit = b.fahrenheit;
+    parts.mashUnitSwitches.simpleMashChartFahrenheit = b.fahrenheit;
+    parts.waterUnitSwitches.waterNeededUsFluid = b.usFluidUnits;
     // The salt totals show grams for metric units, ounces for US ones.
-    state.waterWork.showGrams = b.usFluidUnits == 0 ? 1 : 0;
-    state.mash.strikeCalculator.thermalMass = b.tunThermalMass;
+    parts.waterWork.showGrams = b.usFluidUnits == 0 ? 1 : 0;
+    parts.strikeCalculator.thermalMass = b.tunThermalMass;
 }
 
-bool CommitSystemSettings(ProgramState& state, bool save)
+bool CommitSystemSettings(const SystemSettingsParts& parts, bool save)
 {
-    state.settingsBlock.screenColours = state.liveSettings.screenColours;
+    parts.block.screenColours = parts.live.screenColours;
     // The files receive the block as the pages left it, before the repairs.
-    const bool saved = !save || SaveSystemFiles(state);
+    const bool saved = !save || SaveSystemFiles(parts);
 
-    CommitSettingsBlock(state.settingsBlock, state.liveSettings, state.recipe);
-    state.hopToolEntry.storageTemp = state.settingsBlock.hopStorageTemp;
-    state.mash.strikeCalculator.thermalMass = state.settingsBlock.tunThermalMass;
-    PrintSetScale(state.printState, state.liveSettings.printScale);
+    CommitSettingsBlock(parts.block, parts.live, parts.recipe);
+    parts.hopToolEntry.storageTemp = parts.block.hopStorageTemp;
+    parts.strikeCalculator.thermalMass = parts.block.tunThermalMass;
+    PrintSetScale(parts.printState, parts.live.printScale);
     return saved;
 }
 
-void RunStartupSettings(ProgramState& state, Prompts& prompts)
+void RunStartupSettings(const SystemSettingsParts& parts, RecipePrintOptions& recipePrintOptions,
+                        SessionPrintOptions& sessionPrintOptions, ReminderFlags& reminderFlags, Prompts& prompts)
 {
-    state.settingsBlock = SettingsBlock{};
-    LoadSystemFiles(state, prompts);
-    if (!ReloadMainSettings(state)) {
-        DefaultSystemSettings(state.settingsBlock);
-        SaveSystemFiles(state);
+    const std::string& folder = parts.folders.programFolder;
+    parts.block = SettingsBlock{};
+    LoadSystemFiles(parts, prompts);
+    if (!ReloadMainSettings(folder, parts.block)) {
+        DefaultSystemSettings(parts.block);
+        SaveSystemFiles(parts);
     }
-    LoadRecipePrintOptions(state.programFolder, state.recipePrintOptions, state.liveSettings.printScale);
-    LoadSessionPrintOptions(state.programFolder, state.sessionPrintOptions, state.liveSettings.printScale);
-    LoadReminderFlags(state.programFolder, state.reminderFlags);
+    LoadRecipePrintOptions(folder, recipePrintOptions, parts.live.printScale);
+    LoadSessionPrintOptions(folder, sessionPrintOptions, parts.live.printScale);
+    LoadReminderFlags(folder, reminderFlags);
 
-    RepairStartupSettings(state.settingsBlock);
-    ApplySystemSettings(state, true);
-    PrintSetScale(state.printState, state.liveSettings.printScale);
+    RepairStartupSettings(parts.block);
+    ApplySystemSettings(parts, true);
+    PrintSetScale(parts.printState, parts.live.printScale);
 }
 
 }  // namespace kettrel

@@ -17,7 +17,7 @@ SystemSettingsForm::SystemSettingsForm(ProgramState& state, Prompts& prompts, Sy
       state_(state),
       prompts_(prompts),
       windows_(windows),
-      snapshot_(TakeSettingsSnapshot(state))
+      snapshot_(TakeSettingsSnapshot(SystemSettingsPartsOf(state)))
 {
     AddText(TextField(Ctrl::BrewerName, kBrewerNameChars));
     AddText(TextField(Ctrl::AssistantBrewerName, kBrewerNameChars));
@@ -54,15 +54,16 @@ FormUpdate SystemSettingsForm::Clicked(int ctrl)
         update.Check(Ctrl::Bjcp, ctrl == Ctrl::Bjcp);
         break;
     case Ctrl::SaveAsDefault:
-        SaveSettingsAsDefault(state_, prompts_, Text(Ctrl::BrewerName), Text(Ctrl::AssistantBrewerName));
+        SaveSettingsAsDefault(SystemSettingsPartsOf(state_), prompts_, Text(Ctrl::BrewerName),
+                              Text(Ctrl::AssistantBrewerName));
         break;
     // The dialog's own fields keep what they show, so that OK stores the
     // names shown over the loaded ones.
     case Ctrl::LoadFromFile:
-        if (LoadSettingsFromFile(state_, prompts_))
+        if (LoadSettingsFromFile(SystemSettingsPartsOf(state_), prompts_))
             windows_.RebuildBrushes();
         break;
-    case Ctrl::SaveToFile: SaveSettingsToFile(state_, prompts_); break;
+    case Ctrl::SaveToFile: SaveSettingsToFile(SystemSettingsPartsOf(state_), prompts_); break;
     default:
         if (std::find(std::begin(Ctrl::Pages), std::end(Ctrl::Pages), ctrl) != std::end(Ctrl::Pages))
             windows_.RunPage(ctrl);
@@ -73,13 +74,13 @@ FormUpdate SystemSettingsForm::Clicked(int ctrl)
 
 FormUpdate SystemSettingsForm::Ok()
 {
-    AcceptSystemSettings(state_, Text(Ctrl::BrewerName), Text(Ctrl::AssistantBrewerName));
+    AcceptSystemSettings(SystemSettingsPartsOf(state_), Text(Ctrl::BrewerName), Text(Ctrl::AssistantBrewerName));
     return Form::Ok();
 }
 
 FormUpdate SystemSettingsForm::Cancel()
 {
-    RestoreSettingsSnapshot(state_, snapshot_);
+    RestoreSettingsSnapshot(SystemSettingsPartsOf(state_), snapshot_);
     windows_.RebuildBrushes();
     return Form::Cancel();
 }

@@ -38,7 +38,7 @@ protected:
     MashChartWindowTest()
     {
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.fahrenheit = 1;
         state.mash.mashOwnerIsRecipe = 1;
         state.mash.simpleMashWorkingCopy.mashType = SimpleMashType::MultiStep;

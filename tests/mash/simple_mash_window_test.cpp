@@ -45,7 +45,7 @@ protected:
     SimpleMashWindowTest()
     {
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.usFluidUnits = 1;
         state.liveSettings.fahrenheit = 1;
         state.liveSettings.grainUnits = 1;

@@ -42,7 +42,7 @@ protected:
     StepMashWindowTest()
     {
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.usFluidUnits = 1;
         state.liveSettings.fahrenheit = 1;
         NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);

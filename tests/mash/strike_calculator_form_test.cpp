@@ -257,10 +257,10 @@ TEST_F(StrikeCalculatorFormTest, ValuesLastForTheRunAndTheThermalMassFollowsTheS
     auto program = std::make_unique<ProgramState>();
     program->mash.strikeCalculator.thermalMass = 0.7f;
     program->settingsBlock.tunThermalMass = 0.25f;
-    CommitSystemSettings(*program, false);
+    CommitSystemSettings(SystemSettingsPartsOf(*program), false);
     EXPECT_EQ(program->mash.strikeCalculator.thermalMass, 0.25f);
     program->mash.strikeCalculator.thermalMass = 0.7f;
-    ApplySystemSettings(*program, false);
+    ApplySystemSettings(SystemSettingsPartsOf(*program), false);
     EXPECT_EQ(program->mash.strikeCalculator.thermalMass, 0.25f);
 }
 

@@ -169,7 +169,7 @@ protected:
 
 TEST_F(ApplyTest, AllZeroBlockGetsEveryRepair)
 {
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(SystemSettingsPartsOf(state), true);
 
     EXPECT_EQ(live.jpgQuality, 100);
     EXPECT_EQ(live.spikeLineThickness, 1);
@@ -220,7 +220,7 @@ TEST_F(ApplyTest, SizeRepairsTakeNegativesAndNotANumber)
     block.printScale = kNaN;
     block.hopIncrement = -0.0f;
     block.hardSucroseValue = kNaN;
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(live.defaultBatchSize, 5.0f);
     EXPECT_EQ(live.defaultWortSize, 5.0f);
     EXPECT_EQ(block.defaultWortSize, 5.0f);
@@ -233,7 +233,7 @@ TEST_F(ApplyTest, SizeRepairsTakeNegativesAndNotANumber)
     // A wort size of 0 follows a valid batch size.
     block.defaultBatchSize = 10.0f;
     block.defaultWortSize = 0.0f;
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(live.defaultWortSize, 10.0f);
 }
 
@@ -244,7 +244,7 @@ TEST_F(ApplyTest, JpegQualityRepairs)
     };
     for (const auto& c : cases) {
         block.jpgQuality = c.stored;
-        ApplySystemSettings(state, false);
+        ApplySystemSettings(SystemSettingsPartsOf(state), false);
         EXPECT_EQ(block.jpgQuality, c.repaired) << c.stored;
         EXPECT_EQ(live.jpgQuality, c.repaired) << c.stored;
     }
@@ -257,7 +257,7 @@ TEST_F(ApplyTest, SwatchAlphaSplitsIntoAlphaAndSignedOffset)
     };
     for (const auto& c : cases) {
         block.swatchAlpha = c.stored;
-        ApplySystemSettings(state, false);
+        ApplySystemSettings(SystemSettingsPartsOf(state), false);
         EXPECT_EQ(live.swatchAlpha, c.alpha) << c.stored;
         EXPECT_EQ(live.swatchAlphaOffset, c.offset) << c.stored;
     }
@@ -273,7 +273,7 @@ TEST_F(ApplyTest, EfficiencyMethodFromSettingAndVariant)
     for (const auto& c : cases) {
         block.efficiencyMethodSetting = c.setting;
         block.efficiencyMethodVariant = c.variant;
-        ApplySystemSettings(state, false);
+        ApplySystemSettings(SystemSettingsPartsOf(state), false);
         EXPECT_EQ(live.efficiencyMethod, c.method) << c.setting << "," << c.variant;
     }
 }
@@ -285,7 +285,7 @@ TEST_F(ApplyTest, LiveCopiesKeepTheirWidths)
     block.sgPrecision = 0x102;
     block.swatchTransparencyMode = 0x101;
     block.grainHeatCapacity = 375;
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(live.firstWortUtilisation, 0x2345);
     EXPECT_EQ(live.mashHopUtilisation, -100);
     EXPECT_EQ(live.sgPrecision, 2);
@@ -299,7 +299,7 @@ TEST_F(ApplyTest, MashVolumeFactorRepairedOnlyWhenZeroOrNotANumber)
     const struct { float stored, live; } cases[] = {{-1.0f, -1.0f}, {0.0f, 1.32f}, {kNaN, 1.32f}, {2.5f, 2.5f}};
     for (const auto& c : cases) {
         block.mashVolumeFactor = c.stored;
-        ApplySystemSettings(state, false);
+        ApplySystemSettings(SystemSettingsPartsOf(state), false);
         EXPECT_EQ(live.mashVolumeFactor, c.live);
         EXPECT_EQ(block.mashVolumeFactor, c.live);
     }
@@ -309,10 +309,10 @@ TEST_F(ApplyTest, ScreenColoursAreCopiedOnlyOnRequest)
 {
     DefaultSystemSettings(block);
     live.screenColours[2] = {0x010203, 0x040506};
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(live.screenColours[2].text, 0x010203u);
     EXPECT_EQ(live.screenColours[2].background, 0x040506u);
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(SystemSettingsPartsOf(state), true);
     EXPECT_EQ(live.screenColours[2].text, 0x00FFFFFFu);
     EXPECT_EQ(live.screenColours[2].background, 0x00000080u);
 }
@@ -326,7 +326,7 @@ TEST_F(ApplyTest, ResetsTheToolsWorkingCopies)
     block.artworkTheme = 3;
     block.noPrinterHelpBitmaps = 1;
     state.hopToolEntry.storageTemp = 70.0f;
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.mashUnitSwitches.designerUsFluid, 0);
     EXPECT_EQ(state.mashUnitSwitches.designerFahrenheit, 1);
     EXPECT_EQ(state.mashUnitSwitches.stepMashChartFahrenheit, 1);
@@ -340,7 +340,7 @@ TEST_F(ApplyTest, ResetsTheToolsWorkingCopies)
     EXPECT_EQ(live.printerHelpBitmaps, 0);
 
     block.usFluidUnits = 1;
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.waterUnitSwitches.waterNeededUsFluid, 1);
     EXPECT_EQ(state.waterWork.showGrams, 0);
 }
@@ -356,9 +356,9 @@ TEST_F(ApplyTest, ColourFileTextNamesTheTransparencyMode)
     };
     for (const auto& c : cases) {
         block.swatchTransparencyMode = c.mode;
-        ApplySystemSettings(state, false);
+        ApplySystemSettings(SystemSettingsPartsOf(state), false);
         EXPECT_EQ(live.colourFileText, c.afterApply) << c.mode;
-        CommitSystemSettings(state, false);
+        CommitSystemSettings(SystemSettingsPartsOf(state), false);
         EXPECT_EQ(live.colourFileText, c.afterCommit) << c.mode;
     }
 }
@@ -373,7 +373,7 @@ TEST(CommitSystemSettings, SaveWritesTheBlockBeforeItsRepairs)
     state.settingsBlock.swatchAlpha = 0;
     state.liveSettings.screenColours[4] = {0x00112233, 0x00445566};
 
-    EXPECT_TRUE(CommitSystemSettings(state, true));
+    EXPECT_TRUE(CommitSystemSettings(SystemSettingsPartsOf(state), true));
 
     const auto file = ReadWholeFile(folder.File("KetMSys.DAT"));
     ASSERT_TRUE(file.has_value());
@@ -398,14 +398,14 @@ TEST(CommitSystemSettings, WithoutSaveWritesNothingAndAFailedSaveIsReported)
     ProgramState state;
     state.programFolder = folder.Path() + "/";
     state.mainSettingsReadOk = true;
-    EXPECT_TRUE(CommitSystemSettings(state, false));
+    EXPECT_TRUE(CommitSystemSettings(SystemSettingsPartsOf(state), false));
     EXPECT_FALSE(FileExists(folder.File("KetMSys.DAT")));
     EXPECT_FALSE(FileExists(folder.File("KetCSys.DAT")));
 
     // A folder that cannot be written: committed in memory, save reported failed.
     state.programFolder = folder.Path() + "/missing/";
     state.settingsBlock.jpgQuality = 0;
-    EXPECT_FALSE(CommitSystemSettings(state, true));
+    EXPECT_FALSE(CommitSystemSettings(SystemSettingsPartsOf(state), true));
     EXPECT_EQ(state.liveSettings.jpgQuality, 100);
 }
 
@@ -415,7 +415,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     SettingsBlock& block = state.settingsBlock;
     DefaultSystemSettings(block);
     block.artworkTheme = 1;
-    ApplySystemSettings(state, true);
+    ApplySystemSettings(SystemSettingsPartsOf(state), true);
     state.mashUnitSwitches.designerUsFluid = 0;  // a tool's own choice
     state.waterWork.showGrams = 1;
     state.hopToolEntry.storageTemp = 10.0f;
@@ -433,7 +433,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     block.stepMashByDefault = 1;
     block.usFluidUnits = 0;
 
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     const LiveSettings& live = state.liveSettings;
     EXPECT_EQ(live.artworkTheme, 4);
     EXPECT_EQ(live.artworkThemeInEffect, 1);
@@ -457,7 +457,7 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
     EXPECT_EQ(state.waterWork.showGrams, 1);
 
     // The next apply makes the repairs that the commit left out.
-    ApplySystemSettings(state, false);
+    ApplySystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(live.defaultBatchSize, 5.0f);
     EXPECT_EQ(live.grainIncrement, 1.0f);
     EXPECT_EQ(live.concentrationFactor, 1.0f);

@@ -39,6 +39,11 @@ protected:
         EXPECT_TRUE(bytes.has_value()) << name << " missing";
         return bytes.value_or(std::vector<uint8_t>{});
     }
+    void StartUp()
+    {
+        RunStartupSettings(SystemSettingsPartsOf(state), state.recipePrintOptions, state.sessionPrintOptions,
+                           state.reminderFlags, prompts);
+    }
 
     // The exit message for the main settings file: what is wrong, then how
     // to make it again.
@@ -59,7 +64,7 @@ protected:
 
 TEST_F(SystemFilesTest, StartupWithoutMainSettingsEndsTheRunAndCreatesNoMainFile)
 {
-    RunStartupSettings(state, prompts);
+    StartUp();
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, BadMainFileText("is missing.\n\nTo make it again, "));
@@ -79,7 +84,7 @@ TEST_F(SystemFilesTest, StartupWithShortMainSettingsKeepsTheBytesItHad)
     const auto head = PatternBytes(1000, 7);
     Put("KetMSys.DAT", head);
 
-    RunStartupSettings(state, prompts);
+    StartUp();
 
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
@@ -98,7 +103,7 @@ TEST_F(SystemFilesTest, StartupWithShortMainSettingsKeepsTheBytesItHad)
 TEST_F(SystemFilesTest, StartupWithAMainSettingsFileThatCannotBeReadSaysSo)
 {
     ASSERT_TRUE(std::filesystem::create_directory(folder.File("KetMSys.DAT")));
-    RunStartupSettings(state, prompts);
+    StartUp();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.starts_with("Bad Or Missing System File!\n\nThe settings file " +
                                                      folder.Path() + "/KetMSys.DAT cannot be read.\n\n"))
@@ -123,7 +128,7 @@ TEST_F(SystemFilesTest, StartupWithGoodFilesReadsRepairsAndApplies)
     Put("KetCSys.DAT", EncodeCompetitionSettings(club));
     Put("Nags.dat", {0, 1, 0});
 
-    RunStartupSettings(state, prompts);
+    StartUp();
 
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(prompts.quitRequests, 0);
@@ -152,7 +157,7 @@ TEST_F(SystemFilesTest, MainSettingsLongerThanABlockOrReadOnlyAreStillRead)
     Put("KetMSys.DAT", bytes);
     ASSERT_EQ(::chmod(folder.File("KetMSys.DAT").c_str(), 0444), 0);
 
-    LoadSystemFiles(state, prompts);
+    LoadSystemFiles(SystemSettingsPartsOf(state), prompts);
 
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(state.mainSettingsReadOk);
@@ -163,10 +168,10 @@ TEST_F(SystemFilesTest, SaveSystemFilesNeverWritesAMainFileThatWasNotRead)
 {
     const std::vector<uint8_t> damaged(100, 0x42);
     Put("KetMSys.DAT", damaged);
-    LoadSystemFiles(state, prompts);
+    LoadSystemFiles(SystemSettingsPartsOf(state), prompts);
     DefaultSystemSettings(state.settingsBlock);
 
-    EXPECT_TRUE(SaveSystemFiles(state));
+    EXPECT_TRUE(SaveSystemFiles(SystemSettingsPartsOf(state)));
     EXPECT_EQ(Get("KetMSys.DAT"), damaged);
     EXPECT_EQ(Get("KetCSys.DAT").size(), kCompetitionSettingsSize);
 }
@@ -175,7 +180,7 @@ TEST_F(SystemFilesTest, WritersReportAFolderThatCannotBeWritten)
 {
     state.programFolder = folder.Path() + "/missing/";
     state.mainSettingsReadOk = true;
-    EXPECT_FALSE(SaveSystemFiles(state));
+    EXPECT_FALSE(SaveSystemFiles(SystemSettingsPartsOf(state)));
     EXPECT_FALSE(SaveReminderFlags(state.programFolder, state.reminderFlags));
     EXPECT_FALSE(SaveDefaultFoldersAlways(state));
 }
@@ -196,9 +201,11 @@ TEST_F(SystemFilesTest, EverySystemFileRoundTripsByteForByte)
 {
     const RoundTripCase cases[] = {
         {"KetMSys.DAT", kSettingsBlockSize, nullptr,
-         [](ProgramState& s, Prompts& p) { LoadSystemFiles(s, p); }, [](ProgramState& s) { SaveSystemFiles(s); }},
+         [](ProgramState& s, Prompts& p) { LoadSystemFiles(SystemSettingsPartsOf(s), p); },
+         [](ProgramState& s) { SaveSystemFiles(SystemSettingsPartsOf(s)); }},
         {"KetCSys.DAT", kCompetitionSettingsSize, nullptr,
-         [](ProgramState& s, Prompts& p) { LoadSystemFiles(s, p); }, [](ProgramState& s) { SaveSystemFiles(s); }},
+         [](ProgramState& s, Prompts& p) { LoadSystemFiles(SystemSettingsPartsOf(s), p); },
+         [](ProgramState& s) { SaveSystemFiles(SystemSettingsPartsOf(s)); }},
         {"KetDir.dir", kDefaultFoldersSize,
          [](std::vector<uint8_t>& b) {
              b[kTrackFlagOffset] = 1;

@@ -52,7 +52,7 @@ protected:
     RecipeFormTest()
     {
         DefaultSystemSettings(s.settingsBlock);
-        ApplySystemSettings(s, true);
+        ApplySystemSettings(SystemSettingsPartsOf(s), true);
         s.liveSettings.usFluidUnits = 1;
         s.liveSettings.grainUnits = 1;
         s.liveSettings.hopUnits = 1;

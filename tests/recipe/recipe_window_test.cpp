@@ -50,7 +50,7 @@ protected:
     RecipeWindowTest()
     {
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.usFluidUnits = 1;
         NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
         state.recipe.efficiencyMethod = state.liveSettings.efficiencyMethod;

@@ -53,7 +53,7 @@ protected:
     {
         state.programFolder = folder.Path() + "/";
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.usFluidUnits = 1;
         state.liveSettings.grainUnits = 1;
         state.liveSettings.fahrenheit = 1;

@@ -74,7 +74,7 @@ protected:
     BottlingPage() : state(std::make_unique<ProgramState>()), ports(state->liveSettings)
     {
         DefaultSystemSettings(state->settingsBlock);
-        ApplySystemSettings(*state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(*state), true);
         SetText(state->recipe.name, "Pale Ale");
         SetText(state->recipe.style.categoryName, "English Pale Ale");
         SetText(state->recipe.style.styleName, "Special Bitter");

@@ -34,7 +34,7 @@ protected:
     EfficiencyPage() : state(std::make_unique<ProgramState>())
     {
         DefaultSystemSettings(state->settingsBlock);
-        ApplySystemSettings(*state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(*state), true);
         state->liveSettings.usFluidUnits = 1;
         state->liveSettings.professionalMode = 0;
         state->liveSettings.coolingShrinkage = 0.04f;

@@ -32,7 +32,7 @@ protected:
     FermentationPage() : state(std::make_unique<ProgramState>())
     {
         DefaultSystemSettings(state->settingsBlock);
-        ApplySystemSettings(*state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(*state), true);
         state->liveSettings.fahrenheit = 1;
         CurrentRecipe& recipe = state->recipe;
         SetText(recipe.name, "Helles");

@@ -129,7 +129,7 @@ protected:
         DefaultSystemSettings(state->settingsBlock);
         SetText(state->settingsBlock.brewerName, "Ann");
         SetText(state->settingsBlock.assistantBrewerName, "Bob");
-        ApplySystemSettings(*state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(*state), true);
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot,
                    state->settingsBlock, state->liveSettings);

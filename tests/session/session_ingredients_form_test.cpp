@@ -75,7 +75,7 @@ protected:
         ProgramState& s = *state;
         s.programFolder = folder.Path() + "/";
         DefaultSystemSettings(s.settingsBlock);
-        ApplySystemSettings(s, true);
+        ApplySystemSettings(SystemSettingsPartsOf(s), true);
         s.liveSettings.usFluidUnits = 1;
         s.liveSettings.grainUnits = 1;
         s.liveSettings.hopUnits = 1;

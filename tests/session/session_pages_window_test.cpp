@@ -60,7 +60,7 @@ protected:
     {
         state.programFolder = folder.Path() + "/";
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         clock.now = LocalDateTime{2005, 3, 15, 10, 0, 0, 2};
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
                    state.liveSettings);

@@ -38,7 +38,7 @@ protected:
     {
         state.programFolder = folder.Path() + "/";
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.usFluidUnits = 1;
         state.liveSettings.professionalMode = 0;
         state.liveSettings.wortSizeEqualsBatchSize = 1;

@@ -67,7 +67,7 @@ TEST_F(ColourCalibrationPageTest, PackedAlphaIsShownInItsTwoPartsAndWrittenBackT
     EXPECT_TRUE(RunColourCalibrationPage(Context()));
     EXPECT_EQ(Block().swatchAlpha, 0x1C8);
     EXPECT_EQ(Block().swatchTransparencyMode, kSwatchEntryAlpha);
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.swatchAlpha, 200);
     EXPECT_EQ(state.liveSettings.swatchAlphaOffset, 1);
     EXPECT_EQ(state.liveSettings.swatchTransparencyMode, kSwatchEntryAlpha);
@@ -95,7 +95,7 @@ TEST_F(ColourCalibrationPageTest, SwatchesShowTheOffsetsAndTheTransparencyBeingE
     });
     EXPECT_TRUE(RunColourCalibrationPage(Context()));
     EXPECT_EQ(Block().swatchAlpha, 255);
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.colorAdjustment.red, -48);
     EXPECT_EQ(state.liveSettings.colorAdjustment.green, -1);
 }
@@ -171,7 +171,7 @@ TEST_F(BeerColourPageTest, FormulaUnitAndCalibrationReachTheLiveSettings)
         Click(calibration, 1);
     });
     EXPECT_TRUE(RunBeerColourPage(Context()));
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.colourFormula, 1);
     EXPECT_EQ(state.liveSettings.colourUnit, 2);
     EXPECT_EQ(state.liveSettings.colorAdjustment.red, 12);

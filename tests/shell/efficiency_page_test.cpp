@@ -78,7 +78,7 @@ TEST_F(EfficiencyPageTest, AdvancedPageSwitchesTheBasisAndRelabelsThePercentYiel
         Click(advanced, 1);
     });
     EXPECT_TRUE(RunEfficiencyPage(Context()));
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.yieldType, 1);
     EXPECT_EQ(state.liveSettings.efficiencyMethod, 0);
 }

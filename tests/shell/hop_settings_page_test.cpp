@@ -70,7 +70,7 @@ TEST_F(HopPageTest, HomeBitteringUnitsChoiceNeedsTheDisplaySwitchedOn)
     });
     EXPECT_TRUE(RunHopPage(Context()));
     EXPECT_EQ(helpTopics, std::vector<int32_t>{60003});
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.showHbu, 1);
     EXPECT_EQ(state.liveSettings.hbuNotMbu, 1);
     EXPECT_EQ(state.liveSettings.ibuFormula, 3);

@@ -34,7 +34,7 @@ TEST_F(InstrumentPageTest, EitherTemperatureFieldSetsTheCalibrationAndRewritesTh
         Click(page, 1);
     });
     EXPECT_TRUE(RunInstrumentPage(Context()));
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_FLOAT_EQ(state.liveSettings.hydrometerCalibrationTemp, 51.8f);
 }
 

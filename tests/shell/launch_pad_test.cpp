@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/settings.h"
 #include "model/tool_windows.h"
-#include "shell/program_state.h"
 
 namespace kettrel {
 namespace {
@@ -110,26 +110,26 @@ TEST(LaunchPadTest, DisabledPicturesLoseTheirColourAndMostOfTheirContrast)
 
 TEST(LaunchPadTest, BackgroundFollowsTheThemeInEffectAndKeepsItsPathForOtherThemes)
 {
-    ProgramState state;
-    state.programFolder = "/p/";
+    const std::string folder = "/p/";
+    LiveSettings live;
     LaunchPad pad;
-    state.liveSettings.artworkTheme = 0;  // the theme chosen does not count
+    live.artworkTheme = 0;  // the theme chosen does not count
     const std::pair<uint8_t, const char*> cases[] = {
         {0, "/p/art/KTBack.bmp"},  {1, "/p/art/KTBack2.bmp"}, {2, "/p/art/KTBack2.bmp"},
         {3, "/p/art/KTBack3.bmp"}, {4, "/p/art/KTBack3.bmp"}, {9, "/p/art/KTBack3.bmp"},
     };
     for (const auto& [theme, path] : cases) {
-        state.liveSettings.artworkThemeInEffect = theme;
-        UpdateBackgroundPath(pad, state);
+        live.artworkThemeInEffect = theme;
+        UpdateBackgroundPath(pad, folder, live);
         EXPECT_EQ(pad.backgroundPath, path) << int(theme);
     }
-    state.liveSettings.artworkThemeInEffect = 0;
-    EXPECT_TRUE(UpdateBackgroundPath(pad, state));
-    EXPECT_FALSE(UpdateBackgroundPath(pad, state));
+    live.artworkThemeInEffect = 0;
+    EXPECT_TRUE(UpdateBackgroundPath(pad, folder, live));
+    EXPECT_FALSE(UpdateBackgroundPath(pad, folder, live));
 
     LaunchPad fresh;
-    state.liveSettings.artworkThemeInEffect = 5;
-    EXPECT_FALSE(UpdateBackgroundPath(fresh, state));
+    live.artworkThemeInEffect = 5;
+    EXPECT_FALSE(UpdateBackgroundPath(fresh, folder, live));
     EXPECT_EQ(fresh.backgroundPath, "");
 }
 

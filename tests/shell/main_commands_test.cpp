@@ -34,7 +34,19 @@ protected:
         host.MakeEverythingAvailable();
     }
 
-    void Command(uint16_t id) { MainWindowCommand(state, prompts, help, host, id); }
+    void Command(uint16_t id)
+    {
+        const MainCommandParts parts{.folders = state,
+                                     .openTools = state.openTools,
+                                     .block = state.settingsBlock,
+                                     .live = state.liveSettings,
+                                     .recipe = state.recipe,
+                                     .recipeSnapshot = state.recipeSnapshot,
+                                     .session = state.session,
+                                     .sessionSnapshot = state.sessionSnapshot,
+                                     .pickDialogs = state.pickDialogs};
+        MainWindowCommand(parts, prompts, help, host, id);
+    }
     bool Open(MainTool tool) const { return state.openTools.IsOpen(tool); }
 
     // A recipe file made with the given efficiency method.

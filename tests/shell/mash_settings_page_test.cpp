@@ -77,7 +77,7 @@ TEST_F(MashPageTest, MetricUnitsAreShownAndConvertedBack)
         Click(page, 1);
     });
     EXPECT_TRUE(RunMashPage(Context()));
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.mashWaterPerGrain, Block().mashWaterPerGrain);
     EXPECT_FLOAT_EQ(state.liveSettings.defaultGrainTemp, -22.0f);
 }

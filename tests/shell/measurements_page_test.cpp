@@ -39,7 +39,7 @@ TEST_F(MeasurementsPageTest, MetricSizesShowInLitresAndTypedLitresAreStoredInGal
     });
     EXPECT_TRUE(RunMeasurementsPage(Context()));
     EXPECT_NEAR(Block().defaultBatchSize, 5.2836, 1e-4);
-    CommitSystemSettings(state, false);
+    CommitSystemSettings(SystemSettingsPartsOf(state), false);
     EXPECT_EQ(state.liveSettings.defaultBatchSize, Block().defaultBatchSize);
     EXPECT_EQ(state.liveSettings.usFluidUnits, 0);
 }

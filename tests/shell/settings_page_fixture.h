@@ -22,7 +22,7 @@ protected:
     {
         state.programFolder = folder.Path() + "/";
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         InitBuiltinColorTable(state.colorTable.entries);
     }
 

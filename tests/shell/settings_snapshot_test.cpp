@@ -40,7 +40,7 @@ protected:
         state.mainSettingsReadOk = true;
         DefaultSystemSettings(state.settingsBlock);
         SetText(state.settingsBlock.brewerName, "Ann");
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
     }
 
@@ -58,11 +58,11 @@ TEST_F(SettingsSnapshotTest, CancelRestoresEverySettingButNotTheReservedBytesOrT
 {
     const std::vector<uint8_t> before = CalmPattern();
     state.settingsBlock = BlockOf(before);
-    const SettingsSnapshot snapshot = TakeSettingsSnapshot(state);
+    const SettingsSnapshot snapshot = TakeSettingsSnapshot(SystemSettingsPartsOf(state));
 
     const std::vector<uint8_t> changed(kSettingsBlockSize, 0x3A);
     state.settingsBlock = BlockOf(changed);
-    RestoreSettingsSnapshot(state, snapshot);
+    RestoreSettingsSnapshot(SystemSettingsPartsOf(state), snapshot);
     const std::vector<uint8_t> after = EncodeSettingsBlock(state.settingsBlock);
 
     // Ranges the visit's changes survive in.
@@ -90,7 +90,7 @@ TEST_F(SettingsSnapshotTest, CancelPutsBackTheRecordsTheLiveColoursAndTheLiveSet
     SetText(state.competitionSettings.address, "1 Main St\r\nAletown");
     state.defaultFolders.trackFolders = 0;
     const LiveSettings liveBefore = state.liveSettings;
-    const SettingsSnapshot snapshot = TakeSettingsSnapshot(state);
+    const SettingsSnapshot snapshot = TakeSettingsSnapshot(SystemSettingsPartsOf(state));
 
     // What the pages do during a visit.
     state.settingsBlock.defaultBatchSize = 10.0f;
@@ -102,7 +102,7 @@ TEST_F(SettingsSnapshotTest, CancelPutsBackTheRecordsTheLiveColoursAndTheLiveSet
     state.defaultFolders.trackFolders = 1;
     state.liveSettings.screenColours[kNoteEntryColours].background = 0x00123456;
 
-    RestoreSettingsSnapshot(state, snapshot);
+    RestoreSettingsSnapshot(SystemSettingsPartsOf(state), snapshot);
 
     EXPECT_EQ(state.settingsBlock.defaultBatchSize, 5.0f);
     EXPECT_EQ(state.liveSettings.defaultBatchSize, liveBefore.defaultBatchSize);
@@ -121,10 +121,10 @@ TEST_F(SettingsSnapshotTest, ResetWindowPositionsAndRemindersAreNotUndone)
 {
     state.windowPositions.slots[12] = {10, 20, 300, 400};
     state.reminderFlags.mashJpg = 0;
-    const SettingsSnapshot snapshot = TakeSettingsSnapshot(state);
+    const SettingsSnapshot snapshot = TakeSettingsSnapshot(SystemSettingsPartsOf(state));
     state.windowPositions = WindowPositionTable{};
     state.reminderFlags = ReminderFlags{1, 1, 1};
-    RestoreSettingsSnapshot(state, snapshot);
+    RestoreSettingsSnapshot(SystemSettingsPartsOf(state), snapshot);
     EXPECT_EQ(state.windowPositions.slots[12].left, 0);
     EXPECT_EQ(state.reminderFlags.mashJpg, 1);
 }
@@ -133,7 +133,7 @@ TEST_F(SettingsSnapshotTest, OkCommitsTheNamesCutTo252Characters)
 {
     const std::string longName(300, 'x');
     state.settingsBlock.dmeScalar = 3.0f;
-    AcceptSystemSettings(state, longName, "Bob");
+    AcceptSystemSettings(SystemSettingsPartsOf(state), longName, "Bob");
     EXPECT_EQ(TextOf(state.settingsBlock.brewerName), std::string(252, 'x'));
     EXPECT_EQ(TextOf(state.settingsBlock.assistantBrewerName), "Bob");
     EXPECT_EQ(state.liveSettings.dmeScalar, 3.0f);
@@ -143,17 +143,17 @@ TEST_F(SettingsSnapshotTest, OkCommitsTheNamesCutTo252Characters)
 TEST_F(SettingsSnapshotTest, SaveAsDefaultWritesTheFilesAndCancelKeepsThemButNotTheMemory)
 {
     const LiveSettings liveBefore = state.liveSettings;
-    const SettingsSnapshot snapshot = TakeSettingsSnapshot(state);
+    const SettingsSnapshot snapshot = TakeSettingsSnapshot(SystemSettingsPartsOf(state));
     state.settingsBlock.defaultBatchSize = 0.0f;  // a size the next apply repairs
     state.settingsBlock.jpgQuality = 55;
 
     prompts.messageAnswers = {MessageAnswer::No};
-    EXPECT_FALSE(SaveSettingsAsDefault(state, prompts, "Cy", ""));
+    EXPECT_FALSE(SaveSettingsAsDefault(SystemSettingsPartsOf(state), prompts, "Cy", ""));
     EXPECT_FALSE(FileExists(folder.File("KetMSys.DAT")));
     EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
 
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_TRUE(SaveSettingsAsDefault(state, prompts, "Cy", ""));
+    EXPECT_TRUE(SaveSettingsAsDefault(SystemSettingsPartsOf(state), prompts, "Cy", ""));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].text, "Really Overwrite the Default Misc. System Settings?");
     EXPECT_EQ(prompts.messages[1].caption, "Kettrel");
@@ -162,7 +162,7 @@ TEST_F(SettingsSnapshotTest, SaveAsDefaultWritesTheFilesAndCancelKeepsThemButNot
     EXPECT_TRUE(FileExists(folder.File("KetCSys.DAT")));
     EXPECT_EQ(FileBytes("KetDir.dir").size(), kDefaultFoldersSize);
 
-    RestoreSettingsSnapshot(state, snapshot);
+    RestoreSettingsSnapshot(SystemSettingsPartsOf(state), snapshot);
 
     const SettingsBlock saved = BlockOf(FileBytes("KetMSys.DAT"));
     EXPECT_EQ(TextOf(saved.brewerName), "Cy");
@@ -177,7 +177,7 @@ TEST_F(SettingsSnapshotTest, SaveAsDefaultIntoAFolderThatIsGoneSaysSo)
 {
     state.programFolder = folder.File("gone") + "/";
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_TRUE(SaveSettingsAsDefault(state, prompts, "Ann", ""));
+    EXPECT_TRUE(SaveSettingsAsDefault(SystemSettingsPartsOf(state), prompts, "Ann", ""));
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[1].caption, "Kettrel Error");
     EXPECT_NE(prompts.messages[1].text.find("Could not save the default settings!"), std::string::npos);
@@ -191,7 +191,7 @@ TEST_F(SettingsSnapshotTest, SaveToFileWritesTheBlockAsItStandsAndMayCommit)
     // Answered No: the file only.
     prompts.pathAnswers = {path};
     prompts.messageAnswers = {MessageAnswer::No};
-    EXPECT_TRUE(SaveSettingsToFile(state, prompts));
+    EXPECT_TRUE(SaveSettingsToFile(SystemSettingsPartsOf(state), prompts));
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     EXPECT_EQ(prompts.fileRequests[0].extension, "kss");
     EXPECT_EQ(FileBytes("mine.kss"), EncodeSettingsBlock(state.settingsBlock));
@@ -204,14 +204,14 @@ TEST_F(SettingsSnapshotTest, SaveToFileWritesTheBlockAsItStandsAndMayCommit)
     // Answered Yes: committed and written as the defaults too.
     prompts.pathAnswers = {path};
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_TRUE(SaveSettingsToFile(state, prompts));
+    EXPECT_TRUE(SaveSettingsToFile(SystemSettingsPartsOf(state), prompts));
     EXPECT_EQ(BlockOf(FileBytes("KetMSys.DAT")).hopIncrement, 0.4f);
     EXPECT_EQ(state.liveSettings.hopIncrement, 0.4f);
 
     // Cancelled: nothing asked, nothing written.
     prompts.messages.clear();
     prompts.pathAnswers = {std::nullopt};
-    EXPECT_FALSE(SaveSettingsToFile(state, prompts));
+    EXPECT_FALSE(SaveSettingsToFile(SystemSettingsPartsOf(state), prompts));
     EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(SettingsSnapshotTest, SaveToFileThatCannotBeWrittenSaysSoAndAsksNothingEl
 {
     const std::string path = folder.File("no/such/folder/mine.kss");
     prompts.pathAnswers = {path};
-    EXPECT_FALSE(SaveSettingsToFile(state, prompts));
+    EXPECT_FALSE(SaveSettingsToFile(SystemSettingsPartsOf(state), prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Could not write settings file!\n\n" + path);
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
@@ -237,10 +237,10 @@ TEST_F(SettingsSnapshotTest, LoadFromFileMakesTheFileLiveWithItsColoursUntilCanc
     ASSERT_TRUE(WriteFileSafely(path, EncodeSettingsBlock(other)));
     const LiveSettings liveBefore = state.liveSettings;
     const std::vector<uint8_t> blockBefore = EncodeSettingsBlock(state.settingsBlock);
-    const SettingsSnapshot snapshot = TakeSettingsSnapshot(state);
+    const SettingsSnapshot snapshot = TakeSettingsSnapshot(SystemSettingsPartsOf(state));
 
     prompts.pathAnswers = {path};
-    EXPECT_TRUE(LoadSettingsFromFile(state, prompts));
+    EXPECT_TRUE(LoadSettingsFromFile(SystemSettingsPartsOf(state), prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kLoadedSettingsNote);
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
@@ -249,7 +249,7 @@ TEST_F(SettingsSnapshotTest, LoadFromFileMakesTheFileLiveWithItsColoursUntilCanc
     EXPECT_EQ(state.liveSettings.defaultBatchSize, 7.0f);
     EXPECT_EQ(state.liveSettings.screenColours[kPickListBoxColours].background, 0x00040506u);
 
-    RestoreSettingsSnapshot(state, snapshot);
+    RestoreSettingsSnapshot(SystemSettingsPartsOf(state), snapshot);
     EXPECT_EQ(EncodeSettingsBlock(state.settingsBlock), blockBefore);
     EXPECT_EQ(state.liveSettings.professionalMode, liveBefore.professionalMode);
     EXPECT_EQ(state.liveSettings.defaultBatchSize, liveBefore.defaultBatchSize);
@@ -265,7 +265,7 @@ TEST_F(SettingsSnapshotTest, LoadOfAFileThatCannotBeReadSaysSoInsteadOfTheNote)
     const std::string path = folder.File("missing.kss");
 
     prompts.pathAnswers = {path};
-    EXPECT_FALSE(LoadSettingsFromFile(state, prompts));
+    EXPECT_FALSE(LoadSettingsFromFile(SystemSettingsPartsOf(state), prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "Could not read settings file!\n\n" + path);
     EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);

@@ -37,7 +37,7 @@ protected:
         state.programFolder = folder.Path() + "/";
         state.mainSettingsReadOk = true;
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
         brushes.Create(state.liveSettings);
     }

@@ -31,7 +31,7 @@ protected:
     SystemSettingsDialogTest()
     {
         SetText(state.settingsBlock.brewerName, "Ann");
-        CommitSystemSettings(state, false);
+        CommitSystemSettings(SystemSettingsPartsOf(state), false);
     }
 
     // Opens a page from the dialog and works it with `work`, which ends it.

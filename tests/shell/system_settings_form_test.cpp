@@ -37,7 +37,7 @@ protected:
     SystemSettingsFormTest()
     {
         SetText(state.settingsBlock.brewerName, "Ann");
-        CommitSystemSettings(state, false);
+        CommitSystemSettings(SystemSettingsPartsOf(state), false);
     }
 
     static SettingsBlock BlockOf(const std::vector<uint8_t>& bytes)

@@ -39,7 +39,7 @@ protected:
     WaterChemistryWindowTest()
     {
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.programFolder = folder.Path() + "/";
     }
 

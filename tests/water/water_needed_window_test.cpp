@@ -94,7 +94,7 @@ protected:
     {
         state.programFolder = folder.Path() + "/";
         DefaultSystemSettings(state.settingsBlock);
-        ApplySystemSettings(state, true);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
         NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
                    state.liveSettings);
         SetText(state.recipe.name, "Pale Ale");

@@ -14,6 +14,7 @@
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "shell/launch_pad.h"
+#include "shell/main_window.h"
 #include "shell/program_state.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
@@ -354,13 +355,13 @@ TEST_F(MainLifecycleTest, ToolStartValuesFollowTheBrewerMode)
 
 TEST_F(MainLifecycleTest, SizeStateFlags)
 {
-    MainWindowSizeChanged(state, MainWindowShowState::Maximised);
+    MainWindowSizeChanged(state.mainWindowPlacement, MainWindowShowState::Maximised);
     EXPECT_EQ(state.mainWindowPlacement.maximised, 1);
     EXPECT_EQ(state.mainWindowPlacement.minimised, 0);
-    MainWindowSizeChanged(state, MainWindowShowState::Minimised);
+    MainWindowSizeChanged(state.mainWindowPlacement, MainWindowShowState::Minimised);
     EXPECT_EQ(state.mainWindowPlacement.maximised, 0);
     EXPECT_EQ(state.mainWindowPlacement.minimised, 1);
-    MainWindowSizeChanged(state, MainWindowShowState::Normal);
+    MainWindowSizeChanged(state.mainWindowPlacement, MainWindowShowState::Normal);
     EXPECT_EQ(state.mainWindowPlacement.maximised, 0);
     EXPECT_EQ(state.mainWindowPlacement.minimised, 0);
 }
@@ -406,7 +407,7 @@ TEST_F(MainShutdownTest, WritesPositionsAndFoldersOnlyWhileTrackingAndEndsTheRun
 TEST_F(MainShutdownTest, WithoutTrackingTheFoldersAreNotWrittenAndAMinimisedWindowKeepsItsRectangle)
 {
     state.defaultFolders.trackFolders = 0;
-    MainWindowSizeChanged(state, MainWindowShowState::Minimised);
+    MainWindowSizeChanged(state.mainWindowPlacement, MainWindowShowState::Minimised);
     EXPECT_TRUE(Shutdown());
     EXPECT_EQ(SizeOf(kDefaultFoldersFileName), 0u);
     EXPECT_EQ(SizeOf(kMainWindowPosFileName), 0u);
