@@ -30,9 +30,6 @@ public:
 
     virtual void SetToolWindowFactory(MainTool tool, ToolWindowFactory make) = 0;
     virtual void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) = 0;
-    // Whether the tool has a factory: a window that opens another tool
-    // offers it only then.
-    virtual bool HasToolWindow(MainTool tool) const = 0;
 
 protected:
     ~WindowRegistry() = default;

@@ -59,7 +59,8 @@ public:
     // runner, opens nothing.
     void SetToolWindowFactory(MainTool tool, ToolWindowFactory make) override;
     void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) override;
-    bool HasToolWindow(MainTool tool) const override;
+    // Whether a tool has its factory, a dialog its runner.
+    bool HasToolWindow(MainTool tool) const;
     bool HasModalDialog(MainModal dialog) const;
     // What a window opened from the main window opens with: over it.
     WindowContext Context();
