@@ -68,7 +68,6 @@ FormUpdate AlcoholCalculatorForm::Open()
     for (const int ctrl : {C::OriginalSg, C::OriginalPlato, C::FinalSg, C::FinalPlato})
         ShowField(ctrl, u);
     ShowResults(u);
-    u.Enable(C::Refractometer, static_cast<bool>(openRefractometer_));
     return u;
 }
 
@@ -102,8 +101,6 @@ FormUpdate AlcoholCalculatorForm::Clicked(int ctrl)
 {
     if (ctrl != C::Refractometer)
         return ToolForm::Clicked(ctrl);
-    if (!openRefractometer_)
-        return {};
     // The refractometer's calculator takes over: this one closes without
     // remembering its position.
     openRefractometer_();

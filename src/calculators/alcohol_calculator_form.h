@@ -32,8 +32,7 @@ public:
     static constexpr int32_t kHelpTopic = 2011;
 
     // `openRefractometer` opens (or brings forward) the refractometer's
-    // alcohol calculator; none: there is none to open, and the button is
-    // disabled.
+    // alcohol calculator.
     AlcoholCalculatorForm(AlcoholCalculatorState& state, const LiveSettings& live,
                           std::function<void()> openRefractometer);
 

@@ -8,7 +8,6 @@
 #include "model/window_placement.h"
 #include "platform/tool_window.h"
 #include "platform/window_geometry.h"
-#include "platform/window_registry.h"
 #include "shell/program_state.h"
 #include "ui_alcoholdialog.h"
 
@@ -42,12 +41,10 @@ private:
 }  // namespace
 
 QWidget* CreateAlcoholCalculatorWindow(const WindowContext& context, std::function<void()> closed,
-                                       const WindowRegistry& registry, std::function<void(uint16_t command)> send)
+                                       std::function<void(uint16_t command)> send)
 {
-    std::function<void()> openRefractometer;
-    if (registry.HasToolWindow(MainTool::RefractometerAlcohol))
-        openRefractometer = [send = std::move(send)] { send(kCmdRefractometerAlcohol); };
-    return new AlcoholCalculatorWindow(context, std::move(closed), std::move(openRefractometer));
+    return new AlcoholCalculatorWindow(context, std::move(closed),
+                                       [send = std::move(send)] { send(kCmdRefractometerAlcohol); });
 }
 
 }  // namespace kettrel

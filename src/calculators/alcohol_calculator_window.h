@@ -9,13 +9,11 @@ class QWidget;
 
 namespace kettrel {
 
-class WindowRegistry;
 struct WindowContext;
 
 // "Refractometer" sends the main window the command of the refractometer's
-// alcohol calculator through `send`; while `registry` has no window for
-// that tool the button is disabled. Shown by the caller.
+// alcohol calculator through `send`. Shown by the caller.
 QWidget* CreateAlcoholCalculatorWindow(const WindowContext& context, std::function<void()> closed,
-                                       const WindowRegistry& registry, std::function<void(uint16_t command)> send);
+                                       std::function<void(uint16_t command)> send);
 
 }  // namespace kettrel

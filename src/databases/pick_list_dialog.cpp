@@ -72,11 +72,10 @@ StylePickList* StyleListOf(PickList& list)
 
 }  // namespace
 
-PickListDialog::PickListDialog(PickKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
-                               const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner,
-                               HopToolRunner runTool)
-    : DatabaseListDialog(owner), kind_(kind), state_(state), help_(help), runTool_(std::move(runTool)),
-      slot_(PickPositionSlot(kind, opener)), list_(NewPickList(kind, PickPartsOf(state), prompts))
+PickListDialog::PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener, HopToolRunner runTool)
+    : DatabaseListDialog(context.owner), kind_(kind), state_(context.state), help_(context.help),
+      runTool_(std::move(runTool)), slot_(PickPositionSlot(kind, opener)),
+      list_(NewPickList(kind, PickPartsOf(context.state), context.prompts))
 {
     SetUpTemplate(kind, this);
     SetUpList(kind, PickListId(kind), PickTabStops(kind));
@@ -97,10 +96,6 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, Prompts& prom
     if (list_->HasFilters())
         CheckControl(this, kPickInStockOnlyId, list_->InStockOnly());
     ShowLines();
-
-    // A hop pick for a tool this build cannot open picks nothing.
-    if (kind == PickKind::Hop && HopPickToolOf(state_.pickDialogs.hopPickMode) != HopPickTool::None && !runTool_)
-        EnableControl(this, kPickButtonId, false);
 
     for (const PickHeading& heading : PickHeadings(kind)) {
         OnClicked(this, heading.ctrlId, [this, heading] {
@@ -137,7 +132,8 @@ PickListDialog::PickListDialog(PickKind kind, ProgramState& state, Prompts& prom
             help_->ShowTopic(PickHelpTopic(kind_));
     });
 
-    UseListColours(brushes, live);
+    static const ScreenColourBrushes kNone;
+    UseListColours(context.colours != nullptr ? *context.colours : kNone, live);
     SetHelpIconButton(this, kPickHelpButtonId, live);
     SizeAsTemplate(TemplateSizeOf(kind));
     PlaceWindowOverParent(this, slot_, state_);
@@ -223,10 +219,7 @@ template <typename Record>
 std::optional<Record> RunPick(PickKind kind, const WindowContext& context, PickOpener opener,
                               HopToolRunner runTool = {})
 {
-    static const ScreenColourBrushes kNone;
-    const ScreenColourBrushes& brushes = context.colours != nullptr ? *context.colours : kNone;
-    PickListDialog dialog(kind, context.state, context.prompts, context.help, brushes, opener, context.owner,
-                          std::move(runTool));
+    PickListDialog dialog(kind, context, opener, std::move(runTool));
     RunModal(dialog);
     if (dialog.Result() == -1)
         return std::nullopt;

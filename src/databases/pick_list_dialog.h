@@ -19,18 +19,18 @@ class QCloseEvent;
 namespace kettrel {
 
 class ContextHelp;
-class Prompts;
-class ScreenColourBrushes;
 struct ProgramState;
+struct WindowContext;
 
 // The parts of the state the picks work on.
 PickParts PickPartsOf(ProgramState& state);
 
 class PickListDialog : public DatabaseListDialog {
 public:
-    // A damaged database file is reported through `prompts` as the list opens.
-    PickListDialog(PickKind kind, ProgramState& state, Prompts& prompts, ContextHelp* help,
-                   const ScreenColourBrushes& brushes, PickOpener opener, QWidget* owner, HopToolRunner runTool = {});
+    // Over context.owner, its list in the context's colours (the default
+    // ones without them). A damaged database file is reported through the
+    // context's prompts as the list opens.
+    PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener, HopToolRunner runTool = {});
     ~PickListDialog() override;
 
     // What the dialog ended with: the picked index (1 for a recipe's hop),

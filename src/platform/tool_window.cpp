@@ -18,19 +18,18 @@ void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowMaker
 {
     RegisterToolWindow(registry, tool,
                        [make = std::move(make)](const WindowContext& context, std::function<void()> closed,
-                                                const WindowRegistry&, const std::function<void(uint16_t)>&) {
+                                                const std::function<void(uint16_t)>&) {
                            return make(context, std::move(closed));
                        });
 }
 
 void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowOpenerMaker make)
 {
-    // The registry is the main window, which outlives every tool window.
-    registry.SetToolWindowFactory(tool, [tool, &registry, make = std::move(make)](const WindowContext& context,
-                                                                                  WindowRegistry::CommandSender send) {
-        const uint16_t closed = MainToolInfoOf(tool).closedNotices[0];
-        return make(context, [send, closed] { send(closed); }, registry, send);
-    });
+    registry.SetToolWindowFactory(
+        tool, [tool, make = std::move(make)](const WindowContext& context, WindowRegistry::CommandSender send) {
+            const uint16_t closed = MainToolInfoOf(tool).closedNotices[0];
+            return make(context, [send, closed] { send(closed); }, send);
+        });
 }
 
 }  // namespace kettrel

@@ -31,10 +31,8 @@ using ToolWindowMaker = std::function<QWidget*(const WindowContext& context, std
 void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowMaker make);
 
 // A tool that opens another tool sends the main window that tool's command
-// through `send`, as the menu does; `registry` tells whether the other tool
-// has a window at all.
+// through `send`, as the menu does.
 using ToolWindowOpenerMaker = std::function<QWidget*(const WindowContext& context, std::function<void()> closed,
-                                                     const WindowRegistry& registry,
                                                      std::function<void(uint16_t command)> send)>;
 void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowOpenerMaker make);
 

@@ -1,9 +1,7 @@
 #pragma once
 // Where the subsystems register the windows the main window's commands open.
 // Each subsystem has one registration function beside its windows
-// (RegisterDatabaseWindows, for one), and the start-up calls them; a tool or
-// dialog nobody registers stays unavailable: its menu item disabled, its
-// launch-pad picture greyed.
+// (RegisterDatabaseWindows, for one), and the start-up calls them all.
 //
 // The main window hands every window it opens the context of a window over
 // itself: the program state, its prompts, help and screen colours.
@@ -32,9 +30,6 @@ public:
 
     virtual void SetToolWindowFactory(MainTool tool, ToolWindowFactory make) = 0;
     virtual void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) = 0;
-    // Whether the tool has a factory: a window that opens another tool
-    // offers it only then.
-    virtual bool HasToolWindow(MainTool tool) const = 0;
 
 protected:
     ~WindowRegistry() = default;

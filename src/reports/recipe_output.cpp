@@ -35,11 +35,10 @@ void PrintOrExportRecipe(RecipeOutputParts& parts, ReportOutputDialogs& dialogs,
                          uint8_t origin)
 {
     ReportOutputWriters bound = BindOutputWriters(writers, origin);
-    // The text report is always there.
     bound.text = [&parts, origin](const std::string& path, uint8_t destination) {
         WriteRecipeTextReport(parts.sources, origin, path, destination, parts.clipboard, parts.prompts);
     };
-    if (!dialogs.RunPrintOptions(AvailableOutputs(bound)))
+    if (!dialogs.RunPrintOptions())
         return;
     ReportOutputPorts ports{parts.folders, parts.prompts, parts.print, parts.printers, parts.printingScale};
     RecipeDocument document(parts);

@@ -6,8 +6,7 @@
 // recipe to the writer of the chosen output. A cancelled dialog ends the
 // command without output and without a message.
 //
-// The text report is always there; every other writer is handed in, and an
-// output without its writer cannot be chosen in the options dialog.
+// The text report is the command's own; every other writer is handed in.
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +19,7 @@ namespace kettrel {
 
 class Clipboard;
 
-// The writers beside the text report; an empty one is not offered.
+// The writers beside the text report.
 struct RecipeOutputWriters {
     // The recipe printout, run inside the print job the driver begins (the
     // printer is chosen, the header lines cleared); it ends the job.

@@ -34,9 +34,9 @@ void RunRecipePrintOrExport(const WindowContext& context, uint8_t origin)
         *printers,
         state.liveSettings.printScale,
         state.mashJpgStem};
-    WindowOutputDialogs dialogs(context, [&context, &state](const ReportOutputsAvailable& available) {
+    WindowOutputDialogs dialogs(context, [&context, &state] {
         return RunRecipePrintOptionsDialog(context, state.recipePrintOptions,
-                                           HasMashableGrain(state.recipe, state.recipe.grainCount), available);
+                                           HasMashableGrain(state.recipe, state.recipe.grainCount));
     });
     const RecipeChartSources charts{state.mash.charts.options, state.colorTable};
     RecipeOutputWriters writers;

@@ -9,12 +9,11 @@
 
 namespace kettrel {
 
-int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain,
-                                const ReportOutputsAvailable& available)
+int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain)
 {
     FormDialog dialog(context);
     Ui::RecipePrePrintDialog().setupUi(&dialog);
-    RecipePrintOptionsForm form(options, mashableGrain, available, context.state.programFolder, context.prompts,
+    RecipePrintOptionsForm form(options, mashableGrain, context.state.programFolder, context.prompts,
                                 context.state.liveSettings);
     form.SetHtmlThemesRunner([&context, &dialog] { RunHtmlThemeDialog(context.Over(&dialog)); });
     return dialog.Run(form, std::nullopt);

@@ -9,7 +9,6 @@ namespace kettrel {
 struct WindowContext;
 
 // 1 on OK, 0 on Cancel (the options are then as they were).
-int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain,
-                                const ReportOutputsAvailable& available);
+int RunRecipePrintOptionsDialog(const WindowContext& context, RecipePrintOptions& options, bool mashableGrain);
 
 }  // namespace kettrel

@@ -27,10 +27,6 @@ constexpr FlagBox kToggles[] = {
     {C::InfusionSpikes, kRecipeInfusionSpikes},
 };
 
-constexpr ReportOutputButtons kOutputButtons{C::PrintToPrinter,  C::TextFile,        C::Clipboard,
-                                            C::HtmlFile,        C::HtmlThemes,      C::CompetitionForm,
-                                            C::CompetitionLabels};
-
 constexpr std::array<int, 4> kGraphOptions = {C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 
 struct ScaleButton {
@@ -57,22 +53,15 @@ void Toggle(uint8_t& flag)
 }  // namespace
 
 RecipePrintOptionsForm::RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain,
-                                               const ReportOutputsAvailable& available,
                                                const std::string& programFolder, Prompts& prompts,
                                                const LiveSettings& live)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
       options_(options),
       atOpen_(options),
       mashable_(mashableGrain),
-      available_(available),
       programFolder_(programFolder),
       prompts_(prompts)
 {
-}
-
-bool RecipePrintOptionsForm::ChoiceAvailable() const
-{
-    return kettrel::ChoiceAvailable(available_, OutputChoiceOf(options_));
 }
 
 void RecipePrintOptionsForm::EnableGraphOptions()
@@ -160,12 +149,6 @@ void RecipePrintOptionsForm::ShowScale(FormUpdate& update)
 
 void RecipePrintOptionsForm::ShowEnables(FormUpdate& update)
 {
-    // The outputs without a writer stay out of reach.
-    for (const int ctrl : OutputButtonsWithheld(available_, OutputChoiceOf(options_), kOutputButtons))
-        Set(ctrl, false);
-    if (!runThemes_)
-        Set(C::HtmlThemes, false);
-    Set(C::Ok, ChoiceAvailable());
     for (const auto& [ctrl, on] : enabled_)
         update.Enable(ctrl, on);
 }
@@ -222,14 +205,6 @@ FormUpdate RecipePrintOptionsForm::Clicked(int ctrl)
         return update.checks.empty() ? Form::Clicked(ctrl) : update;
     }
     ShowEnables(update);
-    return update;
-}
-
-FormUpdate RecipePrintOptionsForm::Ok()
-{
-    FormUpdate update;
-    if (ChoiceAvailable())
-        update.end = 1;
     return update;
 }
 

@@ -6,10 +6,6 @@
 // labels). Every click changes the options at once; Cancel puts back the
 // options as they were when the dialog opened; "Save As Default" writes
 // them to the program folder's recipe print defaults.
-//
-// An output without a writer cannot be chosen: its button is
-// disabled (a competition choice that is on stays enabled so it can be
-// switched off), and OK waits until an output that can be written is chosen.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +14,6 @@
 #include <utility>
 
 #include "model/form.h"
-#include "model/report_outputs.h"
 #include "model/system_files.h"
 
 namespace kettrel {
@@ -58,20 +53,15 @@ public:
 
     // `mashableGrain`: the recipe has grain to mash (the mash schedule and
     // the mash chart exist).
-    RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain, const ReportOutputsAvailable& available,
-                           const std::string& programFolder, Prompts& prompts, const LiveSettings& live);
+    RecipePrintOptionsForm(RecipePrintOptions& options, bool mashableGrain, const std::string& programFolder,
+                           Prompts& prompts, const LiveSettings& live);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
-    FormUpdate Ok() override;
     FormUpdate Cancel() override;
 
-    // Set by the window: what the HTML Themes button opens (the button
-    // stays disabled unless ReportOutputsAvailable::htmlThemes).
+    // Set by the window: what the HTML Themes button opens.
     void SetHtmlThemesRunner(std::function<void()> run) { runThemes_ = std::move(run); }
-
-    // Whether the chosen output (and competition choice) can be written.
-    bool ChoiceAvailable() const;
 
 private:
     uint8_t& Flag(RecipePrintOption option) { return options_.options[option]; }
@@ -86,7 +76,6 @@ private:
     RecipePrintOptions& options_;
     RecipePrintOptions atOpen_;
     const bool mashable_;
-    const ReportOutputsAvailable available_;
     const std::string programFolder_;
     Prompts& prompts_;
     std::map<int, bool> enabled_;

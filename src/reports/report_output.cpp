@@ -70,8 +70,6 @@ void Printer(ReportOutputPorts& ports, const ReportOutputWriters& writers, Repor
 void WriteChosenOutput(ReportOutputPorts& ports, ReportOutputDialogs& dialogs, ReportOutputDocument& document,
                        const ReportOutputWriters& writers, const ReportOutputChoice& choice, float graphScale)
 {
-    if (!ChoiceAvailable(AvailableOutputs(writers), choice))
-        return;
     const ReportKind kind = KindOf(choice);
     if (kind == ReportKind::CompetitionForm && !dialogs.RunCompetitionDetails(CompetitionDialogMode::EntryForm))
         return;

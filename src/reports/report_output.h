@@ -4,9 +4,6 @@
 // output is chosen, the file name where the output goes to a file, and the
 // writer of the chosen output. A cancelled dialog ends the command without
 // output and without a message.
-//
-// Each writer is handed in; an output without its writer cannot be chosen
-// in the options dialog, and is never run.
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +19,7 @@ class Prompts;
 struct PrintState;
 struct ProgramFolders;
 
-// The writers of one document; an empty one is not offered. A
+// The writers of one document; an empty one writes nothing. A
 // destination of kReportToFile writes the file at the path, of
 // kReportToClipboard the clipboard (the path is not used).
 struct ReportOutputWriters {
@@ -41,28 +38,10 @@ struct ReportOutputWriters {
     std::function<void()> printCompetitionLabels;
 };
 
-// The outputs a table of writers can write: ReportOutputWriters, or a
-// document's own table with the same members, whose writers take an
-// argument of their own first (a table without `text` always has it).
-template <class Writers>
-constexpr ReportOutputsAvailable AvailableOutputs(const Writers& writers)
-{
-    ReportOutputsAvailable available;
-    if constexpr (requires { writers.text; })
-        available.text = static_cast<bool>(writers.text);
-    available.printer = static_cast<bool>(writers.printout);
-    available.html = static_cast<bool>(writers.html);
-    available.htmlThemes = available.html;
-    available.competitionForm =
-        static_cast<bool>(writers.competitionFormText) && static_cast<bool>(writers.printCompetitionForm);
-    available.competitionLabels = static_cast<bool>(writers.competitionLabelsText) &&
-                                  static_cast<bool>(writers.labelsHtml) &&
-                                  static_cast<bool>(writers.printCompetitionLabels);
-    return available;
-}
-
-// The writers of such a table with `first` handed to each; the table must
-// outlive them.
+// The writers of a document's own table with the members of
+// ReportOutputWriters, whose writers take an argument of their own first (a
+// table without `text` leaves it empty), with `first` handed to each; the
+// table must outlive them.
 template <class Writers, class First>
 ReportOutputWriters BindOutputWriters(const Writers& table, First first)
 {
@@ -98,7 +77,7 @@ ReportOutputWriters BindOutputWriters(const Writers& table, First first)
 class ReportOutputDialogs {
 public:
     // The document's print options dialog; true on OK.
-    virtual bool RunPrintOptions(const ReportOutputsAvailable& available) = 0;
+    virtual bool RunPrintOptions() = 0;
     // The competition details in the variant given; true on OK.
     virtual bool RunCompetitionDetails(CompetitionDialogMode mode) = 0;
 

@@ -6,15 +6,14 @@
 
 namespace kettrel {
 
-WindowOutputDialogs::WindowOutputDialogs(const WindowContext& context,
-                                         std::function<int(const ReportOutputsAvailable& available)> printOptions)
+WindowOutputDialogs::WindowOutputDialogs(const WindowContext& context, std::function<int()> printOptions)
     : context_(context), printOptions_(std::move(printOptions))
 {
 }
 
-bool WindowOutputDialogs::RunPrintOptions(const ReportOutputsAvailable& available)
+bool WindowOutputDialogs::RunPrintOptions()
 {
-    return printOptions_(available) == 1;
+    return printOptions_() == 1;
 }
 
 bool WindowOutputDialogs::RunCompetitionDetails(CompetitionDialogMode mode)

@@ -13,15 +13,14 @@ struct WindowContext;
 class WindowOutputDialogs final : public ReportOutputDialogs {
 public:
     // `printOptions` runs the document's options dialog, 1 on OK.
-    WindowOutputDialogs(const WindowContext& context,
-                        std::function<int(const ReportOutputsAvailable& available)> printOptions);
+    WindowOutputDialogs(const WindowContext& context, std::function<int()> printOptions);
 
-    bool RunPrintOptions(const ReportOutputsAvailable& available) override;
+    bool RunPrintOptions() override;
     bool RunCompetitionDetails(CompetitionDialogMode mode) override;
 
 private:
     const WindowContext& context_;
-    std::function<int(const ReportOutputsAvailable&)> printOptions_;
+    std::function<int()> printOptions_;
 };
 
 }  // namespace kettrel

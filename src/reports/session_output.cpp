@@ -38,7 +38,7 @@ private:
 void PrintOrExportSession(SessionOutputParts& parts, ReportOutputDialogs& dialogs,
                           const ReportOutputWriters& writers)
 {
-    if (!dialogs.RunPrintOptions(AvailableOutputs(writers)))
+    if (!dialogs.RunPrintOptions())
         return;
     // Every output reads the water needed for the mash as it now stands and
     // the grain bill's gravity.

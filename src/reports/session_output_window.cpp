@@ -195,9 +195,7 @@ void RunSessionPrintOrExport(const WindowContext& context, const ReportOutputWri
                                                state.liveSettings.printScale},
                              state.mashJpgStem,
                              state.waterJpgStem};
-    WindowOutputDialogs dialogs(context, [&context](const ReportOutputsAvailable& available) {
-        return RunSessionPrintOptionsDialog(context, available);
-    });
+    WindowOutputDialogs dialogs(context, [&context] { return RunSessionPrintOptionsDialog(context); });
     PrintOrExportSession(parts, dialogs, writers);
 }
 

@@ -12,14 +12,13 @@
 
 namespace kettrel {
 
-int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available)
+int RunSessionPrintOptionsDialog(const WindowContext& context)
 {
     FormDialog dialog(context);
     Ui::BatchPrePrintDialog().setupUi(&dialog);
     ProgramState& state = context.state;
     SessionPrintOptionsForm form(state.sessionPrintOptions, state.recipe, state.programFolder, state.liveSettings,
-                                 context.prompts, available,
-                                 [&context, &dialog] { RunHtmlThemeDialog(context.Over(&dialog)); });
+                                 context.prompts, [&context, &dialog] { RunHtmlThemeDialog(context.Over(&dialog)); });
     return dialog.Run(form, std::nullopt) == QDialog::Accepted ? 1 : 0;
 }
 

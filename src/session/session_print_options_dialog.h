@@ -5,13 +5,12 @@
 
 namespace kettrel {
 
-struct ReportOutputsAvailable;
 struct WindowContext;
 
 // Runs the dialog over context.owner on the run's session print options and
 // the session's recipe: 1 after OK, 0 after Cancel or the close box (the
-// options keep what was changed either way). Only the outputs `available`
-// can be chosen. "HTML Themes" opens the HTML theme dialog over it.
-int RunSessionPrintOptionsDialog(const WindowContext& context, const ReportOutputsAvailable& available);
+// options keep what was changed either way). "HTML Themes" opens the HTML
+// theme dialog over it.
+int RunSessionPrintOptionsDialog(const WindowContext& context);
 
 }  // namespace kettrel

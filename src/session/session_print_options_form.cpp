@@ -43,9 +43,6 @@ constexpr Toggle kToggles[] = {
     {C::InfusionSpikes, kSessionInfusionSpikes},
 };
 
-constexpr ReportOutputButtons kOutputButtons{C::Printer,  C::TextFile,          C::Clipboard,          C::HtmlFile,
-                                            C::HtmlThemes, C::AsCompetitionForm, C::AsCompetitionLabels};
-
 constexpr int kMashChartOptions[] = {C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 constexpr int kCharts[] = {C::MashGraph, C::WaterProfileGraph};
 
@@ -86,14 +83,12 @@ void EnableScales(FormUpdate& u, bool on)
 
 SessionPrintOptionsForm::SessionPrintOptionsForm(SessionPrintOptions& options, const CurrentRecipe& recipe,
                                                  const std::string& programFolder, const LiveSettings& live,
-                                                 Prompts& prompts, const ReportOutputsAvailable& available,
-                                                 std::function<void()> htmlThemes)
+                                                 Prompts& prompts, std::function<void()> htmlThemes)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
       options_(options),
       recipe_(recipe),
       programFolder_(programFolder),
       prompts_(prompts),
-      available_(available),
       htmlThemes_(std::move(htmlThemes))
 {
 }
@@ -141,7 +136,7 @@ void SessionPrintOptionsForm::SetPrintOutputChecks(FormUpdate& u)
         EnableAll(u, kSectionsBeyondStyle, false);
     }
     if (html) {
-        u.Enable(C::HtmlThemes, static_cast<bool>(htmlThemes_));
+        u.Enable(C::HtmlThemes, true);
         EnableScales(u, false);
         EnableAll(u, kMashChartOptions, On(kSessionMashGraph) && !form && !labels);
     }
@@ -157,11 +152,6 @@ void SessionPrintOptionsForm::SetPrintOutputChecks(FormUpdate& u)
     }
     u.Enable(C::Printer, true);
     u.Enable(C::TextFile, true);
-    // The outputs without a writer stay out of reach.
-    const ReportOutputChoice choice = OutputChoiceOf(options_);
-    for (const int ctrl : OutputButtonsWithheld(available_, choice, kOutputButtons))
-        u.Enable(ctrl, false);
-    u.Enable(C::Ok, ChoiceAvailable(available_, choice));
 }
 
 // Only the radio of the stored scale exactly; another scale checks none.
@@ -193,13 +183,6 @@ void SessionPrintOptionsForm::SaveAsDefault()
                              kSessionPrintOptionsFileName +
                              "\n\nThe file could not be written; the defaults saved before are unchanged.",
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
-}
-
-FormUpdate SessionPrintOptionsForm::Ok()
-{
-    if (!ChoiceAvailable(available_, OutputChoiceOf(options_)))
-        return {};
-    return Form::Ok();
 }
 
 FormUpdate SessionPrintOptionsForm::Clicked(int ctrl)
@@ -253,8 +236,7 @@ FormUpdate SessionPrintOptionsForm::Clicked(int ctrl)
         break;
     }
     case C::HtmlThemes:
-        if (htmlThemes_)
-            htmlThemes_();
+        htmlThemes_();
         break;
     case C::SaveAsDefault:
         SaveAsDefault();

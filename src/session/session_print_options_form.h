@@ -10,15 +10,13 @@
 // schedule, mash chart or efficiency; text and clipboard output have no
 // charts and no scale, HTML no scale; the labels keep only the style
 // guidelines, the entry form no charts and only its own sections; the mash
-// chart's options follow the mash chart. An output without a writer cannot
-// be chosen, and OK waits for an output that can be written.
+// chart's options follow the mash chart.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "model/form.h"
-#include "model/report_outputs.h"
 #include "model/system_files.h"
 
 namespace kettrel {
@@ -72,15 +70,12 @@ public:
     static constexpr const char* kCaption = "Brewing Session Print and Export Options";
     static constexpr const char* kSaveQuestion = "Really save these settings as the brewing session print defaults?";
 
-    // `available`: the outputs the command can write. `htmlThemes` opens the
-    // HTML theme editor; without it "HTML Themes" stays disabled.
+    // `htmlThemes` opens the HTML theme editor.
     SessionPrintOptionsForm(SessionPrintOptions& options, const CurrentRecipe& recipe, const std::string& programFolder,
-                            const LiveSettings& live, Prompts& prompts, const ReportOutputsAvailable& available,
-                            std::function<void()> htmlThemes = {});
+                            const LiveSettings& live, Prompts& prompts, std::function<void()> htmlThemes);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
-    FormUpdate Ok() override;
 
 private:
     uint8_t& Flag(std::size_t option) { return options_.options[option]; }
@@ -95,7 +90,6 @@ private:
     const CurrentRecipe& recipe_;
     const std::string& programFolder_;
     Prompts& prompts_;
-    const ReportOutputsAvailable available_;
     std::function<void()> htmlThemes_;
 };
 

@@ -109,22 +109,6 @@ const BmpHolder* ButtonPicture(const LaunchPad& pad, const LaunchPadButton& butt
     return nullptr;
 }
 
-uint8_t DisabledPictureGrey(uint8_t red, uint8_t green, uint8_t blue)
-{
-    // The brightness (Rec. 601 weights), squeezed into a dim middle band.
-    const int brightness = (77 * red + 150 * green + 29 * blue) >> 8;
-    return static_cast<uint8_t>(64 + brightness * 5 / 16);
-}
-
-void FadeToDisabled(RgbImage& picture)
-{
-    for (std::size_t i = 0; i + 2 < picture.pixels.size(); i += 3) {
-        uint8_t* pixel = &picture.pixels[i];
-        const uint8_t grey = DisabledPictureGrey(pixel[0], pixel[1], pixel[2]);
-        pixel[0] = pixel[1] = pixel[2] = grey;
-    }
-}
-
 bool UpdateBackgroundPath(LaunchPad& pad, const std::string& programFolder, const LiveSettings& live)
 {
     const std::optional<std::string> file = BackgroundFileOfTheme(live.artworkThemeInEffect);

@@ -66,13 +66,6 @@ struct LaunchPad {
 // The picture a button shows, or null when its file did not load.
 const BmpHolder* ButtonPicture(const LaunchPad& pad, const LaunchPadButton& button);
 
-// A picture whose command has no window registered is drawn the way a
-// disabled menu item is: without colour and with little contrast, so that it
-// does not invite a click (a click on it does nothing). The grey of a pixel:
-uint8_t DisabledPictureGrey(uint8_t red, uint8_t green, uint8_t blue);
-// Every pixel of the picture so.
-void FadeToDisabled(RgbImage& picture);
-
 // Sets the background path, in the program folder, from the artwork theme in
 // effect (kept for a theme that has no background). True when it changed.
 bool UpdateBackgroundPath(LaunchPad& pad, const std::string& programFolder, const LiveSettings& live);

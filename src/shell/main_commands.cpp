@@ -182,24 +182,6 @@ void ClosedNotice(Context& c, uint16_t notice)
 
 }  // namespace
 
-bool MainCommandAvailable(const MainWindowHost& host, uint16_t command)
-{
-    switch (command) {
-    case kCmdExit:
-    case kCmdHelpContents:
-    case kCmdTutorials:
-    case kCmdRefractometerOverview:
-        return true;
-    default:
-        break;
-    }
-    if (const std::optional<MainTool> tool = ToolOfCommand(command))
-        return host.HasToolWindow(*tool);
-    if (const std::optional<MainModal> dialog = ModalOfCommand(command))
-        return host.HasModalDialog(*dialog);
-    return false;
-}
-
 void MainWindowCommand(const MainCommandParts& parts, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
                        uint16_t command)
 {
@@ -208,8 +190,6 @@ void MainWindowCommand(const MainCommandParts& parts, Prompts& prompts, ContextH
         ClosedNotice(c, command);
         return;
     }
-    if (!MainCommandAvailable(host, command))
-        return;
     switch (command) {
     case kCmdExit:
         host.CloseMainWindow();

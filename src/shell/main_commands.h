@@ -5,8 +5,7 @@
 // and which window it asks the window layer to open, bring forward or close.
 //
 // The window layer implements MainWindowHost with the real windows, which
-// each subsystem registers; a command whose window is not registered is
-// "unavailable": it does nothing and its menu items are disabled.
+// each subsystem registers.
 
 #include <cstdint>
 #include <vector>
@@ -59,8 +58,6 @@ public:
     virtual std::vector<WindowRect> ScreenAreas() = 0;
 
     // --- commands -----------------------------------------------------------
-    virtual bool HasToolWindow(MainTool tool) const = 0;
-    virtual bool HasModalDialog(MainModal dialog) const = 0;
     // Creates the tool's window (no owner), stores it in its slot and shows it.
     virtual void CreateToolWindow(MainTool tool) = 0;
     // Brings the open tool's window to the front, restored, with the focus.
@@ -90,12 +87,8 @@ extern const char* const kSettingsWhileOpenText;
 extern const char* const kRecipeWhileSessionText;
 extern const char* const kSessionWhileRecipeText;
 
-// True when the command does something: its window is registered (or it
-// needs none: Exit, help). The menu enables exactly these.
-bool MainCommandAvailable(const MainWindowHost& host, uint16_t command);
-
 // Carries out a command, a launch-pad click's command or a closed notice.
-// Unknown identifiers and unavailable commands do nothing.
+// Unknown identifiers do nothing.
 void MainWindowCommand(const MainCommandParts& parts, Prompts& prompts, ContextHelp& help, MainWindowHost& host,
                        uint16_t command);
 

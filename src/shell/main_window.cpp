@@ -108,7 +108,6 @@ void MainWindow::BuildMenus()
     for (const auto& [menu, entries] : unbuiltMenus_)
         BuildMenu(menu, entries);
     unbuiltMenus_.clear();
-    UpdateCommandStates();
 }
 
 void MainWindow::BuildMenu(QMenu* menu, std::span<const MenuEntry> entries)
@@ -133,15 +132,6 @@ void MainWindow::BuildMenu(QMenu* menu, std::span<const MenuEntry> entries)
     }
 }
 
-void MainWindow::UpdateCommandStates()
-{
-    for (const auto& [command, action] : actions_)
-        action->setEnabled(MainCommandAvailable(*this, command));
-    // The launch pad's pictures show the same.
-    if (view_ != nullptr)
-        view_->update();
-}
-
 std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
 {
     BuildMenus();
@@ -161,13 +151,11 @@ void MainWindow::SendCommand(uint16_t command)
 void MainWindow::SetToolWindowFactory(MainTool tool, ToolWindowFactory make)
 {
     toolFactories_[static_cast<std::size_t>(tool)] = std::move(make);
-    UpdateCommandStates();
 }
 
 void MainWindow::SetModalDialogRunner(MainModal dialog, ModalDialogRunner run)
 {
     modalRunners_[static_cast<std::size_t>(dialog)] = std::move(run);
-    UpdateCommandStates();
 }
 
 WindowContext MainWindow::Context()
@@ -204,10 +192,7 @@ void MainWindow::PaintLaunchPad(QWidget& view)
         const BmpHolder* picture = ButtonPicture(pad_, button);
         if (picture == nullptr)
             continue;
-        RgbImage pixels = DecodeBmpPixels(*picture);
-        if (!MainCommandAvailable(*this, button.command))
-            FadeToDisabled(pixels);
-        DrawRgbImage(painter, pixels, pad_.origin.x + button.x, pad_.origin.y + button.y);
+        DrawRgbImage(painter, DecodeBmpPixels(*picture), pad_.origin.x + button.x, pad_.origin.y + button.y);
     }
     painter.end();
     Q_EMIT LaunchPadPainted();

@@ -8,8 +8,7 @@
 //
 // The tool windows and modal dialogs of the program are made by factories
 // the subsystems register with it (platform/window_registry.h,
-// RegisterProgramWindows); a command whose window has none stays in the
-// menu, disabled, and its launch-pad picture is greyed. A modeless tool tells
+// RegisterProgramWindows), every one of them at start-up. A modeless tool tells
 // the main window that it closes by sending its closed notice (6000 to
 // 6024) through the sender its factory is given before it is destroyed.
 
@@ -57,11 +56,12 @@ public:
     void SendCommand(uint16_t command);
 
     // WindowRegistry: a tool without a factory, or a dialog without a
-    // runner, is unavailable.
+    // runner, opens nothing.
     void SetToolWindowFactory(MainTool tool, ToolWindowFactory make) override;
     void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) override;
-    // Also the MainWindowHost's.
-    bool HasToolWindow(MainTool tool) const override;
+    // Whether a tool has its factory, a dialog its runner.
+    bool HasToolWindow(MainTool tool) const;
+    bool HasModalDialog(MainModal dialog) const;
     // What a window opened from the main window opens with: over it.
     WindowContext Context();
 
@@ -97,7 +97,6 @@ private:
 
     void BuildMenus();
     void BuildMenu(QMenu* menu, std::span<const MenuEntry> entries);
-    void UpdateCommandStates();
     void TrackShowState();
     void KeepFixedSize();
     void PaintLaunchPad(QWidget& view);
@@ -109,7 +108,6 @@ private:
     uint32_t ActiveCaptionColour() override;
     void UsableScreenSize(int32_t& width, int32_t& height) override;
     std::vector<WindowRect> ScreenAreas() override;
-    bool HasModalDialog(MainModal dialog) const override;
     void CreateToolWindow(MainTool tool) override;
     void BringToolWindowForward(MainTool tool) override;
     void EmptyWindowSlot(ModelessSlot slot) override;

@@ -30,12 +30,9 @@ std::string Trimmed(const std::string& text)
 
 class AlcoholCalculatorFormTest : public ::testing::Test {
 protected:
-    FormDriver& Open(bool refractometer = false)
+    FormDriver& Open()
     {
-        std::function<void()> open;
-        if (refractometer)
-            open = [this] { ++refractometerOpened; };
-        form = std::make_unique<AlcoholCalculatorForm>(state, live, open);
+        form = std::make_unique<AlcoholCalculatorForm>(state, live, [this] { ++refractometerOpened; });
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
@@ -61,7 +58,6 @@ TEST_F(AlcoholCalculatorFormTest, OpensOnTheStartingGravitiesWithEveryResult)
 {
     Open();
     EXPECT_EQ(Shown(), (Texts{"1.050", "12.4", "1.000", "0.0", "5.20", "6.57", "100.00", "82.13", "1.009", "2.3"}));
-    EXPECT_FALSE(driver->Enabled(C::Refractometer));
 }
 
 TEST_F(AlcoholCalculatorFormTest, EachEntryUpdatesItsTwinAndEveryResult)
@@ -161,14 +157,9 @@ TEST_F(AlcoholCalculatorFormTest, ArrowsStepWithinTheirBounds)
     EXPECT_EQ(state.finalPlato, 1.0f);
 }
 
-TEST_F(AlcoholCalculatorFormTest, RefractometerHandsOverOnlyWhenThereIsOne)
+TEST_F(AlcoholCalculatorFormTest, RefractometerHandsOver)
 {
-    FormDriver& without = Open();
-    without.Click(C::Refractometer);
-    EXPECT_EQ(without.Escape(), 0);
-
-    FormDriver& d = Open(true);
-    EXPECT_TRUE(d.Enabled(C::Refractometer));
+    FormDriver& d = Open();
     // A typed value is taken before the calculator closes.
     d.Replace(C::FinalSg, "1.012");
     d.Click(C::Refractometer);

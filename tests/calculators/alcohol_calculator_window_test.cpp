@@ -1,6 +1,6 @@
 // The alcohol calculator's window: the template binds to the form, results
 // cannot be typed into, the refractometer button hands over to the
-// refractometer's calculator when there is one, and the buttons show icons
+// refractometer's calculator, and the buttons show icons
 // by the setting for the mash, water and refractometer buttons.
 
 #include <QCoreApplication>
@@ -18,7 +18,6 @@
 #include "calculators/alcohol_calculator_window.h"
 #include "platform/controls.h"
 #include "platform/window_context.h"
-#include "platform/window_registry.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
@@ -27,23 +26,13 @@ namespace {
 
 using C = AlcoholCalculatorForm::Ctrl;
 
-// Only the refractometer's alcohol calculator matters: it has a window or not.
-class Registry final : public WindowRegistry {
-public:
-    void SetToolWindowFactory(MainTool, ToolWindowFactory) override {}
-    void SetModalDialogRunner(MainModal, ModalDialogRunner) override {}
-    bool HasToolWindow(MainTool tool) const override { return refractometer && tool == MainTool::RefractometerAlcohol; }
-
-    bool refractometer = false;
-};
-
 class AlcoholCalculatorWindowTest : public WindowTest {
 protected:
     QPointer<QWidget> Make()
     {
         const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
         QPointer<QWidget> window = CreateAlcoholCalculatorWindow(
-            context, [this] { ++closed; }, registry, [this](uint16_t command) { sent.push_back(command); });
+            context, [this] { ++closed; }, [this](uint16_t command) { sent.push_back(command); });
         window->show();
         return window;
     }
@@ -58,7 +47,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    Registry registry;
     int closed = 0;
     std::vector<uint16_t> sent;
 };
@@ -86,7 +74,6 @@ TEST_F(AlcoholCalculatorWindowTest, EntriesUpdateTheirTwinAndEveryResultWhileRes
     SpinUp(window, C::FinalPlato);
     EXPECT_EQ(ControlText(window, C::FinalPlato), "100.00");
 
-    EXPECT_FALSE(Button(window, C::Refractometer)->isEnabled());
     Click(window, C::Ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -97,7 +84,6 @@ TEST_F(AlcoholCalculatorWindowTest, EntriesUpdateTheirTwinAndEveryResultWhileRes
 
 TEST_F(AlcoholCalculatorWindowTest, RefractometerOpensTheRefractometerCalculatorAndCloses)
 {
-    registry.refractometer = true;
     QPointer<QWidget> window = Make();
     ASSERT_TRUE(Button(window, C::Refractometer)->isEnabled());
     Click(window, C::Refractometer);

@@ -33,7 +33,6 @@ using F = IbuFormulaForm::Ctrl;
 class CapturingRegistry : public WindowRegistry {
 public:
     void SetToolWindowFactory(MainTool, ToolWindowFactory) override {}
-    bool HasToolWindow(MainTool) const override { return false; }
     void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) override
     {
         if (dialog == MainModal::HopPick)

@@ -52,8 +52,8 @@ protected:
 
     std::unique_ptr<PickListDialog> Open(PickKind kind, HopToolRunner runTool = {})
     {
-        auto dialog = std::make_unique<PickListDialog>(kind, state, prompts, &help, brushes, PickOpener::Recipe,
-                                                       nullptr, std::move(runTool));
+        const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
+        auto dialog = std::make_unique<PickListDialog>(kind, context, PickOpener::Recipe, std::move(runTool));
         dialog->show();
         return dialog;
     }
@@ -249,17 +249,6 @@ TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
     Click(dialog.get(), 2);
     EXPECT_EQ(dialog->Result(), -1);
     EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 1);
-}
-
-TEST_F(PickDialogTest, HopToolPickWithoutItsToolPicksNothing)
-{
-    state.pickDialogs.hopPickMode = kHopPickToIbuCalculator;
-    auto dialog = Open(PickKind::Hop);
-    EXPECT_FALSE(IsControlEnabled(dialog.get(), 10060));
-    DoubleClickLine(*dialog, 3202, 0);
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->Picked<HopRecord>());
-    Click(dialog.get(), 2);
 }
 
 TEST_F(PickDialogTest, HopCloseBoxPutsTheFiltersBackAndLeavesTheSortStateAlone)

@@ -64,7 +64,6 @@ public:
     std::optional<ToolWindowFactory> factory;
     void SetToolWindowFactory(MainTool, ToolWindowFactory make) override { factory = std::move(make); }
     void SetModalDialogRunner(MainModal, ModalDialogRunner) override {}
-    bool HasToolWindow(MainTool) const override { return factory.has_value(); }
 };
 
 class ToolWindowTest : public WindowTest {

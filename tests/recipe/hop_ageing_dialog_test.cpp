@@ -101,7 +101,6 @@ TEST_F(HopAgeingDialogTest, CancelLeavesTheEntry)
 class CapturingRegistry : public WindowRegistry {
 public:
     void SetToolWindowFactory(MainTool, ToolWindowFactory) override {}
-    bool HasToolWindow(MainTool) const override { return false; }
     void SetModalDialogRunner(MainModal dialog, ModalDialogRunner run) override
     {
         if (dialog == MainModal::HopAgeingPick)

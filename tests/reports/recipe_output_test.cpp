@@ -171,18 +171,6 @@ TEST_F(RecipeOutputTest, CompetitionChoicesAskForTheirDetailsFirst)
     dialogs.competitionOk = false;
     Run();
     EXPECT_EQ(calls.size(), 1u);
-    // Without the entry form's writers nothing runs for it.
-    dialogs.choose = [](RecipePrintOptions& o) {
-        Output(o, kRecipeCopyToClipboard);
-        o.options[kRecipeAsCompetitionLabels] = 0;
-        o.options[kRecipeAsCompetitionForm] = 1;
-    };
-    dialogs.competitionOk = true;
-    Run();
-    EXPECT_EQ(dialogs.competitionModes.size(), 2u);
-    EXPECT_FALSE(dialogs.offered.competitionForm);
-    EXPECT_TRUE(dialogs.offered.competitionLabels);
-    EXPECT_EQ(clipboard.texts, 0);
 }
 
 // Every output and kind reaches its writer with the origin, after the

@@ -26,16 +26,11 @@ constexpr int kSections[] = {C::StyleGuidelines, C::PreBoilSpecifics, C::Formula
 constexpr int kGraph[] = {C::MashGraph, C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 constexpr int kScales[] = {C::Scale125, C::Scale100, C::Scale75, C::Scale50};
 
-ReportOutputsAvailable Everything()
-{
-    return {.printer = true, .html = true, .competitionForm = true, .competitionLabels = true};
-}
-
 class RecipePrintOptionsFormTest : public ::testing::Test {
 protected:
-    RecipePrintOptionsForm& Form(bool mashable = true, ReportOutputsAvailable available = Everything())
+    RecipePrintOptionsForm& Form(bool mashable = true)
     {
-        form_.emplace(options, mashable, available, folder.Path(), prompts, live);
+        form_.emplace(options, mashable, folder.Path(), prompts, live);
         return *form_;
     }
 
@@ -188,27 +183,6 @@ TEST_F(RecipePrintOptionsFormTest, SaveAsDefaultWritesTheWholeRecordAndKeepsTheO
     const std::string bytes = testing::ReadFileText(folder.File("RPSys.DAT"));
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end()), expected.Bytes());
     // The dialog stays open.
-    EXPECT_EQ(d.Ok(), 1);
-}
-
-TEST_F(RecipePrintOptionsFormTest, OutputsWithoutAWriterCannotBeChosen)
-{
-    ReportOutputsAvailable textOnly;
-    options.options[kRecipeAsCompetitionLabels] = 1;
-    FormDriver d(Form(true, textOnly));
-    EXPECT_FALSE(d.Enabled(C::PrintToPrinter));
-    EXPECT_FALSE(d.Enabled(C::HtmlFile));
-    EXPECT_FALSE(d.Enabled(C::CompetitionForm));
-    EXPECT_FALSE(d.Enabled(C::HtmlThemes));
-    // Labels that are on can be switched off; until then OK waits.
-    EXPECT_TRUE(d.Enabled(C::CompetitionLabels));
-    EXPECT_FALSE(d.Enabled(C::Ok));
-    EXPECT_EQ(d.Ok(), -1);
-    d.Click(C::CompetitionLabels);
-    EXPECT_FALSE(d.Enabled(C::CompetitionLabels));
-    EXPECT_FALSE(d.Enabled(C::Ok));  // still the printer
-    d.Click(C::Clipboard);
-    EXPECT_TRUE(d.Enabled(C::Ok));
     EXPECT_EQ(d.Ok(), 1);
 }
 

@@ -324,41 +324,6 @@ TEST_F(SessionOutputTest, TheReportPrintsAtTheChosenScaleAndTheSettingComesBack)
     EXPECT_EQ(print.printScale, 1.0f);
 }
 
-TEST_F(SessionOutputTest, OnlyTheOutputsWithAWriterAreOfferedOrRun)
-{
-    Run({.clipboard = true});
-    EXPECT_TRUE(dialogs.offered.text);
-    EXPECT_TRUE(dialogs.offered.printer);
-    EXPECT_TRUE(dialogs.offered.html);
-    EXPECT_TRUE(dialogs.offered.competitionForm);
-    EXPECT_TRUE(dialogs.offered.competitionLabels);
-
-    // Only the report as text: nothing else is offered, and a choice the
-    // dialog should not have let through writes nothing.
-    calls.clear();
-    const auto text = writers.text;
-    writers = ReportOutputWriters();
-    writers.text = text;
-    Run({});
-    EXPECT_TRUE(dialogs.offered.text);
-    EXPECT_FALSE(dialogs.offered.printer);
-    EXPECT_FALSE(dialogs.offered.html);
-    EXPECT_FALSE(dialogs.offered.competitionForm);
-    EXPECT_FALSE(dialogs.offered.competitionLabels);
-    Run({.htmlFile = true});
-    Run({.competitionLabels = true, .textFile = true});
-    EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(printers.dialogs, 0);
-    EXPECT_TRUE(prompts.fileRequests.empty());
-    EXPECT_TRUE(dialogs.competitionModes.empty());
-
-    // No writer at all: nothing is offered.
-    writers = ReportOutputWriters{};
-    Run({.textFile = true});
-    EXPECT_FALSE(AnyOutput(dialogs.offered));
-    EXPECT_TRUE(calls.empty());
-}
-
 // Only the session report reads the stock, and only with its inventory
 // analysis: the entry form (text, printout or page) and the labels show none.
 TEST(SessionOutputStock, OnlyTheReportWithItsInventoryAnalysisReadsTheStock)

@@ -79,26 +79,14 @@ TEST_F(SessionOutputWindowTest, TheBuildsTextWriterPutsTheSessionReportOnTheClip
         << clipboard.text.substr(0, 80);
 }
 
-TEST_F(SessionOutputWindowTest, TheOptionsDialogOffersWhatCanBeWrittenAndTheReportGoesThere)
+TEST_F(SessionOutputWindowTest, TheReportGoesWhereTheOptionsDialogSendsIt)
 {
-    bool printer = true;
-    bool html = true;
-    bool form = true;
-    bool okOnPrinter = true;
     ExpectModal([&](QWidget* dialog) {
-        printer = IsControlEnabled(dialog, C::Printer);
-        html = IsControlEnabled(dialog, C::HtmlFile);
-        form = IsControlEnabled(dialog, C::AsCompetitionForm);
-        okOnPrinter = IsControlEnabled(dialog, C::Ok);
         Click(dialog, C::Clipboard);
         Click(dialog, C::Ok);
     });
     Run();
     EXPECT_EQ(PendingModals(), 0);
-    EXPECT_FALSE(printer);
-    EXPECT_FALSE(html);
-    EXPECT_FALSE(form);
-    EXPECT_FALSE(okOnPrinter);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionCopyToClipboard], 1);
     EXPECT_EQ(calls, std::vector<std::string>{"report 0 "});
     EXPECT_FLOAT_EQ(mashWater, 3.0f);

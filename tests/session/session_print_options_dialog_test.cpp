@@ -23,9 +23,6 @@ namespace {
 using C = SessionPrintOptionsForm::Ctrl;
 using E = CompetitionEntryForm::Ctrl;
 
-constexpr ReportOutputsAvailable kEveryOutput{
-    .printer = true, .html = true, .competitionForm = true, .competitionLabels = true, .htmlThemes = true};
-
 class SessionPrintOptionsDialogTest : public WindowTest {
 protected:
     SessionPrintOptionsDialogTest()
@@ -61,7 +58,7 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlChecked(dialog, C::SessionNotes));
         Click(dialog, C::Cancel);
     });
-    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput), 0);
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context()), 0);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionExportToHtmlFile], 1);
     EXPECT_EQ(state.sessionPrintOptions.options[kSessionNotes], 0);
 
@@ -75,7 +72,7 @@ TEST_F(SessionPrintOptionsDialogTest, ChoosesTheOutputAndAnswersOkOrCancel)
         EXPECT_FALSE(IsControlEnabled(dialog, C::EfficiencySpecifics));
         Click(dialog, C::Ok);
     });
-    EXPECT_EQ(RunSessionPrintOptionsDialog(Context(), kEveryOutput), 1);
+    EXPECT_EQ(RunSessionPrintOptionsDialog(Context()), 1);
 }
 
 // Both competition dialogs are as wide as their texts: no label wraps onto a

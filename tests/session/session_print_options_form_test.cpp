@@ -32,9 +32,6 @@ constexpr int kSections[] = {C::StyleGuidelines,      C::PreBoilSpecifics,     C
 constexpr int kMashChartOptions[] = {C::FineTempLines, C::SolidFill, C::DecoctionSpikes, C::InfusionSpikes};
 constexpr int kScales[] = {C::Scale125, C::Scale100, C::Scale75, C::Scale50};
 
-constexpr ReportOutputsAvailable kEveryOutput{
-    .printer = true, .html = true, .competitionForm = true, .competitionLabels = true, .htmlThemes = true};
-
 class SessionPrintOptionsFormTest : public ::testing::Test {
 protected:
     SessionPrintOptionsFormTest()
@@ -45,13 +42,10 @@ protected:
         recipe.grains[0] = MakeGrain("Pale Malt", "UK", 9.0f);
     }
 
-    FormDriver& Open(bool withThemes = true, const ReportOutputsAvailable& available = kEveryOutput)
+    FormDriver& Open()
     {
-        std::function<void()> themes;
-        if (withThemes)
-            themes = [this] { ++themesOpened; };
-        form = std::make_unique<SessionPrintOptionsForm>(options, recipe, programFolder, live, prompts, available,
-                                                         themes);
+        form = std::make_unique<SessionPrintOptionsForm>(options, recipe, programFolder, live, prompts,
+                                                         [this] { ++themesOpened; });
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
@@ -167,11 +161,6 @@ TEST_F(SessionPrintOptionsFormTest, HtmlOutputOffersThemesWithoutScale)
     EXPECT_TRUE(Every(kMashChartOptions, false));
     d.Click(C::MashGraph);
     EXPECT_TRUE(Every(kMashChartOptions, true));
-
-    // Without a theme editor to open the button stays off.
-    FormDriver& plain = Open(false);
-    EXPECT_TRUE(plain.Checked(C::HtmlFile));
-    EXPECT_FALSE(plain.Enabled(C::HtmlThemes));
 }
 
 TEST_F(SessionPrintOptionsFormTest, FormAndLabelsExcludeEachOther)
@@ -242,25 +231,6 @@ TEST_F(SessionPrintOptionsFormTest, CancelKeepsTheTogglesForTheRun)
     again.Click(C::SessionNotes);
     EXPECT_EQ(options.options[kSessionNotes], 1);
     EXPECT_EQ(again.Ok(), 1);
-}
-
-TEST_F(SessionPrintOptionsFormTest, OutputsWithoutAWriterCannotBeChosenAndOkWaits)
-{
-    // Only the report as text; the labels were left on.
-    options.options[kSessionAsCompetitionLabels] = 1;
-    FormDriver& d = Open(true, ReportOutputsAvailable{});
-    EXPECT_TRUE(AllDisabled({C::Printer, C::HtmlFile, C::HtmlThemes, C::AsCompetitionForm, C::Ok}));
-    EXPECT_TRUE(AllEnabled({C::AsCompetitionLabels, C::TextFile, C::Clipboard}));
-    EXPECT_EQ(d.Ok(), -1);
-    d.Click(C::AsCompetitionLabels);
-    EXPECT_TRUE(AllDisabled({C::AsCompetitionLabels, C::Ok}));
-    // Still the printer; the section boxes keep their own rules.
-    EXPECT_TRUE(d.Checked(C::Printer));
-    EXPECT_TRUE(AllEnabled({C::SessionNotes, C::Scale100}));
-    d.Click(C::Clipboard);
-    EXPECT_TRUE(d.Enabled(C::Ok));
-    EXPECT_FALSE(d.Enabled(C::Printer));
-    EXPECT_EQ(d.Ok(), 1);
 }
 
 TEST_F(SessionPrintOptionsFormTest, SaveAsDefaultAsksFirst)

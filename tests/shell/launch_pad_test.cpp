@@ -91,23 +91,6 @@ TEST(LaunchPadTest, ButtonsSendTheCommandOfTheirPicture)
     }
 }
 
-TEST(LaunchPadTest, DisabledPicturesLoseTheirColourAndMostOfTheirContrast)
-{
-    EXPECT_EQ(DisabledPictureGrey(0, 0, 0), 64);
-    EXPECT_EQ(DisabledPictureGrey(255, 255, 255), 143);
-    // Green counts most toward brightness, blue least.
-    EXPECT_EQ(DisabledPictureGrey(255, 0, 0), 87);
-    EXPECT_EQ(DisabledPictureGrey(0, 255, 0), 110);
-    EXPECT_EQ(DisabledPictureGrey(0, 0, 255), 72);
-
-    RgbImage picture{2, 1, {255, 0, 0, 10, 200, 30}};
-    FadeToDisabled(picture);
-    EXPECT_EQ(picture.pixels, (std::vector<uint8_t>{87, 87, 87, 102, 102, 102}));
-    RgbImage empty;
-    FadeToDisabled(empty);
-    EXPECT_TRUE(empty.pixels.empty());
-}
-
 TEST(LaunchPadTest, BackgroundFollowsTheThemeInEffectAndKeepsItsPathForOtherThemes)
 {
     const std::string folder = "/p/";

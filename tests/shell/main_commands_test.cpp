@@ -31,7 +31,6 @@ protected:
         state.programFolder = folder.Path() + "/";
         state.liveSettings.mashWaterPerGrain = 1.25f;
         state.liveSettings.efficiencyMethod = 0;
-        host.MakeEverythingAvailable();
     }
 
     void Command(uint16_t id)
@@ -349,35 +348,6 @@ TEST_F(MainCommandsTest, DatabasesAboutHelpAndExit)
     EXPECT_EQ(host.calls, (Calls{"modal YEASTTYPEDIALOG", "modal ABOUTDIALOG", "invalidate", "invalidate",
                                  "invalidate", "close main window"}));
     EXPECT_EQ(help.requests, (Calls{"contents", "topic 20000", "topic 12005"}));
-}
-
-TEST_F(MainCommandsTest, CommandsOfWindowsThisBuildLacksDoNothing)
-{
-    host.tools.clear();
-    host.modals.clear();
-    for (uint16_t id : {kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession, kCmdOpenSession, kCmdUnits, kCmdHopAgeing,
-                        kCmdSystemSettings, kCmdAbout, kCmdStyleDatabase, kCmdTimeLine}) {
-        EXPECT_FALSE(MainCommandAvailable(host, id)) << id;
-        Command(id);
-    }
-    EXPECT_TRUE(host.calls.empty());
-    EXPECT_TRUE(prompts.fileRequests.empty());
-    EXPECT_FALSE(state.openTools.AnyOpen());
-    for (uint16_t id : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview})
-        EXPECT_TRUE(MainCommandAvailable(host, id)) << id;
-    EXPECT_FALSE(MainCommandAvailable(host, 12345));
-
-    host.tools.insert(MainTool::Recipe);
-    EXPECT_TRUE(MainCommandAvailable(host, kCmdOpenRecipe));
-    EXPECT_FALSE(MainCommandAvailable(host, kCmdNewSession));
-
-    // Each hop command needs the hop pick for its own tool.
-    host.modals.insert(MainModal::HopAgeingPick);
-    EXPECT_TRUE(MainCommandAvailable(host, kCmdHopAgeing));
-    EXPECT_FALSE(MainCommandAvailable(host, kCmdHopIbu));
-    host.modals = {MainModal::HopPick};
-    EXPECT_FALSE(MainCommandAvailable(host, kCmdHopAgeing));
-    EXPECT_TRUE(MainCommandAvailable(host, kCmdHopIbu));
 }
 
 }  // namespace

@@ -124,23 +124,6 @@ protected:
         return window.LaunchPadWidget()->grab().toImage();
     }
     static uint32_t ColourAt(const QImage& image, int x, int y) { return ColourWordOf(image.pixelColor(x, y)); }
-    // A window for every command (made by nobody), so that every picture is
-    // drawn in its colours.
-    static void GiveEveryCommandAWindow(MainWindow& window)
-    {
-        for (const MainToolInfo& info : MainTools())
-            window.SetToolWindowFactory(info.tool, [](const WindowContext&, WindowRegistry::CommandSender) {
-                return static_cast<QWidget*>(nullptr);
-            });
-        for (std::size_t i = 0; i < kMainModalCount; ++i)
-            window.SetModalDialogRunner(static_cast<MainModal>(i), [](const WindowContext&) {});
-    }
-    // How a picture of one colour looks when its command has no window.
-    static uint32_t Greyed(uint32_t colour)
-    {
-        const uint32_t grey = DisabledPictureGrey(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-        return grey * 0x010101u;
-    }
     void Trigger(MainWindow& window, uint16_t command)
     {
         const std::vector<QAction*> actions = window.CommandActions(command);
@@ -152,7 +135,7 @@ protected:
     RecordingHelp help;
 };
 
-TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
+TEST_F(MainWindowTest, TitleSizeAndMenus)
 {
     PutReadyFolder();
     auto window = Make();
@@ -175,18 +158,6 @@ TEST_F(MainWindowTest, TitleSizeMenusAndTheCommandsThatHaveAWindow)
     EXPECT_EQ(window->CommandActions(kCmdAlcohol)[1]->text().toStdString(),
               "% &Alcohol, Attenuation and Residual Extract");
 
-    // Only what needs no window of a later part is enabled.
-    const std::set<uint16_t> enabled = {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview};
-    for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdNewRecipe,
-                             kCmdOpenSession, kCmdUnits, kCmdSystemSettings, kCmdStyleDatabase, kCmdAbout,
-                             kCmdTimeLine, kCmdRefractometerAlcohol}) {
-        for (QAction* action : window->CommandActions(command))
-            EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
-    }
-    // A factory makes its commands available.
-    window->SetToolWindowFactory(MainTool::Units,
-                                 [](const WindowContext&, WindowRegistry::CommandSender) { return new QWidget; });
-    EXPECT_TRUE(window->CommandActions(kCmdUnits)[0]->isEnabled());
 }
 
 // What the start-up registers: the settings, the about box and the six
@@ -196,27 +167,6 @@ TEST_F(MainWindowTest, TheProgramsWindowsRegisterTheirCommandsAndRunOverTheMainW
     PutReadyFolder();
     auto window = Make();
     RegisterProgramWindows(*window);
-
-    const std::set<uint16_t> enabled = {
-        kCmdExit,          kCmdHelpContents,  kCmdTutorials,    kCmdRefractometerOverview, kCmdSystemSettings,
-        kCmdAbout,         kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase,           kCmdYeastDatabase,
-        kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe,    kCmdOpenRecipe,            kCmdStrikeTemperature,
-        kCmdMashDesigner,  kCmdNewSession,    kCmdOpenSession,  kCmdHydrometer,            kCmdCarbonation,
-        kCmdTimeLine,      kCmdUnits,         kCmdAlcohol,      kCmdDateCalculator,        kCmdHopIbu,
-        kCmdDilution,      kCmdBoilOff,
-        kCmdWaterProfile, kCmdWaterNeeded,
-        kCmdRefractometerWort, kCmdRefractometerFermenting, kCmdRefractometerAlcohol, kCmdRefractometerCalibration};
-    for (uint16_t command : {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview, kCmdSystemSettings,
-                             kCmdAbout, kCmdStyleDatabase, kCmdMaltDatabase, kCmdHopDatabase, kCmdYeastDatabase,
-                             kCmdWaterDatabase, kCmdExtraDatabase, kCmdNewRecipe, kCmdOpenRecipe, kCmdNewSession,
-                             kCmdOpenSession, kCmdUnits, kCmdTimeLine, kCmdRefractometerAlcohol, kCmdHopIbu,
-                             kCmdStrikeTemperature, kCmdMashDesigner, kCmdHydrometer, kCmdCarbonation, kCmdAlcohol,
-                             kCmdDateCalculator, kCmdDilution, kCmdBoilOff,
-                             kCmdWaterProfile, kCmdWaterNeeded,
-                             kCmdRefractometerWort, kCmdRefractometerFermenting, kCmdRefractometerCalibration}) {
-        for (QAction* action : window->CommandActions(command))
-            EXPECT_EQ(action->isEnabled(), enabled.count(command) != 0) << command;
-    }
 
     const QWidget* owner = nullptr;
     const ScreenColourBrushes* colours = nullptr;
@@ -239,25 +189,28 @@ TEST_F(MainWindowTest, EveryMenuCommandAndPictureHasItsWindow)
     PutReadyFolder(0);
     auto window = Make();
     RegisterProgramWindows(*window);
+    // Exit and the help commands open no window of their own.
+    const std::set<uint16_t> windowless = {kCmdExit, kCmdHelpContents, kCmdTutorials, kCmdRefractometerOverview};
+    const auto hasWindow = [&](uint16_t command) {
+        if (const std::optional<MainTool> tool = ToolOfCommand(command))
+            return window->HasToolWindow(*tool);
+        if (const std::optional<MainModal> dialog = ModalOfCommand(command))
+            return window->HasModalDialog(*dialog);
+        return windowless.count(command) != 0;
+    };
     std::function<void(std::span<const MenuEntry>)> check = [&](std::span<const MenuEntry> entries) {
         for (const MenuEntry& entry : entries) {
             if (entry.kind == MenuEntryKind::Submenu) {
                 check(entry.Entries());
             } else if (entry.kind == MenuEntryKind::Command) {
-                const std::vector<QAction*> actions = window->CommandActions(entry.command);
-                EXPECT_FALSE(actions.empty()) << entry.text;
-                for (QAction* action : actions)
-                    EXPECT_TRUE(action->isEnabled()) << entry.text;
+                EXPECT_FALSE(window->CommandActions(entry.command).empty()) << entry.text;
+                EXPECT_TRUE(hasWindow(entry.command)) << entry.text;
             }
         }
     };
     check(GraphicsMenu());
-    // No picture is greyed.
-    window->show();
-    const QImage image = Painted(*window);
-    const LaunchPadOrigin origin = window->Pad().origin;
     for (const LaunchPadButton& b : LaunchPadButtons())
-        EXPECT_EQ(ColourAt(image, origin.x + b.x + 10, origin.y + b.y + 10), ButtonArtColour(b, 1)) << b.picture;
+        EXPECT_TRUE(hasWindow(b.command)) << b.picture;
 }
 
 TEST_F(MainWindowTest, NewSessionMakesTheSessionWindowWhichTellsTheMainWindowItClosed)
@@ -581,7 +534,6 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     PutReadyFolder(4);
     auto window = Make();
     ASSERT_TRUE(prompts.messages.empty());
-    GiveEveryCommandAWindow(*window);
     const QImage image = Painted(*window);
     EXPECT_EQ(window->Pad().origin, (LaunchPadOrigin{0, 0}));
     EXPECT_EQ(ColourAt(image, 3, 3), BackgroundColour(3));
@@ -591,50 +543,6 @@ TEST_F(MainWindowTest, ThemeFourPaintsTheStainlessButtonsOnTheStainlessBackgroun
     }
     // Between the pictures the background shows.
     EXPECT_EQ(ColourAt(image, 231, 200), BackgroundColour(3));
-}
-
-TEST_F(MainWindowTest, PicturesOfCommandsWithoutAWindowAreGreyedAndDoNothing)
-{
-    PutReadyFolder(0);
-    auto window = Make();
-    int databaseRuns = 0;
-    for (const MainModal database : {MainModal::StyleDatabase, MainModal::MaltDatabase, MainModal::HopDatabase,
-                                     MainModal::YeastDatabase, MainModal::WaterDatabase, MainModal::ExtraDatabase})
-        window->SetModalDialogRunner(database, [&](const WindowContext&) { ++databaseRuns; });
-    window->show();
-    QImage image = Painted(*window);
-    const LaunchPadOrigin origin = window->Pad().origin;
-    auto shown = [&](const LaunchPadButton& b) { return ColourAt(image, origin.x + b.x + 10, origin.y + b.y + 10); };
-    int greyed = 0;
-    for (const LaunchPadButton& b : LaunchPadButtons()) {
-        const uint32_t art = ButtonArtColour(b, 1);
-        ASSERT_NE(Greyed(art), art) << b.picture;
-        if (std::string(b.picture).starts_with("db")) {
-            EXPECT_EQ(shown(b), art) << b.picture;
-        } else {
-            EXPECT_EQ(shown(b), Greyed(art)) << b.picture;
-            ++greyed;
-        }
-    }
-    EXPECT_EQ(greyed, 16);
-
-    // A click on a greyed picture does nothing; on a live one its command runs.
-    QWidget* view = window->LaunchPadWidget();
-    const LaunchPadButton& units = LaunchPadButtons()[4];
-    const LaunchPadButton& styles = LaunchPadButtons()[16];
-    ASSERT_STREQ(units.picture, "cb01");
-    ASSERT_STREQ(styles.picture, "db01");
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(origin.x + units.x + 10, origin.y + units.y + 10));
-    EXPECT_FALSE(state.openTools.AnyOpen());
-    EXPECT_TRUE(prompts.messages.empty());
-    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(origin.x + styles.x + 10, origin.y + styles.y + 10));
-    EXPECT_EQ(databaseRuns, 1);
-
-    // A command that gets its window gets its colours.
-    window->SetToolWindowFactory(MainTool::Units,
-                                 [](const WindowContext&, WindowRegistry::CommandSender) { return new QWidget; });
-    image = Painted(*window);
-    EXPECT_EQ(shown(units), ButtonArtColour(units, 1));
 }
 
 TEST_F(MainWindowTest, ANewThemeInEffectBringsItsBackgroundWithoutReadingItWhilePainting)
@@ -825,8 +733,6 @@ TEST_F(MainWindowTest, EachDatabasesCommandOpensItsMaintenanceDialogListingTheDe
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
-        for (QAction* action : window->CommandActions(c.command))
-            EXPECT_TRUE(action->isEnabled());
         Opened opened;
         expectDialog(c.listId, opened);
         Trigger(*window, c.command);

@@ -1,11 +1,9 @@
 #pragma once
 // A main window without a window, for the tests of its commands, start-up
-// and shutdown: records every request as a line of text, and has the tools
-// and dialogs a test makes available.
+// and shutdown: records every request as a line of text.
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +14,6 @@ namespace kettrel::testing {
 
 class FakeMainWindowHost : public MainWindowHost {
 public:
-    // Every tool and dialog available.
-    void MakeEverythingAvailable()
-    {
-        for (const MainToolInfo& info : MainTools())
-            tools.insert(info.tool);
-        for (std::size_t i = 0; i < kMainModalCount; ++i)
-            modals.insert(static_cast<MainModal>(i));
-    }
-
     void CreateScreenColourBrushes() override { calls.push_back("create brushes"); }
     void MoveMainWindow(int32_t left, int32_t top) override
     {
@@ -43,8 +32,6 @@ public:
     }
     std::vector<WindowRect> ScreenAreas() override { return screens; }
 
-    bool HasToolWindow(MainTool tool) const override { return tools.count(tool) != 0; }
-    bool HasModalDialog(MainModal dialog) const override { return modals.count(dialog) != 0; }
     void CreateToolWindow(MainTool tool) override { calls.push_back(std::string("create ") + Name(tool)); }
     void BringToolWindowForward(MainTool tool) override { calls.push_back(std::string("forward ") + Name(tool)); }
     void EmptyWindowSlot(ModelessSlot slot) override
@@ -70,8 +57,6 @@ public:
 
     static const char* Name(MainTool tool) { return MainToolInfoOf(tool).templateName; }
 
-    std::set<MainTool> tools;
-    std::set<MainModal> modals;
     std::vector<std::string> calls;
     std::function<void(MainModal)> onModal;
     // What a tool's window does when asked to close.

@@ -16,10 +16,9 @@ class ScriptedOutputDialogs : public ReportOutputDialogs {
 public:
     explicit ScriptedOutputDialogs(Options& options) : options_(options) {}
 
-    bool RunPrintOptions(const ReportOutputsAvailable& available) override
+    bool RunPrintOptions() override
     {
         ++optionDialogs;
-        offered = available;
         if (choose)
             choose(options_);
         return optionsOk;
@@ -34,7 +33,6 @@ public:
     bool optionsOk = true;
     bool competitionOk = true;
     int optionDialogs = 0;
-    ReportOutputsAvailable offered;
     std::vector<CompetitionDialogMode> competitionModes;
 
 private:
