@@ -13,12 +13,10 @@ anything in src/.
 Project includes are checked whether written "folder/x.h" or <folder/x.h>; a
 name without a folder is the including file's own folder.
 
-A breach listed in the allow-list (default: layer_allow.txt beside this
-script) is let through while it is being moved out; an entry that no longer
-matches a breach is itself a failure, so the list only shrinks. Each breach is
-printed as file:line and the check fails.
+There is no exception: each breach is printed as file:line and the check
+fails.
 
-Usage: layer_check.py SRC_DIR [ALLOW_LIST]
+Usage: layer_check.py SRC_DIR
 """
 import os
 import re
@@ -51,9 +49,6 @@ QT_HEADER = re.compile(r"^(Q[A-Za-z0-9]*|Qt[A-Za-z]+/.*|q[a-z0-9_]+\.h)$")
 WINDOW_NAME = re.compile(r"_(window|dialog|page)\.(h|cpp)$")
 TEMPLATE = re.compile(r"^ui_[^/]*\.h$")
 
-DEFAULT_ALLOW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "layer_allow.txt")
-
-
 def is_window(folder, name):
     """Whether src/folder/name (folder None: src/name) is window code."""
     return folder in (WINDOW_FOLDER, None) or bool(WINDOW_NAME.search(name))
@@ -62,8 +57,7 @@ def is_window(folder, name):
 def breach(folder, target, quoted):
     """What is wrong with logic in `folder` including `target`, or None.
 
-    Returns (message, key): the key is the project path of the target, as the
-    allow-list names it."""
+    Returns (message, key): the key is the project path of the target."""
     if TEMPLATE.match(target):
         return f"logic includes the window template {target}", target
     if QT_HEADER.match(target):
@@ -112,29 +106,9 @@ def check_file(path, folder, name, rel):
     return problems
 
 
-def read_allow_list(path):
-    """The allowed breaches: (file, target) from lines "src/folder/file target"."""
-    allowed = {}
-    if not os.path.exists(path):
-        return allowed, []
+def check(src):
+    """Every breach in the tree under src."""
     problems = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            fields = line.split()
-            if len(fields) != 2:
-                problems.append(f"{path}:{number}: write one file and the header it includes")
-                continue
-            allowed[(fields[0], fields[1])] = number
-    return allowed, problems
-
-
-def check(src, allow_path):
-    """Every breach in the tree under src, with unneeded allow-list entries."""
-    allowed, problems = read_allow_list(allow_path)
-    used = set()
     for dirpath, dirs, files in os.walk(src):
         dirs.sort()
         rel_dir = os.path.relpath(dirpath, src)
@@ -150,23 +124,15 @@ def check(src, allow_path):
             if not name.endswith((".h", ".cpp")):
                 continue
             rel = "src/" + (f"{folder}/{name}" if folder else name)
-            for message, key in check_file(os.path.join(dirpath, name), folder, name, rel):
-                if key in allowed:
-                    used.add(key)
-                else:
-                    problems.append(message)
-    for key, number in sorted(allowed.items(), key=lambda item: item[1]):
-        if key not in used:
-            problems.append(f"{allow_path}:{number}: {key[0]} no longer includes {key[1]}: "
-                            "remove the entry")
+            for message, _ in check_file(os.path.join(dirpath, name), folder, name, rel):
+                problems.append(message)
     return problems
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) != 2:
         sys.exit(__doc__)
-    allow_path = sys.argv[2] if len(sys.argv) == 3 else DEFAULT_ALLOW
-    problems = check(sys.argv[1], allow_path)
+    problems = check(sys.argv[1])
     for problem in problems:
         print(problem)
     if problems:

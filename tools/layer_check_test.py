@@ -44,7 +44,7 @@ def write_tree(root, files):
 
 
 class LayerCheckTest(unittest.TestCase):
-    def run_check(self, planted=None, allow=None, command_line=False):
+    def run_check(self, planted=None, command_line=False):
         """Checks the clean tree with `planted` includes put first in their
         files; returns the exit code (0 or 1) and the output."""
         files = {rel: list(includes) for rel, includes in CLEAN.items()}
@@ -53,14 +53,11 @@ class LayerCheckTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             write_tree(root, files)
             src = os.path.join(root, "src")
-            allow_path = os.path.join(root, "allow.txt")
-            with open(allow_path, "w", encoding="utf-8") as f:
-                f.write("# allowed while moving\n" + "".join(line + "\n" for line in allow or []))
             if command_line:
-                result = subprocess.run([sys.executable, CHECK, src, allow_path],
+                result = subprocess.run([sys.executable, CHECK, src],
                                         capture_output=True, text=True)
                 return result.returncode, result.stdout
-            problems = layer_check.check(src, allow_path)
+            problems = layer_check.check(src)
         return int(bool(problems)), "".join(problem + "\n" for problem in problems)
 
     def test_clean_tree_passes(self):
@@ -103,28 +100,6 @@ class LayerCheckTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("src/model/form.h:1: logic includes the Qt header QString\n"
                       "1 breach(es) of the layers", out)
-
-    def test_allow_list_lets_its_entry_through_and_only_that(self):
-        planted = {"shell/main_commands.cpp": '"shell/program_state.h"'}
-        code, out = self.run_check(planted, ["src/shell/main_commands.cpp shell/program_state.h"])
-        self.assertEqual((code, out), (0, ""))
-
-        # The same header from another file is still a breach.
-        code, out = self.run_check({"session/session_form.cpp": '"shell/program_state.h"'},
-                                   ["src/shell/main_commands.cpp shell/program_state.h"])
-        self.assertEqual(code, 1)
-        self.assertIn("src/session/session_form.cpp:1: logic includes the program state", out)
-
-    def test_an_entry_no_longer_needed_fails(self):
-        code, out = self.run_check(allow=["src/shell/main_commands.cpp shell/program_state.h"])
-        self.assertEqual(code, 1)
-        self.assertIn("allow.txt:2: src/shell/main_commands.cpp no longer includes "
-                      "shell/program_state.h: remove the entry", out)
-
-    def test_a_malformed_entry_fails(self):
-        code, out = self.run_check(allow=["src/shell/main_commands.cpp"])
-        self.assertEqual(code, 1)
-        self.assertIn("allow.txt:2: write one file and the header it includes", out)
 
 
 if __name__ == "__main__":

@@ -27,7 +27,7 @@ WindowContext Painted(WindowContext context, const ScreenColourBrushes& brushes)
 }  // namespace
 
 SystemSettingsDialog::SystemSettingsDialog(const WindowContext& context, ScreenColourBrushes& brushes)
-    : FormDialog(Painted(context, brushes)), brushes_(brushes), form_(context.state, context.prompts, *this)
+    : FormDialog(Painted(context, brushes)), brushes_(brushes), form_(SystemSettingsPartsOf(context.state), context.prompts, *this)
 {
     Ui::SystemDefaultDialog().setupUi(this);
     PlaceOverMainWindow();

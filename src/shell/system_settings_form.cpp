@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -12,12 +11,13 @@ using Ctrl = SystemSettingsForm::Ctrl;
 
 }  // namespace
 
-SystemSettingsForm::SystemSettingsForm(ProgramState& state, Prompts& prompts, SystemSettingsWindows& windows)
-    : Form(state.liveSettings, Frame{1, 2, Ctrl::Help, kHelpTopic, 0}),
-      state_(state),
+SystemSettingsForm::SystemSettingsForm(const SystemSettingsParts& parts, Prompts& prompts,
+                                       SystemSettingsWindows& windows)
+    : Form(parts.live, Frame{1, 2, Ctrl::Help, kHelpTopic, 0}),
+      parts_(parts),
       prompts_(prompts),
       windows_(windows),
-      snapshot_(TakeSettingsSnapshot(SystemSettingsPartsOf(state)))
+      snapshot_(TakeSettingsSnapshot(parts))
 {
     AddText(TextField(Ctrl::BrewerName, kBrewerNameChars));
     AddText(TextField(Ctrl::AssistantBrewerName, kBrewerNameChars));
@@ -26,7 +26,7 @@ SystemSettingsForm::SystemSettingsForm(ProgramState& state, Prompts& prompts, Sy
 FormUpdate SystemSettingsForm::Open()
 {
     FormUpdate update;
-    const SettingsBlock& block = state_.settingsBlock;
+    const SettingsBlock& block = parts_.block;
     update.Check(Ctrl::Today, block.sessionDateTomorrow == 0);
     update.Check(Ctrl::Tomorrow, block.sessionDateTomorrow == 1);
     update.Check(Ctrl::Aha, block.styleSetIsBjcp == 0);
@@ -39,7 +39,7 @@ FormUpdate SystemSettingsForm::Open()
 FormUpdate SystemSettingsForm::Clicked(int ctrl)
 {
     FormUpdate update;
-    SettingsBlock& block = state_.settingsBlock;
+    SettingsBlock& block = parts_.block;
     switch (ctrl) {
     case Ctrl::Today:
     case Ctrl::Tomorrow:
@@ -54,16 +54,16 @@ FormUpdate SystemSettingsForm::Clicked(int ctrl)
         update.Check(Ctrl::Bjcp, ctrl == Ctrl::Bjcp);
         break;
     case Ctrl::SaveAsDefault:
-        SaveSettingsAsDefault(SystemSettingsPartsOf(state_), prompts_, Text(Ctrl::BrewerName),
+        SaveSettingsAsDefault(parts_, prompts_, Text(Ctrl::BrewerName),
                               Text(Ctrl::AssistantBrewerName));
         break;
     // The dialog's own fields keep what they show, so that OK stores the
     // names shown over the loaded ones.
     case Ctrl::LoadFromFile:
-        if (LoadSettingsFromFile(SystemSettingsPartsOf(state_), prompts_))
+        if (LoadSettingsFromFile(parts_, prompts_))
             windows_.RebuildBrushes();
         break;
-    case Ctrl::SaveToFile: SaveSettingsToFile(SystemSettingsPartsOf(state_), prompts_); break;
+    case Ctrl::SaveToFile: SaveSettingsToFile(parts_, prompts_); break;
     default:
         if (std::find(std::begin(Ctrl::Pages), std::end(Ctrl::Pages), ctrl) != std::end(Ctrl::Pages))
             windows_.RunPage(ctrl);
@@ -74,13 +74,13 @@ FormUpdate SystemSettingsForm::Clicked(int ctrl)
 
 FormUpdate SystemSettingsForm::Ok()
 {
-    AcceptSystemSettings(SystemSettingsPartsOf(state_), Text(Ctrl::BrewerName), Text(Ctrl::AssistantBrewerName));
+    AcceptSystemSettings(parts_, Text(Ctrl::BrewerName), Text(Ctrl::AssistantBrewerName));
     return Form::Ok();
 }
 
 FormUpdate SystemSettingsForm::Cancel()
 {
-    RestoreSettingsSnapshot(SystemSettingsPartsOf(state_), snapshot_);
+    RestoreSettingsSnapshot(parts_, snapshot_);
     windows_.RebuildBrushes();
     return Form::Cancel();
 }

@@ -14,7 +14,6 @@
 namespace kettrel {
 
 class Prompts;
-struct ProgramState;
 
 // What the dialog opens and repaints, which its window does.
 class SystemSettingsWindows {
@@ -54,7 +53,7 @@ public:
     };
     static constexpr int32_t kHelpTopic = 60000;
 
-    SystemSettingsForm(ProgramState& state, Prompts& prompts, SystemSettingsWindows& windows);
+    SystemSettingsForm(const SystemSettingsParts& parts, Prompts& prompts, SystemSettingsWindows& windows);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -64,7 +63,7 @@ public:
     FormUpdate Cancel() override;
 
 private:
-    ProgramState& state_;
+    SystemSettingsParts parts_;
     Prompts& prompts_;
     SystemSettingsWindows& windows_;
     const SettingsSnapshot snapshot_;

@@ -56,7 +56,7 @@ TEST_F(SystemSettingsFormTest, OpensWithTheBlocksNamesAndChoices)
     state.settingsBlock.sessionDateTomorrow = 1;
     state.settingsBlock.styleSetIsBjcp = 0;
     SetText(state.settingsBlock.assistantBrewerName, "Bo");
-    SystemSettingsForm form(state, prompts, windows);
+    SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
     FormDriver d(form);
     EXPECT_EQ(d.Text(Ctrl::BrewerName), "Ann");
     EXPECT_EQ(d.Text(Ctrl::AssistantBrewerName), "Bo");
@@ -84,7 +84,7 @@ TEST_F(SystemSettingsFormTest, OpensWithTheBlocksNamesAndChoices)
 
 TEST_F(SystemSettingsFormTest, OkCommitsTheNamesAndAPagesChangesForThisRun)
 {
-    SystemSettingsForm form(state, prompts, windows);
+    SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
     FormDriver d(form);
     d.Replace(Ctrl::BrewerName, std::string(300, 'z'));  // the field takes 252
     d.Replace(Ctrl::AssistantBrewerName, "Bo");
@@ -103,7 +103,7 @@ TEST_F(SystemSettingsFormTest, OkCommitsTheNamesAndAPagesChangesForThisRun)
 TEST_F(SystemSettingsFormTest, SaveAsDefaultThenCancelKeepsTheFileButNotTheChanges)
 {
     const LiveSettings liveBefore = state.liveSettings;
-    SystemSettingsForm form(state, prompts, windows);
+    SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
     FormDriver d(form);
     d.Replace(Ctrl::BrewerName, "Cy");
     state.settingsBlock.jpgQuality = 55;      // as a page leaves it
@@ -128,7 +128,7 @@ TEST_F(SystemSettingsFormTest, SaveAsDefaultThenCancelKeepsTheFileButNotTheChang
 
 TEST_F(SystemSettingsFormTest, SaveToFileHoldsTheNameLastCommittedNotTheOneTyped)
 {
-    SystemSettingsForm form(state, prompts, windows);
+    SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
     FormDriver d(form);
     d.Replace(Ctrl::BrewerName, "Typed");
     prompts.pathAnswers = {folder.File("mine.kss")};
@@ -146,7 +146,7 @@ TEST_F(SystemSettingsFormTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNamesSh
     ASSERT_TRUE(WriteFileSafely(folder.File("other.kss"), EncodeSettingsBlock(other)));
     const LiveSettings liveBefore = state.liveSettings;
     {
-        SystemSettingsForm form(state, prompts, windows);
+        SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
         FormDriver d(form);
         prompts.pathAnswers = {folder.File("other.kss")};
         d.Click(Ctrl::LoadFromFile);
@@ -161,7 +161,7 @@ TEST_F(SystemSettingsFormTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNamesSh
     EXPECT_EQ(state.liveSettings.fahrenheit, liveBefore.fahrenheit);
     EXPECT_EQ(TextOf(state.settingsBlock.brewerName), "Ann");
 
-    SystemSettingsForm form(state, prompts, windows);
+    SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
     FormDriver d(form);
     prompts.pathAnswers = {folder.File("other.kss")};
     d.Click(Ctrl::LoadFromFile);
@@ -172,7 +172,7 @@ TEST_F(SystemSettingsFormTest, LoadFromFileIsLiveUntilCancelAndOkKeepsTheNamesSh
 
 TEST_F(SystemSettingsFormTest, LoadOfAnUnreadableFileReportsItAndChangesNothing)
 {
-    SystemSettingsForm form(state, prompts, windows);
+    SystemSettingsForm form(SystemSettingsPartsOf(state), prompts, windows);
     FormDriver d(form);
     const std::vector<uint8_t> blockBefore = EncodeSettingsBlock(state.settingsBlock);
     prompts.pathAnswers = {folder.File("missing.kss")};
