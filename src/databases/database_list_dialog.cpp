@@ -4,31 +4,39 @@
 
 #include <vector>
 
-#include "databases/database_list_state.h"
 #include "model/settings.h"
 #include "platform/controls.h"
 #include "platform/list_headings.h"
-#include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
+#include "platform/window_geometry.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
-DatabaseListDialog::DatabaseListDialog(QWidget* owner) : QDialog(owner) {}
+DatabaseListDialog::DatabaseListDialog(const WindowContext& context, std::size_t positionSlot)
+    : FormDialog(context), slot_(positionSlot)
+{
+}
 
 DatabaseListDialog::~DatabaseListDialog() = default;
 
-void DatabaseListDialog::SetUpList(PickKind kind, int listId, std::span<const int> tabStops)
+void DatabaseListDialog::RememberPosition()
 {
-    listBox_ = FindControl<TabListBox>(this, listId);
+    RememberWindowPos(this, slot_, Context().state);
+}
+
+void DatabaseListDialog::BindList(DatabaseListForm& form, PickKind kind, std::span<const int> tabStops,
+                                  TemplateSize size)
+{
+    const int listId = form.ListId();
+    auto* list = FindControl<TabListBox>(this, listId);
     std::vector<int> headingIds;
     for (const PickHeading& heading : PickHeadings(kind))
         headingIds.push_back(heading.ctrlId);
-    headedList_ = std::make_unique<ListWithHeadings>(this, listBox_, headingIds, PickBlankHeadings(kind));
-    listBox_->SetTabStops(std::vector<int>(tabStops.begin(), tabStops.end()));
-}
+    headedList_ = std::make_unique<ListWithHeadings>(this, list, headingIds, PickBlankHeadings(kind));
+    list->SetTabStops(std::vector<int>(tabStops.begin(), tabStops.end()));
 
-void DatabaseListDialog::ShowUnitHeadings(PickKind kind, const LiveSettings& live)
-{
+    const LiveSettings& live = Context().state.liveSettings;
     if (kind == PickKind::Malt) {
         SetControlText(this, kMaltStockHeadingId, MaltStockHeading(live));
         SetControlText(this, kMaltColourHeadingId, MaltColourHeading(live));
@@ -36,33 +44,12 @@ void DatabaseListDialog::ShowUnitHeadings(PickKind kind, const LiveSettings& liv
     } else if (kind == PickKind::Hop) {
         SetControlText(this, kHopStockHeadingId, HopStockHeading(live));
     }
-}
-
-void DatabaseListDialog::ForwardSelection(DatabaseListState& list, std::function<void()> doubleClicked)
-{
-    connect(listBox_, &TabListBox::lineSelected, this, [&list](int line) { list.SelectLine(line); });
-    // The click before a double-click selected the line already; a
-    // double-click on the list always comes with the focus on the list.
-    connect(listBox_, &QListWidget::itemDoubleClicked, this,
-            [this, &list, doubleClicked = std::move(doubleClicked)](QListWidgetItem* item) {
-                list.SelectLine(listBox_->row(item));
-                doubleClicked();
-            });
-}
-
-void DatabaseListDialog::ShowListLines(const DatabaseListState& list)
-{
-    headedList_->Show(list.Lines(), list.FillCount(), list.SelectedLine());
-}
-
-void DatabaseListDialog::UseListColours(const ScreenColourBrushes& brushes, const LiveSettings& live)
-{
-    UseScreenColours(listBox_, kPickListBoxColours, brushes, live);
-}
-
-void DatabaseListDialog::SizeAsTemplate(TemplateSize size)
-{
+    PaintControl(listId, kPickListBoxColours);
+    // The click before a double-click selected the line already. (Not
+    // "activated", which some styles raise on a single click.)
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, listId] { Command(listId); });
     headedList_->SizeAsTemplate(size.width, size.height);
+    Bind(form, slot_);
 }
 
 }  // namespace kettrel

@@ -1,24 +1,22 @@
 #pragma once
-// What the pick and maintenance windows of a database share beyond the list
-// under its heading buttons (list_headings.h): the template's list set up for
-// the database, the malt and hop headings in the present units, the user's
-// selection and double-clicks forwarded to the list's logic and its lines
-// shown as the logic keeps them.
+// What the pick and maintenance windows of a database share beyond their
+// form (database_list_form.h): the template's list box under its heading
+// buttons (list_headings.h) with the database's tab stops, the malt and hop
+// headings in the present units, the list colours, a double-click on a line
+// routed to the form as a click on the list, the size of the template and
+// the window's position slot.
 
-#include <QDialog>
-
-#include <functional>
+#include <cstddef>
 #include <memory>
 #include <span>
 
+#include "databases/database_list_form.h"
 #include "databases/pick_logic.h"
+#include "platform/form_dialog.h"
 
 namespace kettrel {
 
-class DatabaseListState;
 class ListWithHeadings;
-class ScreenColourBrushes;
-class TabListBox;
 
 // A template's size in dialog units.
 struct TemplateSize {
@@ -26,34 +24,26 @@ struct TemplateSize {
     int height;
 };
 
-class DatabaseListDialog : public QDialog {
+class DatabaseListDialog : public FormDialog, public DatabaseListWindow {
 public:
     ~DatabaseListDialog() override;
 
+    void RememberPosition() override;
+
 protected:
-    explicit DatabaseListDialog(QWidget* owner);
+    // Placed by, and remembered in, the position slot.
+    DatabaseListDialog(const WindowContext& context, std::size_t positionSlot);
 
-    // Once the template is set up: finds the list box `listId`, lays the
-    // database's heading buttons (PickHeadings, PickBlankHeadings) over it
-    // and gives it its tab stops.
-    void SetUpList(PickKind kind, int listId, std::span<const int> tabStops);
-    // The malt potential, colour and stock headings and the hop stock
-    // heading in the units of `live`; the other lists have none.
-    void ShowUnitHeadings(PickKind kind, const LiveSettings& live);
-    // A selected line goes to `list`; a double-click selects its line there
-    // first and then runs `doubleClicked`.
-    void ForwardSelection(DatabaseListState& list, std::function<void()> doubleClicked);
-    // Loads the list box again when the lines were refilled (or patched),
-    // and selects the selected line.
-    void ShowListLines(const DatabaseListState& list);
-    // The list in the list colours.
-    void UseListColours(const ScreenColourBrushes& brushes, const LiveSettings& live);
-    void SizeAsTemplate(TemplateSize size);
-
-    TabListBox* listBox_ = nullptr;
+    // Once the template is set up: lays the database's heading buttons
+    // (PickHeadings, PickBlankHeadings) over the list box `listId`, gives it
+    // its tab stops and colours, shows the unit headings and sizes the
+    // window as its template (after the unit headings, whose lines change
+    // the size); then binds the form, which shows the rest.
+    void BindList(DatabaseListForm& form, PickKind kind, std::span<const int> tabStops, TemplateSize size);
 
 private:
     std::unique_ptr<ListWithHeadings> headedList_;
+    std::size_t slot_;
 };
 
 }  // namespace kettrel

@@ -3,11 +3,7 @@
 #include "databases/entry_dialogs.h"
 #include "databases/maintenance_dialogs.h"
 #include "platform/controls.h"
-#include "platform/screen_colours.h"
-#include "platform/text_convert.h"
-#include "platform/window_buttons.h"
 #include "platform/window_context.h"
-#include "platform/window_geometry.h"
 #include "platform/window_registry.h"
 #include "shell/program_state.h"
 #include "ui_extratypedialog.h"
@@ -75,125 +71,15 @@ private:
 };
 
 MaintenanceDialog::MaintenanceDialog(MaintenanceKind kind, const WindowContext& context)
-    : DatabaseListDialog(context.owner), kind_(kind), context_(context), state_(context.state),
+    : DatabaseListDialog(context, MaintenancePositionSlot(kind)),
       editors_(std::make_unique<WindowEditors>(context.Over(this))),
-      list_(MakeMaintenanceList(kind, MaintenancePartsOf(state_), context.prompts, *editors_)), result_(MaintenanceDialogResult(kind))
+      form_(kind, MaintenancePartsOf(context.state), context.prompts, *editors_, *this)
 {
     SetUpTemplate(kind, this);
-    SetUpList(kind, MaintenanceListId(kind), MaintenanceTabStops(kind));
-
-    list_->Open();
-
-    const LiveSettings& live = state_.liveSettings;
-    ShowUnitHeadings(kind, live);
-    ShowState();
-
-    for (const PickHeading& heading : PickHeadings(kind)) {
-        OnClicked(this, heading.ctrlId, [this, heading] { Run([&] { list_->ClickHeading(heading.column); }); });
-    }
-    for (const PickFilterButton& button : MaintenanceFilterButtons(kind)) {
-        OnClicked(this, button.ctrlId, [this, button] { Run([&] { list_->SetFilter(button.value); }); });
-    }
-    if (list_->HasFilters())
-        OnClicked(this, kMaintenanceInStockOnlyId, [this] { Run([&] { list_->ToggleInStockOnly(); }); });
-    if (StyleMaintenanceOf(*list_) != nullptr) {
-        OnClicked(this, kStyleMaintenanceAhaId,
-                  [this] { Run([&] { StyleMaintenanceOf(*list_)->SwitchSet(StyleSet::Aha); }); });
-        OnClicked(this, kStyleMaintenanceBjcpId,
-                  [this] { Run([&] { StyleMaintenanceOf(*list_)->SwitchSet(StyleSet::Bjcp); }); });
-    }
-
-    const MaintenanceButtonIds buttons = MaintenanceButtons(kind);
-    OnClicked(this, buttons.newId, [this] { Run([&] { list_->New(); }); });
-    if (buttons.cloneId != 0)
-        OnClicked(this, buttons.cloneId, [this] { Run([&] { list_->Clone(); }); });
-    OnClicked(this, buttons.editId, [this] { Run([&] { list_->Edit(); }); });
-    OnClicked(this, buttons.deleteId, [this] { Run([&] { list_->Delete(); }); });
-    if (buttons.inventoryId != 0)
-        OnClicked(this, buttons.inventoryId, [this] { Run([&] { list_->Inventory(); }); });
-    OnClicked(this, buttons.importId, [this] { Run([&] { list_->Import(); }); });
-    OnClicked(this, kMaintenanceSaveId, [this] { Run([&] { list_->Save(); }); });
-    OnClicked(this, kMaintenancePrintId, [this] {
-        Run([&] {
-            PrintFromWindow(this, state_, context_.prompts,
-                            [this](PrintState&, PrinterChooser& printers) { list_->Print(printers); });
-        });
-    });
-    OnClicked(this, kMaintenanceHelpId, [this] { ShowHelpTopic(context_.help, MaintenanceHelpTopic(kind_)); });
-    OnClicked(this, kMaintenanceOkId, [this] { Leave(true); });
-
-    // A double-click comes with the focus on the list: it edits the line's
-    // record.
-    ForwardSelection(*list_, [this] {
-        if (list_->DoubleClickEdits())
-            Run([&] { list_->Edit(); });
-    });
-
-    if (context.colours != nullptr && context.colours->Created()) {
-        UseListColours(*context.colours, live);
-    } else {
-        ScreenColourBrushes own;
-        own.Rebuild(kPickListBoxColours, live);
-        UseListColours(own, live);
-    }
-    SetPrinterIconButton(this, kMaintenancePrintId, live);
-    SetHelpIconButton(this, kMaintenanceHelpId, live);
-    SizeAsTemplate(TemplateSizeOf(kind));
-    PlaceWindowOverParent(this, MaintenancePositionSlot(kind), state_);
+    BindList(form_, kind, MaintenanceTabStops(kind), TemplateSizeOf(kind));
 }
 
 MaintenanceDialog::~MaintenanceDialog() = default;
-
-void MaintenanceDialog::reject()
-{
-    Leave(false);
-}
-
-void MaintenanceDialog::Leave(bool ok)
-{
-    if (list_->Ended()) {
-        QDialog::reject();
-        return;
-    }
-    const MaintenanceEnd end = list_->Leave(ok);
-    if (end.rememberPosition)
-        RememberWindowPos(this, MaintenancePositionSlot(kind_), state_);
-    if (!end.ends) {
-        // A save on leaving failed: the changes stay in the list.
-        ShowState();
-        return;
-    }
-    result_ = end.result;
-    done(ok ? QDialog::Accepted : QDialog::Rejected);
-}
-
-template <typename Command>
-void MaintenanceDialog::Run(Command&& command)
-{
-    if (list_->Ended())
-        return;
-    command();
-    ShowState();
-}
-
-void MaintenanceDialog::ShowState()
-{
-    if (StyleMaintenanceList* styles = StyleMaintenanceOf(*list_)) {
-        const StyleSet set = styles->Set();
-        CheckRadioButton(this, kStyleMaintenanceAhaId, kStyleMaintenanceBjcpId,
-                         set == StyleSet::Bjcp ? kStyleMaintenanceBjcpId : kStyleMaintenanceAhaId);
-        SetControlText(this, kStyleNumberHeadingId, StyleMaintenanceNumberHeading(set));
-    }
-    if (list_->HasFilters()) {
-        if (const PickFilterButton* button = MaintenanceFilterButtonOf(kind_, list_->Filter()))
-            CheckControl(this, button->ctrlId, true);
-        CheckControl(this, kMaintenanceInStockOnlyId, list_->InStockOnly());
-    }
-    const std::string_view title = list_->Title();
-    if (!title.empty())
-        setWindowTitle(ToQString(title));
-    ShowListLines(*list_);
-}
 
 // ---------------------------------------------------------------------------
 

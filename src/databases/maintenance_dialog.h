@@ -1,16 +1,14 @@
 #pragma once
-// The window of every database maintenance dialog: its template's list with
-// the heading buttons over the columns, the filters or the style set, the
-// record commands, Save, Print, Help and OK. What the commands do is
-// MaintenanceList's (maintenance_logic.h); the window shows its list,
-// selection and title, and runs the entry and stock dialogs and the printer
-// dialog for it.
+// The window of every database maintenance dialog: its template over
+// MaintenanceForm (maintenance_form.h), and the entry and stock dialogs the
+// form's commands open.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "databases/database_list_dialog.h"
+#include "databases/maintenance_form.h"
 #include "databases/maintenance_logic.h"
 #include "platform/window_context.h"
 
@@ -26,29 +24,14 @@ public:
     ~MaintenanceDialog() override;
 
     // What the dialog ended with (0, the hop dialog -1).
-    int32_t Result() const { return result_; }
-    const MaintenanceList& List() const { return *list_; }
-
-    // Escape and the close box: leave without remembering the position.
-    void reject() override;
+    int32_t Result() const { return form_.Result(); }
+    const MaintenanceList& List() const { return form_.List(); }
 
 private:
     class WindowEditors;
 
-    void Leave(bool ok);
-    // Runs a command of the list and shows what it left.
-    template <typename Command>
-    void Run(Command&& command);
-    // The list, the selection, the title and the filter or style set
-    // controls as the list has them now.
-    void ShowState();
-
-    MaintenanceKind kind_;
-    WindowContext context_;
-    ProgramState& state_;
     std::unique_ptr<WindowEditors> editors_;
-    std::unique_ptr<MaintenanceList> list_;
-    int32_t result_ = 0;
+    MaintenanceForm form_;
 };
 
 // Runs the dialog of the kind over context.owner; it ends with 0 (the hop

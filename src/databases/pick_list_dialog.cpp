@@ -1,14 +1,11 @@
 #include "databases/pick_list_dialog.h"
 
 #include <QCloseEvent>
-#include <QPushButton>
 
-#include "base/help.h"
+#include <utility>
+
 #include "platform/controls.h"
-#include "platform/screen_colours.h"
-#include "platform/text_convert.h"
 #include "platform/window_context.h"
-#include "platform/window_geometry.h"
 #include "shell/program_state.h"
 #include "ui_extrapickdialog.h"
 #include "ui_hopchoosedialog.h"
@@ -26,19 +23,6 @@ PickParts PickPartsOf(ProgramState& s)
 }
 
 namespace {
-
-std::unique_ptr<PickList> NewPickList(PickKind kind, const PickParts& parts, Prompts& prompts)
-{
-    switch (kind) {
-    case PickKind::Malt: return std::make_unique<MaltPickList>(parts, prompts);
-    case PickKind::Hop: return std::make_unique<HopPickList>(parts, prompts);
-    case PickKind::Yeast: return std::make_unique<YeastPickList>(parts, prompts);
-    case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(parts);
-    case PickKind::Extra: return std::make_unique<ExtraPickList>(parts, prompts);
-    case PickKind::Style: break;
-    }
-    return std::make_unique<StylePickList>(parts, prompts);
-}
 
 void SetUpTemplate(PickKind kind, QDialog* dialog)
 {
@@ -65,150 +49,26 @@ TemplateSize TemplateSizeOf(PickKind kind)
     return {373, 201};
 }
 
-StylePickList* StyleListOf(PickList& list)
-{
-    return list.Kind() == PickKind::Style ? static_cast<StylePickList*>(&list) : nullptr;
-}
-
 }  // namespace
 
 PickListDialog::PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener, HopToolRunner runTool)
-    : DatabaseListDialog(context.owner), kind_(kind), state_(context.state), help_(context.help),
-      runTool_(std::move(runTool)), slot_(PickPositionSlot(kind, opener)),
-      list_(NewPickList(kind, PickPartsOf(context.state), context.prompts))
+    : DatabaseListDialog(context, PickPositionSlot(kind, opener)),
+      form_(kind, PickPartsOf(context.state), context.prompts, *this,
+            runTool ? PickHopTool([this, runTool = std::move(runTool)](HopPickTool tool, const HopRecord& hop) {
+                runTool(tool, hop, this);
+            })
+                    : PickHopTool())
 {
     SetUpTemplate(kind, this);
-    SetUpList(kind, PickListId(kind), PickTabStops(kind));
-
-    // The filter (or style set) found at opening, and the title it gives.
-    if (kind == PickKind::Style) {
-        ShowStyleSet();
-    } else {
-        if (const PickFilterButton* button = PickFilterButtonOf(kind, list_->Filter()))
-            CheckControl(this, button->ctrlId, true);
-        ShowTitle();
-    }
-
-    const LiveSettings& live = state_.liveSettings;
-    ShowUnitHeadings(kind, live);
-
-    list_->Open();
-    if (list_->HasFilters())
-        CheckControl(this, kPickInStockOnlyId, list_->InStockOnly());
-    ShowLines();
-
-    for (const PickHeading& heading : PickHeadings(kind)) {
-        OnClicked(this, heading.ctrlId, [this, heading] {
-            list_->ClickHeading(heading.column);
-            ShowLines();
-        });
-    }
-    for (const PickFilterButton& button : PickFilterButtons(kind)) {
-        OnClicked(this, button.ctrlId, [this, button] {
-            list_->SetFilter(button.value);
-            ShowTitle();
-            ShowLines();
-        });
-    }
-    if (list_->HasFilters()) {
-        OnClicked(this, kPickInStockOnlyId, [this] {
-            list_->ToggleInStockOnly();
-            CheckControl(this, kPickInStockOnlyId, list_->InStockOnly());
-            ShowLines();
-        });
-    }
-    if (kind == PickKind::Style) {
-        OnClicked(this, kStylePickAhaId, [this] { SwitchStyleSet(StyleSet::Aha); });
-        OnClicked(this, kStylePickBjcpId, [this] { SwitchStyleSet(StyleSet::Bjcp); });
-    }
-    ForwardSelection(*list_, [this] {
-        if (list_->DoubleClickPicks())
-            PickCommand();
-    });
-    OnClicked(this, kPickButtonId, [this] { PickCommand(); });
-    OnClicked(this, kPickCancelId, [this] { reject(); });
-    OnClicked(this, kPickHelpButtonId, [this] {
-        if (help_ != nullptr)
-            help_->ShowTopic(PickHelpTopic(kind_));
-    });
-
-    static const ScreenColourBrushes kNone;
-    UseListColours(context.colours != nullptr ? *context.colours : kNone, live);
-    SetHelpIconButton(this, kPickHelpButtonId, live);
-    SizeAsTemplate(TemplateSizeOf(kind));
-    PlaceWindowOverParent(this, slot_, state_);
+    BindList(form_, kind, PickTabStops(kind), TemplateSizeOf(kind));
 }
 
 PickListDialog::~PickListDialog() = default;
 
-void PickListDialog::reject()
-{
-    if (!list_->Ended())
-        result_ = list_->Cancel();
-    QDialog::reject();
-}
-
 void PickListDialog::closeEvent(QCloseEvent* event)
 {
-    if (!list_->Ended())
-        result_ = list_->CloseBox();
-    QDialog::closeEvent(event);
-}
-
-void PickListDialog::PickCommand()
-{
-    if (list_->Ended() || !IsControlEnabled(this, kPickButtonId))
-        return;
-    const PickOutcome outcome = list_->Pick();
-    if (outcome.rememberPosition)
-        RememberWindowPos(this, slot_, state_);
-    if (outcome.ends) {
-        result_ = outcome.result;
-        done(QDialog::Accepted);
-        return;
-    }
-    const std::optional<HopRecord> hop = Picked<HopRecord>();
-    if (outcome.tool != HopPickTool::None && runTool_ && hop) {
-        const int32_t line = list_->SelectedLine();
-        runTool_(outcome.tool, *hop, this);
-        // Back from the tool, ready for the next hop.
-        list_->SelectLine(line);
-        ShowLines();
-    }
-}
-
-void PickListDialog::SwitchStyleSet(StyleSet set)
-{
-    StylePickList* styles = StyleListOf(*list_);
-    if (styles == nullptr)
-        return;
-    styles->SwitchSet(set);
-    ShowStyleSet();
-    ShowLines();
-}
-
-void PickListDialog::ShowTitle()
-{
-    const std::string_view title = list_->Title();
-    if (!title.empty())
-        setWindowTitle(ToQString(title));
-}
-
-void PickListDialog::ShowStyleSet()
-{
-    const StylePickList* styles = StyleListOf(*list_);
-    if (styles == nullptr)
-        return;
-    const StyleSet set = styles->Set();
-    CheckRadioButton(this, kStylePickAhaId, kStylePickBjcpId,
-                     set == StyleSet::Bjcp ? kStylePickBjcpId : kStylePickAhaId);
-    SetControlText(this, kStyleNumberHeadingId, StylePickNumberHeading(set));
-    ShowTitle();
-}
-
-void PickListDialog::ShowLines()
-{
-    ShowListLines(*list_);
+    Command(PickListForm::Ctrl::CloseBox);
+    event->accept();
 }
 
 // ---------------------------------------------------------------------------

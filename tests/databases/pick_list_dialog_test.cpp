@@ -319,6 +319,16 @@ TEST_F(PickDialogTest, WaterPickSortsTheLoadedProfiles)
     EXPECT_EQ(TextOf(dialog->Picked<WaterProfileRecord>()->name), "Burton");
 }
 
+// A window opened without the program's brushes makes its own, as every
+// window does; the list is never left without a background.
+TEST_F(PickDialogTest, WithoutTheProgramsBrushesTheListPaintsInItsOwn)
+{
+    PickListDialog dialog(PickKind::Malt, WindowContext{.state = state, .prompts = prompts}, PickOpener::Recipe);
+    const QPalette palette = FindControl<TabListBox>(&dialog, 3507)->palette();
+    EXPECT_EQ(palette.brush(QPalette::Active, QPalette::Base), brushes.Brush(kPickListBoxColours));
+    dialog.reject();
+}
+
 TEST_F(PickDialogTest, EmptyDatabasePicksNothing)
 {
     auto dialog = Open(PickKind::Extra);
