@@ -6,6 +6,7 @@
 
 #include "base/byte_codec.h"
 #include "base/numeric.h"
+#include "model/numeric_fields.h"
 #include "model/system_files.h"
 
 namespace kettrel {
@@ -14,12 +15,37 @@ namespace {
 
 using C = ColourUtilityForm::Ctrl;
 
-// What a typed value can be at all: anything of the four characters read,
-// so that a value below the bounds is taken as the lowest.
-constexpr int32_t kTypedLowest = -999;
+// The fields that edit a number: a component of the selected entry or an
+// adjustment, red, green, blue or alpha.
+struct ValueField {
+    int ctrl;
+    bool entry;
+    std::size_t component;
+};
 
-constexpr int kEntryFields[] = {C::Red, C::Green, C::Blue, C::Alpha};
-constexpr int kAdjustmentFields[] = {C::RedAdjust, C::GreenAdjust, C::BlueAdjust, C::AlphaAdjust};
+constexpr ValueField kValueFields[] = {
+    {C::Red, true, 0},        {C::Green, true, 1},       {C::Blue, true, 2},       {C::Alpha, true, 3},
+    {C::RedAdjust, false, 0}, {C::GreenAdjust, false, 1}, {C::BlueAdjust, false, 2}, {C::AlphaAdjust, false, 3},
+};
+
+int32_t LowestOf(const ValueField& f)
+{
+    return f.entry ? kColourComponentMin : kColorAdjustmentMin;
+}
+
+int32_t HighestOf(const ValueField& f)
+{
+    return f.entry ? kColourComponentMax : kColorAdjustmentMax;
+}
+
+const ValueField* ValueFieldOf(int ctrl)
+{
+    for (const ValueField& f : kValueFields) {
+        if (f.ctrl == ctrl)
+            return &f;
+    }
+    return nullptr;
+}
 
 // The swatches: what each one adds to the entry's colour.
 struct Swatch {
@@ -36,40 +62,17 @@ constexpr Swatch kSwatches[] = {
     {C::AllAdjustments, true, true, true},    // "RGB + Alpha, All Adjustments"
 };
 
-// A component or adjustment field: typed within its bounds, a value below
-// them taken as the lowest.
-FormField ValueField(int ctrl, int32_t min, int32_t max, const char* belowFormat)
-{
-    return IntegerField(ctrl, kTypedLowest, max, 1, "%3d")
-        .SpinWithin(static_cast<float>(min), static_cast<float>(max))
-        .ReadLength(kColourUtilityFieldLength)
-        .Floor(static_cast<float>(min), belowFormat)
-        .Colours(kEditableEntryColours);
-}
-
-bool IsEntryField(int ctrl)
-{
-    for (const int id : kEntryFields) {
-        if (id == ctrl)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 ColourUtilityForm::ColourUtilityForm(const ColourUtilityParts& parts, Prompts& prompts)
     : Form(parts.live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}), parts_(parts), prompts_(prompts)
 {
-    AddText(TextField(C::Author, kColourUtilityTextChars).Colours(kEditableEntryColours));
-    AddText(TextField(C::Version, kColourUtilityTextChars).Colours(kEditableEntryColours));
-    for (std::size_t i = 0; i < entry_.size(); ++i)
-        AddField(ValueField(kEntryFields[i], kColourComponentMin, kColourComponentMax, "%d"), entry_[i]);
-    ColorAdjustments& a = utility_.adjustments;
-    int32_t* adjustments[] = {&a.red, &a.green, &a.blue, &a.alpha};
-    for (std::size_t i = 0; i < std::size(adjustments); ++i)
-        AddField(ValueField(kAdjustmentFields[i], kColorAdjustmentMin, kColorAdjustmentMax, "%3d"),
-                 *adjustments[i]);
+    // The texts are cut to what a colour file holds when they are saved.
+    AddText(TextField(C::Author, 0).Colours(kEditableEntryColours));
+    AddText(TextField(C::Version, 0).Colours(kEditableEntryColours));
+    // The numbers are read by the utility's own typing rule.
+    for (const ValueField& f : kValueFields)
+        AddText(TextField(f.ctrl, 0).Colours(kEditableEntryColours));
 }
 
 FormUpdate ColourUtilityForm::Open()
@@ -78,8 +81,10 @@ FormUpdate ColourUtilityForm::Open()
     FormUpdate update;
     ShowTexts(update);
     PutText(C::ColourUnit, utility_.colourUnit != 0 ? "EBC" : "SRM", update);
-    for (const int ctrl : kAdjustmentFields)
-        ShowField(ctrl, update);
+    for (const ValueField& f : kValueFields) {
+        if (!f.entry)
+            PutText(f.ctrl, Format("%3d", ValueOf(f.entry, f.component)), update);
+    }
     ShowList(update);
     ShowEntry(update);
     return update;
@@ -106,10 +111,11 @@ void ColourUtilityForm::ShowList(FormUpdate& update)
 void ColourUtilityForm::ShowEntry(FormUpdate& update)
 {
     const ColorRecord& entry = utility_.working[static_cast<std::size_t>(utility_.selected)];
-    entry_ = {entry.red, entry.green, entry.blue, entry.alpha};
     PutText(C::Colour, Format("%3.2f", static_cast<double>(ColourInUnit(entry.srm, utility_.colourUnit))), update);
-    for (const int ctrl : kEntryFields)
-        ShowField(ctrl, update, "%d");
+    for (const ValueField& f : kValueFields) {
+        if (f.entry)
+            PutText(f.ctrl, Format("%d", ValueOf(f.entry, f.component)), update);
+    }
     PutText(C::Index, Format("%d", utility_.selected + 1), update);
     PaintSwatches(update);
 }
@@ -128,17 +134,58 @@ void ColourUtilityForm::ShowAll(FormUpdate& update)
     ShowEntry(update);
 }
 
-void ColourUtilityForm::Changed(int ctrl, Cause, float, FormUpdate& update)
+int32_t& ColourUtilityForm::ValueOf(bool entry, std::size_t component)
 {
-    if (IsEntryField(ctrl)) {
-        ColorRecord& entry = utility_.working[static_cast<std::size_t>(utility_.selected)];
-        entry.red = entry_[0];
-        entry.green = entry_[1];
-        entry.blue = entry_[2];
-        entry.alpha = entry_[3];
-        ShowList(update);
+    if (entry) {
+        ColorRecord& record = utility_.working[static_cast<std::size_t>(utility_.selected)];
+        int32_t* components[] = {&record.red, &record.green, &record.blue, &record.alpha};
+        return *components[component];
     }
+    ColorAdjustments& a = utility_.adjustments;
+    int32_t* adjustments[] = {&a.red, &a.green, &a.blue, &a.alpha};
+    return *adjustments[component];
+}
+
+// A changed value: the entry's line follows a component, the swatches both.
+void ColourUtilityForm::ValueChanged(bool entry, FormUpdate& update)
+{
+    if (entry)
+        ShowList(update);
     PaintSwatches(update);
+}
+
+void ColourUtilityForm::TextChanged(int ctrl, Cause cause, FormUpdate& update)
+{
+    const ValueField* f = ValueFieldOf(ctrl);
+    if (f == nullptr)
+        return;
+    EditField field{Text(ctrl)};
+    // A value below the bounds is shown as the entry's and the adjustments'
+    // values are.
+    const bool changed = TypeColourUtilityValue(field, ValueOf(f->entry, f->component), LowestOf(*f),
+                                                HighestOf(*f), f->entry ? "%d" : "%3d");
+    // The text being typed stays; the bound a value below it was taken as
+    // shows once the field is left.
+    if (cause == Cause::Left && field.rewritten)
+        PutText(ctrl, field.text, update);
+    if (changed)
+        ValueChanged(f->entry, update);
+}
+
+FormUpdate ColourUtilityForm::Spun(int ctrl, int direction)
+{
+    const ValueField* f = ValueFieldOf(ctrl);
+    if (f == nullptr)
+        return Form::Spun(ctrl, direction);
+    FormUpdate update;
+    EditField field{Text(ctrl)};
+    const bool changed = SpinIntField(field, ValueOf(f->entry, f->component), LowestOf(*f), HighestOf(*f), 1,
+                                      kColourUtilityFieldLength, direction, "%3d");
+    if (field.rewritten)
+        PutText(ctrl, field.text, update);
+    if (changed)
+        ValueChanged(f->entry, update);
+    return update;
 }
 
 FormUpdate ColourUtilityForm::RowSelected(int list, int row)

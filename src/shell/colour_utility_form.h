@@ -9,7 +9,7 @@
 // changes only on OK and on "Save As Default"; Cancel puts back the table as
 // it was (or as last saved as the default).
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/form.h"
@@ -79,6 +79,7 @@ public:
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
+    FormUpdate Spun(int ctrl, int direction) override;
     FormUpdate RowSelected(int list, int row) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
@@ -86,9 +87,13 @@ public:
     const ColourUtility& Utility() const { return utility_; }
 
 protected:
-    void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
+    void TextChanged(int ctrl, Cause cause, FormUpdate& update) override;
 
 private:
+    // A component of the selected entry (else an adjustment): 0 red, 1
+    // green, 2 blue, 3 alpha.
+    int32_t& ValueOf(bool entry, std::size_t component);
+    void ValueChanged(bool entry, FormUpdate& update);
     void ShowTexts(FormUpdate& update);
     void ShowList(FormUpdate& update);
     void ShowEntry(FormUpdate& update);
@@ -99,8 +104,6 @@ private:
     ColourUtilityParts parts_;
     Prompts& prompts_;
     ColourUtility utility_;
-    // The selected entry's red, green, blue and alpha as its fields edit them.
-    std::array<int32_t, 4> entry_{};
 };
 
 }  // namespace kettrel

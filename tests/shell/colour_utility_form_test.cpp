@@ -105,9 +105,9 @@ TEST_F(ColourUtilityFormTest, ColoursShowInTheUnitOfTheSettingsBeingEdited)
 }
 
 // A component is typed within 0 to 255 and an adjustment within -100 to
-// 100: a value below is taken as the bound at once and shown so when the
-// field is left; one above is not taken, and leaving puts back the value
-// from before the typing.
+// 100, each keystroke read: a value below is taken as the bound at once and
+// shown so when the field is left; one above is not taken, so the value
+// typed before its last digit stands and the text stays as typed.
 TEST_F(ColourUtilityFormTest, TypedValuesAreTakenWithinBoundsAndBelowThemAsTheBound)
 {
     struct Case {
@@ -118,9 +118,9 @@ TEST_F(ColourUtilityFormTest, TypedValuesAreTakenWithinBoundsAndBelowThemAsTheBo
         const char* shown;
     };
     const Case cases[] = {
-        {C::Red, "120", 120, 120, "120"},         {C::Red, "300", 30, 248, "248"},
+        {C::Red, "120", 120, 120, "120"},         {C::Red, "300", 30, 30, "300"},
         {C::Green, "-5", 0, 0, "0"},              {C::RedAdjust, "-150", -100, -100, "-100"},
-        {C::RedAdjust, "150", 15, 0, "  0"},      {C::RedAdjust, "-42", -42, -42, "-42"},
+        {C::RedAdjust, "150", 15, 15, "150"},     {C::RedAdjust, "-42", -42, -42, "-42"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -137,6 +137,13 @@ TEST_F(ColourUtilityFormTest, TypedValuesAreTakenWithinBoundsAndBelowThemAsTheBo
         EXPECT_EQ(value(), c.left);
         EXPECT_EQ(d.Text(c.ctrl), c.shown);
     }
+
+    // The arrows step from the value the typing left: 30 up to 31.
+    FormDriver& d = Open();
+    d.Replace(C::Red, "300");
+    d.SpinUp(C::Red);
+    EXPECT_EQ(Utility().working[0].red, 31);
+    EXPECT_EQ(d.Text(C::Red), " 31");
 }
 
 TEST_F(ColourUtilityFormTest, EntryFieldsFollowThroughToListAndSwatchesAndWaitForOk)
