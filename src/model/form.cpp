@@ -29,6 +29,7 @@ void FormUpdate::Append(FormUpdate later)
     AppendAll(lists, later.lists);
     AppendAll(rows, later.rows);
     AppendAll(swatches, later.swatches);
+    AppendAll(colours, later.colours);
     if (later.title)
         title = std::move(later.title);
     if (later.helpTopic)

@@ -90,6 +90,12 @@ struct FormUpdate {
         int ctrl;
         uint32_t colour;
     };
+    // A control's background and text colours, colour words.
+    struct Colours {
+        int ctrl;
+        uint32_t background;
+        uint32_t text;
+    };
 
     std::vector<Text> texts;
     std::vector<Flag> checks;
@@ -99,6 +105,7 @@ struct FormUpdate {
     std::vector<List> lists;
     std::vector<Row> rows;
     std::vector<Swatch> swatches;
+    std::vector<Colours> colours;
     std::optional<std::string> title;
     // The Help button's topic to show.
     std::optional<int32_t> helpTopic;
@@ -114,6 +121,7 @@ struct FormUpdate {
     void FillList(int ctrl, std::vector<std::string> lines) { lists.push_back({ctrl, std::move(lines)}); }
     void SelectRow(int ctrl, int row) { rows.push_back({ctrl, row}); }
     void PaintSwatch(int ctrl, uint32_t colour) { swatches.push_back({ctrl, colour}); }
+    void PaintColours(int ctrl, uint32_t background, uint32_t text) { colours.push_back({ctrl, background, text}); }
     // Appends what `later` shows after this.
     void Append(FormUpdate later);
 };

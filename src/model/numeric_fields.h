@@ -4,8 +4,8 @@
 // with the field's spin arrows.
 //
 // These functions hold the rules and work on an EditField, the text and caret
-// of one edit control; src/platform/numeric_edit.h applies them to a real
-// control by its id. The caller's value changes only when the field holds an
+// of one edit control; the forms (model/form.h) apply them to the fields they
+// describe. The caller's value changes only when the field holds an
 // acceptable value that differs from it; the functions answer true then.
 //
 // Numbers are written and read with a '.' decimal point whatever the process

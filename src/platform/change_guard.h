@@ -10,7 +10,7 @@
 //
 //     guard_.Run([&] { ... read the field, recompute, rewrite others ... });
 //
-// WatchEdits (controls.h) calls every edit handler through Run. A window that
+// The form binder (form_binder.h) routes every event through Run. Code that
 // fills fields outside a handler and does not want them handled holds it:
 //
 //     { ChangeGuard::Hold quiet(guard_); FillFields(); }

@@ -212,33 +212,10 @@ std::string ControlText(QWidget* window, int ctrlId)
     return {};
 }
 
-void WatchEdits(QWidget* window, ChangeGuard& guard, std::function<void(int)> onChange)
-{
-    auto notify = [&guard, onChange](int id) { guard.Run([&] { onChange(id); }); };
-    ForEachControl(window, [&](QWidget* w) {
-        const int id = CtrlIdOf(w);
-        if (id < 0)
-            return false;
-        if (QLineEdit* edit = EditOf(w))
-            QObject::connect(edit, &QLineEdit::textChanged, window, [notify, id] { notify(id); });
-        else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
-            QObject::connect(plain, &QPlainTextEdit::textChanged, window, [notify, id] { notify(id); });
-        else if (auto* rich = qobject_cast<QTextEdit*>(w))
-            QObject::connect(rich, &QTextEdit::textChanged, window, [notify, id] { notify(id); });
-        return false;
-    });
-}
-
 void OnClicked(QWidget* window, int ctrlId, std::function<void()> onClick)
 {
     if (auto* button = ControlAs<QAbstractButton>(window, ctrlId, "button"))
         QObject::connect(button, &QAbstractButton::clicked, window, [onClick] { onClick(); });
-}
-
-void OnSpin(QWidget* window, int ctrlId, std::function<void(int)> onStep)
-{
-    if (auto* spin = ControlAs<SpinEdit>(window, ctrlId, "spin edit"))
-        QObject::connect(spin, &SpinEdit::stepRequested, window, [onStep](int direction) { onStep(direction); });
 }
 
 int RunModal(QDialog& dialog)

@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/change_guard.h"
 
 class QDialog;
 class QLineEdit;
@@ -62,16 +61,9 @@ QLineEdit* EditOf(QWidget* control);
 // Sets an edit's text so that its change notice always goes out.
 void SetEditText(QLineEdit* edit, const QString& text);
 
-// Calls onChange(ctrlId) through the guard for every text change of every
-// edit of the window that has an id: single-line, multi-line and spin edits.
-void WatchEdits(QWidget* window, ChangeGuard& guard, std::function<void(int ctrlId)> onChange);
-
 // A push button, check box or radio button clicked by the user (or by a
 // program click()); checking it with CheckControl does not count.
 void OnClicked(QWidget* window, int ctrlId, std::function<void()> onClick);
-
-// A spin edit's arrows (or its Up and Down keys): kSpinUp or kSpinDown.
-void OnSpin(QWidget* window, int ctrlId, std::function<void(int direction)> onStep);
 
 // Runs a dialog modal to its parent window only (other windows stay usable)
 // and answers its result code.

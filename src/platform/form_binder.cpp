@@ -1,6 +1,7 @@
 #include "platform/form_binder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "base/print_device.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "platform/screen_colours.h"
 #include "platform/spin_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
@@ -53,6 +55,13 @@ void FormBinder::Route(const std::function<FormUpdate()>& event)
 
 void FormBinder::Connect()
 {
+    // The template's menu commands, each a click on its id.
+    for (QAction* action : window_->findChildren<QAction*>()) {
+        const QVariant id = action->property(kCtrlIdProperty);
+        if (id.isValid())
+            connect(action, &QAction::triggered, this,
+                    [this, ctrl = id.toInt()] { Route([&] { return router_.Clicked(ctrl); }); });
+    }
     for (QWidget* control : window_->findChildren<QWidget*>()) {
         if (control->window() != window_)
             continue;
@@ -127,6 +136,10 @@ void FormBinder::Apply(const FormUpdate& update)
     for (const FormUpdate::Swatch& s : update.swatches) {
         if (auto* swatch = FindControl<ColourSwatch>(window_, s.ctrl))
             swatch->SetColour(s.colour);
+    }
+    for (const FormUpdate::Colours& c : update.colours) {
+        if (QWidget* control = FindControl(window_, c.ctrl))
+            PaintControlColours(control, c.background, c.text);
     }
     if (update.title)
         window_->setWindowTitle(ToQString(*update.title));

@@ -1,13 +1,14 @@
 #pragma once
 // The one binder between a window's template and its form (model/form.h).
 //
-// Every control of the window that carries a `ctrlId` is connected: the text
+// Every control and menu command of the window that carries a `ctrlId` is
+// connected (a menu command as a click on its id): the text
 // changes of single-line, multi-line and spin edits go to the form as typing,
 // Enter and the loss of focus as the field being left, spin arrows as steps,
 // buttons, check boxes and radio buttons as clicks (the form's OK, Cancel,
 // Help and Print among them), and the user's selection in a list box as a
-// row selected. The answers also fill list boxes, select their rows and
-// colour swatches. A FormRouter keeps typing's rules; the
+// row selected. The answers also fill list boxes, select their rows, and
+// colour swatches and the faces of controls. A FormRouter keeps typing's rules; the
 // binder applies each answer to the controls.
 //
 // The binder's guard keeps the program's own writes from coming back as

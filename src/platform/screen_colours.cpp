@@ -50,4 +50,15 @@ void UseScreenColours(QWidget* control, ScreenColourKind kind, const ScreenColou
     control->setAutoFillBackground(true);
 }
 
+void PaintControlColours(QWidget* control, uint32_t background, uint32_t text)
+{
+    QPalette palette = control->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, ToQColor(background));
+        palette.setColor(group, QPalette::Text, ToQColor(text));
+    }
+    control->setPalette(palette);
+    control->update();
+}
+
 }  // namespace kettrel

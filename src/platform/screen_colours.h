@@ -39,4 +39,8 @@ private:
 void UseScreenColours(QWidget* control, ScreenColourKind kind, const ScreenColourBrushes& brushes,
                       const LiveSettings& live);
 
+// Paints an edit's face and text in these colours (colour words), enabled or
+// not.
+void PaintControlColours(QWidget* control, uint32_t background, uint32_t text);
+
 }  // namespace kettrel

@@ -1,5 +1,5 @@
 // The window layer driven as the windows will use it: a dialog made from a
-// template, its controls found by id, user edits, spin steps, list lines,
+// template, its controls found by id, spin steps, list lines,
 // prompts and keyboard commands, all offscreen.
 
 #include <QApplication>
@@ -19,22 +19,17 @@
 #include <QTest>
 #include <QTimer>
 
-#include <clocale>
 #include <fstream>
-#include <map>
 
-#include "model/gravity.h"
 #include "model/numeric_fields.h"
 #include "platform/application.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
 #include "platform/month_calendar.h"
-#include "platform/numeric_edit.h"
 #include "platform/qt_prompts.h"
 #include "platform/spin_edit.h"
 #include "platform/tab_list_box.h"
 #include "platform/text_convert.h"
-#include "support/german_locale.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 #include "ui_testdialog.h"
@@ -42,24 +37,13 @@
 namespace kettrel::testing {
 namespace {
 
-// Gravity 4001 and Plato 4002 follow each other, the way the calculators'
-// fields do; 4003 is a volume with spin arrows, 4004 a temperature; 4070
-// asks a question and shows the answer in 4030.
+// 4003 is an edit with spin arrows; 4070 asks a question and shows the
+// answer in 4030.
 class TestWindow : public QDialog {
 public:
-    TestWindow(ProgramState& state, Prompts& prompts, QWidget* owner = nullptr)
-        : QDialog(owner), live_(state.liveSettings), prompts_(prompts)
+    explicit TestWindow(Prompts& prompts, QWidget* owner = nullptr) : QDialog(owner), prompts_(prompts)
     {
         ui_.setupUi(this);
-        SetFieldSg(this, 4001, sg, 6, live_);
-        SetFieldPlato(this, 4002, plato, 6, live_);
-        SetFieldFloat(this, 4003, volume, "%0.2f");
-        SetFieldInt(this, 4004, FahrenheitToShownCelsius(mashTempF), "%d");
-        WatchEdits(this, guard_, [this](int id) { EditChanged(id); });
-        OnSpin(this, 4003, [this](int direction) {
-            if (SpinFloatField(this, 4003, volume, 0.0f, 2.0f, 0.25f, 10, direction, "%0.2f"))
-                ++spinChanges;
-        });
         OnClicked(this, 4070, [this] {
             const MessageAnswer answer =
                 prompts_.Message("Save the changes?", "Test Dialog", MessageButtons::YesNoCancel, MessageIcon::Question);
@@ -67,7 +51,6 @@ public:
         });
         OnClicked(this, 1, [this] { accept(); });
         OnClicked(this, 2, [this] { reject(); });
-        guard_.Open();
     }
 
     void reject() override
@@ -76,60 +59,22 @@ public:
         QDialog::reject();
     }
 
-    float sg = 1.040f;
-    float plato = SgToPlato(1.040f);
-    float volume = 1.0f;
-    int32_t mashTempF = 152;
-    int32_t mashTempShown = 0;
-    int spinChanges = 0;
     int cancelCommands = 0;
-    std::map<int, int> handled;
 
 private:
-    void EditChanged(int id)
-    {
-        ++handled[id];
-        if (id == 4001 && ReadSgField(this, 4001, sg, 1.0f, 1.2f, 6, live_))
-            SetFieldPlato(this, 4002, plato = SgToPlato(sg), 6, live_);
-        if (id == 4002 && ReadPlatoField(this, 4002, plato, 0.0f, 40.0f, 6, live_))
-            SetFieldSg(this, 4001, sg = PlatoToSg(plato), 6, live_);
-        if (id == 4004) {
-            int32_t value = mashTempF;
-            if (ReadTemperatureField(this, false, 4004, value, 5))
-                mashTempShown = value;
-        }
-    }
-
     Ui::TestDialog ui_;
-    ChangeGuard guard_;
-    const LiveSettings& live_;
     Prompts& prompts_;
 };
 
-QLineEdit* Edit(QWidget* window, int id)
-{
-    return EditOf(FindControl(window, id));
-}
-
-std::string PlatoText(float plato, const LiveSettings& live)
-{
-    EditField field;
-    SetFieldPlato(field, plato, 6, live);
-    return field.text;
-}
-
-class WindowLayer : public WindowTest {
-protected:
-    void SetUp() override { state.liveSettings.sgPrecision = 1; }
-};
+class WindowLayer : public WindowTest {};
 
 TEST_F(WindowLayer, TemplateControlsAreFoundByIdAndShowTheirTexts)
 {
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
+    SetControlText(&window, 4001, "1.0400");
     EXPECT_EQ(ControlText(&window, 4001), "1.0400");
+    SetControlText(&window, 4003, "1.00");
     EXPECT_EQ(ControlText(&window, 4003), "1.00");
-    EXPECT_EQ(ControlText(&window, 4004), "67");  // 152 F shown in Celsius
-    EXPECT_EQ(window.handled.size(), 0u) << "fields filled before the guard opened are not handled";
 
     // Program texts are Windows-1252 and come back byte for byte.
     SetControlText(&window, 4030, "Caf\xE9 <b>\x96</b>");
@@ -157,97 +102,35 @@ TEST_F(WindowLayer, TemplateControlsAreFoundByIdAndShowTheirTexts)
 
 TEST_F(WindowLayer, MistakesInWindowCodeAreReportedWithoutTakingTheProgramDown)
 {
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
     ExpectWarning(QStringLiteral("no control 9999"));
     SetControlText(&window, 9999, "x");
-    ExpectWarning(QStringLiteral("control 4020 is not a spin edit"));
-    OnSpin(&window, 4020, [](int) {});
-    ExpectWarning(QStringLiteral("control 4003: numeric field: unusable format %d"));
-    SetFieldFloat(&window, 4003, 2.0f, "%d");
-    EXPECT_EQ(ControlText(&window, 4003), "1.00");
 }
 
 TEST_F(WindowLayer, ASearchStaysInsideItsOwnWindow)
 {
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
     // A dialog the window opened has its own controls with the same ids.
-    TestWindow child(state, prompts, &window);
+    TestWindow child(prompts, &window);
+    SetControlText(&window, 4001, "1.0400");
     SetControlText(&child, 4001, "1.100");
     EXPECT_EQ(FindControl(&window, 4001)->window(), &window);
     EXPECT_EQ(ControlText(&window, 4001), "1.0400");
     EXPECT_EQ(FindControlIfAny(&window, 9999), nullptr);
 }
 
-TEST_F(WindowLayer, AUserEditRunsTheHandlerOnceAndItsRewritesAreIgnored)
+TEST_F(WindowLayer, SpinArrowsReportStepsAndLeaveTheTextAlone)
 {
-    TestWindow window(state, prompts);
-    ReplaceText(&window, 4001, "1.050");
-    EXPECT_EQ(window.sg, 1.05f);
-    EXPECT_EQ(ControlText(&window, 4002), PlatoText(SgToPlato(1.05f), state.liveSettings));
-    EXPECT_EQ(window.handled[4001], 5) << "one run for each key press";
-    EXPECT_EQ(window.handled[4002], 0) << "the Plato field was rewritten inside the handler";
-
-    // And the other way round: typing in Plato rewrites the gravity.
-    window.handled.clear();
-    ReplaceText(&window, 4002, "12");
-    EXPECT_EQ(window.handled[4002], 2);
-    EXPECT_EQ(window.handled[4001], 0);
-    EXPECT_EQ(window.sg, PlatoToSg(12.0f));
-
-    // A text set by the program reaches the handler like an edit does, also
-    // when it is the text the field already has.
-    window.handled.clear();
-    SetControlText(&window, 4002, ControlText(&window, 4002));
-    EXPECT_EQ(window.handled[4002], 1);
-}
-
-TEST_F(WindowLayer, ARefusedCharacterIsCutOffAndTheCaretKept)
-{
-    TestWindow window(state, prompts);
-    ReplaceText(&window, 4001, "1.05a");
-    EXPECT_EQ(ControlText(&window, 4001), "1.05");
-    EXPECT_EQ(Edit(&window, 4001)->cursorPosition(), 4);
-    EXPECT_EQ(window.sg, 1.05f);
-
-    // A letter typed in the middle: the rest goes, the caret stays put.
-    SetFieldSg(&window, 4001, 1.04f, 0, state.liveSettings);
-    window.sg = 1.04f;
-    PutCaret(&window, 4001, 1);
-    TypeInto(&window, 4001, "x");
-    EXPECT_EQ(ControlText(&window, 4001), "1");
-    EXPECT_EQ(Edit(&window, 4001)->cursorPosition(), 1);
-
-    // First character refused: the old value with two decimals.
-    SetFieldSg(&window, 4001, 1.04f, 0, state.liveSettings);
-    window.sg = 1.04f;
-    PutCaret(&window, 4001, 0);
-    TypeInto(&window, 4001, "a");
-    EXPECT_EQ(ControlText(&window, 4001), "1.04");
-    EXPECT_EQ(Edit(&window, 4001)->cursorPosition(), 1);
-    EXPECT_EQ(window.sg, 1.04f);
-}
-
-TEST_F(WindowLayer, ATemperatureOutOfRangeIsRewritten)
-{
-    TestWindow window(state, prompts);
-    ReplaceText(&window, 4004, "120");
-    EXPECT_EQ(ControlText(&window, 4004), "105");
-    EXPECT_EQ(window.mashTempShown, 105);
-}
-
-TEST_F(WindowLayer, SpinArrowsReportStepsAndTheFieldFunctionsStep)
-{
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
+    SetControlText(&window, 4003, "1.00");
     auto* spin = FindControl<SpinEdit>(&window, 4003);
     ASSERT_NE(spin, nullptr);
     QSignalSpy steps(spin, &SpinEdit::stepRequested);
 
     SpinUp(&window, 4003);
-    EXPECT_EQ(window.volume, 1.25f);
-    EXPECT_EQ(ControlText(&window, 4003), "1.25");
     SpinDown(&window, 4003);
     SpinDown(&window, 4003);
-    EXPECT_EQ(ControlText(&window, 4003), "0.75");
+    EXPECT_EQ(ControlText(&window, 4003), "1.00");
     ASSERT_EQ(steps.count(), 3);
     EXPECT_EQ(steps[0][0].toInt(), kSpinUp);
     EXPECT_EQ(steps[1][0].toInt(), kSpinDown);
@@ -255,17 +138,11 @@ TEST_F(WindowLayer, SpinArrowsReportStepsAndTheFieldFunctionsStep)
     // The arrows themselves never touch the text; page keys do nothing.
     PressKey(&window, 4003, Qt::Key_PageUp);
     EXPECT_EQ(steps.count(), 3);
-
-    // A typed value is taken before the step.
-    ReplaceText(&window, 4003, "1.9");
-    SpinUp(&window, 4003);
-    EXPECT_EQ(window.volume, 2.0f) << "stopped at the maximum";
-    EXPECT_EQ(window.spinChanges, 4);
 }
 
 TEST_F(WindowLayer, ListLinesKeepTheirTabsAndAreFoundIgnoringCase)
 {
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
     auto* list = FindControl<TabListBox>(&window, 4010);
     ASSERT_NE(list, nullptr);
     list->SetTabStops({95, 140});
@@ -388,7 +265,7 @@ TEST_F(WindowLayer, ListCellsAreCutAtTheirColumnAndTheLineStaysWhole)
 
 TEST_F(WindowLayer, AScriptedQuestionIsAnsweredByTheScript)
 {
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
     prompts.messageAnswers = {MessageAnswer::No, MessageAnswer::Cancel, MessageAnswer::Yes};
     for (const char* expected : {"No", "Cancel", "Yes"}) {
         Click(&window, 4070);
@@ -402,14 +279,14 @@ TEST_F(WindowLayer, AScriptedQuestionIsAnsweredByTheScript)
 
 TEST_F(WindowLayer, EnterRunsTheDefaultButtonAndEscapeTheCancelCommand)
 {
-    TestWindow ok(state, prompts);
+    TestWindow ok(prompts);
     ok.show();
     QSignalSpy accepted(&ok, &QDialog::accepted);
     PressKey(&ok, 4001, Qt::Key_Return);
     EXPECT_EQ(accepted.count(), 1);
     EXPECT_EQ(ok.cancelCommands, 0);
 
-    TestWindow cancel(state, prompts);
+    TestWindow cancel(prompts);
     cancel.show();
     PressKey(&cancel, 4003, Qt::Key_Escape);  // also from inside a spin edit
     EXPECT_EQ(cancel.cancelCommands, 1);
@@ -418,9 +295,9 @@ TEST_F(WindowLayer, EnterRunsTheDefaultButtonAndEscapeTheCancelCommand)
 
 TEST_F(WindowLayer, ModalDialogsAreModalToTheirOwnerOnly)
 {
-    TestWindow owner(state, prompts);
+    TestWindow owner(prompts);
     owner.show();
-    TestWindow dialog(state, prompts, &owner);
+    TestWindow dialog(prompts, &owner);
     bool checked = false;
     ExpectModal([&](QWidget* shown) {
         checked = true;
@@ -434,7 +311,7 @@ TEST_F(WindowLayer, ModalDialogsAreModalToTheirOwnerOnly)
 
 TEST_F(WindowLayer, SwatchAndCalendarTakeProgramValues)
 {
-    TestWindow window(state, prompts);
+    TestWindow window(prompts);
     ColourSwatch swatch;
     swatch.SetColour(0x00800000);  // navy: blue 0x80
     swatch.resize(20, 20);
@@ -452,23 +329,6 @@ TEST_F(WindowLayer, SwatchAndCalendarTakeProgramValues)
     EXPECT_EQ(chosen.count(), 0);
 }
 
-TEST_F(WindowLayer, FieldsReadAndWriteWithAPointInAGermanLocale)
-{
-    GermanLocale german;
-    if (!german.Active())
-        GTEST_SKIP() << GermanLocale::kMissing;
-    TestWindow window(state, prompts);
-    ReplaceText(&window, 4001, "1.050");
-    EXPECT_EQ(window.sg, 1.05f);
-    EXPECT_EQ(ControlText(&window, 4002), PlatoText(SgToPlato(1.05f), state.liveSettings));
-    EXPECT_EQ(ControlText(&window, 4002).find(','), std::string::npos);
-    SpinUp(&window, 4003);
-    EXPECT_EQ(ControlText(&window, 4003), "1.25");
-
-    UseCNumericLocale();
-    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
-}
-
 // ---- The Qt prompts, answered by the test as a user would.
 
 QPushButton* ButtonOf(QWidget* dialog, QMessageBox::StandardButton which)
@@ -479,7 +339,7 @@ QPushButton* ButtonOf(QWidget* dialog, QMessageBox::StandardButton which)
 
 TEST_F(WindowLayer, MessageBoxesShowTheirTextsAndTakeEscapeOnlyWhereItHasAMeaning)
 {
-    TestWindow owner(state, prompts);
+    TestWindow owner(prompts);
     owner.show();
     QtPrompts qtPrompts(&owner);
 
