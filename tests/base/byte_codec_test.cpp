@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(ByteCodec, RoundTripsLittleEndianFields)
@@ -53,4 +53,4 @@ TEST(FixedText, KeepsBytesAfterTheTerminatorAndBoundsTheText)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

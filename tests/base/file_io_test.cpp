@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 namespace fs = std::filesystem;
@@ -353,4 +353,4 @@ TEST(FileIo, WhatIsNotARegularFileGivesNoBytesAndNeverWaits)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

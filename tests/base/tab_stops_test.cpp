@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(TabStops, DialogUnitsAreQuartersOfTheAverageCharacter)
@@ -86,4 +86,4 @@ TEST(TabStops, CellsAreCutShortOfTheNextColumn)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(TextEncoding, EveryByteSurvivesARoundTripThroughUtf8)
@@ -42,4 +42,4 @@ TEST(TextEncoding, CompareIgnoringCaseFoldsAccentedLetters)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

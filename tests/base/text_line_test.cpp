@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(ReadTextLine, ReadsLinesWithoutTheirLineFeedAndEmptyTextsPastTheEnd)
@@ -34,4 +34,4 @@ TEST(ReadTextLine, ALineThatJustFitsTakesItsLineFeed)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

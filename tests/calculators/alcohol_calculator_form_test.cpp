@@ -14,7 +14,7 @@
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -217,4 +217,4 @@ TEST_F(AlcoholCalculatorFormTest, ACancelledPrinterDialogPrintsNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -21,7 +21,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = AlcoholCalculatorForm::Ctrl;
@@ -131,4 +131,4 @@ TEST_F(AlcoholCalculatorWindowTest, ButtonIconsFollowTheToolButtonSetting)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/recording_print_device.h"
 #include "support/saved_calculator_form.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -235,4 +235,4 @@ TEST_F(BoilOffCalculatorTest, HydroCalcSaveAndPrint)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

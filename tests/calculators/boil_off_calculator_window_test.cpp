@@ -15,7 +15,7 @@
 #include "support/main_window_tools_ui.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = BoilOffCalculatorForm::Ctrl;
@@ -62,4 +62,4 @@ TEST_F(BoilOffCalculatorWindowTest, OpensOnceEnablesByMethodAndTakesTheHydromete
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -348,4 +348,4 @@ TEST_F(CarbonationCalculatorTest, PrintsDryMaltExtractAndProfessionalUnits)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

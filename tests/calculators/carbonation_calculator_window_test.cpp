@@ -13,7 +13,7 @@
 #include "support/main_window_tools_ui.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = CarbonationCalculatorForm::Ctrl;
@@ -85,4 +85,4 @@ TEST_F(CarbonationCalculatorWindowTest, LitresRetypedAfterAnotherEntryAreTakenAs
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

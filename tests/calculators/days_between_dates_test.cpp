@@ -15,7 +15,7 @@
 #include "support/fake_clock.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeClock;
@@ -139,4 +139,4 @@ TEST(DaysBetweenDatesForm, OkEscapeAndTheCloseBoxAllCloseAlike)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

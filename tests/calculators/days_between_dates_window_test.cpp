@@ -21,7 +21,7 @@
 #include "support/fake_clock.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = DaysBetweenDatesForm::Ctrl;
@@ -100,4 +100,4 @@ TEST_F(DaysBetweenDatesWindowTest, ReopensWhereItWasClosedOnTodayAgain)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

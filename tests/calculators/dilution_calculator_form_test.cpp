@@ -19,7 +19,7 @@
 #include "support/recording_print_device.h"
 #include "support/saved_calculator_form.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -240,4 +240,4 @@ TEST_F(DilutionCalculatorTest, PrintoutNamesBothParts)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

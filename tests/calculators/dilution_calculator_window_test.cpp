@@ -15,7 +15,7 @@
 #include "support/main_window_tools_ui.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = DilutionCalculatorForm::Ctrl;
@@ -66,4 +66,4 @@ TEST_F(DilutionCalculatorWindowTest, OpensOnceAndTakesTheHydrometersGravity)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "platform/window_context.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = HydrometerForm::Ctrl;
@@ -76,4 +76,4 @@ TEST_F(HydrometerWindowTest, ResultsAndCalibrationTemperaturesShowInTheNonEditab
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -19,7 +19,7 @@
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -472,4 +472,4 @@ TEST_F(IbuCalculatorTest, ThePrintoutNamesTheFormulaAndTheHopsUse)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

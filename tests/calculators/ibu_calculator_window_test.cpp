@@ -24,7 +24,7 @@
 #include "platform/controls.h"
 #include "platform/window_registry.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = IbuCalculatorForm::Ctrl;
@@ -136,4 +136,4 @@ TEST_F(IbuCalculatorWindowTest, TheBitteringUnitsTemplateAndTheTimeLoss)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "support/refractometer_calibration.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -549,4 +549,4 @@ TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "model/gravity.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // Figures are compared as the windows show them.
@@ -248,4 +248,4 @@ TEST_F(RefractometerTest, UnmeetableTargetEndsAtRawBrixEight)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/refractometer_calibration.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using Wort = RefractWortGravityForm::Ctrl;
@@ -116,4 +116,4 @@ TEST_F(RefractometerWindowTest, TheCalibrationRetunesTheOpenCalculatorsAndCancel
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

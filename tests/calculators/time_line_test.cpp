@@ -15,7 +15,7 @@
 #include "support/recording_print_device.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using ::testing::IsEmpty;
@@ -221,4 +221,4 @@ TEST(TimeLinePrintTest, ACancelledPrinterDialogPrintsNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

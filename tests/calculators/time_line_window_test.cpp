@@ -12,7 +12,7 @@
 #include "support/main_window_tools_ui.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using TimeLineWindowTest = MainWindowToolTest;
@@ -31,4 +31,4 @@ TEST_F(TimeLineWindowTest, HeadingsStandOverTheirColumnsAndShowTheirWholeText)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

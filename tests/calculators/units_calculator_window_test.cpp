@@ -20,7 +20,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = UnitsCalculatorForm::Ctrl;
@@ -160,4 +160,4 @@ TEST_F(UnitsCalculatorWindowTest, ASmallerWindowScrollsItsContent)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

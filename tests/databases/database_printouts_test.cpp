@@ -20,7 +20,7 @@
 #include "output/printing.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using ::testing::Contains;
@@ -887,4 +887,4 @@ TEST_F(DatabasePrintouts, CancelledPrinterDialogPrintsNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

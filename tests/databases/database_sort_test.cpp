@@ -14,7 +14,7 @@
 #include "base/numeric.h"
 #include "databases/list_lines.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -532,4 +532,4 @@ TEST(DatabaseHeadingClick, ReshowingAfterStorageOrderGivesTheSameOrderAndState)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::PatternBytes;
@@ -596,4 +596,4 @@ TEST(FindByListLine, YeastsExtrasWatersAndStyles)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -23,7 +23,7 @@
 #include "model/extract_yield.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 const std::string kDataFolder = std::string(KETTREL_SOURCE_DIR) + "/resources/data";
@@ -614,4 +614,4 @@ TEST(DefaultDataParser, TableOfRefusesMoreThanADatabaseHolds)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

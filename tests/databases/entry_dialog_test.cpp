@@ -26,7 +26,7 @@
 #include "support/german_locale.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 struct Dialog {
@@ -354,4 +354,4 @@ TEST_F(EntryDialogTest, TheWaterCalculatorsHandBackTheirFiguresAndCancelChangesN
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -6,7 +6,7 @@
 
 #include "base/numeric.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // A field left as the program showed it.
@@ -75,4 +75,4 @@ TEST(EntryFieldRules, SpunGravityRangesStayOrdered)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

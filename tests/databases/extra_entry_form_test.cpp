@@ -10,7 +10,7 @@
 #include "support/byte_layout.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -131,4 +131,4 @@ TEST_F(ExtraEntryFormTest, TextsAreCutToTheirFieldsAndALongerStoredUseKeptWhole)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

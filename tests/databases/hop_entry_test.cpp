@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(HopEntry, AlphaIsCutDownToHundredths)
@@ -62,4 +62,4 @@ TEST(HopEntry, SteppingTheFactorChangesTheViabilityOnlyAcrossAThreshold)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "model/extract_yield.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 std::size_t Tabs(const std::string& line)
@@ -552,4 +552,4 @@ TEST(FindOwnListLine, EveryRecordOfTheDefaultDatabases)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

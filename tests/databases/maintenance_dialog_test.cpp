@@ -20,7 +20,7 @@
 #include "support/list_headings_ui.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 constexpr int kMaltList = 3507;
@@ -410,4 +410,4 @@ TEST_F(MaintenanceDialogTest, EntryFunctionsRunTheDialogModally)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

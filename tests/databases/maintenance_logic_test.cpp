@@ -17,7 +17,7 @@
 #include "support/recording_print_device.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 template <typename Record>
@@ -942,4 +942,4 @@ TEST_F(MaintenanceTest, PrintListsTheTableWithThePresentFilters)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

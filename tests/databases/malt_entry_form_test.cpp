@@ -15,7 +15,7 @@
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -397,4 +397,4 @@ TEST_F(MaltEntryFormTest, PrintShowsTheWorkingYieldsAndCancelEndsWithNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

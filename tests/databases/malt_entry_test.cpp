@@ -10,7 +10,7 @@
 #include "model/settings.h"
 #include "model/units.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(MaltEntry, TheLayoutFollowsTheType)
@@ -172,4 +172,4 @@ TEST(MaltEntry, OpeningTakesTheDifferenceOfTheStoredYields)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

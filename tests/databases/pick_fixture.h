@@ -12,6 +12,7 @@
 #include "base/byte_codec.h"
 #include "base/file_io.h"
 #include "databases/database_tables.h"
+#include "databases/default_data.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::testing {
@@ -80,15 +81,6 @@ inline StyleRecord PickStyle(int16_t number, const char* letter, const char* cat
     SetText(s.styleName, name);
     s.type = kStyleTypeAle;
     return s;
-}
-
-template <typename Record>
-std::unique_ptr<DatabaseTable<Record>> TableOf(const std::vector<Record>& records)
-{
-    auto table = std::make_unique<DatabaseTable<Record>>();
-    for (const Record& r : records)
-        table->slots[static_cast<std::size_t>(table->count++)] = r;
-    return table;
 }
 
 template <typename Record>

@@ -22,7 +22,7 @@
 #include "support/list_headings_ui.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class TopicLog : public ContextHelp {
@@ -362,4 +362,4 @@ TEST_F(PickDialogTest, EntryFunctionAnswersThePickedRecord)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -8,7 +8,7 @@
 #include "databases/database_list_fixture.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class PositionLog : public DatabaseListWindow {
@@ -94,4 +94,4 @@ TEST_F(PickListFormTest, AHopToolPickStaysOpenOnTheLineAndADoubleClickPicksOnlyA
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

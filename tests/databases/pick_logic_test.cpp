@@ -13,7 +13,7 @@
 #include "shell/program_state.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class PickLogicTest : public DatabaseListTest {
@@ -520,4 +520,4 @@ TEST(PickDialogTables, UnitHeadingsFollowTheLiveSettings)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

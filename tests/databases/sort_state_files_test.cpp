@@ -12,7 +12,7 @@
 #include "databases/database_sort.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::TempFolder;
@@ -212,4 +212,4 @@ TEST(SortStateFile, AFileThatCannotBeWrittenLeavesTheOldOne)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "databases/entry_dialogs.h"
 #include "databases/stock_form.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class StockDialogTest : public WindowTest {
@@ -148,4 +148,4 @@ TEST_F(StockDialogTest, FieldsTakeTheirScreenColours)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "support/form_driver.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -111,4 +111,4 @@ TEST_F(StockFormTest, ExtraAmountTypedAboveItsLimitIsRefusedButASpunOneIsAdded)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -5,7 +5,7 @@
 #include "base/numeric.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 std::string Shown(float value)
@@ -91,4 +91,4 @@ TEST(StockRules, AnAmountOutOfRangeFallsBackToTheLastSpunAmount)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "support/byte_layout.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -203,4 +203,4 @@ TEST_F(StyleEntryFormTest, ANewStyleSpinsItsCategoryToOne)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

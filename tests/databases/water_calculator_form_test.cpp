@@ -9,7 +9,7 @@
 #include "model/water_ions.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -135,4 +135,4 @@ TEST(WaterCalculatorFormTest, EveryValueTypedGivesItsResult)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

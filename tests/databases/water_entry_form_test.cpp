@@ -11,7 +11,7 @@
 #include "support/byte_layout.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -161,4 +161,4 @@ TEST_F(WaterEntryFormTest, FiguresUpTo2000AndAPhSpunUpTo20)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

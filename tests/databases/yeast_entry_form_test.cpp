@@ -9,7 +9,7 @@
 #include "support/byte_layout.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -157,4 +157,4 @@ TEST_F(YeastEntryFormTest, TheTemperatureFieldsFollowEachOther)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

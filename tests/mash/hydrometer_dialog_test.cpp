@@ -13,7 +13,7 @@
 #include "platform/window_context.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = HydrometerForm::Ctrl;
@@ -54,4 +54,4 @@ TEST_F(HydrometerDialogTest, OkHandsBackTheCorrectedGravityInTheCallersSlot)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "output/print_state.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -177,4 +177,4 @@ TEST(HydrometerCorrection, ThePrintoutListsTheCorrection)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -8,7 +8,7 @@
 
 #include "mash/mash_test_support.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -192,4 +192,4 @@ TEST(MashTemperatures, CelsiusEntryAndDisplay)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -27,7 +27,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -287,4 +287,4 @@ TEST_F(MashChartFormTest, OkEndsWithOneAndTheCloseBoxOrEscapeWithZero)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

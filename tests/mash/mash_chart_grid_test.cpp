@@ -15,7 +15,7 @@
 #include "model/hop_ageing.h"
 #include "recipe/hop_ageing_chart.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -256,4 +256,4 @@ TEST(MashChartGrid, ATitleWiderThanTheChartIsCutAtItsEdge)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -7,7 +7,7 @@
 #include "output/printing.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -212,4 +212,4 @@ TEST(MashChartPrint, AChartAtTheTopOfAReportPageGetsThePageHeader)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -28,7 +28,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using G = MashChartForm::Ctrl;
@@ -142,4 +142,4 @@ TEST_F(MashChartWindowTest, ClosingTheStepChartLeavesTheSimpleChartPainting)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

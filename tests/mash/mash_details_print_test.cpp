@@ -14,7 +14,7 @@
 #include "output/print_state.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MashSettings;
@@ -344,4 +344,4 @@ TEST_F(MashDetailsPrintTest, TheDesignerPrintsInItsOwnUnits)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

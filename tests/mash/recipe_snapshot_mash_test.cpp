@@ -7,7 +7,7 @@
 #include "recipe/recipe_snapshot.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // A recipe of 10 lb of grain (all of it mashed) with a one-step mash in
@@ -69,4 +69,4 @@ TEST(RecipeSnapshotMash, RestoringRecalculatesWithTheRestoredGrain)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

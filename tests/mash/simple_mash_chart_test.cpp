@@ -14,7 +14,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -401,4 +401,4 @@ TEST(SimpleMashChartJpeg, WritesTheClientSizeAtTheQualityGivenOrNothingWhenCance
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

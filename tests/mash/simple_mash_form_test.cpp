@@ -24,7 +24,7 @@
 #include "support/recipe_builders.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -718,4 +718,4 @@ TEST_F(StrikeWaterFormTest, ThePrintoutShowsBothUnitSystems)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -10,7 +10,7 @@
 #include "model/current_recipe.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CountingSessionWater;
@@ -270,4 +270,4 @@ TEST(SimpleMashControls, RestsAndSpikesEnabled)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -26,7 +26,7 @@
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using M = SimpleMashForm::Ctrl;
@@ -142,4 +142,4 @@ TEST_F(SimpleMashWindowTest, TheSessionsPageRunsTheStrikeWaterCalculator)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -7,7 +7,7 @@
 #include "output/printing.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -189,4 +189,4 @@ TEST(StepMashChartPrint, ReservesTheLegendRowsAndListsEveryStepOnlyWithSolidFill
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

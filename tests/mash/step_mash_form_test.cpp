@@ -27,7 +27,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::NextFileAnswer;
@@ -1028,4 +1028,4 @@ TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -720,4 +720,4 @@ TEST(MashScheduleFile, AFailedWriteIsReportedAndKeepsTheOldFile)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -18,7 +18,7 @@
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -282,4 +282,4 @@ TEST_F(StrikeCalculatorFormTest, PrintsTheStandAloneCalculation)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // Figures are compared as the program shows them.
@@ -95,4 +95,4 @@ TEST(Alcohol, AZeroGravityGivesZeroAndLeavesTheOutValue)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

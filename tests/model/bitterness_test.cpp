@@ -10,7 +10,7 @@
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeHop;
@@ -324,4 +324,4 @@ TEST_F(CalculatorBitterness, FactorsAFormulaDoesNotComputeShowZero)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(Carbonation, ResidualCarbonDioxideFallsWithTheFermentationTemperature)
@@ -48,4 +48,4 @@ TEST(Carbonation, PrimingSugarAndForcePressure)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

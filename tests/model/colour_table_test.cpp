@@ -16,7 +16,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -512,4 +512,4 @@ TEST(ColorTextLinesTest, LongLinesAreSplitAndTheFinalLineFeedEndsTheFile)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

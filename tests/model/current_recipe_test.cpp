@@ -14,7 +14,7 @@
 #include "support/byte_layout.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -442,4 +442,4 @@ TEST(RecipeSnapshot, CountsOutsideTheSlotsNeverReachPastThem)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -25,7 +25,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeExtra;
@@ -894,4 +894,4 @@ TEST(DocumentFiles, SessionRecordsKeepTheirFieldOffsets)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

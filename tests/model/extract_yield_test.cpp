@@ -4,7 +4,7 @@
 
 #include "model/ingredient_records.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(ExtractYield, PotentialAndPercentYieldConvertBothWaysAndCapAtSucrose)
@@ -43,4 +43,4 @@ TEST(ExtractYield, OnlyGrainsAndMustMashOthersAreMashed)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

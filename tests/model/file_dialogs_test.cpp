@@ -8,7 +8,7 @@
 #include "model/system_files.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
@@ -289,4 +289,4 @@ TEST(ChooseColorDialog, StoresTheColourOnlyOnOk)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

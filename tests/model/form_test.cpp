@@ -9,7 +9,7 @@
 #include "support/form_driver.h"
 #include "support/german_locale.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -375,4 +375,4 @@ TEST(Form, EscapeCancelsWithoutTakingTheFieldTypedIn)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

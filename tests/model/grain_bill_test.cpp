@@ -10,7 +10,7 @@
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeGrain;
@@ -288,4 +288,4 @@ TEST_F(GrainBillFixture, WeightTotals)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

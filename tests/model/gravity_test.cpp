@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -185,4 +185,4 @@ TEST(Nibbles, PackAndMerge)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

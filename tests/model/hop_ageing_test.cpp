@@ -9,7 +9,7 @@
 #include "base/numeric.h"
 #include "model/hop_ageing.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 struct StorageCase {
@@ -86,4 +86,4 @@ TEST(HopAlphaAfterStorage, ChartRanges)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

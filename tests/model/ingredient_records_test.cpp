@@ -6,7 +6,7 @@
 
 #include "support/byte_layout.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -314,4 +314,4 @@ TEST(HopViabilityAndForm, SettingOneHalfKeepsTheOther)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

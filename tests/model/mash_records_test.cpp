@@ -8,7 +8,7 @@
 #include "mash/step_mash.h"
 #include "support/byte_layout.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -261,4 +261,4 @@ TEST(SimpleMashRest, InUseOnlyWithTemperatureAndMinutes)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

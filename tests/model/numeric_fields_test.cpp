@@ -11,7 +11,7 @@
 #include "model/settings.h"
 #include "support/german_locale.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 EditField Field(const std::string& text, int caret = -1)
@@ -362,4 +362,4 @@ TEST(NumericFields, BehaveTheSameInAGermanLocale)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

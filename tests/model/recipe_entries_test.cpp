@@ -6,7 +6,7 @@
 
 #include "support/byte_layout.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -142,4 +142,4 @@ TEST(RecipeEntryCodecs, ShortInputIsNotReadPastItsEnd)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -4,7 +4,7 @@
 
 #include "model/system_files.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(ReportOutputs, TheFirstOutputSetWinsAndTheLabelsWinOverTheForm)
@@ -41,4 +41,4 @@ TEST(ReportOutputs, TheFirstOutputSetWinsAndTheLabelsWinOverTheForm)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

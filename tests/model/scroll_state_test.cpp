@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 struct BarState {
@@ -203,4 +203,4 @@ TEST_F(ScrollStateTest, TheWheelTurnsVerticalPages)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

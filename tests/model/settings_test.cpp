@@ -11,7 +11,7 @@
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -467,4 +467,4 @@ TEST(CommitSystemSettings, DiffersFromApplyWhereTheWindowsRelyOnIt)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

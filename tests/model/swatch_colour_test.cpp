@@ -8,7 +8,7 @@
 #include "model/current_recipe.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 constexpr uint32_t Word(uint32_t red, uint32_t green, uint32_t blue)
@@ -148,4 +148,4 @@ TEST(SwatchLook, TheLiveSettingsGiveEverySwatchTheCommittedCalibration)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -8,7 +8,7 @@
 #include "model/ingredient_records.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -405,4 +405,4 @@ TEST(Units, ExtractPerGallonOfWort)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

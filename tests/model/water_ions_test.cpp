@@ -7,7 +7,7 @@
 
 #include "base/numeric.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 std::string Shown(float value)
@@ -82,4 +82,4 @@ TEST(WaterPhFromBicarbonate, NegativeBicarbonateEndsAtSeven)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

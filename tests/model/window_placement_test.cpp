@@ -7,7 +7,7 @@
 #include "model/settings.h"
 #include "model/system_files.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 WindowRect Rect(int32_t left, int32_t top, int32_t width, int32_t height)
@@ -176,4 +176,4 @@ TEST(MainWindowStartPoint, KeepsAPlaceWhereTheWindowIsSeenAndCentresItOtherwise)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::BmpBuild;
@@ -510,4 +510,4 @@ TEST(BmpEncode, ManyColoursAreReducedToCloseOnes)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -4,7 +4,7 @@
 
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::PrintRecording;
@@ -54,4 +54,4 @@ TEST(ChartFit, AChartTooLargeShrinksEachWayToEndAtTheLimit)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

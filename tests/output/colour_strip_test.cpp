@@ -13,7 +13,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ExpectColour;
@@ -153,4 +153,4 @@ TEST_F(ColourStripTest, UnreadableOrNarrowImagesAreRefused)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

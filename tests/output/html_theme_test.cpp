@@ -14,7 +14,7 @@
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -319,4 +319,4 @@ TEST(HtmlTheme, PresetsAsTheHtmlWriterSeesThem)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 HtmlThemeRecord MintTheme()
@@ -310,4 +310,4 @@ TEST(HtmlWriter, ImageNameFromAHostileRecipeNameStaysInItsFolderAndAttribute)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

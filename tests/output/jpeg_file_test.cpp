@@ -16,7 +16,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::RecordingPixelCanvas;
@@ -346,4 +346,4 @@ TEST_F(JpegReading, GreyFileIsSpreadToThreeChannels)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

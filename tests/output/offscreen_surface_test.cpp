@@ -6,7 +6,7 @@
 #include "support/recording_canvas.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -184,4 +184,4 @@ TEST(AskJpegFileName, TypedNameIsMadeWholeWithFolderAndExtension)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -9,7 +9,7 @@
 
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using ::testing::ElementsAre;
@@ -632,4 +632,4 @@ TEST_F(Printing, RecordingReadsAsText)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

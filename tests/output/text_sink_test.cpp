@@ -8,7 +8,7 @@
 #include "support/fake_clipboard.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeClipboard;
@@ -189,4 +189,4 @@ TEST(TextSink, PadRight)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::BmpBuild;
@@ -181,4 +181,4 @@ TEST_F(ArtIcons, PrintAndHelpButtonsFindTheirIconsInTheArtFolder)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -19,7 +19,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 QString ShownPage(const HelpWindow& window)
@@ -178,4 +178,4 @@ TEST_F(HelpWindowTest, ShowsTheProgramsPageOfEveryTopic)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
@@ -166,4 +166,4 @@ TEST(QImageCanvas, SurfaceIsStretchedOntoItsWidgetDuringARepaint)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

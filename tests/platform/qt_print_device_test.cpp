@@ -21,7 +21,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
@@ -212,4 +212,4 @@ TEST(QtClipboard, ReportArrivesAsUnicodeWithCrLf)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

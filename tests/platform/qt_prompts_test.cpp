@@ -8,7 +8,7 @@
 #include "platform/qt_prompts.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class QtPromptsQuestion : public WindowTest {};
@@ -49,4 +49,4 @@ TEST_F(QtPromptsQuestion, YesToAllIsAnAnswerAndOnlyTheButtonsEndTheQuestion)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "platform/window_registry.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 constexpr int kResult = 4100;
@@ -135,4 +135,4 @@ TEST_F(ToolWindowTest, TheRegisteredToolTellsTheMainWindowItClosed)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

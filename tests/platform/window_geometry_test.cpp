@@ -11,7 +11,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class WindowPlacement : public WindowTest {
@@ -132,4 +132,4 @@ TEST_F(WindowPlacement, IconButtonsShowTheirIconOnlyWhenAskedAndFound)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -34,7 +34,7 @@
 #include "support/window_test_ui.h"
 #include "ui_testdialog.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 // 4003 is an edit with spin arrows; 4070 asks a question and shows the
@@ -465,4 +465,4 @@ TEST_F(WindowLayer, AQuitRequestEndsTheEventLoopWhenItRuns)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -10,7 +10,7 @@
 #include "model/settings.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -76,4 +76,4 @@ TEST_F(CompetitionEntryFormTest, TextsStopAtTheirLimit)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -6,7 +6,7 @@
 #include "model/settings.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(EfficiencyWarningTest, ShownOnlyWhenOneMethodIsTheFirstAndTheOtherTheSecond)
@@ -66,4 +66,4 @@ TEST(EfficiencyWarningTest, WarningIsAnExclamationBoxThatChangesNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -10,7 +10,7 @@
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -84,4 +84,4 @@ TEST(ExtraEditForm, AmountAndTimeAreTypedAndSteppedWithinTheirBounds)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -321,4 +321,4 @@ TEST_F(GrainEditFormTest, MethodTwoKeepsTheGrainsPotential)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -26,7 +26,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -277,4 +277,4 @@ TEST(HopAgeingChart, JpegOfTheChartWithTheHopsDataOrNothingWhenCancelled)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

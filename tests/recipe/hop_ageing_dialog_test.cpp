@@ -24,7 +24,7 @@
 #include "recipe/hop_ageing_form.h"
 #include "recipe/hop_ageing_test_support.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = HopAgeingForm::Ctrl;
@@ -147,4 +147,4 @@ TEST_F(HopAgeingDialogTest, TheMainWindowsCommandAgesEachHopPickedUntilThePickIs
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -26,7 +26,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using C = HopAgeingForm::Ctrl;
@@ -241,4 +241,4 @@ TEST_F(HopAgeingFormTest, JpgAndPrint)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

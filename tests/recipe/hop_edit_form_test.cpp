@@ -15,7 +15,7 @@
 #include "support/recipe_builders.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::EncodeToBytes;
@@ -287,4 +287,4 @@ TEST_F(HopEditFormTest, ALineOutsideTheListIsNeverWritten)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

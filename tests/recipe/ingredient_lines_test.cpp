@@ -16,7 +16,7 @@
 #include "recipe/ingredient_sort.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeExtra;
@@ -470,4 +470,4 @@ TEST(IngredientListHeadings, HopBitternessColumn)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeExtra;
@@ -374,4 +374,4 @@ TEST(HopColumnSort, EveryColumnGivesTheOrderOfOneStableSortOnItsKeys)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -23,7 +23,7 @@
 #include "recipe/recipe_form.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 bool ReadOnly(QWidget* dialog, int ctrl)
@@ -198,4 +198,4 @@ TEST_F(LineEditDialogTest, ExtraDialogStepsAmountAndTimeInTheLinesUnits)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -7,7 +7,7 @@
 #include "model/settings.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeGrain;
@@ -86,4 +86,4 @@ TEST_F(RecipeColourFixture, HandsBackTheWeightAveragedGrainColour)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -35,7 +35,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeRecipePorts;
@@ -1308,9 +1308,9 @@ TEST_F(RecipeFormTest, YesThenACancelledFileDialogStopsNewAndOpen)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST_F(RecipeFormTest, MashScheduleOpensTheSimplePageOnceAndOkCommitsTheWorkingCopy)
@@ -1376,4 +1376,4 @@ TEST_F(RecipeFormTest, MashScheduleFollowsTheMashableGrainOfEitherMashKind)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

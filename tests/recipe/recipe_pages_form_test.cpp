@@ -29,7 +29,7 @@
 #include "support/recipe_builders.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -617,4 +617,4 @@ TEST(ColourSwatchForm, AlphaComesFromTheSettingsAndStepsWithinItsRange)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

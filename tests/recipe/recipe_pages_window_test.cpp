@@ -29,7 +29,7 @@
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = RecipeForm::Ctrl;
@@ -143,4 +143,4 @@ TEST_F(RecipePagesWindowTest, TheSwatchWindowOpensOnceAndShowsItsAlpha)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -40,7 +40,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = RecipeForm::Ctrl;
@@ -302,4 +302,4 @@ TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

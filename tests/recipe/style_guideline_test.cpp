@@ -5,7 +5,7 @@
 #include "base/byte_codec.h"
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 StyleRecord AmericanPaleAle()
@@ -130,4 +130,4 @@ TEST(StyleGuideline, GuidelineColoursForTheNineEditsOnly)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::RecordedPage;
@@ -189,4 +189,4 @@ TEST_F(CompetitionFormPrintoutTest, ACancelledDialogPrintsNothingAndRestoresTheS
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CompetitionFixture;
@@ -158,4 +158,4 @@ TEST_F(CompetitionFormTextTest, ClipboardOrFileThatCannotBeHadWritesNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -20,7 +20,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ReadFileText;
@@ -181,4 +181,4 @@ TEST_F(PrintedLabelsTest, AnEmptyAddressIsLeftOutOfTheSessionsLabelsOnly)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -58,7 +58,7 @@
 #include "water/water_chart.h"
 #include "water/water_needed_form.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -733,4 +733,4 @@ TEST(PrintoutsOnPaper, EveryPrintoutStaysInsideThePrintableArea)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -23,7 +23,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(RecipeFileOutputs, ABoilOfIntMaxReadsAsTheLongestTheWindowTakesInEveryReport)
@@ -68,4 +68,4 @@ TEST(RecipeFileOutputs, ABoilOfIntMaxReadsAsTheLongestTheWindowTakesInEveryRepor
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ReadFileText;
@@ -216,4 +216,4 @@ TEST_F(RecipeHtmlExportTest, WithoutTableBordersHeadingsAlignToTheirSideAndAmoun
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

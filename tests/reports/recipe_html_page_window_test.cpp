@@ -31,7 +31,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using C = RecipePrintOptionsForm::Ctrl;
@@ -188,4 +188,4 @@ TEST_F(RecipePageWindowTest, WithoutAPrinterThePrintoutIsAPdfFileWithTheReportsT
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -18,7 +18,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeClipboard;
@@ -249,4 +249,4 @@ TEST_F(RecipeOutputTest, EveryOutputAndKindReachesItsWriter)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "support/report_fixtures.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using C = RecipePrintOptionsForm::Ctrl;
@@ -105,4 +105,4 @@ TEST_F(RecipeOutputWindowTest, HtmlThemesOpensTheThemeDialogOverTheOptions)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -13,7 +13,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using C = RecipePrintOptionsForm::Ctrl;
@@ -187,4 +187,4 @@ TEST_F(RecipePrintOptionsFormTest, SaveAsDefaultWritesTheWholeRecordAndKeepsTheO
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

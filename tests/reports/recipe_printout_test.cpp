@@ -18,7 +18,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::RecordedPage;
@@ -253,4 +253,4 @@ TEST_F(RecipePrintoutTest, AnExtractRecipePrintsNoMashSectionAndNoChart)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -19,7 +19,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeClipboard;
@@ -181,4 +181,4 @@ TEST_F(RecipeTextReportTest, NotesBreakAfterEvery75CharactersAndOneCharacterIsNo
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

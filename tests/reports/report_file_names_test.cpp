@@ -8,7 +8,7 @@
 #include "model/settings.h"
 #include "support/report_fixtures.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(ReportFileNames, RecipeNamesTakeThePrefixAndHtmlNamesLoseBlanks)
@@ -69,4 +69,4 @@ TEST(ReportFileNames, ChartImagesTakeThePageNameUpToItsFirstDotBesideThePage)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -21,7 +21,7 @@
 #include "support/report_fixtures.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::PrintedLines;
@@ -234,4 +234,4 @@ TEST_F(EfficiencyPrintout, NothingRecordedBecomesTheBatchAndTheSessionChanges)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

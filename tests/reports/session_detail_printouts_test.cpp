@@ -17,7 +17,7 @@
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::PrintedLines;
@@ -247,4 +247,4 @@ TEST_F(SessionDetailPrintouts, ACancelledPrinterDialogPrintsNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "model/document_files.h"
 #include "shell/jpg_reminder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeClipboard;
@@ -322,4 +322,4 @@ TEST_F(SessionHtmlExportTest, UserTextsAreEscaped)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // Reports, percent-encoded, the title, the bold heading, the head brewer's
@@ -103,4 +103,4 @@ TEST_F(SessionPageWindowTest, ABrowserShowsTheUserTextsAsTypedAndLoadsBothCharts
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

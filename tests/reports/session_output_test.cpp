@@ -22,7 +22,7 @@
 #include "support/scripted_output_dialogs.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::RecordingPrinterChooser;
@@ -352,4 +352,4 @@ TEST(SessionOutputStock, OnlyTheReportWithItsInventoryAnalysisReadsTheStock)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

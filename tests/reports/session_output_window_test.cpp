@@ -24,7 +24,7 @@
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = SessionPrintOptionsForm::Ctrl;
@@ -124,4 +124,4 @@ TEST_F(SessionOutputWindowTest, TheLabelsAskForTheirStyleAndCancelThereWritesNot
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

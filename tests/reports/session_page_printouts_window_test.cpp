@@ -37,7 +37,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = SessionForm::Ctrl;
@@ -194,4 +194,4 @@ TEST_F(PagePrintoutsTest, TheRecipesSimpleMashPagePrintsTheRecipesDetails)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -28,7 +28,7 @@
 #include "support/scripted_output_dialogs.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::RecordedPage;
@@ -312,4 +312,4 @@ TEST_F(SessionPrintoutTest, TheSessionAfterThePrintoutIsAsAfterTheTextReport)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using C = SessionPrintOptionsForm::Ctrl;
@@ -93,4 +93,4 @@ TEST_F(SessionPrintoutWindowTest, WithoutAPrinterThePrintoutIsAPdfWithTheReportI
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // A text each medium writes at the start of a section (or, for the charts,
@@ -132,4 +132,4 @@ TEST(SessionReportSections, EveryMediumWritesTheSectionsInTheListsOrder)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

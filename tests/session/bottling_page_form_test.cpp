@@ -19,7 +19,7 @@
 #include "shell/system_settings.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -359,4 +359,4 @@ TEST_F(BottlingPage, OkEndsWithOneAndEveryOtherCloseWithZero)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

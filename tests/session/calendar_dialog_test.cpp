@@ -19,7 +19,7 @@
 #include "session/calendar_form.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = CalendarForm::Ctrl;
@@ -131,4 +131,4 @@ TEST_F(CalendarDialogTest, AnEmptyDateOpensOnToday)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

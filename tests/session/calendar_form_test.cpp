@@ -9,7 +9,7 @@
 #include "support/form_driver.h"
 #include "support/scripted_prompts.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -189,4 +189,4 @@ TEST_F(CalendarFormTest, TheBrewingDateDialogHasNoAuto)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

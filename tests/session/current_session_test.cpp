@@ -20,7 +20,7 @@
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeGrain;
@@ -462,4 +462,4 @@ TEST(SessionDates, DayMonthNameAndYear)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -10,7 +10,7 @@
 #include "model/current_session.h"
 #include "support/fake_clock.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeClock;
@@ -227,4 +227,4 @@ TEST(FillDefaultBottlingDate, FillsOnlyAMissingBottlingDateOfADatedSessionWithPr
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -19,7 +19,7 @@
 #include "support/form_driver.h"
 #include "support/recipe_builders.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeSessionReadings;
@@ -295,4 +295,4 @@ TEST_F(EfficiencyPage, TheTargetsAreThePreBoilCalculatorsAndFollowTheWaterNeeded
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -18,7 +18,7 @@
 #include "support/fake_session_readings.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeSessionReadings;
@@ -322,4 +322,4 @@ TEST_F(FermentationPage, RefractometerReadingsRefreshTheGravitiesTheyPassedThrou
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

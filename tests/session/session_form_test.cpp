@@ -37,7 +37,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::NextFileAnswer;
@@ -977,4 +977,4 @@ TEST(BottlingDefaults, ANewSessionsPackagingFollowsTheBatchSize)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

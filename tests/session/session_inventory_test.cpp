@@ -12,7 +12,7 @@
 #include "support/recipe_builders.h"
 #include "support/stock_tables.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::MakeExtra;
@@ -255,4 +255,4 @@ TEST_F(InventoryAnalysis, WithoutReadableDatabasesEveryIngredientIsMissing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -14,7 +14,7 @@
 #include "support/form_driver.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -148,4 +148,4 @@ TEST_F(SessionNotesPage, WithoutThePrintoutPrintLooksAndIsDisabled)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -44,7 +44,7 @@
 #include "water/session_water_chemistry_form.h"
 #include "water/water_totals_form.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = SessionForm::Ctrl;
@@ -451,4 +451,4 @@ TEST_F(SessionPagesTest, TheWaterProfilePageWorksOnTheSessionsWater)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -22,7 +22,7 @@
 #include "support/recipe_builders.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -301,4 +301,4 @@ TEST_F(SessionPreBoilTest, ThePrintoutShowsTheDateBothAnswersAndTheUnits)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -17,7 +17,7 @@
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = SessionPrintOptionsForm::Ctrl;
@@ -129,4 +129,4 @@ TEST_F(SessionPrintOptionsDialogTest, CompetitionDialogsTakeTheirTexts)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -28,7 +28,7 @@
 #include "support/refractometer_calibration.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using Kind = SessionRefractometerDialog;
@@ -158,4 +158,4 @@ TEST_F(SessionRefractometerDialogTest, TheMashPagesRefractometerReadsTheRunnings
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

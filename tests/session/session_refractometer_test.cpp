@@ -23,7 +23,7 @@
 #include "support/refractometer_calibration.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -308,4 +308,4 @@ TEST_F(SessionRefractometerTest, ThePrintLineFollowsTheDateFormat)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

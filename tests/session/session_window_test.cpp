@@ -45,7 +45,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = SessionForm::Ctrl;
@@ -413,4 +413,4 @@ TEST_F(SessionWindowTest, PickItOpensTheCalendarOverTheWindow)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

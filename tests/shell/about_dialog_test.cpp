@@ -13,7 +13,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class AboutDialogTest : public WindowTest {
@@ -100,4 +100,4 @@ TEST_F(AboutDialogTest, MissingLogoIsReportedOnceWhenTheBoxOpens)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

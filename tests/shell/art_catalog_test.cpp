@@ -11,7 +11,7 @@
 #include "support/bmp_builder.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // The first bytes of a PNG file: signature and image header chunk.
@@ -162,4 +162,4 @@ TEST(IconButtonImage, TheWaterGraphIconFollowsTheToolButtonBitmaps)
     EXPECT_EQ(water->width, 42);
 }
 
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -263,4 +263,4 @@ TEST_F(BeerColourFormTest, CancelWithoutAColourFileSaysSoAndKeepsTheBuiltInTable
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -7,7 +7,7 @@
 
 #include "model/settings.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(BrewingSettingsRules, GrainIncrementInKilogramsUsesTheEntryFactorOnTheWayBack)
@@ -136,4 +136,4 @@ TEST(BrewingSettingsRules, EachCancelRestoresOnlyWhatItsPageEdits)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

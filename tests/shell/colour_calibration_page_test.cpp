@@ -15,7 +15,7 @@
 #include "shell/settings_page_fixture.h"
 #include "shell/system_settings.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 constexpr int kStrawSwatch = 1672;
@@ -179,4 +179,4 @@ TEST_F(BeerColourPageTest, FormulaUnitAndCalibrationReachTheLiveSettings)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

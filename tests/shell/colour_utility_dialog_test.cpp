@@ -22,7 +22,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = ColourUtilityForm::Ctrl;
@@ -143,4 +143,4 @@ TEST_F(ColourUtilityDialogTest, HelpOpensItsTopicAndWarningsStandOutInRed)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -18,7 +18,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using C = ColourUtilityForm::Ctrl;
@@ -341,4 +341,4 @@ TEST_F(ColourUtilityFormTest, AFailedSaveAsDefaultIsReportedAndThePreviousTableK
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -8,7 +8,7 @@
 #include "model/settings.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -274,4 +274,4 @@ TEST_F(EfficiencyFormTest, CancelPutsBackWhatThePageChanged)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

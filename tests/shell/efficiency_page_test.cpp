@@ -11,7 +11,7 @@
 #include "shell/settings_page_fixture.h"
 #include "shell/system_settings.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using EfficiencyPageTest = SettingsPageTest;
@@ -108,4 +108,4 @@ TEST_F(EfficiencyPageTest, CancelPutsBackWhatThePageAndItsAdvancedPageChanged)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -13,7 +13,7 @@
 #include "shell/settings_state_fixture.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -413,4 +413,4 @@ TEST_F(GeneralSettingsFormTest, ColourPageAsksForARestartOnlyForAThemeNotInEffec
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -18,7 +18,7 @@
 #include "shell/folder_settings_page.h"
 #include "shell/printer_settings_page.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 // --- default folders ----------------------------------------------------------
@@ -162,4 +162,4 @@ TEST_F(SettingsWindowTest, ColourPageCancelBringsBackTheColoursWithTheirBrushes)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -13,7 +13,7 @@
 #include "base/file_io.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,4 +181,4 @@ TEST(HelpTopics, InstallMakesTheHelpFolderAndReportsMissingSources)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

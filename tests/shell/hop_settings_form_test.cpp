@@ -7,7 +7,7 @@
 #include "model/settings.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -171,4 +171,4 @@ TEST_F(HopSettingsFormTest, CancelPutsBackEverythingThePageChanged)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "shell/system_settings.h"
 #include "support/german_locale.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using HopPageTest = SettingsPageTest;
@@ -137,4 +137,4 @@ TEST_F(HopPageTest, CancelPutsBackEverythingButTheConcentrationFactor)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = HtmlThemeForm::Ctrl;
@@ -186,4 +186,4 @@ TEST_F(ThemeDialogTest, HelpOpensItsTopic)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
@@ -204,4 +204,4 @@ TEST_F(ThemeEditorTest, ThemeNameWithASeparatorIsProposedInTheThemesFolder)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -10,7 +10,7 @@
 #include "shell/settings_page_fixture.h"
 #include "shell/system_settings.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using InstrumentPageTest = SettingsPageTest;
@@ -39,4 +39,4 @@ TEST_F(InstrumentPageTest, EitherTemperatureFieldSetsTheCalibrationAndRewritesTh
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 class JpgReminderDialogTest : public WindowTest {
@@ -76,4 +76,4 @@ TEST_F(JpgReminderDialogTest, JointFormTurnsBothOffAndEscapeSavesNothing)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

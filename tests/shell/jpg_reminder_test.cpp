@@ -7,7 +7,7 @@
 #include "shell/program_state.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(JpgReminder, FormShownDependsOnTheChartsWrittenAndTheFlags)
@@ -73,4 +73,4 @@ TEST(JpgReminder, OkSavesTheFlagsOnlyWhenAReminderIsOff)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -8,7 +8,7 @@
 #include "model/settings.h"
 #include "model/tool_windows.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 TEST(LaunchPadTest, OriginCentresThePadInLargerClientAreas)
@@ -117,4 +117,4 @@ TEST(LaunchPadTest, BackgroundFollowsTheThemeInEffectAndKeepsItsPathForOtherThem
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

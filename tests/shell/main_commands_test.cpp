@@ -15,7 +15,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeMainWindowHost;
@@ -351,4 +351,4 @@ TEST_F(MainCommandsTest, DatabasesAboutHelpAndExit)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

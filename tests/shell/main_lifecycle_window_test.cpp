@@ -21,7 +21,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FakeMainWindowHost;
@@ -453,4 +453,4 @@ TEST_F(MainShutdownTest, TheSessionWindowIsAskedAfterTheRecipeWindowAndCanVetoTo
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -9,7 +9,7 @@
 
 #include "model/tool_windows.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 // "Menu/Submenu/Item" paths with their commands, in menu order; separators
@@ -127,4 +127,4 @@ TEST(MainMenuTest, EveryCommandThatOpensAToolOrDialogIsInTheMenu)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

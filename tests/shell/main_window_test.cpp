@@ -47,7 +47,7 @@
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 // A stand-in for a tool or document window: sends its closed notice when it
@@ -779,4 +779,4 @@ TEST_F(MainWindowTest, BrushesFollowTheScreenColours)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -6,7 +6,7 @@
 #include "shell/brewing_settings_rules.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -163,4 +163,4 @@ TEST_F(MashSettingsFormTest, TypedValuesOutOfTheirRangesArePutBackOrRefused)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

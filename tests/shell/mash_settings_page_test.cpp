@@ -11,7 +11,7 @@
 #include "shell/settings_page_fixture.h"
 #include "shell/system_settings.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using MashPageTest = SettingsPageTest;
@@ -83,4 +83,4 @@ TEST_F(MashPageTest, MetricUnitsAreShownAndConvertedBack)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -8,7 +8,7 @@
 #include "model/units.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -174,4 +174,4 @@ TEST_F(MeasurementsFormTest, RadioButtonsShowOnlyTheStoredChoices)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

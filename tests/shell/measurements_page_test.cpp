@@ -13,7 +13,7 @@
 #include "shell/settings_pages.h"
 #include "shell/system_settings.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using MeasurementsPageTest = SettingsPageTest;
@@ -83,4 +83,4 @@ TEST_F(MeasurementsPageTest, HelpOpensItsTopicAndOkRemembersThePosition)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

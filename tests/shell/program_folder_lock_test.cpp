@@ -12,7 +12,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 // The lock belongs to the open file, so two locks in one process stand for
@@ -94,4 +94,4 @@ TEST(ProgramFolderLock, OnlyACopyRunningInTheFolderRefusesTheStart)
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

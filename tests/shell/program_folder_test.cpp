@@ -13,7 +13,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 const std::string kDataFolder = std::string(KETTREL_SOURCE_DIR) + "/resources/data";
@@ -164,4 +164,4 @@ TEST(ProgramFolder, ReportsAFolderThatCannotBeMade)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -10,7 +10,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
@@ -192,4 +192,4 @@ TEST_F(GeneralRulesTest, OnlyAThemeOtherThanTheOneInEffectNeedsARestart)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -11,7 +11,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
@@ -274,4 +274,4 @@ TEST_F(SettingsSnapshotTest, LoadOfAFileThatCannotBeReadSaysSoInsteadOfTheNote)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

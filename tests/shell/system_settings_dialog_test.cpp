@@ -18,7 +18,7 @@
 #include "shell/system_settings.h"
 #include "settings_window_fixture.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 constexpr int kFoldersPage = 1078;
@@ -336,4 +336,4 @@ TEST_F(SystemSettingsDialogTest, EveryPageIsReachedChangedConfirmedAndSeenAfterO
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -12,7 +12,7 @@
 #include "shell/system_settings.h"
 #include "support/form_driver.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -184,4 +184,4 @@ TEST_F(SystemSettingsFormTest, LoadOfAnUnreadableFileReportsItAndChangesNothing)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

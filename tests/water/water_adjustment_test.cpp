@@ -18,7 +18,7 @@
 #include "output/print_state.h"
 #include "support/recording_print_device.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::RecordingPrinterChooser;
@@ -222,4 +222,4 @@ TEST_F(WaterPrintoutTest, RegionalMatchingComparesTheWatersAndCountsSixSalts)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

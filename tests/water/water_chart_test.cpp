@@ -19,7 +19,7 @@
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::CanvasOp;
@@ -232,4 +232,4 @@ TEST(WaterChart, TheJpegIsTheChartWindowsPictureWithoutItsButtons)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

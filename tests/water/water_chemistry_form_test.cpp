@@ -26,7 +26,7 @@
 #include "support/temp_folder.h"
 #include "water/water_chart_form.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::FormDriver;
@@ -495,4 +495,4 @@ TEST_F(WaterChemistryFormTest, EveryInputShowsWhatFollowsFromIt)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

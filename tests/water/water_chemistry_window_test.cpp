@@ -29,7 +29,7 @@
 #include "water/water_chemistry_window.h"
 #include "water/water_totals_form.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = WaterChemistryForm::Ctrl;
@@ -188,4 +188,4 @@ TEST_F(WaterChemistryWindowTest, CancelInTheSaveQuestionKeepsTheToolOpenAndWorki
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -25,7 +25,7 @@
 #include "support/temp_folder.h"
 #include "support/water_usage_examples.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ExampleBrew;
@@ -540,4 +540,4 @@ TEST_F(WaterNeededFormTest, EveryEntryWorksTheWaterOutAgain)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -18,7 +18,7 @@
 #include "support/temp_folder.h"
 #include "support/water_usage_examples.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -371,4 +371,4 @@ TEST_F(WaterUsageFileTest, FailedSaveIsReported)
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID

@@ -26,7 +26,7 @@
 #include "support/window_test_ui.h"
 #include "water/water_needed_form.h"
 
-namespace kettrel::testing {
+namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
 
 using C = WaterNeededForm::Ctrl;
@@ -159,4 +159,4 @@ TEST_F(SessionWaterNeededPageTest, OpensOnceFollowsTheMashAndEscapePutsTheRecord
 }
 
 }  // namespace
-}  // namespace kettrel::testing
+}  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -15,7 +15,7 @@
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
 
-namespace kettrel {
+namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
@@ -376,4 +376,4 @@ TEST(WaterWorkChangeTest, ClearingKeepsTheReservedRecordTheQuartsAndTheGramsChoi
 }
 
 }  // namespace
-}  // namespace kettrel
+}  // namespace kettrel::KETTREL_UNITY_ID
