@@ -1,14 +1,12 @@
-#include "mash/step_mash_form.h"
-
-// The mash designer's side of the step mash editor: its own fields, units
-// and labels, its opening, and the save question that guards a load and its
-// closing. The steps, the schedule's display and the files are the editor's.
+#include "mash/mash_designer_form.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/numeric.h"
 #include "base/prompts.h"
 #include "mash/mash_arithmetic.h"
+#include "mash/mash_details_print.h"
 #include "mash/mash_state.h"
 #include "mash/step_mash.h"
 #include "model/units.h"
@@ -17,27 +15,25 @@ namespace kettrel {
 
 namespace {
 
-using C = StepMashForm::Ctrl;
+using C = MashDesignerForm::Ctrl;
+using D = MashDesignerForm::DesignerCtrl;
 
-constexpr RadioChoice kDesignerTemperatureUnits[] = {{StepMashForm::DesignerCtrl::Fahrenheit, 1},
-                                                     {StepMashForm::DesignerCtrl::Celsius, 0}};
-constexpr RadioChoice kDesignerFluidUnits[] = {{StepMashForm::DesignerCtrl::UsUnits, 1},
-                                               {StepMashForm::DesignerCtrl::Metric, 0}};
+constexpr RadioChoice kDesignerTemperatureUnits[] = {{D::Fahrenheit, 1}, {D::Celsius, 0}};
+constexpr RadioChoice kDesignerFluidUnits[] = {{D::UsUnits, 1}, {D::Metric, 0}};
 
 }  // namespace
 
-StepMashForm::StepMashForm(Designer, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
-                           Prompts& prompts, StepMashPorts& ports, bool& shutdownAllowed)
-    : StepMashForm(nullptr, mash, block, live, prompts, ports, std::nullopt, &shutdownAllowed)
-{
-}
-
 // The designer's fields follow its own units, which it may switch while open.
-void StepMashForm::AddDesignerFields()
+MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, const LiveSettings& live,
+                                   Prompts& prompts, StepMashPorts& ports, bool& shutdownAllowed)
+    : StepScheduleForm(live, kDesignerHelpTopic,
+                       Schedule{mash.designerMash.stepCount, mash.designerMash.steps, mash.designerMash.name,
+                                mash.designerMash.grainTemp, mash.designerMash.thermalMass,
+                                mash.designerMash.waterQuarts, mash.designerMash.waterGallons},
+                       mash, block, prompts, ports, D::Steps, D::MashVolume),
+      shutdownAllowed_(shutdownAllowed)
 {
-    using D = DesignerCtrl;
     DesignerMash& d = mash_.designerMash;
-    const LiveSettings& live = live_;
     const auto temperature = [this](int ctrl) {
         // Typed within the wider Fahrenheit bounds; a Celsius value is taken
         // up to its own bound.
@@ -87,8 +83,9 @@ void StepMashForm::AddDesignerFields()
 }
 
 // A fresh, empty schedule each time, in the units of the settings.
-void StepMashForm::OpenDesigner(FormUpdate& u)
+FormUpdate MashDesignerForm::Open()
 {
+    FormUpdate u;
     DesignerMash& d = mash_.designerMash;
     u.title = kDesignerTitle;
     // The water follows the default ratio in the units the designer had
@@ -97,17 +94,17 @@ void StepMashForm::OpenDesigner(FormUpdate& u)
     d.fahrenheit = live_.fahrenheit;
     d.usUnits = live_.usFluidUnits;
     SetText(d.name, "");
-    designerPath_.clear();
-    ShowDesignerLabels(u);
+    path_.clear();
+    ShowLabels(u);
     ShowSchedule(u);
     CheckChoice(u, kDesignerTemperatureUnits, d.fahrenheit);
     CheckChoice(u, kDesignerFluidUnits, d.usUnits);
     TakeDesignerMashSnapshot(d, mash_.designerMashSnapshot);
+    return u;
 }
 
-void StepMashForm::ShowDesignerLabels(FormUpdate& u)
+void MashDesignerForm::ShowLabels(FormUpdate& u)
 {
-    using D = DesignerCtrl;
     const bool pro = live_.professionalMode != 0;
     u.PutText(D::UsUnits, pro ? "US Gallons and Pounds" : "US Quarts and Pounds");
     if (UsFluid()) {
@@ -125,9 +122,8 @@ void StepMashForm::ShowDesignerLabels(FormUpdate& u)
 
 // A unit choice shows every figure again in the unit chosen; the values
 // typed so far are already stored in Fahrenheit, pounds and quarts.
-void StepMashForm::DesignerUnits(int ctrl, FormUpdate& u)
+void MashDesignerForm::SwitchUnits(int ctrl, FormUpdate& u)
 {
-    using D = DesignerCtrl;
     DesignerMash& d = mash_.designerMash;
     const uint8_t fahrenheit = ctrl == D::Fahrenheit ? 1 : ctrl == D::Celsius ? 0 : d.fahrenheit;
     const uint8_t usUnits = ctrl == D::UsUnits ? 1 : ctrl == D::Metric ? 0 : d.usUnits;
@@ -136,7 +132,7 @@ void StepMashForm::DesignerUnits(int ctrl, FormUpdate& u)
             d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
         d.fahrenheit = fahrenheit;
         d.usUnits = usUnits;
-        ShowDesignerLabels(u);
+        ShowLabels(u);
         for (const int field : {C::Grain, D::Water, C::GrainTemp})
             ShowField(field, u);
         ShowRatio(u);
@@ -148,7 +144,7 @@ void StepMashForm::DesignerUnits(int ctrl, FormUpdate& u)
     CheckChoice(u, kDesignerFluidUnits, d.usUnits);
 }
 
-bool StepMashForm::SaveChangesFirst()
+bool MashDesignerForm::SaveChangesFirst()
 {
     if (DesignerMashUnchanged(mash_.designerMash, mash_.designerMashSnapshot))
         return true;
@@ -164,34 +160,33 @@ bool StepMashForm::SaveChangesFirst()
     }
 }
 
-FormUpdate StepMashForm::CloseDesigner(int result, bool takeName)
+FormUpdate MashDesignerForm::Close(int result, bool takeName)
 {
     if (takeName)
         TakeName();
     if (!SaveChangesFirst()) {
         // A program shutting down stays open with the schedule.
-        if (shutdownAllowed_ != nullptr)
-            *shutdownAllowed_ = false;
+        shutdownAllowed_ = false;
         return {};
     }
-    designerPath_.clear();
+    path_.clear();
     FormUpdate u;
     u.end = result;
     return u;
 }
 
-void StepMashForm::DesignerChanged(int ctrl, FormUpdate& u)
+void MashDesignerForm::Changed(int ctrl, Cause, float, FormUpdate& u)
 {
     DesignerMash& d = mash_.designerMash;
     switch (ctrl) {
     case C::Grain:
-    case DesignerCtrl::Water:
+    case D::Water:
         d.waterGallons = d.waterQuarts / 4.0f;
         d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
         ShowRatio(u);
         Recalculate(u);
         return;
-    case DesignerCtrl::Ratio:
+    case D::Ratio:
         if (UsFluid()) {
             d.waterQuarts = WaterFromRatio(d.grainWeight, ratio_);
             d.ratio = ratio_;
@@ -200,7 +195,7 @@ void StepMashForm::DesignerChanged(int ctrl, FormUpdate& u)
             d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
         }
         d.waterGallons = d.waterQuarts / 4.0f;
-        ShowField(DesignerCtrl::Water, u);
+        ShowField(D::Water, u);
         Recalculate(u);
         return;
     case C::ThermalMass:
@@ -212,6 +207,136 @@ void StepMashForm::DesignerChanged(int ctrl, FormUpdate& u)
             StepChanged(ctrl, u);
         return;
     }
+}
+
+bool MashDesignerForm::Fahrenheit() const
+{
+    return mash_.designerMash.fahrenheit != 0;
+}
+
+bool MashDesignerForm::UsFluid() const
+{
+    return mash_.designerMash.usUnits != 0;
+}
+
+bool MashDesignerForm::Pounds() const
+{
+    return mash_.designerMash.usUnits != 0;
+}
+
+float MashDesignerForm::Grain() const
+{
+    return mash_.designerMash.grainWeight;
+}
+
+float MashDesignerForm::InfusedBefore(int32_t index) const
+{
+    return SumDesignerMashInfusionToStep(mash_.designerMash, index);
+}
+
+std::string MashDesignerForm::RecalculateMash()
+{
+    DesignerMash& d = mash_.designerMash;
+    const std::optional<float> volume = RecalcDesignerMash(d, d.usUnits, mash_, live_);
+    if (!volume)
+        return "0.00";
+    return Format("%0.2f", static_cast<double>(GallonsToDisplayAs2(*volume, d.usUnits, live_.professionalMode)));
+}
+
+void MashDesignerForm::ShowAmounts(FormUpdate& u)
+{
+    for (const int ctrl : {C::Grain, D::Water, C::ThermalMass})
+        ShowField(ctrl, u);
+    ShowRatio(u);
+}
+
+void MashDesignerForm::ShowRatio(FormUpdate& u)
+{
+    const DesignerMash& d = mash_.designerMash;
+    ratio_ = UsFluid() ? d.ratio : LitresPerKgFromWater(d.waterQuarts, d.grainWeight);
+    ShowField(D::Ratio, u);
+}
+
+FormUpdate MashDesignerForm::RowSelected(int list, int row)
+{
+    FormUpdate u;
+    if (SelectStep(list, row, u))
+        ShowField(C::GrainTemp, u);
+    return u;
+}
+
+FormUpdate MashDesignerForm::Clicked(int ctrl)
+{
+    FormUpdate u;
+    switch (ctrl) {
+    case D::Fahrenheit:
+    case D::Celsius:
+    case D::UsUnits:
+    case D::Metric:
+        SwitchUnits(ctrl, u);
+        break;
+    case C::Load:
+        TakeName();
+        if (SaveChangesFirst())
+            LoadSchedule(u);
+        break;
+    case C::Save:
+        // Only a schedule written counts as saved for the change question.
+        if (SaveSchedule())
+            TakeDesignerMashSnapshot(mash_.designerMash, mash_.designerMashSnapshot);
+        break;
+    case C::CloseBox:
+        // The name as last taken is the one compared.
+        return Close(0, false);
+    default:
+        return StepScheduleForm::Clicked(ctrl);
+    }
+    return u;
+}
+
+MashFileLoad MashDesignerForm::ReadSchedule(const std::string& path)
+{
+    return LoadDesignerMashFile(path, mash_.designerMash, block_);
+}
+
+void MashDesignerForm::ScheduleLoaded(const std::string& path, FormUpdate& u)
+{
+    DesignerMash& d = mash_.designerMash;
+    path_ = path;
+    d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
+    d.waterGallons = d.waterQuarts / 4.0f;
+    ShowSchedule(u);
+    TakeDesignerMashSnapshot(d, mash_.designerMashSnapshot);
+}
+
+std::string& MashDesignerForm::SchedulePath()
+{
+    return path_;
+}
+
+bool MashDesignerForm::WriteSchedule(const std::string& path, const std::string& name)
+{
+    if (!SaveDesignerMashFile(path, mash_.designerMash))
+        return false;
+    // The schedule's name is proposed from now on, once it has one.
+    path_ = name.empty() ? path : name;
+    return true;
+}
+
+void MashDesignerForm::Print(PrintState& print, PrinterChooser& printers)
+{
+    PrintDesignerMashDetails(print, printers, mash_, mash_.designerMash.fahrenheit, mash_.designerMash.usUnits, live_);
+}
+
+FormUpdate MashDesignerForm::Ok()
+{
+    return Close(1, true);
+}
+
+// There is no copy to go back to.
+FormUpdate MashDesignerForm::Cancel()
+{
+    return Close(0, true);
 }
 
 }  // namespace kettrel

@@ -1,4 +1,4 @@
-// The mash designer: its template over StepMashForm's designer mode.
+// The mash designer: its template over MashDesignerForm.
 
 #include "mash/mash_designer_window.h"
 
@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "mash/mash_chart_window.h"
+#include "mash/mash_designer_form.h"
 #include "mash/step_mash.h"
-#include "mash/step_mash_form.h"
 #include "mash/step_mash_window.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
@@ -24,8 +24,8 @@ namespace kettrel {
 
 namespace {
 
-using C = StepMashForm::Ctrl;
-using D = StepMashForm::DesignerCtrl;
+using C = MashDesignerForm::Ctrl;
+using D = MashDesignerForm::DesignerCtrl;
 
 class MashDesignerWindow final : public ModelessFormDialog, private StepMashDialogPorts {
 public:
@@ -37,8 +37,8 @@ public:
                              }),
           StepMashDialogPorts(static_cast<FormDialog&>(*this)),
           state_(context.state),
-          form_(StepMashForm::Designer{}, state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts,
-                *this, state_.shutdownAllowed)
+          form_(state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this,
+                state_.shutdownAllowed)
     {
         Ui::StepMashDetail().setupUi(this);
         auto* list = FindControl<TabListBox>(this, D::Steps);
@@ -75,7 +75,7 @@ private:
     void ShowChart() override { BringMashChartForward(chart_); }
 
     ProgramState& state_;
-    StepMashForm form_;
+    MashDesignerForm form_;
     std::optional<ListWithHeadings> headings_;
     bool ended_ = false;
     QPointer<QWidget> chart_;

@@ -1,9 +1,9 @@
 #pragma once
 // The mash designer's window: a modeless top-level window (no owner) over
-// StepMashForm in its designer mode, which the main window opens and keeps.
-// It closes only when the form allows it: a Cancel in its save question
-// keeps it open (and a program shutting down with it). However it closes,
-// `closed` is called once.
+// MashDesignerForm, which the main window opens and keeps. It closes only
+// when the form allows it: a Cancel in its save question keeps it open (and
+// a program shutting down with it). However it closes, `closed` is called
+// once.
 
 #include <functional>
 

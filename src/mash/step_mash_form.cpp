@@ -51,166 +51,34 @@ FormField TemperatureField(int ctrl, bool fahrenheit)
 
 }  // namespace
 
-StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block,
-                           const LiveSettings& live, Prompts& prompts, StepMashPorts& ports,
-                           std::optional<StepMashSessionValues> session)
-    : StepMashForm(&recipe, mash, block, live, prompts, ports, session, nullptr)
-{
-}
-
-StepMashForm::StepMashForm(CurrentRecipe* recipe, MashState& mash, const SettingsBlock& block,
-                           const LiveSettings& live, Prompts& prompts, StepMashPorts& ports,
-                           std::optional<StepMashSessionValues> session, bool* shutdownAllowed)
-    : Form(live, Frame{C::Ok, C::Cancel, C::Help,
-                       recipe == nullptr ? kDesignerHelpTopic : session ? kSessionHelpTopic : kRecipeHelpTopic,
-                       C::Print}),
-      recipe_(recipe),
+StepScheduleForm::StepScheduleForm(const LiveSettings& live, int32_t helpTopic, Schedule schedule, MashState& mash,
+                                   const SettingsBlock& block, Prompts& prompts, StepMashPorts& ports, int stepsCtrl,
+                                   int mashVolumeCtrl)
+    : Form(live, Frame{C::Ok, C::Cancel, C::Help, helpTopic, C::Print}),
       mash_(mash),
       block_(block),
       prompts_(prompts),
       ports_(ports),
-      session_(session),
-      shutdownAllowed_(shutdownAllowed),
-      schedule_(recipe != nullptr
-                    ? Schedule{recipe->mash.stepCount, recipe->mash.steps, recipe->mash.name, recipe->mash.grainTemp,
-                               recipe->mash.thermalMass, recipe->mash.doughInWater, recipe->mash.doughInGallons}
-                    : Schedule{mash.designerMash.stepCount, mash.designerMash.steps, mash.designerMash.name,
-                               mash.designerMash.grainTemp, mash.designerMash.thermalMass,
-                               mash.designerMash.waterQuarts, mash.designerMash.waterGallons})
+      schedule_(schedule),
+      stepsCtrl_(stepsCtrl),
+      mashVolumeCtrl_(mashVolumeCtrl)
 {
-    if (IsDesigner()) {
-        AddDesignerFields();
-        return;
-    }
-    mash_.mashOwnerIsRecipe = session_ ? 0 : 1;
-    const bool fahrenheit = Fahrenheit();
-    const auto gallonsShown = [&live](float gallons) { return GallonsToDisplay(gallons, live); };
-    const auto gallonsStored = [&live](float shown) { return DisplayToGallons(shown, live); };
-
-    AddText(TextField(C::Name, kScheduleNameCharacters));
-    AddText(TextField(C::Grain, 0).Colours(kNonEditableNumericsColours));
-    AddText(TextField(C::ThermalMass, 0).Colours(kNonEditableNumericsColours));
-    AddText(TextField(C::MashVolume, 0).Colours(kNonEditableNumericsColours));
-    AddField(NumberField(C::WaterQuarts, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10), recipe_->mash.doughInWater);
-    AddField(NumberField(C::Water, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10).Converted(gallonsShown, gallonsStored),
-             recipe_->mash.doughInGallons);
-    AddField(NumberField(C::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
-    AddField(TemperatureField(C::GrainTemp, fahrenheit), recipe_->mash.grainTemp);
-    AddField(TemperatureField(C::Start, fahrenheit), start_);
-    AddField(TemperatureField(C::Stop, fahrenheit), stop_);
-    AddField(TemperatureField(C::HeatTemp, fahrenheit), heatTemp_);
-    AddField(IntegerField(C::Rest, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), rest_);
-    AddField(IntegerField(C::StepTime, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), stepTime_);
-    AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(3), thickness_);
-    if (session_) {
-        // A gravity typed below 1.000 (or 1 Plato) is taken as that.
-        AddField(GravityField(C::RunningsSg, 0.0f, 2.0f, 0.001f, 1).ReadLength(6).SpinWithin(1.0f, 2.0f).Floor(1.0f),
-                 session_->runningsStoppedAt);
-        AddField(PlatoField(C::RunningsPlato, 0.0f, 100.0f, 0.1f, 1).ReadLength(6).SpinWithin(1.0f, 100.0f).Floor(1.0f),
-                 runningsPlato_);
-        AddField(NumberField(C::WortPh, 3.0f, 10.0f, 0.05f, "%4.2f").Floor(3.0f), session_->wortPh);
-    }
 }
 
-MashStepRecord& StepMashForm::Step()
+MashStepRecord& StepScheduleForm::Step()
 {
     return schedule_.steps[static_cast<std::size_t>(std::clamp(selected_, 0, kMaxMashSteps - 1))];
 }
 
-int32_t StepMashForm::StepCount() const
+int32_t StepScheduleForm::StepCount() const
 {
     return std::clamp(schedule_.stepCount, int32_t{0}, static_cast<int32_t>(kMaxMashSteps));
 }
 
-bool StepMashForm::Fahrenheit() const
-{
-    return (IsDesigner() ? mash_.designerMash.fahrenheit : live_.fahrenheit) != 0;
-}
-
-bool StepMashForm::UsFluid() const
-{
-    return (IsDesigner() ? mash_.designerMash.usUnits : live_.usFluidUnits) != 0;
-}
-
-bool StepMashForm::Pounds() const
-{
-    return (IsDesigner() ? mash_.designerMash.usUnits : live_.grainUnits) != 0;
-}
-
-float StepMashForm::Grain() const
-{
-    return IsDesigner() ? mash_.designerMash.grainWeight : recipe_->mashedGrainWeight;
-}
-
-int StepMashForm::StepsCtrl() const
-{
-    return IsDesigner() ? DesignerCtrl::Steps : C::Steps;
-}
-
-FormUpdate StepMashForm::Open()
-{
-    FormUpdate u;
-    if (IsDesigner()) {
-        OpenDesigner(u);
-        return u;
-    }
-    u.title = session_ ? kSessionTitle : kRecipeTitle;
-    RecipeMash& mash = recipe_->mash;
-    BackupRecipeMash(mash, mash_);
-    mash.thermalMass = live_.tunThermalMass;
-    // A count from a file outside the slots is taken as the slots allow.
-    mash.stepCount = StepCount();
-    ShowLabels(u);
-    TotalMashGrainWeight(*recipe_);
-    DeriveRecipeMashWater(*recipe_, recipe_->mashWaterRatio, live_, block_);
-    ShowSchedule(u);
-    if (session_) {
-        u.Enable(C::Refractometer, ports_.RunningsRefractometerAvailable());
-        runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
-        ShowRunnings(u, true, true);
-        ShowField(C::WortPh, u);
-    }
-    ratioAtOpen_ = recipe_->mashWaterRatio;
-    waterAtOpen_ = mash.doughInWater;
-    return u;
-}
-
-void StepMashForm::ShowLabels(FormUpdate& u)
-{
-    const bool pro = live_.professionalMode != 0;
-    u.PutText(C::GrainLabel, live_.grainUnits != 0 ? "Grain LBS" : "Grain kg");
-    if (UsFluid()) {
-        u.PutText(C::MashVolumeLabel, pro ? "Total Mash Volume BBL" : "Total Mash Volume GAL");
-        u.PutText(C::WaterLabel, pro ? "Dough In Mash Barrels" : "Dough In Mash Gallons");
-        u.PutText(C::RatioLabel, "QTS Water/LBS Grain Ratio");
-        std::string note = Fahrenheit() ? "All Temperatures are Degrees Fahrenheit. "
-                                        : "All Temperatures are Degrees Celsius. ";
-        note += pro ? "Infusion Amounts are in Gallons." : "Infusion Amounts are in Quarts.";
-        u.PutText(C::UnitsNote, note);
-    } else {
-        u.PutText(C::MashVolumeLabel, pro ? "Total Mash Volume hL" : "Total Mash Volume L");
-        u.PutText(C::WaterLabel, pro ? "Dough In Mash Hectoliters" : "Dough In Mash Liters");
-        u.PutText(C::RatioLabel, "L Water/KG Grain Ratio");
-        u.PutText(C::UnitsNote, Fahrenheit() ? "All Temperatures are Degrees Fahrenheit. Infusion Amounts are in Liters."
-                                             : "All Temperatures are Degrees Celsius. Infusion Amounts are in Liters.");
-    }
-}
-
-// Everything the schedule shows: at opening and after a load.
-void StepMashForm::ShowSchedule(FormUpdate& u)
+void StepScheduleForm::ShowSchedule(FormUpdate& u)
 {
     Schedule& mash = schedule_;
-    if (IsDesigner()) {
-        for (const int ctrl : {C::Grain, DesignerCtrl::Water, C::ThermalMass})
-            ShowField(ctrl, u);
-        ShowRatio(u);
-    } else {
-        const float grain = recipe_->mashedGrainWeight;
-        const double grainShown = live_.grainUnits != 0 ? grain : grain * kGramsPerPound / 1000.0;
-        PutText(C::Grain, Format("%6.2f", grainShown), u);
-        ShowWater(u, true, true, true);
-        PutText(C::ThermalMass, Format("%4.2f", static_cast<double>(mash.thermalMass)), u);
-    }
+    ShowAmounts(u);
     ShowField(C::GrainTemp, u);
     PutText(C::Name, std::string(TextOf(mash.name)), u);
     selected_ = 0;
@@ -225,53 +93,11 @@ void StepMashForm::ShowSchedule(FormUpdate& u)
         ShowNoStep(u);
 }
 
-void StepMashForm::ShowWater(FormUpdate& u, bool quarts, bool display, bool ratio)
+void StepScheduleForm::Recalculate(FormUpdate& u)
 {
-    if (quarts)
-        ShowField(C::WaterQuarts, u);
-    if (display)
-        ShowField(C::Water, u);
-    if (ratio)
-        ShowRatio(u);
-}
-
-void StepMashForm::ShowRatio(FormUpdate& u)
-{
-    if (IsDesigner()) {
-        const DesignerMash& d = mash_.designerMash;
-        ratio_ = UsFluid() ? d.ratio : LitresPerKgFromWater(d.waterQuarts, d.grainWeight);
-        ShowField(DesignerCtrl::Ratio, u);
-        return;
-    }
-    ratio_ = UsFluid() ? recipe_->mashWaterRatio : LitresPerKgFromWater(schedule_.waterQuarts, recipe_->mashedGrainWeight);
-    ShowField(C::Ratio, u);
-}
-
-void StepMashForm::ShowRunnings(FormUpdate& u, bool sg, bool plato)
-{
-    if (sg)
-        ShowField(C::RunningsSg, u);
-    if (plato)
-        ShowField(C::RunningsPlato, u);
-}
-
-void StepMashForm::Recalculate(FormUpdate& u)
-{
-    if (IsDesigner()) {
-        DesignerMash& d = mash_.designerMash;
-        const std::optional<float> volume = RecalcDesignerMash(d, d.usUnits, mash_, live_);
-        FillSteps(u);
-        PutText(DesignerCtrl::MashVolume,
-                volume ? Format("%0.2f", static_cast<double>(GallonsToDisplayAs2(*volume, d.usUnits,
-                                                                                  live_.professionalMode)))
-                       : std::string("0.00"),
-                u);
-    } else {
-        const std::optional<float> volume = RecalcRecipeMash(*recipe_, mash_, live_);
-        FillSteps(u);
-        PutText(C::MashVolume, Format("%0.2f", volume ? static_cast<double>(GallonsToDisplay(*volume, live_)) : 0.0),
-                u);
-    }
+    const std::string volume = RecalculateMash();
+    FillSteps(u);
+    PutText(mashVolumeCtrl_, volume, u);
     // The first step's heat temperature is the strike temperature just worked out.
     if (StepCount() > 0 && Step().heatType != kMashHeatDirect) {
         heatTemp_ = Step().heatTemp;
@@ -279,24 +105,24 @@ void StepMashForm::Recalculate(FormUpdate& u)
     }
 }
 
-void StepMashForm::FillSteps(FormUpdate& u)
+void StepScheduleForm::FillSteps(FormUpdate& u)
 {
     std::vector<std::string> lines;
     lines.reserve(static_cast<std::size_t>(StepCount()));
     for (int32_t i = 0; i < StepCount(); ++i)
         lines.push_back(FormatMashStepLine(schedule_.steps[static_cast<std::size_t>(i)], Fahrenheit() ? 1 : 0,
                                            UsFluid() ? 1 : 0, live_));
-    u.FillList(StepsCtrl(), std::move(lines));
-    u.SelectRow(StepsCtrl(), StepCount() > 0 ? selected_ : -1);
+    u.FillList(stepsCtrl_, std::move(lines));
+    u.SelectRow(stepsCtrl_, StepCount() > 0 ? selected_ : -1);
 }
 
-void StepMashForm::ShowThickness(FormUpdate& u, float shown, const char* format)
+void StepScheduleForm::ShowThickness(FormUpdate& u, float shown, const char* format)
 {
     thickness_ = shown;
     ShowField(C::Thickness, u, format);
 }
 
-void StepMashForm::ShowStep(FormUpdate& u)
+void StepScheduleForm::ShowStep(FormUpdate& u)
 {
     const MashStepRecord& step = Step();
     start_ = step.startTemp;
@@ -328,7 +154,7 @@ void StepMashForm::ShowStep(FormUpdate& u)
     ShowThickness(u, thickness, "%2.2f");
 }
 
-void StepMashForm::ShowNoStep(FormUpdate& u)
+void StepScheduleForm::ShowNoStep(FormUpdate& u)
 {
     start_ = stop_ = rest_ = stepTime_ = heatTemp_ = 0;
     for (const int ctrl : {C::Start, C::Stop, C::Rest, C::StepTime, C::HeatTemp})
@@ -341,89 +167,30 @@ void StepMashForm::ShowNoStep(FormUpdate& u)
     CheckChoice(u, kHeatTypes, 0xFF);
 }
 
-void StepMashForm::EnableStepFields(FormUpdate& u, bool on)
+void StepScheduleForm::EnableStepFields(FormUpdate& u, bool on)
 {
     for (const int ctrl : {C::Start, C::Stop, C::StepTime, C::Rest, C::StartLabel, C::StopLabel, C::RestLabel,
                            C::StepTimeLabel, C::DeleteStep})
         u.Enable(ctrl, on);
 }
 
-FormUpdate StepMashForm::RowSelected(int list, int row)
+bool StepScheduleForm::SelectStep(int list, int row, FormUpdate& u)
 {
-    FormUpdate u;
-    if (list != StepsCtrl() || row < 0 || row >= StepCount())
-        return u;
+    if (list != stepsCtrl_ || row < 0 || row >= StepCount())
+        return false;
     selected_ = row;
     ShowStep(u);
-    if (IsDesigner())
-        ShowField(C::GrainTemp, u);
+    return true;
+}
+
+FormUpdate StepScheduleForm::RowSelected(int list, int row)
+{
+    FormUpdate u;
+    SelectStep(list, row, u);
     return u;
 }
 
-void StepMashForm::Changed(int ctrl, Cause, float, FormUpdate& u)
-{
-    if (IsDesigner()) {
-        DesignerChanged(ctrl, u);
-        return;
-    }
-    switch (ctrl) {
-    case C::WaterQuarts:
-    case C::Water:
-    case C::Ratio:
-        WaterChanged(ctrl, u);
-        break;
-    case C::GrainTemp:
-        Recalculate(u);
-        break;
-    case C::RunningsSg:
-        runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
-        ShowRunnings(u, false, true);
-        break;
-    case C::RunningsPlato:
-        session_->runningsStoppedAt = PlatoToSg(runningsPlato_);
-        ShowRunnings(u, true, false);
-        break;
-    case C::WortPh:
-        break;
-    default:
-        if (StepCount() > 0)
-            StepChanged(ctrl, u);
-        break;
-    }
-}
-
-void StepMashForm::WaterChanged(int ctrl, FormUpdate& u)
-{
-    RecipeMash& mash = recipe_->mash;
-    const float grain = recipe_->mashedGrainWeight;
-    switch (ctrl) {
-    case C::WaterQuarts:
-        mash.doughInGallons = mash.doughInWater / 4.0f;
-        recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
-        ShowWater(u, false, true, true);
-        break;
-    case C::Water:
-        mash.doughInWater = mash.doughInGallons * 4.0f;
-        recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
-        ShowWater(u, true, false, true);
-        break;
-    default:
-        if (UsFluid()) {
-            mash.doughInWater = WaterFromRatio(grain, ratio_);
-            recipe_->mashWaterRatio = ratio_;
-        } else {
-            // Litres per kilogram typed; the recipe keeps quarts per pound.
-            mash.doughInWater = WaterFromLitresPerKg(grain, ratio_);
-            recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
-        }
-        mash.doughInGallons = mash.doughInWater / 4.0f;
-        ShowWater(u, true, true, false);
-        break;
-    }
-    Recalculate(u);
-}
-
-void StepMashForm::StepChanged(int ctrl, FormUpdate& u)
+void StepScheduleForm::StepChanged(int ctrl, FormUpdate& u)
 {
     MashStepRecord& step = Step();
     switch (ctrl) {
@@ -473,47 +240,25 @@ void StepMashForm::StepChanged(int ctrl, FormUpdate& u)
     }
 }
 
-std::optional<float> StepMashForm::CurrentThickness(int32_t index) const
+std::optional<float> StepScheduleForm::CurrentThickness(int32_t index) const
 {
     const float grain = Grain();
     if (grain == 0.0f)
         return std::nullopt;
-    if (IsDesigner())
-        return SumDesignerMashInfusionToStep(mash_.designerMash, index) / grain;
-    return SumRecipeMashInfusionToStep(recipe_->mash, index) / grain;
+    return InfusedBefore(index) / grain;
 }
 
-void StepMashForm::SetThickness(float quartsPerPound, FormUpdate& u)
+void StepScheduleForm::SetThickness(float quartsPerPound, FormUpdate& u)
 {
     Step().ratio = quartsPerPound;
     Recalculate(u);
     ShowThickness(u, UsFluid() ? quartsPerPound : quartsPerPound * kThicknessMetricFactor, "%6.2f");
 }
 
-FormUpdate StepMashForm::Clicked(int ctrl)
+FormUpdate StepScheduleForm::Clicked(int ctrl)
 {
     FormUpdate u;
     switch (ctrl) {
-    case C::Refractometer:
-        if (session_) {
-            // The dialog writes the runnings gravity; shown again either way.
-            if (ports_.RunningsRefractometerAvailable())
-                ports_.ReadRunningsByRefractometer();
-            runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
-            ShowField(C::RunningsSg, u);
-            ShowField(C::RunningsPlato, u);
-        }
-        break;
-    case C::HydroCalc:
-        if (session_) {
-            if (const std::optional<float> corrected = ports_.CorrectRunningsGravity(session_->runningsStoppedAt)) {
-                session_->runningsStoppedAt = *corrected;
-                runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
-                ShowField(C::RunningsSg, u);
-                ShowField(C::RunningsPlato, u);
-            }
-        }
-        break;
     case C::Thick:
     case C::Medium:
     case C::Thin:
@@ -535,13 +280,6 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         // They show the step's heat type; the step dialog changes it.
         CheckChoice(u, kHeatTypes, StepCount() > 0 ? Step().heatType : 0xFF);
         break;
-    case DesignerCtrl::Fahrenheit:
-    case DesignerCtrl::Celsius:
-    case DesignerCtrl::UsUnits:
-    case DesignerCtrl::Metric:
-        if (IsDesigner())
-            DesignerUnits(ctrl, u);
-        break;
     case C::NewStep:
         NewStep(u);
         break;
@@ -551,10 +289,6 @@ FormUpdate StepMashForm::Clicked(int ctrl)
     case C::EditStep:
         EditStep(u);
         break;
-    case C::GrainChangedNotice:
-        if (IsDesigner())
-            break;
-        return GrainChanged();
     case C::Graph:
         chart_.Request(ports_);
         break;
@@ -565,21 +299,7 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         LoadSchedule(u);
         break;
     case C::Save:
-        // Only a schedule written counts as saved for the change question.
-        if (SaveSchedule() && IsDesigner())
-            TakeDesignerMashSnapshot(mash_.designerMash, mash_.designerMashSnapshot);
-        break;
-    case C::RevertToSimple:
-        if (IsDesigner())
-            break;
-        recipe_->useStepMash = 0;
-        return Ok();
-    case C::CloseBox:
-        // The designer compares the name as last taken.
-        if (IsDesigner())
-            return CloseDesigner(0, false);
-        // The schedule stays as edited.
-        u.end = 0;
+        SaveSchedule();
         break;
     default:
         return Form::Clicked(ctrl);
@@ -587,7 +307,7 @@ FormUpdate StepMashForm::Clicked(int ctrl)
     return u;
 }
 
-void StepMashForm::NewStep(FormUpdate& u)
+void StepScheduleForm::NewStep(FormUpdate& u)
 {
     Schedule& mash = schedule_;
     const int32_t count = StepCount();
@@ -598,8 +318,6 @@ void StepMashForm::NewStep(FormUpdate& u)
     values.restColour = Step().restColour;
     values.position = count == 0 ? 0 : selected_ + 1;
     values.heatType = kMashHeatInfusion;
-    if (!IsDesigner())
-        u.Enable(C::DirectHeat, count > 0);
     if (!ports_.EditStep(values) || values.name.empty())
         return;
     int32_t index = count;
@@ -636,7 +354,7 @@ void StepMashForm::NewStep(FormUpdate& u)
     ShowStep(u);
 }
 
-void StepMashForm::DeleteStep(FormUpdate& u)
+void StepScheduleForm::DeleteStep(FormUpdate& u)
 {
     Schedule& mash = schedule_;
     const int32_t count = StepCount();
@@ -659,7 +377,7 @@ void StepMashForm::DeleteStep(FormUpdate& u)
     EnableStepFields(u, false);
 }
 
-void StepMashForm::EditStep(FormUpdate& u)
+void StepScheduleForm::EditStep(FormUpdate& u)
 {
     if (StepCount() == 0)
         return;
@@ -687,19 +405,12 @@ void StepMashForm::EditStep(FormUpdate& u)
     ShowStep(u);
 }
 
-void StepMashForm::LoadSchedule(FormUpdate& u)
+void StepScheduleForm::LoadSchedule(FormUpdate& u)
 {
-    if (IsDesigner()) {
-        TakeName();
-        if (!SaveChangesFirst())
-            return;
-    }
     const std::optional<std::string> path = ports_.ChooseScheduleToLoad();
     if (!path)
         return;
-    const MashFileLoad load = IsDesigner() ? LoadDesignerMashFile(*path, mash_.designerMash, block_)
-                                           : LoadRecipeMashFile(*path, recipe_->mash, block_);
-    switch (load) {
+    switch (ReadSchedule(*path)) {
     case MashFileLoad::Loaded:
         break;
     case MashFileLoad::NotFound:
@@ -710,29 +421,18 @@ void StepMashForm::LoadSchedule(FormUpdate& u)
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    if (IsDesigner()) {
-        DesignerMash& d = mash_.designerMash;
-        designerPath_ = *path;
-        d.ratio = RatioFromWater(d.waterQuarts, d.grainWeight);
-        d.waterGallons = d.waterQuarts / 4.0f;
-        ShowSchedule(u);
-        TakeDesignerMashSnapshot(d, mash_.designerMashSnapshot);
-        return;
-    }
-    mash_.stepMashFilePath = *path;
-    recipe_->mashWaterRatio = RatioFromWater(recipe_->mash.doughInWater, recipe_->mashedGrainWeight);
-    ShowSchedule(u);
+    ScheduleLoaded(*path, u);
 }
 
-void StepMashForm::TakeName()
+void StepScheduleForm::TakeName()
 {
     SetText(schedule_.name, Text(C::Name).substr(0, kScheduleNameCharacters));
 }
 
-bool StepMashForm::SaveSchedule()
+bool StepScheduleForm::SaveSchedule()
 {
     TakeName();
-    std::string& current = IsDesigner() ? designerPath_ : mash_.stepMashFilePath;
+    std::string& current = SchedulePath();
     std::string suggested = current;
     const std::string name(TextOf(schedule_.name));
     if (suggested.empty() && !name.empty())
@@ -740,36 +440,305 @@ bool StepMashForm::SaveSchedule()
     const std::optional<std::string> path = ports_.ChooseScheduleToSave(suggested);
     if (!path)
         return false;
-    const bool saved =
-        IsDesigner() ? SaveDesignerMashFile(*path, mash_.designerMash) : SaveRecipeMashFile(*path, *recipe_);
-    if (!saved) {
+    if (!WriteSchedule(*path, name)) {
         prompts_.Message("The mash schedule could not be saved to " + *path + ".", "Kettrel", MessageButtons::Ok,
                          MessageIcon::Warning);
         return false;
     }
-    // The designer goes on proposing the schedule's name once it has one.
-    current = IsDesigner() && !name.empty() ? name : *path;
+    return true;
+}
+
+// ---- The step mash editor -------------------------------------------------
+
+StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block,
+                           const LiveSettings& live, Prompts& prompts, StepMashPorts& ports,
+                           std::optional<StepMashSessionValues> session)
+    : StepScheduleForm(live, session ? kSessionHelpTopic : kRecipeHelpTopic,
+                       Schedule{recipe.mash.stepCount, recipe.mash.steps, recipe.mash.name, recipe.mash.grainTemp,
+                                recipe.mash.thermalMass, recipe.mash.doughInWater, recipe.mash.doughInGallons},
+                       mash, block, prompts, ports, C::Steps, C::MashVolume),
+      recipe_(recipe),
+      session_(session)
+{
+    mash_.mashOwnerIsRecipe = session_ ? 0 : 1;
+    const bool fahrenheit = Fahrenheit();
+    const auto gallonsShown = [&live](float gallons) { return GallonsToDisplay(gallons, live); };
+    const auto gallonsStored = [&live](float shown) { return DisplayToGallons(shown, live); };
+
+    AddText(TextField(C::Name, kScheduleNameCharacters));
+    AddText(TextField(C::Grain, 0).Colours(kNonEditableNumericsColours));
+    AddText(TextField(C::ThermalMass, 0).Colours(kNonEditableNumericsColours));
+    AddText(TextField(C::MashVolume, 0).Colours(kNonEditableNumericsColours));
+    AddField(NumberField(C::WaterQuarts, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10), recipe_.mash.doughInWater);
+    AddField(NumberField(C::Water, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10).Converted(gallonsShown, gallonsStored),
+             recipe_.mash.doughInGallons);
+    AddField(NumberField(C::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
+    AddField(TemperatureField(C::GrainTemp, fahrenheit), recipe_.mash.grainTemp);
+    AddField(TemperatureField(C::Start, fahrenheit), start_);
+    AddField(TemperatureField(C::Stop, fahrenheit), stop_);
+    AddField(TemperatureField(C::HeatTemp, fahrenheit), heatTemp_);
+    AddField(IntegerField(C::Rest, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), rest_);
+    AddField(IntegerField(C::StepTime, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), stepTime_);
+    AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(3), thickness_);
+    if (session_) {
+        // A gravity typed below 1.000 (or 1 Plato) is taken as that.
+        AddField(GravityField(C::RunningsSg, 0.0f, 2.0f, 0.001f, 1).ReadLength(6).SpinWithin(1.0f, 2.0f).Floor(1.0f),
+                 session_->runningsStoppedAt);
+        AddField(PlatoField(C::RunningsPlato, 0.0f, 100.0f, 0.1f, 1).ReadLength(6).SpinWithin(1.0f, 100.0f).Floor(1.0f),
+                 runningsPlato_);
+        AddField(NumberField(C::WortPh, 3.0f, 10.0f, 0.05f, "%4.2f").Floor(3.0f), session_->wortPh);
+    }
+}
+
+bool StepMashForm::Fahrenheit() const
+{
+    return live_.fahrenheit != 0;
+}
+
+bool StepMashForm::UsFluid() const
+{
+    return live_.usFluidUnits != 0;
+}
+
+bool StepMashForm::Pounds() const
+{
+    return live_.grainUnits != 0;
+}
+
+float StepMashForm::Grain() const
+{
+    return recipe_.mashedGrainWeight;
+}
+
+float StepMashForm::InfusedBefore(int32_t index) const
+{
+    return SumRecipeMashInfusionToStep(recipe_.mash, index);
+}
+
+std::string StepMashForm::RecalculateMash()
+{
+    const std::optional<float> volume = RecalcRecipeMash(recipe_, mash_, live_);
+    return Format("%0.2f", volume ? static_cast<double>(GallonsToDisplay(*volume, live_)) : 0.0);
+}
+
+void StepMashForm::ShowAmounts(FormUpdate& u)
+{
+    const float grain = recipe_.mashedGrainWeight;
+    const double grainShown = live_.grainUnits != 0 ? grain : grain * kGramsPerPound / 1000.0;
+    PutText(C::Grain, Format("%6.2f", grainShown), u);
+    ShowWater(u, true, true, true);
+    PutText(C::ThermalMass, Format("%4.2f", static_cast<double>(schedule_.thermalMass)), u);
+}
+
+FormUpdate StepMashForm::Open()
+{
+    FormUpdate u;
+    u.title = session_ ? kSessionTitle : kRecipeTitle;
+    RecipeMash& mash = recipe_.mash;
+    BackupRecipeMash(mash, mash_);
+    mash.thermalMass = live_.tunThermalMass;
+    // A count from a file outside the slots is taken as the slots allow.
+    mash.stepCount = StepCount();
+    ShowLabels(u);
+    TotalMashGrainWeight(recipe_);
+    DeriveRecipeMashWater(recipe_, recipe_.mashWaterRatio, live_, block_);
+    ShowSchedule(u);
+    if (session_) {
+        u.Enable(C::Refractometer, ports_.RunningsRefractometerAvailable());
+        runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
+        ShowRunnings(u, true, true);
+        ShowField(C::WortPh, u);
+    }
+    ratioAtOpen_ = recipe_.mashWaterRatio;
+    waterAtOpen_ = mash.doughInWater;
+    return u;
+}
+
+void StepMashForm::ShowLabels(FormUpdate& u)
+{
+    const bool pro = live_.professionalMode != 0;
+    u.PutText(C::GrainLabel, live_.grainUnits != 0 ? "Grain LBS" : "Grain kg");
+    if (UsFluid()) {
+        u.PutText(C::MashVolumeLabel, pro ? "Total Mash Volume BBL" : "Total Mash Volume GAL");
+        u.PutText(C::WaterLabel, pro ? "Dough In Mash Barrels" : "Dough In Mash Gallons");
+        u.PutText(C::RatioLabel, "QTS Water/LBS Grain Ratio");
+        std::string note = Fahrenheit() ? "All Temperatures are Degrees Fahrenheit. "
+                                        : "All Temperatures are Degrees Celsius. ";
+        note += pro ? "Infusion Amounts are in Gallons." : "Infusion Amounts are in Quarts.";
+        u.PutText(C::UnitsNote, note);
+    } else {
+        u.PutText(C::MashVolumeLabel, pro ? "Total Mash Volume hL" : "Total Mash Volume L");
+        u.PutText(C::WaterLabel, pro ? "Dough In Mash Hectoliters" : "Dough In Mash Liters");
+        u.PutText(C::RatioLabel, "L Water/KG Grain Ratio");
+        u.PutText(C::UnitsNote, Fahrenheit() ? "All Temperatures are Degrees Fahrenheit. Infusion Amounts are in Liters."
+                                             : "All Temperatures are Degrees Celsius. Infusion Amounts are in Liters.");
+    }
+}
+
+void StepMashForm::ShowWater(FormUpdate& u, bool quarts, bool display, bool ratio)
+{
+    if (quarts)
+        ShowField(C::WaterQuarts, u);
+    if (display)
+        ShowField(C::Water, u);
+    if (ratio)
+        ShowRatio(u);
+}
+
+void StepMashForm::ShowRatio(FormUpdate& u)
+{
+    ratio_ = UsFluid() ? recipe_.mashWaterRatio : LitresPerKgFromWater(schedule_.waterQuarts, recipe_.mashedGrainWeight);
+    ShowField(C::Ratio, u);
+}
+
+void StepMashForm::ShowRunnings(FormUpdate& u, bool sg, bool plato)
+{
+    if (sg)
+        ShowField(C::RunningsSg, u);
+    if (plato)
+        ShowField(C::RunningsPlato, u);
+}
+
+void StepMashForm::Changed(int ctrl, Cause, float, FormUpdate& u)
+{
+    switch (ctrl) {
+    case C::WaterQuarts:
+    case C::Water:
+    case C::Ratio:
+        WaterChanged(ctrl, u);
+        break;
+    case C::GrainTemp:
+        Recalculate(u);
+        break;
+    case C::RunningsSg:
+        runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
+        ShowRunnings(u, false, true);
+        break;
+    case C::RunningsPlato:
+        session_->runningsStoppedAt = PlatoToSg(runningsPlato_);
+        ShowRunnings(u, true, false);
+        break;
+    case C::WortPh:
+        break;
+    default:
+        if (StepCount() > 0)
+            StepChanged(ctrl, u);
+        break;
+    }
+}
+
+void StepMashForm::WaterChanged(int ctrl, FormUpdate& u)
+{
+    RecipeMash& mash = recipe_.mash;
+    const float grain = recipe_.mashedGrainWeight;
+    switch (ctrl) {
+    case C::WaterQuarts:
+        mash.doughInGallons = mash.doughInWater / 4.0f;
+        recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+        ShowWater(u, false, true, true);
+        break;
+    case C::Water:
+        mash.doughInWater = mash.doughInGallons * 4.0f;
+        recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+        ShowWater(u, true, false, true);
+        break;
+    default:
+        if (UsFluid()) {
+            mash.doughInWater = WaterFromRatio(grain, ratio_);
+            recipe_.mashWaterRatio = ratio_;
+        } else {
+            // Litres per kilogram typed; the recipe keeps quarts per pound.
+            mash.doughInWater = WaterFromLitresPerKg(grain, ratio_);
+            recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+        }
+        mash.doughInGallons = mash.doughInWater / 4.0f;
+        ShowWater(u, true, true, false);
+        break;
+    }
+    Recalculate(u);
+}
+
+FormUpdate StepMashForm::Clicked(int ctrl)
+{
+    FormUpdate u;
+    switch (ctrl) {
+    case C::Refractometer:
+        if (session_) {
+            // The dialog writes the runnings gravity; shown again either way.
+            if (ports_.RunningsRefractometerAvailable())
+                ports_.ReadRunningsByRefractometer();
+            runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
+            ShowField(C::RunningsSg, u);
+            ShowField(C::RunningsPlato, u);
+        }
+        break;
+    case C::HydroCalc:
+        if (session_) {
+            if (const std::optional<float> corrected = ports_.CorrectRunningsGravity(session_->runningsStoppedAt)) {
+                session_->runningsStoppedAt = *corrected;
+                runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
+                ShowField(C::RunningsSg, u);
+                ShowField(C::RunningsPlato, u);
+            }
+        }
+        break;
+    case C::NewStep:
+        // Direct heat is for a step after the first.
+        if (StepCount() < kMaxMashSteps)
+            u.Enable(C::DirectHeat, StepCount() > 0);
+        u.Append(StepScheduleForm::Clicked(ctrl));
+        break;
+    case C::GrainChangedNotice:
+        return GrainChanged();
+    case C::RevertToSimple:
+        recipe_.useStepMash = 0;
+        return Ok();
+    case C::CloseBox:
+        // The schedule stays as edited.
+        u.end = 0;
+        break;
+    default:
+        return StepScheduleForm::Clicked(ctrl);
+    }
+    return u;
+}
+
+MashFileLoad StepMashForm::ReadSchedule(const std::string& path)
+{
+    return LoadRecipeMashFile(path, recipe_.mash, block_);
+}
+
+void StepMashForm::ScheduleLoaded(const std::string& path, FormUpdate& u)
+{
+    mash_.stepMashFilePath = path;
+    recipe_.mashWaterRatio = RatioFromWater(recipe_.mash.doughInWater, recipe_.mashedGrainWeight);
+    ShowSchedule(u);
+}
+
+std::string& StepMashForm::SchedulePath()
+{
+    return mash_.stepMashFilePath;
+}
+
+bool StepMashForm::WriteSchedule(const std::string& path, const std::string&)
+{
+    if (!SaveRecipeMashFile(path, recipe_))
+        return false;
+    mash_.stepMashFilePath = path;
     return true;
 }
 
 void StepMashForm::Print(PrintState& print, PrinterChooser& printers)
 {
-    if (IsDesigner()) {
-        PrintDesignerMashDetails(print, printers, mash_, mash_.designerMash.fahrenheit, mash_.designerMash.usUnits,
-                                 live_);
-        return;
-    }
-    PrintRecipeMashDetails(print, printers, *recipe_, mash_, live_);
+    PrintRecipeMashDetails(print, printers, recipe_, mash_, live_);
 }
 
 FormUpdate StepMashForm::Ok()
 {
-    if (IsDesigner())
-        return CloseDesigner(1, true);
     TakeName();
-    if (recipe_->mashedGrainWeight != 0.0f)
-        recipe_->mashWaterRatio = recipe_->mash.doughInWater / recipe_->mashedGrainWeight;
-    BackupRecipeMash(recipe_->mash, mash_);
+    if (recipe_.mashedGrainWeight != 0.0f)
+        recipe_.mashWaterRatio = recipe_.mash.doughInWater / recipe_.mashedGrainWeight;
+    BackupRecipeMash(recipe_.mash, mash_);
     FormUpdate u;
     u.end = 1;
     return u;
@@ -777,12 +746,9 @@ FormUpdate StepMashForm::Ok()
 
 FormUpdate StepMashForm::Cancel()
 {
-    // The designer has no copy to go back to.
-    if (IsDesigner())
-        return CloseDesigner(0, true);
-    recipe_->mashWaterRatio = ratioAtOpen_;
-    recipe_->mash.doughInWater = waterAtOpen_;
-    RestoreRecipeMash(mash_, recipe_->mash);
+    recipe_.mashWaterRatio = ratioAtOpen_;
+    recipe_.mash.doughInWater = waterAtOpen_;
+    RestoreRecipeMash(mash_, recipe_.mash);
     FormUpdate u;
     u.end = 0;
     return u;
@@ -791,14 +757,14 @@ FormUpdate StepMashForm::Cancel()
 FormUpdate StepMashForm::GrainChanged()
 {
     FormUpdate u;
-    RecipeMash& mash = recipe_->mash;
-    TotalMashGrainWeight(*recipe_);
-    const float grain = recipe_->mashedGrainWeight;
-    mash.doughInWater = grain * recipe_->mashWaterRatio;
+    RecipeMash& mash = recipe_.mash;
+    TotalMashGrainWeight(recipe_);
+    const float grain = recipe_.mashedGrainWeight;
+    mash.doughInWater = grain * recipe_.mashWaterRatio;
     mash.doughInGallons = mash.doughInWater / 4.0f;
     const double grainShown = live_.grainUnits != 0 ? grain : grain * kGramsPerPound / 1000.0;
     PutText(C::Grain, Format("%6.2f", grainShown), u);
-    recipe_->mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
+    recipe_.mashWaterRatio = RatioFromWater(mash.doughInWater, grain);
     ShowWater(u, true, true, true);
     if (session_) {
         runningsPlato_ = SgToPlato(session_->runningsStoppedAt);
@@ -810,8 +776,7 @@ FormUpdate StepMashForm::GrainChanged()
 
 void StepMashForm::Closed()
 {
-    if (!IsDesigner())
-        RecalcRecipeMash(*recipe_, mash_, live_);
+    RecalcRecipeMash(recipe_, mash_, live_);
 }
 
 // ---- The step dialog ----------------------------------------------------------

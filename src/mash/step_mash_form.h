@@ -13,11 +13,10 @@
 // box keeps the schedule as edited. However it ends, the schedule is
 // recalculated once more without the window.
 //
-// The mash designer is the same editor over the designer's own schedule
-// (MashState.designerMash): its grain, water, thermal mass and units are its
-// own and editable, it keeps no Cancel copy, and it asks whether to save a
-// changed schedule before a load and before it closes. Its own members are
-// in mash_designer_form.cpp.
+// The steps, their fields and the schedule files are StepScheduleForm's,
+// which the mash designer (mash_designer_form.h) shares; what differs
+// between the two (the schedule, its grain and units, the water and the
+// files' own records) is asked of the form over it.
 //
 // The step dialog (StepNameForm below) names a step, picks its heat type and
 // its two chart colours.
@@ -38,6 +37,7 @@ struct CurrentRecipe;
 struct MashState;
 struct SettingsBlock;
 class Prompts;
+enum class MashFileLoad;
 
 // What the step dialog edits: opened with a step's name, colours, heat type
 // and its place in the schedule, it hands back the edits on OK.
@@ -81,7 +81,9 @@ struct StepMashSessionValues {
     float& wortPh;
 };
 
-class StepMashForm final : public Form {
+// The schedule's steps and their fields, shared by the step mash editor and
+// the mash designer.
+class StepScheduleForm : public Form {
 public:
     struct Ctrl {
         static constexpr int Name = 714;
@@ -147,50 +149,123 @@ public:
         static constexpr int StopLabel = 1760;
         static constexpr int RestLabel = 1761;
     };
-    // The designer's own controls; the others are shared.
-    struct DesignerCtrl {
-        static constexpr int Steps = 1181;
-        static constexpr int Water = 710;
-        static constexpr int Ratio = 716;
-        static constexpr int MashVolume = 720;
-        static constexpr int Fahrenheit = 1224;
-        static constexpr int Celsius = 1214;
-        static constexpr int UsUnits = 1225;
-        static constexpr int Metric = 1217;
-        static constexpr int GrainLabel = 1226;
-        static constexpr int WaterLabel = 1227;
-        static constexpr int RatioLabel = 1228;
-        static constexpr int MashVolumeLabel = 1276;
-    };
-    static constexpr int32_t kRecipeHelpTopic = 70008;
-    static constexpr int32_t kSessionHelpTopic = 70004;
-    static constexpr const char* kRecipeTitle = "Recipe Formulation - Complex Mash Schedule, Mash Designer";
-    static constexpr const char* kSessionTitle = "Brewing Session - Complex Mash Schedule, Mash Designer";
-    static constexpr int32_t kDesignerHelpTopic = 2008;
-    static constexpr const char* kDesignerTitle = "Mash Designer";
     // The bounds of a typed temperature, in whole degrees, and of the
     // schedule's name.
     static constexpr int32_t kMaxFahrenheit = kMashMaxTempF;
     static constexpr int32_t kMaxCelsius = 105;
     static constexpr std::size_t kScheduleNameCharacters = 80;
-    struct Designer {};
+
+    int32_t SelectedStep() const { return selected_; }
+
+    FormUpdate Clicked(int ctrl) override;
+    FormUpdate RowSelected(int list, int row) override;
+
+protected:
+    // The schedule either editor works on.
+    struct Schedule {
+        int32_t& stepCount;
+        std::array<MashStepRecord, kMaxMashSteps>& steps;
+        FixedText<255>& name;
+        int32_t& grainTemp;
+        float& thermalMass;
+        float& waterQuarts;
+        float& waterGallons;
+    };
+    // `stepsCtrl` and `mashVolumeCtrl` are the step list and the total mash
+    // volume of the form's own window.
+    StepScheduleForm(const LiveSettings& live, int32_t helpTopic, Schedule schedule, MashState& mash,
+                     const SettingsBlock& block, Prompts& prompts, StepMashPorts& ports, int stepsCtrl,
+                     int mashVolumeCtrl);
+
+    // What the two forms answer differently.
+    virtual bool Fahrenheit() const = 0;
+    virtual bool UsFluid() const = 0;
+    // Pounds and the thickness as stored, or kilograms.
+    virtual bool Pounds() const = 0;
+    // The mashed grain, in pounds.
+    virtual float Grain() const = 0;
+    // The water infused before step `index`, in quarts.
+    virtual float InfusedBefore(int32_t index) const = 0;
+    // Recalculates the schedule; the total mash volume as shown.
+    virtual std::string RecalculateMash() = 0;
+    // The grain, water, ratio and thermal mass as the schedule shows them.
+    virtual void ShowAmounts(FormUpdate& update) = 0;
+    // The schedule file proposed to a save; it may be set before the save.
+    virtual std::string& SchedulePath() = 0;
+    // Writes the schedule named `name` to `path`; false when it failed.
+    virtual bool WriteSchedule(const std::string& path, const std::string& name) = 0;
+    virtual MashFileLoad ReadSchedule(const std::string& path) = 0;
+    // After a schedule was read from `path`: the form shows it.
+    virtual void ScheduleLoaded(const std::string& path, FormUpdate& update) = 0;
+
+    MashStepRecord& Step();
+    int32_t StepCount() const;
+    // True when `row` of `list` was a step and is now the one selected.
+    bool SelectStep(int list, int row, FormUpdate& update);
+
+    // Everything the schedule shows: at opening and after a load.
+    void ShowSchedule(FormUpdate& update);
+    // The step list, its selection and the mash volume, after recalculating.
+    void Recalculate(FormUpdate& update);
+    void ShowStep(FormUpdate& update);
+    // A change in a field of the selected step.
+    void StepChanged(int ctrl, FormUpdate& update);
+    void LoadSchedule(FormUpdate& update);
+    // True when the schedule was written.
+    bool SaveSchedule();
+    void TakeName();
+
+    MashState& mash_;
+    const SettingsBlock& block_;
+    Prompts& prompts_;
+    StepMashPorts& ports_;
+    Schedule schedule_;
+
+    int32_t selected_ = 0;
+    // The selected step's values as the fields edit them; written to the
+    // step after each change.
+    int32_t start_ = 0;
+    int32_t stop_ = 0;
+    int32_t rest_ = 0;
+    int32_t stepTime_ = 0;
+    int32_t heatTemp_ = 0;
+    float thickness_ = 0.0f;  // as shown
+    // The ratio as shown: quarts per pound, or litres per kilogram.
+    float ratio_ = 0.0f;
+
+private:
+    void FillSteps(FormUpdate& update);
+    void ShowNoStep(FormUpdate& update);
+    void ShowThickness(FormUpdate& update, float shown, const char* format);
+    void EnableStepFields(FormUpdate& update, bool on);
+    void SetThickness(float quartsPerPound, FormUpdate& update);
+    // The water already in the mash before step `index`, per pound of grain.
+    std::optional<float> CurrentThickness(int32_t index) const;
+    void NewStep(FormUpdate& update);
+    void DeleteStep(FormUpdate& update);
+    void EditStep(FormUpdate& update);
+
+    const int stepsCtrl_;
+    const int mashVolumeCtrl_;
+    MashChartOpenFlag chart_;
+};
+
+class StepMashForm final : public StepScheduleForm {
+public:
+    static constexpr int32_t kRecipeHelpTopic = 70008;
+    static constexpr int32_t kSessionHelpTopic = 70004;
+    static constexpr const char* kRecipeTitle = "Recipe Formulation - Complex Mash Schedule, Mash Designer";
+    static constexpr const char* kSessionTitle = "Brewing Session - Complex Mash Schedule, Mash Designer";
 
     // The editor of the recipe's schedule, or with `session` the session's;
     // the owner flag of the mash state is set accordingly.
     StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
                  Prompts& prompts, StepMashPorts& ports, std::optional<StepMashSessionValues> session);
 
-    // The mash designer. A Cancel in its save question clears
-    // `shutdownAllowed`, so a program shutting down stays open.
-    StepMashForm(Designer, MashState& mash, const SettingsBlock& block, const LiveSettings& live, Prompts& prompts,
-                 StepMashPorts& ports, bool& shutdownAllowed);
-
-    int32_t SelectedStep() const { return selected_; }
     bool ForSession() const { return session_.has_value(); }
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
-    FormUpdate RowSelected(int list, int row) override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
     // The schedule's details printout, titled for the recipe or the session.
@@ -205,92 +280,31 @@ public:
 protected:
     void Changed(int ctrl, Cause cause, float before, FormUpdate& update) override;
 
-private:
-    // The schedule either editor works on.
-    struct Schedule {
-        int32_t& stepCount;
-        std::array<MashStepRecord, kMaxMashSteps>& steps;
-        FixedText<255>& name;
-        int32_t& grainTemp;
-        float& thermalMass;
-        float& waterQuarts;
-        float& waterGallons;
-    };
-    StepMashForm(CurrentRecipe* recipe, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
-                 Prompts& prompts, StepMashPorts& ports, std::optional<StepMashSessionValues> session,
-                 bool* shutdownAllowed);
-    void AddDesignerFields();
-    bool IsDesigner() const { return recipe_ == nullptr; }
-    float Grain() const;
-    // Pounds and the thickness as stored, or kilograms.
-    bool Pounds() const;
-    int StepsCtrl() const;
-    MashStepRecord& Step();
-    int32_t StepCount() const;
-    bool Fahrenheit() const;
-    bool UsFluid() const;
+    bool Fahrenheit() const override;
+    bool UsFluid() const override;
+    bool Pounds() const override;
+    float Grain() const override;
+    float InfusedBefore(int32_t index) const override;
+    std::string RecalculateMash() override;
+    void ShowAmounts(FormUpdate& update) override;
+    std::string& SchedulePath() override;
+    bool WriteSchedule(const std::string& path, const std::string& name) override;
+    MashFileLoad ReadSchedule(const std::string& path) override;
+    void ScheduleLoaded(const std::string& path, FormUpdate& update) override;
 
+private:
     void ShowLabels(FormUpdate& update);
-    void ShowSchedule(FormUpdate& update);
     void ShowWater(FormUpdate& update, bool quarts, bool display, bool ratio);
     void ShowRatio(FormUpdate& update);
     void ShowRunnings(FormUpdate& update, bool sg, bool plato);
-    // The step list, its selection and the mash volume, after recalculating.
-    void Recalculate(FormUpdate& update);
-    void FillSteps(FormUpdate& update);
-    void ShowStep(FormUpdate& update);
-    void ShowNoStep(FormUpdate& update);
-    void ShowThickness(FormUpdate& update, float shown, const char* format);
-    void EnableStepFields(FormUpdate& update, bool on);
-    void StepChanged(int ctrl, FormUpdate& update);
     void WaterChanged(int ctrl, FormUpdate& update);
-    void SetThickness(float quartsPerPound, FormUpdate& update);
-    // The water already in the mash before step `index`, per pound of grain.
-    std::optional<float> CurrentThickness(int32_t index) const;
 
-    void NewStep(FormUpdate& update);
-    void DeleteStep(FormUpdate& update);
-    void EditStep(FormUpdate& update);
-    void LoadSchedule(FormUpdate& update);
-    // True when the schedule was written.
-    bool SaveSchedule();
-    void TakeName();
-    // The designer's own (mash_designer_form.cpp).
-    void OpenDesigner(FormUpdate& update);
-    void ShowDesignerLabels(FormUpdate& update);
-    void DesignerUnits(int ctrl, FormUpdate& update);
-    void DesignerChanged(int ctrl, FormUpdate& update);
-    // The designer's save question; false when it was cancelled.
-    bool SaveChangesFirst();
-    FormUpdate CloseDesigner(int result, bool takeName);
-
-    CurrentRecipe* recipe_;
-    MashState& mash_;
-    const SettingsBlock& block_;
-    Prompts& prompts_;
-    StepMashPorts& ports_;
+    CurrentRecipe& recipe_;
     std::optional<StepMashSessionValues> session_;
-    bool* shutdownAllowed_;
-    Schedule schedule_;
-    // The designer's schedule file, for the life of its window.
-    std::string designerPath_;
-
-    int32_t selected_ = 0;
-    // The selected step's values as the fields edit them; written to the
-    // step after each change.
-    int32_t start_ = 0;
-    int32_t stop_ = 0;
-    int32_t rest_ = 0;
-    int32_t stepTime_ = 0;
-    int32_t heatTemp_ = 0;
-    float thickness_ = 0.0f;  // as shown
-    // The ratio as shown: quarts per pound, or litres per kilogram.
-    float ratio_ = 0.0f;
     float runningsPlato_ = 0.0f;
     // The mash ratio and dough-in water when the editor opened, for Cancel.
     float ratioAtOpen_ = 0.0f;
     float waterAtOpen_ = 0.0f;
-    MashChartOpenFlag chart_;
 };
 
 // The step dialog: name (at most 18 characters), heat type and the colours

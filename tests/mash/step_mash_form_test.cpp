@@ -12,6 +12,7 @@
 
 #include "base/byte_codec.h"
 #include "base/numeric.h"
+#include "mash/mash_designer_form.h"
 #include "mash/mash_test_support.h"
 #include "mash/session_water_following.h"
 #include "mash/step_mash.h"
@@ -757,7 +758,7 @@ TEST_F(StepMashFollowTest, EveryInputWorksTheScheduleOutAgain)
 // The mash designer: its own schedule, grain, water and units.
 class MashDesignerFormTest : public StepMashFormTest {
 protected:
-    using D = StepMashForm::DesignerCtrl;
+    using D = MashDesignerForm::DesignerCtrl;
 
     MashDesignerFormTest()
     {
@@ -769,10 +770,10 @@ protected:
         SetText(m.name, "Old schedule");
     }
 
-    StepMashForm MakeDesigner()
+    MashDesignerForm MakeDesigner()
     {
-        return StepMashForm(StepMashForm::Designer{}, state->mash, state->settingsBlock, state->liveSettings, prompts,
-                            ports, shutdownAllowed);
+        return MashDesignerForm(state->mash, state->settingsBlock, state->liveSettings, prompts, ports,
+                                shutdownAllowed);
     }
 
     DesignerMash& Designer() { return state->mash.designerMash; }
@@ -800,7 +801,7 @@ protected:
 
 TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
 {
-    StepMashForm form = MakeDesigner();
+    MashDesignerForm form = MakeDesigner();
     FormDriver d(form);
     EXPECT_EQ(d.Title(), "Mash Designer");
     EXPECT_EQ(Designer().stepCount, 0);
@@ -842,7 +843,7 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
     // as at the first opening.
     Designer().usUnits = 1;
     state->liveSettings.professionalMode = 1;
-    StepMashForm pro = MakeDesigner();
+    MashDesignerForm pro = MakeDesigner();
     FormDriver p(pro);
     EXPECT_EQ(p.Text(C::Grain), "1200.00");
     EXPECT_EQ(p.Text(D::Water), "300.00");
@@ -853,7 +854,7 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
 TEST_F(MashDesignerFormTest, LoadingTakesGrainAndWaterButNotThermalMass)
 {
     const std::string path = ScheduleFile();
-    StepMashForm form = MakeDesigner();
+    MashDesignerForm form = MakeDesigner();
     FormDriver d(form);
     ports.loads.push_back(path);
     d.Click(C::Load);
@@ -879,7 +880,7 @@ TEST_F(MashDesignerFormTest, LoadingTakesGrainAndWaterButNotThermalMass)
 TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
 {
     const std::string path = ScheduleFile();
-    StepMashForm form = MakeDesigner();
+    MashDesignerForm form = MakeDesigner();
     FormDriver d(form);
     ports.loads.push_back(path);
     d.Click(C::Load);
@@ -892,7 +893,7 @@ TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
     d.Click(C::CloseBox);
     EXPECT_TRUE(prompts.messages.empty());
 
-    StepMashForm again = MakeDesigner();
+    MashDesignerForm again = MakeDesigner();
     FormDriver a(again);
     ports.loads.push_back(path);
     a.Click(C::Load);
@@ -921,7 +922,7 @@ TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
 
 TEST_F(MashDesignerFormTest, SaveProposesTheScheduleNameAfterwards)
 {
-    StepMashForm form = MakeDesigner();
+    MashDesignerForm form = MakeDesigner();
     FormDriver d(form);
     d.Replace(C::Name, "Mine");
     const std::string path = folder.File("mine.msh");
@@ -1007,7 +1008,7 @@ TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
         SCOPED_TRACE(c.what);
         Designer().fahrenheit = 1;
         Designer().usUnits = 1;
-        StepMashForm form = MakeDesigner();
+        MashDesignerForm form = MakeDesigner();
         FormDriver d(form);
         ports.loads.push_back(path);
         d.Click(C::Load);

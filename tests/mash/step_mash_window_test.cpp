@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "mash/mash_designer_form.h"
 #include "mash/mash_test_support.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
@@ -159,9 +160,9 @@ TEST_F(StepMashWindowTest, HeadingsStandOverTheirColumnsInEveryStepWindow)
 
     auto mainWindow = MakeMainWindow();
     Trigger(*mainWindow, kCmdMashDesigner);
-    ASSERT_EQ(Windows(StepMashForm::kDesignerTitle).size(), 1u);
-    QPointer<QWidget> designer = Windows(StepMashForm::kDesignerTitle)[0];
-    ExpectHeadingsOverColumns(designer, FindControl<TabListBox>(designer, StepMashForm::DesignerCtrl::Steps),
+    ASSERT_EQ(Windows(MashDesignerForm::kDesignerTitle).size(), 1u);
+    QPointer<QWidget> designer = Windows(MashDesignerForm::kDesignerTitle)[0];
+    ExpectHeadingsOverColumns(designer, FindControl<TabListBox>(designer, MashDesignerForm::DesignerCtrl::Steps),
                               StepHeadings(designer), "mash designer");
     delete designer.data();
 }
