@@ -157,9 +157,10 @@ void ExpectHeadingsOverColumns(QWidget* window, TabListBox* list, const std::vec
             const QObjectList& stack = heading->parentWidget()->children();
             const int otherLeft = other->mapTo(window, QPoint()).x();
             if (qobject_cast<QAbstractButton*>(other) != nullptr && other->parentWidget() == heading->parentWidget()
-                && stack.indexOf(other) > stack.indexOf(heading))
+                && stack.indexOf(other) > stack.indexOf(heading)) {
                 EXPECT_TRUE(to <= otherLeft || otherLeft + other->width() <= from)
                     << what.toStdString() << ": heading " << j << " covers the text of heading " << i;
+            }
         }
     }
 }
