@@ -56,8 +56,8 @@ protected:
     // The title the filter or the style set gives; empty: it stays.
     virtual std::string_view Title() const = 0;
     // A button of the dialog's own (its commands, a double-click on the
-    // list as a click on ListId()); false for a control it does not have.
-    virtual bool Command(int ctrl, FormUpdate& update) = 0;
+    // list as a click on ListId()); a control it does not have does nothing.
+    virtual void Command(int ctrl, FormUpdate& update) = 0;
     // The style lists: the set shown, the switch to another and the
     // number heading it gives.
     virtual std::optional<StyleSet> ShownStyleSet() const { return std::nullopt; }

@@ -74,7 +74,7 @@ void MaintenanceForm::Print(PrintState&, PrinterChooser& printers)
         list_->Print(printers);
 }
 
-bool MaintenanceForm::Command(int ctrl, FormUpdate& update)
+void MaintenanceForm::Command(int ctrl, FormUpdate& update)
 {
     const MaintenanceButtonIds buttons = MaintenanceButtons(list_->Kind());
     if (ctrl == buttons.newId) {
@@ -95,13 +95,12 @@ bool MaintenanceForm::Command(int ctrl, FormUpdate& update)
         // A double-click comes with the focus on the list: it edits the
         // line's record.
         if (!list_->DoubleClickEdits())
-            return true;
+            return;
         list_->Edit();
     } else {
-        return false;
+        return;
     }
     ShowState(update);
-    return true;
 }
 
 std::optional<StyleSet> MaintenanceForm::ShownStyleSet() const

@@ -46,7 +46,7 @@ private:
     FormUpdate Leave(bool ok);
     void OpenList() override;
     std::string_view Title() const override;
-    bool Command(int ctrl, FormUpdate& update) override;
+    void Command(int ctrl, FormUpdate& update) override;
     std::optional<StyleSet> ShownStyleSet() const override;
     void SwitchStyleSet(StyleSet set) override;
     std::string_view StyleNumberHeading(StyleSet set) const override;

@@ -86,21 +86,19 @@ FormUpdate PickListForm::Cancel()
     return update;
 }
 
-bool PickListForm::Command(int ctrl, FormUpdate& update)
+void PickListForm::Command(int ctrl, FormUpdate& update)
 {
     if (ctrl == Ctrl::CloseBox) {
         if (!list_->Ended())
             result_ = list_->CloseBox();
         update.end = 0;
-        return true;
+        return;
     }
     // A double-click picks only a line whose record is in the table.
     if (ctrl == ListId()) {
         if (list_->DoubleClickPicks())
             update.Append(Ok());
-        return true;
     }
-    return false;
 }
 
 std::optional<StyleSet> PickListForm::ShownStyleSet() const

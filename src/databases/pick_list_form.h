@@ -58,7 +58,7 @@ private:
 
     void OpenList() override;
     std::string_view Title() const override;
-    bool Command(int ctrl, FormUpdate& update) override;
+    void Command(int ctrl, FormUpdate& update) override;
     std::optional<StyleSet> ShownStyleSet() const override;
     void SwitchStyleSet(StyleSet set) override;
     std::string_view StyleNumberHeading(StyleSet set) const override;
