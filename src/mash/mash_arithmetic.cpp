@@ -158,6 +158,13 @@ float RatioFromWater(float waterQt, float grainLb)
     return FiniteOrZero(waterQt / grainLb);
 }
 
+float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt, bool usFluid)
+{
+    if (RatioFromWater(waterQt, grainLb) == ratio)
+        return waterQt;
+    return usFluid ? WaterFromRatio(grainLb, ratio) : WaterFromRatioMetricSetup(grainLb, ratio);
+}
+
 float LitresPerKgFromWater(float waterQt, float grainLb)
 {
     if (!(grainLb > 0.0f))

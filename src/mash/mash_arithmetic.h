@@ -66,6 +66,12 @@ float WaterFromRatioMetricSetup(float grainLb, float ratio);
 float WaterFromLitresPerKg(float grainLb, float litresPerKg);
 // Quarts per pound; 0 unless both are above 0.
 float RatioFromWater(float waterQt, float grainLb);
+// The dough-in water a mash window opens with for a remembered ratio in
+// quarts per pound: the water the schedule holds when the ratio is that
+// water's own (RatioFromWater gives it back), since the metric set-up rule
+// would not return the same water and each opening left with OK would add
+// to it; otherwise the water the ratio gives by the rule of the fluid units.
+float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt, bool usFluid);
 // Litres per kilogram; 0 unless the grain is above 0.
 float LitresPerKgFromWater(float waterQt, float grainLb);
 

@@ -32,9 +32,10 @@ struct SettingsBlock;
 // Repairs and derives the recipe's step mash when its editor opens. A grain
 // temperature or thermal mass not above 0 takes the setting. With a ratio
 // (quarts per pound, CurrentRecipe.mashWaterRatio) not above 0, existing
-// grain and water give the ratio; otherwise the default ratio is taken and
-// the water follows from it (by the metric set-up rule with metric fluid
-// units), and the gallons follow the water.
+// grain and water give the ratio; otherwise the default ratio is taken.
+// The water then follows the ratio (by the metric set-up rule with metric
+// fluid units) unless the ratio is the water's own, which keeps the water
+// (WaterFromRatioAtOpening); the gallons follow the water.
 void DeriveRecipeMashWater(CurrentRecipe& recipe, float& ratio, const LiveSettings& live, const SettingsBlock& block);
 
 // Starts the designer with an empty schedule of the default grain (1200 lb

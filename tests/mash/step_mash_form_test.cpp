@@ -839,8 +839,7 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
     EXPECT_EQ(d.Ok(), 1);
     EXPECT_TRUE(prompts.messages.empty());
 
-    // The water follows the ratio in the units the designer last had: US,
-    // as at the first opening.
+    // The water follows the default ratio in the units it opens in.
     Designer().usUnits = 1;
     state->liveSettings.professionalMode = 1;
     MashDesignerForm pro = MakeDesigner();
