@@ -28,7 +28,10 @@ float StoreAsFloat(double value);
 // grain at grainTempF, `ratio` quarts of water per pound of grain, and the tun
 // thermal-mass correction Ts x (1 + thermalMass / 5), truncated after each of
 // the two stages. Nothing when there is no strike water to speak of (a ratio
-// of 0 or one that is not a number) or the figure is out of range.
+// of 0 or one that is not a number), and nothing for a figure outside the 0
+// to kMashMaxTempF (221 F) that every mash temperature field and file reader
+// takes: water that hot cannot be poured, and a figure stored beyond it would
+// read back as another.
 std::optional<int32_t> StrikeTemperature(int32_t stepStartF, int32_t grainTempF, float ratio, float thermalMass);
 // The stand-alone calculator's form of the same rule on fractional degrees:
 // truncated toward zero once, before the thermal-mass correction, which

@@ -63,7 +63,8 @@ bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b);
 
 // Recomputes every step of the recipe's step mash from its dough-in water, the
 // recipe's mashed grain and the step temperatures: the first step is always
-// the dough-in infusion (its strike temperature is 0 when there is no water),
+// the dough-in infusion (its strike temperature is 0 when there is no water
+// or the water would have to be hotter than a mash field takes),
 // later infusions add their water, decoctions get the mash to pull, direct
 // heat changes nothing. Ratios are kept in the display unit of the fluid
 // setting. With water and grain the mash volume becomes
