@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/numeric.h"
+#include "model/mash_records.h"
 #include "model/settings.h"
 #include "model/units.h"
 
@@ -57,11 +58,14 @@ std::optional<int32_t> StrikeTemperature(int32_t stepStartF, int32_t grainTempF,
     if (!(ratio != 0.0f))
         return std::nullopt;
     const double difference = static_cast<double>(static_cast<int64_t>(stepStartF) - grainTempF);
-    const std::optional<int32_t> strike = TruncToInt32((kGrainFactor / ratio) * difference + stepStartF);
-    if (!strike || thermalMass == 0.0f)
-        return strike;
-    const double ts = *strike;
-    return TruncToInt32(ts + 2 * ((static_cast<double>(thermalMass) / 10) * ts));
+    std::optional<int32_t> strike = TruncToInt32((kGrainFactor / ratio) * difference + stepStartF);
+    if (strike && thermalMass != 0.0f) {
+        const double ts = *strike;
+        strike = TruncToInt32(ts + 2 * ((static_cast<double>(thermalMass) / 10) * ts));
+    }
+    if (!strike || *strike < 0 || *strike > kMashMaxTempF)
+        return std::nullopt;
+    return strike;
 }
 
 std::optional<float> StrikeTemperatureFractional(float targetF, float grainTempF, float ratio, float thermalMass)
@@ -156,6 +160,13 @@ float RatioFromWater(float waterQt, float grainLb)
     if (!(waterQt > 0.0f && grainLb > 0.0f))
         return 0.0f;
     return FiniteOrZero(waterQt / grainLb);
+}
+
+float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt, bool usFluid)
+{
+    if (RatioFromWater(waterQt, grainLb) == ratio)
+        return waterQt;
+    return usFluid ? WaterFromRatio(grainLb, ratio) : WaterFromRatioMetricSetup(grainLb, ratio);
 }
 
 float LitresPerKgFromWater(float waterQt, float grainLb)

@@ -28,7 +28,10 @@ float StoreAsFloat(double value);
 // grain at grainTempF, `ratio` quarts of water per pound of grain, and the tun
 // thermal-mass correction Ts x (1 + thermalMass / 5), truncated after each of
 // the two stages. Nothing when there is no strike water to speak of (a ratio
-// of 0 or one that is not a number) or the figure is out of range.
+// of 0 or one that is not a number), and nothing for a figure outside the 0
+// to kMashMaxTempF (221 F) that every mash temperature field and file reader
+// takes: water that hot cannot be poured, and a figure stored beyond it would
+// read back as another.
 std::optional<int32_t> StrikeTemperature(int32_t stepStartF, int32_t grainTempF, float ratio, float thermalMass);
 // The stand-alone calculator's form of the same rule on fractional degrees:
 // truncated toward zero once, before the thermal-mass correction, which
@@ -66,6 +69,12 @@ float WaterFromRatioMetricSetup(float grainLb, float ratio);
 float WaterFromLitresPerKg(float grainLb, float litresPerKg);
 // Quarts per pound; 0 unless both are above 0.
 float RatioFromWater(float waterQt, float grainLb);
+// The dough-in water a mash window opens with for a remembered ratio in
+// quarts per pound: the water the schedule holds when the ratio is that
+// water's own (RatioFromWater gives it back), since the metric set-up rule
+// would not return the same water and each opening left with OK would add
+// to it; otherwise the water the ratio gives by the rule of the fluid units.
+float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt, bool usFluid);
 // Litres per kilogram; 0 unless the grain is above 0.
 float LitresPerKgFromWater(float waterQt, float grainLb);
 

@@ -88,12 +88,14 @@ FormUpdate MashDesignerForm::Open()
     FormUpdate u;
     DesignerMash& d = mash_.designerMash;
     u.title = kDesignerTitle;
-    // The water follows the default ratio in the units the designer had
-    // when it was last open.
+    // The water follows the default ratio in the units the designer now
+    // shows, so that every opening in the same units starts from the same
+    // schedule.
+    d.usUnits = live_.usFluidUnits;
     ResetDesignerMash(d, live_, block_);
     d.fahrenheit = live_.fahrenheit;
-    d.usUnits = live_.usFluidUnits;
-    SetText(d.name, "");
+    // Every byte: a schedule loaded before leaves nothing in the new one's file.
+    d.name = {};
     path_.clear();
     ShowLabels(u);
     ShowSchedule(u);

@@ -44,8 +44,8 @@ struct MashDetails {
     std::string_view name;
     std::span<const MashStepRecord> steps;
     float grainPounds = 0.0f;
-    // Stored units: the ratio and water of infusion steps.
-    float infusedQuarts = 0.0f;
+    // Stored units: the water in the mash after its last step.
+    float waterAfterQuarts = 0.0f;
     bool fahrenheit = true;
     bool american = true;
     bool professional = false;
@@ -106,7 +106,7 @@ std::string StepRow(const MashStepRecord& step, const MashDetails& d, const Live
 // volume case's units.
 void PrintTotals(PrintState& print, const MashDetails& d, double mashGallons)
 {
-    const double quarts = d.infusedQuarts;
+    const double quarts = d.waterAfterQuarts;
     const double gallons = quarts / 4;
     const char* after = "\t- After Additional Infusions";
     std::array<std::string, 3> lines;
@@ -166,7 +166,7 @@ bool PrintMashDetails(PrintState& print, PrinterChooser& printers, const MashDet
     }
     PrintLine(print, 2);
 
-    state.lastMashVolume = MashVolume(d.grainPounds, d.infusedQuarts, live);
+    state.lastMashVolume = MashVolume(d.grainPounds, d.waterAfterQuarts, live);
     PrintTotals(print, d, state.lastMashVolume);
     PrintLine(print, 1);
     for (const char* note : d.notes)
@@ -187,6 +187,14 @@ bool PrintMashDetails(PrintState& print, PrinterChooser& printers, const MashDet
 std::span<const MashStepRecord> StepsInUse(std::span<const MashStepRecord> steps, int32_t count)
 {
     return steps.first(static_cast<std::size_t>(std::clamp(count, int32_t{0}, static_cast<int32_t>(steps.size()))));
+}
+
+// The water in the mash after its last step, as the schedule's window works
+// it out: the infusions' sum, the dough-in counted as the first step's
+// infusion, or the dough-in water itself while there are no steps.
+float WaterAfterInfusions(std::span<const MashStepRecord> steps, float infusedQuarts, float doughInGallons)
+{
+    return steps.empty() ? doughInGallons * 4 : infusedQuarts;
 }
 
 double Kilograms(float pounds)
@@ -214,7 +222,7 @@ bool PrintRecipeMashDetails(PrintState& print, PrinterChooser& printers, const C
     d.name = TextOf(mash.name);
     d.steps = StepsInUse(mash.steps, mash.stepCount);
     d.grainPounds = recipe.mashedGrainWeight;
-    d.infusedQuarts = SumRecipeMashInfusion(mash);
+    d.waterAfterQuarts = WaterAfterInfusions(d.steps, SumRecipeMashInfusion(mash), mash.doughInGallons);
     d.fahrenheit = live.fahrenheit != 0;
     d.american = live.usFluidUnits != 0;
     d.professional = live.professionalMode != 0;
@@ -261,7 +269,7 @@ bool PrintDesignerMashDetails(PrintState& print, PrinterChooser& printers, MashS
     d.name = TextOf(mash.name);
     d.steps = StepsInUse(mash.steps, mash.stepCount);
     d.grainPounds = mash.grainWeight;
-    d.infusedQuarts = SumDesignerMashInfusion(mash);
+    d.waterAfterQuarts = WaterAfterInfusions(d.steps, SumDesignerMashInfusion(mash), mash.waterGallons);
     d.fahrenheit = fahrenheit != 0;
     d.american = usUnits != 0;
     d.professional = live.professionalMode != 0;

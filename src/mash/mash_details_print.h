@@ -2,7 +2,8 @@
 // The mash details printouts: a step mash schedule on paper, with a heading
 // block (name, grain, dough-in water, grain temperature, tun thermal mass),
 // one table row per step, the water and mash-volume totals after all
-// infusions, and notes naming the units. One for the schedule of the recipe
+// infusions (without steps, those of the dough-in water, as the schedule's
+// window shows them), and notes naming the units. One for the schedule of the recipe
 // (or brewing session), in the units of the settings; one for the mash
 // designer's schedule, in the designer's own units.
 //

@@ -175,7 +175,7 @@ void DeriveRecipeMashWater(CurrentRecipe& recipe, float& ratio, const LiveSettin
     } else if (!(ratio > 0.0f)) {
         return;  // not a number: nothing to derive from
     }
-    mash.doughInWater = live.usFluidUnits ? WaterFromRatio(grain, ratio) : WaterFromRatioMetricSetup(grain, ratio);
+    mash.doughInWater = WaterFromRatioAtOpening(grain, ratio, mash.doughInWater, live.usFluidUnits != 0);
     mash.doughInGallons = mash.doughInWater / 4;
 }
 

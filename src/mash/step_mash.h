@@ -32,9 +32,10 @@ struct SettingsBlock;
 // Repairs and derives the recipe's step mash when its editor opens. A grain
 // temperature or thermal mass not above 0 takes the setting. With a ratio
 // (quarts per pound, CurrentRecipe.mashWaterRatio) not above 0, existing
-// grain and water give the ratio; otherwise the default ratio is taken and
-// the water follows from it (by the metric set-up rule with metric fluid
-// units), and the gallons follow the water.
+// grain and water give the ratio; otherwise the default ratio is taken.
+// The water then follows the ratio (by the metric set-up rule with metric
+// fluid units) unless the ratio is the water's own, which keeps the water
+// (WaterFromRatioAtOpening); the gallons follow the water.
 void DeriveRecipeMashWater(CurrentRecipe& recipe, float& ratio, const LiveSettings& live, const SettingsBlock& block);
 
 // Starts the designer with an empty schedule of the default grain (1200 lb
@@ -62,7 +63,8 @@ bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b);
 
 // Recomputes every step of the recipe's step mash from its dough-in water, the
 // recipe's mashed grain and the step temperatures: the first step is always
-// the dough-in infusion (its strike temperature is 0 when there is no water),
+// the dough-in infusion (its strike temperature is 0 when there is no water
+// or the water would have to be hotter than a mash field takes),
 // later infusions add their water, decoctions get the mash to pull, direct
 // heat changes nothing. Ratios are kept in the display unit of the fluid
 // setting. With water and grain the mash volume becomes

@@ -7,7 +7,8 @@
 //
 // The brewer may change the desired mash temperature and the grain
 // temperature. OK keeps the grain temperature in the step mash and hands
-// the strike temperature to the simple mash window; without dough-in water
+// the strike temperature to the simple mash window; without dough-in water,
+// or when the water would have to be hotter than the dough-in field takes,
 // there is no strike temperature: the calculator shows "N/A" and hands
 // nothing back.
 
@@ -55,7 +56,8 @@ public:
     // mash, and the thermal mass of the settings.
     StrikeWaterForm(const SimpleMashSchedule& schedule, CurrentRecipe& recipe, const LiveSettings& live);
 
-    // Degrees F, as now computed; nothing without dough-in water.
+    // Degrees F, as now computed; nothing without dough-in water or beyond
+    // the mash temperatures' bound.
     std::optional<int32_t> Strike() const { return strike_; }
 
     FormUpdate Open() override;

@@ -43,6 +43,11 @@ TEST(StrikeTemperature, FollowsTheRuleWithItsTwoTruncations)
         // 0.2 x -100 + 100 = 80; a cooler result truncates toward zero.
         {"grain hotter than the rest", 100, 200, 1.0f, 0.0f, 80},
         {"grain temperature at the rest", 152, 152, 1.5f, 0.0f, 152},
+        // Only what the mash temperature fields take, 0 to 221 F: 167 x 1.324
+        // is 221.1; 167 x 1.4 = 233.8 and 2 x -100 + 100 are no strike.
+        {"the hottest a field takes", 154, 70, 1.25f, 1.62f, 221},
+        {"hotter than a field takes", 154, 70, 1.25f, 2.0f, std::nullopt},
+        {"below 0 F", 100, 200, 0.1f, 0.0f, std::nullopt},
         // No grain: the ratio is infinite and the water is the rest.
         {"infinite ratio", 152, 70, kInf, 0.0f, 152},
         // No water: no strike temperature rather than a division by zero.

@@ -109,7 +109,9 @@ protected:
     PrintState print;
 };
 
-TEST_F(MashDetailsPrintTest, AnEmptyScheduleGivesHeadingsRuleAndZeroTotals)
+// Without steps the water after the infusions is the dough-in water, and
+// the mash volume its volume, as the editor shows it: (12 + 3.2) / 4.
+TEST_F(MashDetailsPrintTest, AnEmptyScheduleGivesHeadingsRuleAndTheDoughInTotals)
 {
     const std::vector<PrintedLine> lines = PrintRecipe();
     const std::string after = "\t- After Additional Infusions";
@@ -123,9 +125,9 @@ TEST_F(MashDetailsPrintTest, AnEmptyScheduleGivesHeadingsRuleAndZeroTotals)
         "Grain Temp:\t 80.00 F",
         "Step\tRest\tStart\tStop\tHeat\tInfuse\tInfuse\tInfuse",
         "Step Name\tTime\tTime\tTemp\tTemp\tType\tTemp\tAmount\tRatio",
-        "Total Water Qts:\t  0.00" + after,
-        "Total Water Gal:\t  0.00" + after,
-        "Total Mash Volume Gal:\t  0.00" + after,
+        "Total Water Qts:\t 12.00" + after,
+        "Total Water Gal:\t  3.00" + after,
+        "Total Mash Volume Gal:\t  3.80" + after,
         "All temperature measurements are degrees Fahrenheit.",
         "All infusion amounts are in Quarts.",
         "All infusion ratios are Quarts/Lbs.",
@@ -138,7 +140,7 @@ TEST_F(MashDetailsPrintTest, AnEmptyScheduleGivesHeadingsRuleAndZeroTotals)
     EXPECT_LT(page.lines[0].y1, lines[9].y);
     EXPECT_TRUE(printers.recording.documents.back().ended);
     // The total volume is the last mash volume now.
-    EXPECT_EQ(state->lastMashVolume, 0.0f);
+    EXPECT_FLOAT_EQ(state->lastMashVolume, 3.8f);
 }
 
 TEST_F(MashDetailsPrintTest, RowsByHeatTypeAndTheDecoctionNotes)

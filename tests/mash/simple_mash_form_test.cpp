@@ -156,6 +156,13 @@ TEST_F(SimpleMashFormTest, AMetricRatioIsLitresPerKilogramAndAGrainNoticeKeepsIt
     live.usFluidUnits = 0;
     FormDriver d(Form());
     EXPECT_EQ(d.Text(C::RecipeRatioLabel), "Liters Water/kg Grain Ratio");
+    // The ratio the recipe remembers is its water's own: opening keeps the
+    // water rather than working it out again by the metric rule (12.01).
+    EXPECT_EQ(d.Text(C::Water), "12.00");
+    EXPECT_EQ(recipe->mash.doughInWater, 12.0f);
+    EXPECT_EQ(d.Text(C::Ratio), "2.50");
+    d.Replace(C::Ratio, "2.4");
+    d.Leave(C::Ratio);
     d.Replace(C::Ratio, "2.5");
     // 4.536 kg x 2.5 L/kg x 33.8148 / 32.
     EXPECT_EQ(d.Text(C::Water), "11.98");

@@ -10,19 +10,24 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
 #include "mash/simple_mash_window.h"
 #include "mash/strike_water_form.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
+#include "model/document_files.h"
 #include "model/grain_bill.h"
 #include "model/settings.h"
+#include "model/tool_windows.h"
 #include "platform/controls.h"
 #include "platform/window_context.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
+#include "session/session_form.h"
 #include "shell/system_settings.h"
+#include "support/main_window_tools_ui.h"
 #include "support/recipe_builders.h"
 #include "support/window_test_ui.h"
 
@@ -140,6 +145,84 @@ TEST_F(SimpleMashWindowTest, TheSessionsPageRunsTheStrikeWaterCalculator)
     EXPECT_EQ(state.session.spikes.spikesOn, 0);
     delete page.data();
 }
+
+// The strike water calculator of a session opened from its file, with the
+// tun thermal mass of the settings: 10 lb in 12.5 qt at 70 F for a single
+// saccharification rest at 152 F need 165 F before the tun's correction.
+struct TunCase {
+    const char* name;
+    float thermalMass;
+    const char* strikeShown;  // in the calculator
+    int32_t doughInF;         // what the mash page keeps
+};
+
+const TunCase kTunCases[] = {
+    {"Light", 0.5f, "181", 181},     // 165 x 1.1
+    {"Hottest", 1.7f, "221", 221},   // 221.1: the most a mash field takes
+    {"TooHot", 1.75f, "N/A", 150},   // 222.75
+    {"Heavy", 2.0f, "N/A", 150},     // 231
+    {"Heaviest", 10.0f, "N/A", 150},  // 495
+};
+
+void PrintTo(const TunCase& tun, std::ostream* out)
+{
+    *out << tun.name;
+}
+
+class StrikeWaterSaveTest : public MainWindowToolTest, public ::testing::WithParamInterface<TunCase> {};
+
+// Calc Dough In, OK, Save; the session opened again and saved holds the same
+// bytes: the page keeps a strike only where its field and the file take it.
+TEST_P(StrikeWaterSaveTest, CalcDoughInThenSaveOpenSaveKeepsTheBytes)
+{
+    const TunCase tun = GetParam();
+    auto window = MakeMainWindow([&tun](SettingsBlock& block) { block.tunThermalMass = tun.thermalMass; });
+    auto recipe = std::make_unique<CurrentRecipe>();
+    SetText(recipe->name, "Pale Ale");
+    recipe->batchSize = recipe->wortSize = 5.0f;
+    recipe->efficiencyMethod = state.liveSettings.efficiencyMethod;
+    recipe->grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
+    recipe->grainCount = 1;
+    recipe->simpleMash.mashType = SimpleMashType::SingleStep;
+    recipe->simpleMash.doughIn = {150, 5};
+    recipe->simpleMash.saccharificationRest = {152, 60};
+    recipe->simpleMash.doughInWater = 12.5f;
+    recipe->mash.grainTemp = 70;
+    const std::string path = folder.File("Pale Ale.brw");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(*recipe, CurrentSession{})));
+
+    QPointer<QWidget> session = OpenDocumentFile(*window, kCmdOpenSession, path);
+    ASSERT_FALSE(session.isNull());
+    Click(session, SessionForm::Ctrl::MashSchedule);
+    const std::vector<QWidget*> pages = Windows("Brewing Session - Simple Mash Schedule and Infusion Specifics");
+    ASSERT_EQ(pages.size(), 1u);
+    QWidget* page = pages[0];
+    ExpectModal([&tun](QWidget* dialog) {
+        EXPECT_EQ(ControlText(dialog, StrikeWaterForm::Ctrl::Strike), tun.strikeShown);
+        Click(dialog, StrikeWaterForm::Ctrl::Ok);
+    });
+    Click(page, M::CalcDoughIn);
+    EXPECT_EQ(ControlText(page, M::DoughInTemp), std::to_string(tun.doughInF));
+    Click(page, M::Ok);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Click(session, SessionForm::Ctrl::Save);
+    const std::optional<std::vector<uint8_t>> saved = ReadWholeFile(path);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(state.recipe.simpleMash.doughIn.temperatureF, tun.doughInF);
+    session->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(session.isNull());
+
+    session = OpenDocumentFile(*window, kCmdOpenSession, path);
+    ASSERT_FALSE(session.isNull());
+    EXPECT_EQ(state.recipe.simpleMash.doughIn.temperatureF, tun.doughInF);
+    Click(session, SessionForm::Ctrl::Save);
+    EXPECT_TRUE(ReadWholeFile(path) == saved);
+    session->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(TunThermalMasses, StrikeWaterSaveTest, ::testing::ValuesIn(kTunCases),
+                         [](const ::testing::TestParamInfo<TunCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -839,8 +839,7 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
     EXPECT_EQ(d.Ok(), 1);
     EXPECT_TRUE(prompts.messages.empty());
 
-    // The water follows the ratio in the units the designer last had: US,
-    // as at the first opening.
+    // The water follows the default ratio in the units it opens in.
     Designer().usUnits = 1;
     state->liveSettings.professionalMode = 1;
     MashDesignerForm pro = MakeDesigner();
@@ -849,6 +848,70 @@ TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
     EXPECT_EQ(p.Text(D::Water), "300.00");
     EXPECT_EQ(p.Text(D::WaterLabel), "Dough In Mash Gal");
     EXPECT_EQ(p.Text(D::UsUnits), "US Gallons and Pounds");
+}
+
+// The figure printed after `label` on a line of the page whose last words
+// name the water `when` ("Before" or "After" the infusions), spaces trimmed.
+std::string PrintedFigure(const testing::RecordedPage& page, std::string_view label, std::string_view when)
+{
+    std::vector<std::vector<std::string>> lines;
+    int32_t y = -1;
+    for (const testing::RecordedText& t : page.texts) {
+        if (lines.empty() || t.y != y)
+            lines.emplace_back();
+        y = t.y;
+        lines.back().push_back(t.text);
+    }
+    const auto trimmed = [](const std::string& text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    };
+    for (const std::vector<std::string>& line : lines) {
+        if (line.size() >= 3 && line[0] == label && line.back().find(when) != std::string::npos)
+            return trimmed(line[1]);
+    }
+    return "(not printed)";
+}
+
+// The printout of the designer as it opens, with no steps, totals the
+// dough-in water it holds and that water's mash volume, as its window shows
+// them, in each of its units.
+TEST_F(MashDesignerFormTest, AnEmptyDesignersPrintoutTotalsWhatItsWindowShows)
+{
+    struct Case {
+        const char* what;
+        uint8_t usFluid, professional;
+        const char* water;
+        const char* volume;
+        const char* shown;
+    };
+    // 10 lb (1200 lb professional) at 1 quart per pound: (10 + 3.2) / 4
+    // gallons; metric water by the set-up rule, 10.01 quarts: 12.50 L.
+    const Case cases[] = {
+        {"US", 1, 0, "Total Water Qts:", "Total Mash Volume Gal:", "3.30"},
+        {"US professional", 1, 1, "Total Water Gal:", "Total Mash Volume bbl:", "12.77"},
+        {"metric", 0, 0, "Total Water L:", "Total Mash Volume L:", "12.50"},
+        {"metric professional", 0, 1, "Total Water L:", "Total Mash Volume hL:", "15.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state->liveSettings.usFluidUnits = c.usFluid;
+        state->liveSettings.professionalMode = c.professional;
+        MashDesignerForm form = MakeDesigner();
+        FormDriver d(form);
+        d.Click(C::Print);
+        testing::RecordingPrinterChooser printers;
+        form.Print(state->printState, printers);
+        ASSERT_EQ(printers.Pages().size(), 1u);
+        const testing::RecordedPage& page = printers.Pages().front();
+        const std::string before = PrintedFigure(page, c.water, "Before");
+        EXPECT_NE(before, "0.00");
+        EXPECT_EQ(PrintedFigure(page, c.water, "After"), before);
+        EXPECT_EQ(PrintedFigure(page, c.volume, "After"), d.Text(D::MashVolume));
+        EXPECT_EQ(d.Text(D::MashVolume), c.shown);
+        EXPECT_EQ(d.Ok(), 1);
+    }
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(MashDesignerFormTest, LoadingTakesGrainAndWaterButNotThermalMass)

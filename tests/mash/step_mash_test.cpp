@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/file_io.h"
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_test_support.h"
+#include "model/document_files.h"
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
@@ -143,6 +145,60 @@ TEST(RecalcRecipeMash, WithoutWaterOrGrainThereIsNoStrikeOrVolume)
         EXPECT_EQ(r.mash.steps[0].heatTemp, c.strike) << c.what;
         EXPECT_EQ(r.mash.steps[0].ratio, 0.0f) << c.what;
         EXPECT_EQ(r.mash.steps[0].amount, c.gallons * 4) << c.what;
+    }
+}
+
+// A strike hotter than any mash field and reader takes (221 F) is no strike,
+// as without water: the recipe's schedule and the designer's read back from
+// their files as the recalculation left them. A dough-in at 154 F on grain at
+// 70 F in 1.25 qt/lb needs 167 F before the tun's correction.
+TEST(RecalcRecipeMash, AStrikeNoFieldTakesIsNoneAndReadsBackAsStored)
+{
+    const LiveSettings live = MashSettings();
+    struct Case {
+        float thermalMass;
+        int32_t strike;
+    };
+    const Case cases[] = {
+        {0.5f, 183},   // 167 x 1.1 = 183.7
+        {1.62f, 221},  // 221.1: the hottest a field takes
+        {1.65f, 0},    // 222.1
+        {2.0f, 0},     // 233.8
+        {10.0f, 0},    // the most the settings take: 501
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thermalMass);
+        CurrentRecipe r = RecipeWithSteps({MashStep("Dough in", kMashHeatInfusion, 154, 154, 0),
+                                           MashStep("Infuse", kMashHeatInfusion, 168, 168, 200)});
+        r.simpleMash.mashType = SimpleMashType::SingleStep;
+        r.mash.thermalMass = c.thermalMass;
+        MashState state;
+        RecalcRecipeMash(r, state, live);
+        EXPECT_EQ(r.mash.steps[0].heatTemp, c.strike);
+        const std::vector<uint8_t> written = EncodeRecipeFile(r);
+        auto read = std::make_unique<CurrentRecipe>();
+        ASSERT_TRUE(DecodeRecipeFile(written, *read));
+        EXPECT_EQ(read->mash.steps[0].heatTemp, c.strike);
+        EXPECT_TRUE(EncodeRecipeFile(*read) == written);
+
+        DesignerMash& d = state.designerMash;
+        d.grainWeight = 10.0f;
+        d.waterQuarts = 12.5f;
+        d.waterGallons = 3.125f;
+        d.grainTemp = 70;
+        d.thermalMass = c.thermalMass;
+        d.stepCount = 2;
+        d.steps = r.mash.steps;
+        RecalcDesignerMash(d, 1, state, live);
+        EXPECT_EQ(d.steps[0].heatTemp, c.strike);
+        const std::string path = folder.File("schedule.msh");
+        ASSERT_TRUE(SaveDesignerMashFile(path, d));
+        const std::vector<uint8_t> saved = ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+        const std::optional<MashScheduleFile> schedule = DecodeMashScheduleFile(saved);
+        ASSERT_TRUE(schedule);
+        EXPECT_EQ(schedule->steps[0].heatTemp, c.strike);
+        EXPECT_TRUE(EncodeMashScheduleFile(*schedule) == saved);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "mash/mash_designer_form.h"
 #include "mash/mash_test_support.h"
 #include "mash/step_mash.h"
@@ -19,6 +20,7 @@
 #include "mash/step_mash_window.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
+#include "model/document_files.h"
 #include "model/settings.h"
 #include "model/tool_windows.h"
 #include "platform/controls.h"
@@ -28,6 +30,7 @@
 #include "shell/system_settings.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
+#include "session/session_form.h"
 #include "support/list_headings_ui.h"
 #include "support/main_window_tools_ui.h"
 #include "support/recipe_builders.h"
@@ -166,6 +169,176 @@ TEST_F(StepMashWindowTest, HeadingsStandOverTheirColumnsInEveryStepWindow)
                               StepHeadings(designer), "mash designer");
     delete designer.data();
 }
+
+// ---- OK without typing keeps the document as it was --------------------
+
+// The unit choices of the settings the mash windows show their figures in.
+struct UnitSystem {
+    const char* name;
+    uint8_t usFluid;
+    uint8_t fahrenheit;
+    uint8_t pounds;
+    uint8_t professional;
+};
+
+constexpr UnitSystem kUnitSystems[] = {
+    {"US", 1, 1, 1, 0},
+    {"Metric", 0, 0, 0, 0},
+    {"USProfessional", 1, 1, 1, 1},
+    {"MetricProfessional", 0, 0, 0, 1},
+    {"MetricWaterFahrenheitPounds", 0, 1, 1, 0},
+};
+
+void PrintTo(const UnitSystem& units, std::ostream* out)
+{
+    *out << units.name;
+}
+
+constexpr float kTunThermalMass = 0.25f;
+constexpr int kRounds = 5;
+
+// A program started in a folder whose settings choose the unit system, and
+// a recipe of 10 lb mashed in 12.5 qt by a three-step schedule: the
+// dough-in, an infusion and a decoction, with the tun of the settings.
+class MashWindowOkTest : public MainWindowToolTest, public ::testing::WithParamInterface<UnitSystem> {
+protected:
+    MashWindowOkTest()
+    {
+        const UnitSystem units = GetParam();
+        window = MakeMainWindow([&units](SettingsBlock& block) {
+            block.usFluidUnits = units.usFluid;
+            block.fahrenheit = units.fahrenheit;
+            block.grainUnits = units.pounds;
+            block.professionalMode = units.professional;
+            block.tunThermalMass = kTunThermalMass;
+        });
+        SetText(recipe->name, "Pale Ale");
+        recipe->batchSize = recipe->wortSize = 5.0f;
+        recipe->efficiency = 0.75f;
+        recipe->efficiencyMethod = state.liveSettings.efficiencyMethod;
+        recipe->grains[0] = MakeGrain("Pale Malt", "US", 10.0f);
+        recipe->grainCount = 1;
+        recipe->useStepMash = 1;
+        recipe->simpleMash.doughInWater = 12.5f;
+        RecipeMash& mash = recipe->mash;
+        ClearMashSteps(mash.steps);
+        mash.steps[0] = MashStep("Dough In", kMashHeatInfusion, 122, 122, 0);
+        mash.steps[1] = MashStep("Sacch", kMashHeatInfusion, 152, 152, 200);
+        mash.steps[2] = MashStep("Mash Out", kMashHeatDecoction, 168, 168, 212, 1.0f);
+        mash.stepCount = 3;
+        mash.grainTemp = 70;
+        mash.thermalMass = kTunThermalMass;
+    }
+
+    std::vector<uint8_t> Bytes(const std::string& path)
+    {
+        return ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+    }
+
+    // The step editor of a document window: opened by its "Mash Schedule"
+    // button, left with OK.
+    void OpenAndOkTheEditor(QWidget* document, int mashSchedule, const char* title)
+    {
+        Click(document, mashSchedule);
+        const std::vector<QWidget*> editors = VisibleWindowsTitled(title);
+        ASSERT_EQ(editors.size(), 1u);
+        QPointer<QWidget> editor = editors[0];
+        EXPECT_EQ(ControlText(editor, S::WaterQuarts), "12.50");
+        Click(editor, S::Ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    }
+
+    // The document file opened, saved as this program writes it in these
+    // units, then its step editor opened and left with OK and the document
+    // saved again, round after round: the file keeps the first save's
+    // bytes. Its window then closes without asking.
+    void OkRoundsKeepTheFile(uint16_t openCommand, const std::string& path, int mashSchedule, int save,
+                             const char* editorTitle)
+    {
+        QPointer<QWidget> document = OpenDocumentFile(*window, openCommand, path);
+        ASSERT_FALSE(document.isNull());
+        Click(document, save);
+        const std::vector<uint8_t> first = Bytes(path);
+        ASSERT_FALSE(first.empty());
+        for (int round = 1; round <= kRounds; ++round) {
+            OpenAndOkTheEditor(document, mashSchedule, editorTitle);
+            Click(document, save);
+            EXPECT_TRUE(Bytes(path) == first) << "round " << round;
+        }
+        OpenAndOkTheEditor(document, mashSchedule, editorTitle);
+        document->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(document.isNull());
+        for (const RecordedMessage& message : prompts.messages)
+            EXPECT_EQ(message.text.find("modified"), std::string::npos) << message.text;
+    }
+
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<CurrentRecipe> recipe = std::make_unique<CurrentRecipe>();
+};
+
+TEST_P(MashWindowOkTest, TheRecipesStepEditorLeavesTheRecipeAsItWas)
+{
+    const std::string path = folder.File("Pale Ale.rec");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeRecipeFile(*recipe)));
+    OkRoundsKeepTheFile(kCmdOpenRecipe, path, RecipeForm::Ctrl::MashSchedule, RecipeForm::Ctrl::Save,
+                        StepMashForm::kRecipeTitle);
+}
+
+TEST_P(MashWindowOkTest, TheSessionsStepEditorLeavesTheSessionAsItWas)
+{
+    const std::string path = folder.File("Pale Ale.brw");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(*recipe, CurrentSession{})));
+    OkRoundsKeepTheFile(kCmdOpenSession, path, SessionForm::Ctrl::MashSchedule, SessionForm::Ctrl::Save,
+                        StepMashForm::kSessionTitle);
+}
+
+// The designer starts empty each time; saved at once, and with a schedule
+// loaded and saved again, it writes the same bytes at every opening, and OK
+// asks nothing.
+TEST_P(MashWindowOkTest, TheMashDesignerSavesTheSameScheduleEveryTime)
+{
+    MashScheduleFile file;
+    file.stepCount = recipe->mash.stepCount;
+    file.steps = recipe->mash.steps;
+    file.grainWeight = 10.0f;
+    file.doughInWater = 12.5f;
+    file.grainTemp = 70;
+    file.thermalMass = kTunThermalMass;
+    SetText(file.name, "Three Steps");
+    const std::string schedule = folder.File("three.msh");
+    ASSERT_TRUE(WriteFileSafely(schedule, EncodeMashScheduleFile(file)));
+    const std::string empty = folder.File("empty.msh");
+
+    std::vector<uint8_t> firstEmpty;
+    std::vector<uint8_t> firstSchedule;
+    for (int round = 1; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        Trigger(*window, kCmdMashDesigner);
+        const std::vector<QWidget*> designers = VisibleWindowsTitled(MashDesignerForm::kDesignerTitle);
+        ASSERT_EQ(designers.size(), 1u);
+        QPointer<QWidget> designer = designers[0];
+        prompts.pathAnswers = {empty, schedule, schedule};
+        Click(designer, S::Save);
+        Click(designer, S::Load);
+        Click(designer, S::Save);
+        if (round == 1) {
+            firstEmpty = Bytes(empty);
+            firstSchedule = Bytes(schedule);
+        }
+        EXPECT_TRUE(Bytes(empty) == firstEmpty);
+        EXPECT_TRUE(Bytes(schedule) == firstSchedule);
+        Click(designer, S::Ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(designer.isNull());
+    }
+    EXPECT_FALSE(firstEmpty.empty());
+    EXPECT_TRUE(prompts.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitSystems, MashWindowOkTest, ::testing::ValuesIn(kUnitSystems),
+                         [](const ::testing::TestParamInfo<UnitSystem>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kettrel::testing::KETTREL_UNITY_ID

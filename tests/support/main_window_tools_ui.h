@@ -9,13 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/file_io.h"
 #include "model/colour_table.h"
 #include "model/settings.h"
 #include "model/system_files.h"
+#include "model/tool_windows.h"
 #include "shell/main_window.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
@@ -26,10 +29,13 @@ namespace kettrel::testing {
 
 class MainWindowToolTest : public WindowTest {
 protected:
-    std::unique_ptr<MainWindow> MakeMainWindow()
+    // `adjust` changes the default settings before they are written.
+    std::unique_ptr<MainWindow> MakeMainWindow(const std::function<void(SettingsBlock&)>& adjust = {})
     {
         SettingsBlock block;
         DefaultSystemSettings(block);
+        if (adjust)
+            adjust(block);
         EXPECT_TRUE(WriteFileSafely(folder.File(kMainSettingsFileName), EncodeSettingsBlock(block)));
         ColorEntries entries{};
         InitBuiltinColorTable(entries);
@@ -48,6 +54,16 @@ protected:
         ASSERT_FALSE(actions.empty());
         ASSERT_TRUE(actions.front()->isEnabled());
         actions.front()->trigger();
+    }
+
+    // The recipe or session file at `path` opened by the main window's
+    // command, as File Open does it; its document window, or null.
+    QWidget* OpenDocumentFile(MainWindow& window, uint16_t command, const std::string& path)
+    {
+        prompts.pathAnswers = {path};
+        Trigger(window, command);
+        return window.WindowList().At(command == kCmdOpenSession ? ModelessSlot::Batch1Dialog
+                                                                  : ModelessSlot::RecipeDialog);
     }
 
     TempFolder folder;
