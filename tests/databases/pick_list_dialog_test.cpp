@@ -363,6 +363,24 @@ TEST_F(PickDialogTest, EntryFunctionAnswersThePickedRecord)
     EXPECT_FALSE(kettrel::PickYeast(WindowContext{.state = state, .prompts = prompts}, PickOpener::Other));
 }
 
+// A style line ends in a tab after its type, and the style list's stops
+// after the type column lie behind it: the type still shows whole.
+TEST_F(PickDialogTest, TheStyleTypeShowsWholeInItsColumn)
+{
+    StyleRecord style = PickStyle(6, "a", "Light Hybrid Beer", "Cream Ale");
+    style.type = kStyleTypeMixed;
+    WriteTable(folder.File(kAhaStyleDatabaseFileName), std::vector<StyleRecord>{style});
+    auto dialog = Open(PickKind::Style);
+    auto* list = FindControl<TabListBox>(dialog.get(), 6000);
+    ASSERT_EQ(list->LineCount(), 1);
+    ASSERT_EQ(list->Line(0), "06-a\tLight Hybrid Beer\tCream Ale\tAle/Lager\t");
+    const std::vector<TabListBox::ShownPiece> shown = list->ShownLine(0);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[3].text.toStdString(), "Ale/Lager");
+    EXPECT_EQ(shown[3].width, QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Ale/Lager")));
+    dialog->reject();
+}
+
 // A brewer types the name they want as soon as a pick opens. The list has
 // the keyboard: the letters find the line, the blanks in the name pick
 // nothing, and Enter then picks the line found. (Style lines start with the
