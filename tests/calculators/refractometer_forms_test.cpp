@@ -329,6 +329,20 @@ TEST_F(RefractometerFormsTest, PrintoutsHoldTheReadingsResultsAndCalibration)
 
 // ---------------------------------------------------------------- calibration
 
+// The three calculators open on the values kept for them.
+struct OpenCalculators {
+    OpenCalculators(RefractometerToolsState& tools, const LiveSettings& live)
+        : wortForm(tools.wort, live), fermentingForm(tools.fermenting, live), alcoholForm(tools.alcohol, live)
+    {
+    }
+    RefractWortGravityForm wortForm;
+    RefractFermentingGravityForm fermentingForm;
+    RefractAlcoholForm alcoholForm;
+    FormDriver wort{wortForm};
+    FormDriver fermenting{fermentingForm};
+    FormDriver alcohol{alcoholForm};
+};
+
 class RefractometerCalibrationTest : public RefractometerFormsTest {
 protected:
     FormDriver& OpenCalibration()
@@ -351,12 +365,10 @@ protected:
 // entered meanwhile is converted, not replaced.
 TEST_F(RefractometerCalibrationTest, CancelPutsBackTheReadingsTheNoticesMoved)
 {
-    RefractWortGravityForm wortForm(tools.wort, live);
-    RefractFermentingGravityForm fermentingForm(tools.fermenting, live);
-    RefractAlcoholForm alcoholForm(tools.alcohol, live);
-    FormDriver wort(wortForm);
-    FormDriver fermenting(fermentingForm);
-    FormDriver alcohol(alcoholForm);
+    OpenCalculators open(tools, live);
+    FormDriver& wort = open.wort;
+    FormDriver& fermenting = open.fermenting;
+    FormDriver& alcohol = open.alcohol;
     wort.Replace(Wort::Brix, "10.00");
     wort.Leave(Wort::Brix);
     calculators = {&wort, &fermenting, &alcohol};
@@ -535,12 +547,10 @@ TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
     const auto run = [&](const std::vector<int>& stepped, const std::function<void(FormDriver&)>& finish) {
         UseDefaultRefractometerCalibration(live);
         tools = RefractometerToolsState{};
-        RefractWortGravityForm wortForm(tools.wort, live);
-        RefractFermentingGravityForm fermentingForm(tools.fermenting, live);
-        RefractAlcoholForm alcoholForm(tools.alcohol, live);
-        FormDriver wort(wortForm);
-        FormDriver fermenting(fermentingForm);
-        FormDriver alcohol(alcoholForm);
+        OpenCalculators open(tools, live);
+        FormDriver& wort = open.wort;
+        FormDriver& fermenting = open.fermenting;
+        FormDriver& alcohol = open.alcohol;
         const auto texts = [&] {
             Texts shown;
             for (const int ctrl : common) {
