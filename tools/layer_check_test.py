@@ -32,6 +32,24 @@ CLEAN = {
     "shell/main_window.h": ['"shell/program_state.h"', '"recipe/recipe_window.h"'],
     "platform/controls.h": ["<QWidget>", '"shell/program_state.h"', '"recipe/recipe_window.h"'],
     "main.cpp": ['"shell/main_window.h"', '"platform/controls.h"'],
+    # Window headers named otherwise, known by what they declare; windows
+    # include them. A logic header of such a name, whose comment names a Qt
+    # class, stays logic.
+    "databases/pick_dialogs.h": ['"model/form.h"'],
+    "shell/settings_pages.h": [],
+    "recipe/line_edit_dialogs.h": [],
+    "model/file_dialogs.h": ['"base/bytes.h"'],
+    "session/session_window.cpp": ['"databases/pick_dialogs.h"', '"shell/settings_pages.h"',
+                                   '"recipe/line_edit_dialogs.h"'],
+    "recipe/recipe_calc.h": ['"model/file_dialogs.h"'],
+}
+
+# What the files declare after their includes.
+DECLARATIONS = {
+    "databases/pick_dialogs.h": "struct WindowContext;\nint PickMalt(const WindowContext& context);\n",
+    "shell/settings_pages.h": "class WindowRegistry;\nvoid RegisterSettingsPages(WindowRegistry& registry);\n",
+    "recipe/line_edit_dialogs.h": "class QWidget;\nint EditGrainLine(QWidget* owner);\n",
+    "model/file_dialogs.h": "// Asked through the prompts, never a QFileDialog.\nint OpenFileDialog(int kind);\n",
 }
 
 
@@ -41,6 +59,7 @@ def write_tree(root, files):
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as f:
             f.write("".join(f"#include {include}\n" for include in includes))
+            f.write(DECLARATIONS.get(rel, ""))
 
 
 class LayerCheckTest(unittest.TestCase):
@@ -86,6 +105,19 @@ class LayerCheckTest(unittest.TestCase):
             ("recipe/recipe_calc.cpp", "<ui_recipe.h>", "logic includes the window template ui_recipe.h"),
             ("recipe/recipe_calc.cpp", '"widgets/dial.h"', "widgets/dial.h is in no layer"),
             ("recipe/recipe_window.cpp", '"widgets/dial.h"', "widgets/dial.h is in no layer"),
+            # Window headers whose names do not say so.
+            ("recipe/recipe_calc.cpp", '"databases/pick_dialogs.h"', "logic includes the window file databases/pick_dialogs.h"),
+            ("shell/main_commands.cpp", '"settings_pages.h"', "logic includes the window file shell/settings_pages.h"),
+            ("recipe/recipe_form.h", "<recipe/line_edit_dialogs.h>", "logic includes the window file recipe/line_edit_dialogs.h"),
+            # Paths however they are spelt.
+            ("recipe/recipe_calc.cpp", '"./recipe_window.h"', "logic includes the window file recipe/recipe_window.h"),
+            ("model/units.h", '"../recipe/recipe_form.h"', "model includes recipe/recipe_form.h from the higher layer"),
+            ("model/units.h", '"recipe//recipe_form.h"', "model includes recipe/recipe_form.h from the higher layer"),
+            ("model/units.h", '"./../recipe/recipe_form.h"', "model includes recipe/recipe_form.h from the higher layer"),
+            ("shell/main_commands.cpp", '"recipe/../shell/program_state.h"', "logic includes the program state"),
+            ("base/bytes.h", '"../platform/controls.h"', "logic includes the window file platform/controls.h"),
+            ("session/session_form.cpp", "<session/../session/session_window.h>", "logic includes the window file session/session_window.h"),
+            ("recipe/recipe_calc.cpp", '"../../outside.h"', "../../outside.h is outside src"),
         ]
         for rel, include, message in cases:
             with self.subTest(file=rel, include=include):

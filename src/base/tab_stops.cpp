@@ -66,14 +66,23 @@ std::vector<TabbedCell> TabbedCells(std::span<const int> pieceWidths, std::span<
     TabWalk tabs(stops, defaultInterval);
     std::vector<TabbedCell> cells;
     cells.reserve(pieceWidths.size());
+    // The last piece with anything in it takes the rest of the line: a tab
+    // that ends a line carries no column that could need the room.
+    std::size_t lastShown = 0;
+    for (std::size_t i = 0; i < pieceWidths.size(); ++i) {
+        if (pieceWidths[i] > 0)
+            lastShown = i;
+    }
     int x = 0;
     for (std::size_t i = 0; i < pieceWidths.size(); ++i) {
         const bool last = i + 1 == pieceWidths.size();
         // A piece cut short of the next tab position sends the tab there.
         const int end = last ? lineWidth : tabs.Next(x) - gap;
-        cells.push_back({x, std::clamp(pieceWidths[i], 0, std::max(0, end - x))});
+        const bool rest = i >= lastShown;
+        const int room = rest ? lineWidth - x : end - x;
+        cells.push_back({x, std::clamp(pieceWidths[i], 0, std::max(0, room))});
         if (!last)
-            x = end + gap;
+            x = rest ? tabs.Next(x + cells.back().room) : end + gap;
     }
     return cells;
 }

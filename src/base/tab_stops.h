@@ -33,8 +33,10 @@ struct TabbedCell {
 
 // The cells of a line split at its tabs. Each piece but the last ends `gap`
 // short of the tab position after its start (the stops as above); the last
-// ends at `lineWidth`. So every piece after the first starts exactly at its
-// column's tab position, however long the pieces before it are.
+// ends at `lineWidth`, and so does the last piece with any width when only
+// empty pieces follow it (a line ending in a tab). So every piece after the
+// first starts exactly at its column's tab position, however long the pieces
+// before it are.
 std::vector<TabbedCell> TabbedCells(std::span<const int> pieceWidths, std::span<const int> stops,
                                     int defaultInterval, int gap, int lineWidth);
 

@@ -1,5 +1,6 @@
 #include "calculators/refractometer_calibration_form.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "calculators/refractometer_forms.h"
@@ -29,11 +30,18 @@ int NoticeOf(int ctrl)
     }
 }
 
+bool SameReadings(const RefractReadings& a, const RefractReadings& b)
+{
+    return a.rawBrix == b.rawBrix && a.rawZeiss == b.rawZeiss && a.rawRi == b.rawRi;
+}
+
 }  // namespace
 
-RefractometerCalibrationForm::RefractometerCalibrationForm(LiveSettings& live, std::function<void(int notice)> notify)
+RefractometerCalibrationForm::RefractometerCalibrationForm(LiveSettings& live, RefractometerToolsState& calculators,
+                                                           std::function<void(int notice)> notify)
     : ToolForm(live, Frame{C::Ok, C::Cancel, C::Help, kHelpTopic, 0}),
       calibration_(live),
+      calculators_(calculators),
       notify_(std::move(notify))
 {
     AddField(Entry(NumberField(C::Factor, 1.0f, 2.0f, 0.005f, "%0.3f")), calibration_.brixFactor);
@@ -48,16 +56,45 @@ FormUpdate RefractometerCalibrationForm::Open()
 {
     opening_ = {calibration_.brixFactor, calibration_.zeissWaterReading, calibration_.brixWaterReading,
                 calibration_.riWater};
+    const std::array<RefractReadings*, 3> readings = Readings();
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        openingReadings_[i] = *readings[i];
+        movedReadings_[i] = *readings[i];
+        entered_[i] = false;
+    }
     FormUpdate u;
     for (const int ctrl : {C::Factor, C::ZeissWater, C::BrixWater, C::RiWater})
         ShowField(ctrl, u);
     return u;
 }
 
+std::array<RefractReadings*, 3> RefractometerCalibrationForm::Readings()
+{
+    return {&calculators_.wort.readings, &calculators_.fermenting.readings, &calculators_.alcohol.readings};
+}
+
+void RefractometerCalibrationForm::NoteEntries()
+{
+    const std::array<RefractReadings*, 3> readings = Readings();
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (!SameReadings(*readings[i], movedReadings_[i]))
+            entered_[i] = true;
+    }
+}
+
+void RefractometerCalibrationForm::Send(int notice)
+{
+    NoteEntries();
+    if (notify_)
+        notify_(notice);
+    const std::array<RefractReadings*, 3> readings = Readings();
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        movedReadings_[i] = *readings[i];
+}
+
 void RefractometerCalibrationForm::Changed(int ctrl, Cause, float, FormUpdate&)
 {
-    if (notify_)
-        notify_(NoticeOf(ctrl));
+    Send(NoticeOf(ctrl));
 }
 
 void RefractometerCalibrationForm::Restore(float& value, float opening, int notice)
@@ -65,21 +102,28 @@ void RefractometerCalibrationForm::Restore(float& value, float opening, int noti
     if (value == opening)
         return;
     value = opening;
-    if (notify_)
-        notify_(notice);
+    Send(notice);
 }
 
 FormUpdate RefractometerCalibrationForm::Cancel()
 {
     // Each water reading goes back as if it were entered again, one at a
     // time, so that the open calculators move the readings of its scale
-    // with it; the factor moves no reading, and its notice ends the Cancel.
+    // with it (which readings entered here need); the factor moves no
+    // reading, and its notice ends the Cancel.
     Restore(calibration_.zeissWaterReading, opening_.zeissWater, kRefractNoticeZeissWater);
     Restore(calibration_.brixWaterReading, opening_.brixWater, kRefractNoticeBrixWater);
     Restore(calibration_.riWater, opening_.riWater, kRefractNoticeRiWater);
     calibration_.brixFactor = opening_.factor;
-    if (notify_)
-        notify_(kRefractNoticeFactor);
+    // Readings that only the notices moved are the ones from the opening
+    // again, exactly; the factor's notice shows them.
+    NoteEntries();
+    const std::array<RefractReadings*, 3> readings = Readings();
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        if (!entered_[i])
+            *readings[i] = openingReadings_[i];
+    }
+    Send(kRefractNoticeFactor);
     return ToolForm::Cancel();
 }
 

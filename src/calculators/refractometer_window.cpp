@@ -57,7 +57,7 @@ class CalibrationWindow final : public ToolWindow {
 public:
     CalibrationWindow(const WindowContext& context, std::function<void()> closed)
         : ToolWindow(context, std::move(closed)),
-          form_(context.state.liveSettings,
+          form_(context.state.liveSettings, context.state.refractometerTools,
                 [&state = context.state](int notice) { SendRefractometerNotice(state, notice); })
     {
         Ui::RefractometerDialog0().setupUi(this);

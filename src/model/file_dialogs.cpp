@@ -130,14 +130,14 @@ FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind
     request.filterDescription = info.filterDescription;
     request.extension = info.extension;
 
-    // An open dialog proposes no name: whatever the caller's buffer held is
-    // not a suggestion.
+    // An open dialog proposes the kind's pattern ("*.mim"), which names the
+    // files it lists: whatever the caller's buffer held is not a suggestion.
     SplitPath suggestion;
     if (save)
         suggestion = Split(suggestedName);
     if (!suggestion.folder.empty() && !IsAbsolute(suggestion.folder))
         suggestion.folder = JoinPath(CurrentFolder(folders), suggestion.folder);
-    request.suggestedName = suggestion.name;
+    request.suggestedName = save ? suggestion.name : std::string("*.") + info.extension;
 
     std::string start;
     switch (info.startFolder) {

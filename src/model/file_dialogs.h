@@ -78,7 +78,8 @@ std::optional<std::string> PathInCurrentFolder(const ProgramFolders& folders, st
 
 // The request a dialog of the kind puts to the prompts. A suggested name that
 // holds a folder is split into the folder and the file name, so the dialog
-// starts in that folder unless the kind always starts in a fixed one.
+// starts in that folder unless the kind always starts in a fixed one. An open
+// dialog proposes the kind's pattern ("*.rec") as its name.
 FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind kind, bool save,
                                          const std::string& suggestedName);
 

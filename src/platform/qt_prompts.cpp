@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 #include "platform/text_convert.h"
 
 namespace kettrel {
@@ -70,15 +72,39 @@ QString FilterOf(const FileDialogRequest& request)
            QStringLiteral(")");
 }
 
+// A file dialog that takes no pattern for a name: Open with the proposed
+// "*.rec", or any name holding a wildcard, stays open and lists the files the
+// pattern names, the name filter's own files among them.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, QString filter) : QFileDialog(owner), filter_(std::move(filter))
+    {
+        setNameFilter(filter_);
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        const QString name = chosen.isEmpty() ? QString() : QFileInfo(chosen.front()).fileName();
+        if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+            setNameFilters({name, filter_});
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString filter_;
+};
+
 std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(owner);
+    FileDialog dialog(owner, FilterOf(request));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open dialog takes a typed name that does not exist; the caller
     // reports it when reading fails.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FilterOf(request));
     dialog.setWindowTitle(request.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
                                                 : FromUtf8(request.title));
     if (save)
@@ -91,7 +117,8 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
     if (folder.isEmpty())
         folder = QDir::currentPath();
     dialog.setDirectory(folder);
-    if (save && !request.suggestedName.empty())
+    // A save dialog proposes a name, an open dialog the pattern of its files.
+    if (!request.suggestedName.empty())
         dialog.selectFile(suggested.fileName());
 
     ShowModal(dialog, owner);

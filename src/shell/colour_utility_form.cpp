@@ -38,6 +38,15 @@ int32_t HighestOf(const ValueField& f)
     return f.entry ? kColourComponentMax : kColorAdjustmentMax;
 }
 
+// Whether a field's text reads as exactly this whole number, blanks around
+// it aside.
+bool TextStandsFor(const std::string& text, int32_t value)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t last = text.find_last_not_of(' ');
+    return first != std::string::npos && text.substr(first, last - first + 1) == std::to_string(value);
+}
+
 const ValueField* ValueFieldOf(int ctrl)
 {
     for (const ValueField& f : kValueFields) {
@@ -164,10 +173,16 @@ void ColourUtilityForm::TextChanged(int ctrl, Cause cause, FormUpdate& update)
     // values are.
     const bool changed = TypeColourUtilityValue(field, ValueOf(f->entry, f->component), LowestOf(*f),
                                                 HighestOf(*f), f->entry ? "%d" : "%3d");
-    // The text being typed stays; the bound a value below it was taken as
-    // shows once the field is left.
-    if (cause == Cause::Left && field.rewritten)
-        PutText(ctrl, field.text, update);
+    // The text being typed stays. Once the field is left it shows the value
+    // the table holds: the bound a value below it was taken as, or the value
+    // kept when the text was too large (typing 300 keeps 30) or no number.
+    if (cause == Cause::Left) {
+        const int32_t value = ValueOf(f->entry, f->component);
+        if (field.rewritten)
+            PutText(ctrl, field.text, update);
+        else if (!TextStandsFor(Text(ctrl), value))
+            PutText(ctrl, Format(f->entry ? "%d" : "%3d", value), update);
+    }
     if (changed)
         ValueChanged(f->entry, update);
 }

@@ -64,6 +64,11 @@ TEST(TabStops, CellsAreCutShortOfTheNextColumn)
         {{10, 300, 10, 10}, {100, 200, 180}, {{0, 10}, {100, 98}, {200, 6}, {208, 10}}},
         // Empty pieces, and a column starting past the line's end.
         {{0, 0, 5}, {50, 400}, {{0, 0}, {50, 0}, {400, 0}}},
+        // A line ending in a tab: its last piece with text takes the rest of
+        // the line, though the stops after it lie behind it (a style line:
+        // "Ale/Lager" in the type column).
+        {{20, 60, 80, 30, 0}, {35, 140, 260, 175, 0}, {{0, 20}, {35, 60}, {140, 80}, {260, 30}, {304, 0}}},
+        {{10, 500, 0}, {50, 100}, {{0, 10}, {50, 250}, {304, 0}}},
     };
     for (const Case& c : cases) {
         const std::vector<TabbedCell> cells = TabbedCells(c.widths, c.stops, 16, 2, 300);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calculators/refractometer_calibration_form.h"
+#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "output/print_state.h"
 #include "support/form_driver.h"
@@ -328,16 +329,90 @@ TEST_F(RefractometerFormsTest, PrintoutsHoldTheReadingsResultsAndCalibration)
 
 // ---------------------------------------------------------------- calibration
 
+// The three calculators open on the values kept for them.
+struct OpenCalculators {
+    OpenCalculators(RefractometerToolsState& tools, const LiveSettings& live)
+        : wortForm(tools.wort, live), fermentingForm(tools.fermenting, live), alcoholForm(tools.alcohol, live)
+    {
+    }
+    RefractWortGravityForm wortForm;
+    RefractFermentingGravityForm fermentingForm;
+    RefractAlcoholForm alcoholForm;
+    FormDriver wort{wortForm};
+    FormDriver fermenting{fermentingForm};
+    FormDriver alcohol{alcoholForm};
+};
+
 class RefractometerCalibrationTest : public RefractometerFormsTest {
 protected:
     FormDriver& OpenCalibration()
     {
-        form = std::make_unique<RefractometerCalibrationForm>(live, [this](int notice) { notices.push_back(notice); });
+        form = std::make_unique<RefractometerCalibrationForm>(live, tools, [this](int notice) {
+            notices.push_back(notice);
+            // The open calculators hear it, in their order.
+            for (FormDriver* calculator : calculators)
+                calculator->Click(notice);
+        });
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
     std::vector<int> notices;
+    std::vector<FormDriver*> calculators;
 };
+
+// Cancel after the water readings were changed puts back the readings the
+// notices moved exactly as they were, however often it happens; a reading
+// entered meanwhile is converted, not replaced.
+TEST_F(RefractometerCalibrationTest, CancelPutsBackTheReadingsTheNoticesMoved)
+{
+    OpenCalculators open(tools, live);
+    FormDriver& wort = open.wort;
+    FormDriver& fermenting = open.fermenting;
+    FormDriver& alcohol = open.alcohol;
+    wort.Replace(Wort::Brix, "10.00");
+    wort.Leave(Wort::Brix);
+    calculators = {&wort, &fermenting, &alcohol};
+    const RefractometerToolsState opening = tools;
+    ASSERT_EQ(fermenting.Text(Fermenting::Sg), "1.02035");
+    const std::string wortSg = wort.Text(Wort::Sg);
+    const std::string abw = alcohol.Text(Alcohol::Abw);
+
+    const auto same = [](const RefractReadings& a, const RefractReadings& b) {
+        return a.rawBrix == b.rawBrix && a.rawZeiss == b.rawZeiss && a.rawRi == b.rawRi;
+    };
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        FormDriver& d = OpenCalibration();
+        for (const int ctrl : {Calibration::ZeissWater, Calibration::BrixWater, Calibration::RiWater}) {
+            d.SpinUp(ctrl);
+            d.SpinUp(ctrl);
+        }
+        d.SpinUp(Calibration::Factor);
+        EXPECT_FALSE(same(tools.fermenting.readings, opening.fermenting.readings));
+        d.Cancel();
+        EXPECT_TRUE(same(tools.wort.readings, opening.wort.readings));
+        EXPECT_TRUE(same(tools.fermenting.readings, opening.fermenting.readings));
+        EXPECT_TRUE(same(tools.alcohol.readings, opening.alcohol.readings));
+        EXPECT_EQ(fermenting.Text(Fermenting::Sg), "1.02035");
+        EXPECT_EQ(fermenting.Text(Fermenting::Zeiss), FloatFieldText("%0.2f", opening.fermenting.readings.rawZeiss));
+        EXPECT_EQ(wort.Text(Wort::Sg), wortSg);
+        EXPECT_EQ(alcohol.Text(Alcohol::Abw), abw);
+    }
+
+    // A Brix reading typed in the alcohol calculator under the changed Brix
+    // water stands for its sample: Cancel converts it to the restored water,
+    // the others go back.
+    FormDriver& d = OpenCalibration();
+    d.Replace(Calibration::BrixWater, "1");
+    d.Leave(Calibration::BrixWater);
+    alcohol.Replace(Alcohol::Brix, "10.00");
+    alcohol.Leave(Alcohol::Brix);
+    d.Cancel();
+    EXPECT_EQ(alcohol.Text(Alcohol::Brix), "9.00");
+    EXPECT_TRUE(same(tools.fermenting.readings, opening.fermenting.readings));
+    EXPECT_TRUE(same(tools.wort.readings, opening.wort.readings));
+    calculators.clear();
+}
 
 TEST_F(RefractometerCalibrationTest, EachValueTakenGoesLiveAndSendsItsNotice)
 {
@@ -438,12 +513,12 @@ TEST_F(RefractometerCalibrationTest, CancelRestoresAllFourValuesAndSendsTheNotic
     EXPECT_EQ(live.brixFactor, 1.05f);
 }
 
-// After Cancel the open calculators show readings that belong to the
-// restored calibration: what they show when the values the calibration
-// window opened with are typed into it again. With one value changed these
-// are the figures from before; the fitted curves between the scales are not
-// exact inverses, so a Brix water reading changed together with another one
-// may leave a last digit apart.
+// After Cancel the open calculators show the figures from before, which
+// belong to the restored calibration. Typing the values the calibration
+// window opened with into it again gives the same figures when one value
+// changed; the fitted curves between the scales are not exact inverses, so
+// with a Brix water reading changed together with another one the figures
+// typed back may be a last digit apart, and Cancel's are not.
 TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
 {
     const struct {
@@ -472,12 +547,10 @@ TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
     const auto run = [&](const std::vector<int>& stepped, const std::function<void(FormDriver&)>& finish) {
         UseDefaultRefractometerCalibration(live);
         tools = RefractometerToolsState{};
-        RefractWortGravityForm wortForm(tools.wort, live);
-        RefractFermentingGravityForm fermentingForm(tools.fermenting, live);
-        RefractAlcoholForm alcoholForm(tools.alcohol, live);
-        FormDriver wort(wortForm);
-        FormDriver fermenting(fermentingForm);
-        FormDriver alcohol(alcoholForm);
+        OpenCalculators open(tools, live);
+        FormDriver& wort = open.wort;
+        FormDriver& fermenting = open.fermenting;
+        FormDriver& alcohol = open.alcohol;
         const auto texts = [&] {
             Texts shown;
             for (const int ctrl : common) {
@@ -494,7 +567,7 @@ TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
             return shown;
         };
         const Texts before = texts();
-        RefractometerCalibrationForm calibrationForm(live, [&](int notice) {
+        RefractometerCalibrationForm calibrationForm(live, tools, [&](int notice) {
             wort.Click(notice);
             fermenting.Click(notice);
             alcohol.Click(notice);
@@ -522,10 +595,10 @@ TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
         };
         const auto [before, cancelled] = run(c.stepped, cancel);
         const Texts typedBack = run(c.stepped, typeBack).second;
-        for (const auto& [key, text] : typedBack) {
+        for (const auto& [key, text] : before) {
             EXPECT_EQ(cancelled.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
             if (c.asBefore) {
-                EXPECT_EQ(before.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
+                EXPECT_EQ(typedBack.at(key), text) << c.what << ": window " << key.first << ", field " << key.second;
             }
         }
     }
@@ -537,7 +610,7 @@ TEST_F(RefractometerCalibrationTest, CancelBringsTheOpenCalculatorsBackInLine)
     UseDefaultRefractometerCalibration(live);
     tools = RefractometerToolsState{};
     FormDriver& wort = Open<RefractWortGravityForm>(tools.wort);
-    RefractometerCalibrationForm calibrationForm(live, [&](int notice) { wort.Click(notice); });
+    RefractometerCalibrationForm calibrationForm(live, tools, [&](int notice) { wort.Click(notice); });
     FormDriver calibration(calibrationForm);
     calibration.SpinUp(Calibration::ZeissWater);
     EXPECT_EQ(wort.Text(Wort::Zeiss), "24.55");

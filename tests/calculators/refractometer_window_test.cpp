@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "calculators/refractometer_calibration_form.h"
@@ -80,6 +82,7 @@ TEST_F(RefractometerWindowTest, TheCalibrationRetunesTheOpenCalculatorsAndCancel
     ReplaceText(wort, Wort::Brix, "10.00");
     LeaveField(wort, Wort::Brix);
     QPointer<QWidget> alcohol = Make(CreateRefractAlcoholWindow);
+    const RefractometerToolsState before = state.refractometerTools;
     QPointer<QWidget> calibration = Make(CreateRefractometerCalibrationWindow);
     EXPECT_EQ(calibration->windowTitle(), "Temporary Refractometer Calibration");
 
@@ -95,6 +98,7 @@ TEST_F(RefractometerWindowTest, TheCalibrationRetunesTheOpenCalculatorsAndCancel
     ReplaceText(calibration, Calibration::Factor, "1.06");
     LeaveField(calibration, Calibration::Factor);
     EXPECT_EQ(ControlText(wort, Wort::Factor), "1.060");
+    SpinUp(calibration, Calibration::BrixWater);
     Click(calibration, Calibration::Cancel);
     Flush();
     EXPECT_TRUE(calibration.isNull());
@@ -109,6 +113,13 @@ TEST_F(RefractometerWindowTest, TheCalibrationRetunesTheOpenCalculatorsAndCancel
     EXPECT_EQ(ControlText(wort, RefractometerForm::kNetZeiss), "39.20");
     EXPECT_EQ(ControlText(alcohol, Alcohol::Zeiss), "45.50");
     EXPECT_EQ(ControlText(alcohol, RefractometerForm::kNetZeiss), "31.00");
+    // Exactly the readings from before, though two water readings changed.
+    for (const auto& [now, then] : {std::pair{state.refractometerTools.wort.readings, before.wort.readings},
+                                    std::pair{state.refractometerTools.alcohol.readings, before.alcohol.readings}}) {
+        EXPECT_EQ(now.rawBrix, then.rawBrix);
+        EXPECT_EQ(now.rawZeiss, then.rawZeiss);
+        EXPECT_EQ(now.rawRi, then.rawRi);
+    }
 
     wort->close();
     alcohol->close();

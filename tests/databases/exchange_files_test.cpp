@@ -287,6 +287,7 @@ TEST_F(MaltImport, ACancelledDialogEndsSilentlyAndAFileThatCannotBeReadSaysSo)
     ASSERT_FALSE(prompts.fileRequests.empty());
     EXPECT_EQ(prompts.fileRequests[0].filterDescription, "Malt Import File");
     EXPECT_EQ(prompts.fileRequests[0].extension, "mim");
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, "*.mim");
     EXPECT_EQ(prompts.fileRequests[0].folder, folders.programFolder);
     EXPECT_EQ(folders.currentFolder, received.Path() + "/");
 }
@@ -576,6 +577,7 @@ TEST(ExchangeImport, StylesGoIntoTheFileOfTheLiveStyleSet)
     EXPECT_TRUE(ImportStyleRecords(folders, StyleSet::Bjcp, prompts, styles, picked));
     EXPECT_EQ(prompts.fileRequests[0].filterDescription, "BJCP Style Import File");
     EXPECT_EQ(prompts.fileRequests[0].extension, "bsim");
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, "*.bsim");
     EXPECT_TRUE(FileExists(program.File("STYLES.BJCP")));
     EXPECT_FALSE(FileExists(program.File("STYLES.DAT")));
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -359,6 +361,103 @@ TEST_F(PickDialogTest, EntryFunctionAnswersThePickedRecord)
     // Cancel answers nothing.
     ExpectModal([](QWidget* dialog) { Click(dialog, 2); });
     EXPECT_FALSE(kettrel::PickYeast(WindowContext{.state = state, .prompts = prompts}, PickOpener::Other));
+}
+
+// A style line ends in a tab after its type, and the style list's stops
+// after the type column lie behind it: the type still shows whole.
+TEST_F(PickDialogTest, TheStyleTypeShowsWholeInItsColumn)
+{
+    StyleRecord style = PickStyle(6, "a", "Light Hybrid Beer", "Cream Ale");
+    style.type = kStyleTypeMixed;
+    WriteTable(folder.File(kAhaStyleDatabaseFileName), std::vector<StyleRecord>{style});
+    auto dialog = Open(PickKind::Style);
+    auto* list = FindControl<TabListBox>(dialog.get(), 6000);
+    ASSERT_EQ(list->LineCount(), 1);
+    ASSERT_EQ(list->Line(0), "06-a\tLight Hybrid Beer\tCream Ale\tAle/Lager\t");
+    const std::vector<TabListBox::ShownPiece> shown = list->ShownLine(0);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[3].text.toStdString(), "Ale/Lager");
+    EXPECT_EQ(shown[3].width, QFontMetrics(list->font()).horizontalAdvance(QStringLiteral("Ale/Lager")));
+    dialog->reject();
+}
+
+// A brewer types the name they want as soon as a pick opens. The list has
+// the keyboard: the letters find the line, the blanks in the name pick
+// nothing, and Enter then picks the line found. (Style lines start with the
+// style number, which holds no blank: a blank typed after it is tried.)
+TEST_F(PickDialogTest, ANameTypedAtOnceFindsItsLineAndItsBlanksPickNothing)
+{
+    WriteTable(folder.File(kMaltDatabaseFileName),
+               std::vector<MaltRecord>{PickMalt("2-Row Brewers Malt", "US", kMaltTypeGrain, 1.037f, 2, 10),
+                                       PickMalt("Maris Light", "UK", kMaltTypeGrain, 1.038f, 3, 0),
+                                       PickMalt("Maris Otter", "UK", kMaltTypeGrain, 1.038f, 3, 0),
+                                       PickMalt("Munich", "DE", kMaltTypeGrain, 1.037f, 9, 0)});
+    WriteTable(folder.File(kHopDatabaseFileName),
+               std::vector<HopRecord>{PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
+                                      PickHop("East Kent Fuggle", "UK", 4.5f, kHopFormWhole, 0),
+                                      PickHop("East Kent Goldings", "UK", 5.0f, kHopFormWhole, 0)});
+    WriteTable(folder.File(kYeastDatabaseFileName),
+               std::vector<YeastRecord>{PickYeast("Fermentis", "S-04", "English Ale", kYeastTypeAle, 0),
+                                        PickYeast("White Bear", "B1", "Bear Ale", kYeastTypeAle, 0),
+                                        PickYeast("White Labs", "WLP001", "California Ale", kYeastTypeAle, 0)});
+    WriteTable(folder.File(kWaterProfileDatabaseFileName),
+               std::vector<WaterProfileRecord>{PickWater("Burton Light", 100, 200), PickWater("Burton on Trent", 295, 725),
+                                               PickWater("Dublin", 118, 54)});
+    LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
+    WriteTable(folder.File(kExtraDatabaseFileName),
+               std::vector<ExtraRecord>{PickExtra("Irish Coffee", kExtraTypeCoffee, 0),
+                                        PickExtra("Irish Moss", kExtraTypeFining, 0),
+                                        PickExtra("Orange Peel", kExtraTypeSpice, 0)});
+    WriteTable(folder.File(kAhaStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(1, "a", "Light Lager", "Lite American Lager"),
+                                        PickStyle(10, "a", "American Ale", "American Pale Ale"),
+                                        PickStyle(10, "b", "American Ale", "American Amber Ale")});
+
+    const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
+    state.pickDialogs.hopPickMode = kHopPickToDocument;
+    struct Case {
+        const char* what;
+        int listId;
+        const char* typed;
+        const char* found;  // the first field of the line found
+        std::function<std::string()> pick;
+    };
+    const Case cases[] = {
+        {"malt", 3507, "Maris Otter", "Maris Otter",
+         [&] { return std::string(TextOf(PickMalt(context, PickOpener::Recipe).value().name)); }},
+        {"hop", 3202, "East Kent Goldings", "East Kent Goldings",
+         [&] { return std::string(TextOf(PickHop(context, PickOpener::Recipe).value().name)); }},
+        {"yeast", 5007, "White Labs", "White Labs",
+         [&] { return std::string(TextOf(PickYeast(context, PickOpener::Recipe).value().lab)); }},
+        {"water", 1900, "Burton on Trent", "Burton on Trent",
+         [&] { return std::string(TextOf(PickWaterProfile(context, PickOpener::Other).value().name)); }},
+        {"extra", 5153, "Irish Moss", "Irish Moss",
+         [&] { return std::string(TextOf(PickExtra(context, PickOpener::Recipe).value().name)); }},
+        {"style", 6000, "10-b ", "10-b",
+         [&] { return std::string(TextOf(PickStyle(context, PickOpener::Recipe).value().styleName)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool stayedOpen = false;
+        ExpectModal([&](QWidget* dialog) {
+            auto* list = FindControl<TabListBox>(dialog, c.listId);
+            QWidget* keyboard = dialog->focusWidget();
+            EXPECT_EQ(keyboard, list);
+            if (keyboard == nullptr) {
+                Click(dialog, 2);
+                return;
+            }
+            QTest::keyClicks(keyboard, QString::fromLatin1(c.typed));
+            stayedOpen = dialog->isVisible();
+            const std::string line = list->Line(list->Selected());
+            EXPECT_EQ(line.substr(0, line.find('\t')), c.found);
+            if (dialog->isVisible())
+                QTest::keyClick(keyboard, Qt::Key_Return);
+        });
+        const std::string picked = c.pick();
+        EXPECT_TRUE(stayedOpen) << "a blank picked";
+        EXPECT_EQ(picked, c.what == std::string("style") ? "American Amber Ale" : c.found);
+    }
 }
 
 }  // namespace

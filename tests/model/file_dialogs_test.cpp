@@ -95,7 +95,8 @@ TEST_F(FileDialogsTest, EachKindAsksWithItsFilterExtensionAndStartFolder)
         EXPECT_EQ(r.filterDescription, c.description) << c.what;
         EXPECT_EQ(r.extension, c.extension) << c.what;
         EXPECT_EQ(r.folder, c.folder) << c.what;
-        EXPECT_EQ(r.suggestedName, "") << c.what;
+        // An open dialog proposes the pattern of the files it lists.
+        EXPECT_EQ(r.suggestedName, r.title == "Open" ? std::string("*.") + c.extension : std::string()) << c.what;
     }
     EXPECT_EQ(prompts.fileRequests.size(), std::size(cases));
 }

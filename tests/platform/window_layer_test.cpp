@@ -428,6 +428,22 @@ TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
         ChooseName(dialog, QStringLiteral("missing.rec"));
     });
     EXPECT_EQ(qtPrompts.OpenFile(open), folder.File("missing.rec"));
+
+    // An open dialog shows the pattern it is given as its name; Open with a
+    // pattern lists what it names and takes no file.
+    std::ofstream(folder.File("stout.rec")) << "x";
+    open.suggestedName = "*.rec";
+    ExpectModal([](QWidget* dialog) {
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameEdit, nullptr);
+        EXPECT_EQ(nameEdit->text(), QStringLiteral("*.rec"));
+        QMetaObject::invokeMethod(dialog, "accept");
+        EXPECT_TRUE(dialog->isVisible());
+        ChooseName(dialog, QStringLiteral("*.r?c"));
+        EXPECT_TRUE(dialog->isVisible());
+        ChooseName(dialog, QStringLiteral("stout.rec"));
+    });
+    EXPECT_EQ(qtPrompts.OpenFile(open), folder.File("stout.rec"));
 }
 
 TEST_F(WindowLayer, FolderAndColourChoosers)

@@ -89,6 +89,12 @@ TEST_F(ColourUtilityDialogTest, TheMenuListAndFieldsReachTheForm)
         ReplaceText(dialog, C::Red, QStringLiteral("120"));
         EXPECT_EQ(List(dialog)->Line(19), "SRM =  2.00\tR = 120\tG = 247\tB = 83\tA = 90");
         EXPECT_EQ(List(dialog)->Selected(), 19);
+        // Once left, the field shows what the entry holds: 300 is too large,
+        // the 30 typed before it stands.
+        ReplaceText(dialog, C::Red, QStringLiteral("300"));
+        LeaveField(dialog, C::Red);
+        EXPECT_EQ(ControlText(dialog, C::Red), "30");
+        EXPECT_EQ(List(dialog)->Line(19), "SRM =  2.00\tR = 30\tG = 247\tB = 83\tA = 90");
         SpinUp(dialog, C::Blue);
         EXPECT_EQ(ControlText(dialog, C::Blue), " 84");
 

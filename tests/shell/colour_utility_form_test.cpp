@@ -105,9 +105,10 @@ TEST_F(ColourUtilityFormTest, ColoursShowInTheUnitOfTheSettingsBeingEdited)
 }
 
 // A component is typed within 0 to 255 and an adjustment within -100 to
-// 100, each keystroke read: a value below is taken as the bound at once and
-// shown so when the field is left; one above is not taken, so the value
-// typed before its last digit stands and the text stays as typed.
+// 100, each keystroke read: a value below is taken as the bound at once; one
+// above is not taken, so the value typed before its last digit stands;
+// letters or nothing read as 0. Once the field is left it shows the value
+// the table holds.
 TEST_F(ColourUtilityFormTest, TypedValuesAreTakenWithinBoundsAndBelowThemAsTheBound)
 {
     struct Case {
@@ -118,9 +119,11 @@ TEST_F(ColourUtilityFormTest, TypedValuesAreTakenWithinBoundsAndBelowThemAsTheBo
         const char* shown;
     };
     const Case cases[] = {
-        {C::Red, "120", 120, 120, "120"},         {C::Red, "300", 30, 30, "300"},
+        {C::Red, "120", 120, 120, "120"},         {C::Red, "300", 30, 30, "30"},
+        {C::Red, "abc", 0, 0, "0"},               {C::Red, "", 0, 0, "0"},
         {C::Green, "-5", 0, 0, "0"},              {C::RedAdjust, "-150", -100, -100, "-100"},
-        {C::RedAdjust, "150", 15, 15, "150"},     {C::RedAdjust, "-42", -42, -42, "-42"},
+        {C::RedAdjust, "150", 15, 15, " 15"},     {C::RedAdjust, "-42", -42, -42, "-42"},
+        {C::RedAdjust, "x", 0, 0, "  0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
