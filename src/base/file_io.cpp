@@ -525,6 +525,10 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     // may be among these.
     if (!CompleteFileSet(journalPath, steps))
         return refuseAll();
+    if (changes.empty()) {
+        outcome.result = FileSetResult::Replaced;
+        return outcome;
+    }
 
     // Every new file written whole and on the disk before any is set out:
     // one that cannot be (a read-only file, a full disk) stops the set with
