@@ -4,6 +4,7 @@
 // that is renamed over the old one, so a failed or killed save never destroys
 // a good file.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,23 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
 // to finish winning.
 bool WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes);
 
+// The steps a careful save takes on the disk, one call each, so that a test
+// can watch their order or stop the process at any of them. The program
+// always uses SystemFileSteps(), which makes the system calls themselves.
+class FileSteps {
+public:
+    virtual ~FileSteps() = default;
+    // The bytes added to the open file at `path`; false when not all went.
+    virtual bool Write(int fd, std::span<const uint8_t> bytes, const std::string& path);
+    // The open file's bytes on the disk.
+    virtual bool Sync(int fd, const std::string& path);
+    virtual bool Rename(const std::string& from, const std::string& to);
+    // The folder's entries (names made, renamed, removed) on the disk.
+    virtual void SyncFolder(const std::string& folder);
+    virtual bool Remove(const std::string& path);
+};
+FileSteps& SystemFileSteps();
+
 // A new version of a file, written piece by piece (by Write, or by anything
 // that writes a file by name, such as a printer making a PDF file, into
 // TempPath) into a temporary file beside the file it replaces, and put in
@@ -34,7 +52,7 @@ class FileReplacement {
 public:
     // Ready() is false when the file is one WriteFileSafely would refuse,
     // or no temporary file can be made beside it.
-    explicit FileReplacement(const std::string& path);
+    explicit FileReplacement(const std::string& path, FileSteps& steps = SystemFileSteps());
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -49,14 +67,63 @@ public:
     // the meantime, a failed flush to the disk or rename).
     bool Commit();
 
+    // The file the replacement takes the place of (a link followed).
+    const std::string& Target() const { return target_; }
+    // Everything Commit does but the rename: the temporary file checked,
+    // given the file's permissions and on the disk. False, with the
+    // temporary file removed, when it could not be.
+    bool Prepare();
+    // Moves the prepared temporary file to `path` (in the same folder) and
+    // lets it go: what becomes of it is the caller's. False, with the
+    // temporary file removed, when it could not be moved.
+    bool MoveTo(const std::string& path);
+
 private:
     void Discard();
 
+    FileSteps& steps_;
     std::string target_;
     std::string temp_;
     int fd_ = -1;
     bool failed_ = false;
+    bool prepared_ = false;
 };
+
+// Several files replaced together: after this returns, and after a kill or
+// a power cut at any point once CompleteFileSet has run, either every file
+// holds its new bytes or every one its old bytes. A record of the set is
+// kept in `journalPath` while the files are put in place; each new file waits
+// beside the file it replaces under a name of its own until then.
+struct FileChange {
+    std::string path;
+    std::span<const uint8_t> bytes;
+};
+enum class FileSetResult {
+    NotReplaced,  // no file changed
+    Replaced,     // every file holds its new bytes
+    // Every file will hold its new bytes, but some could not be put in place
+    // yet: CompleteFileSet puts them there (the next set with the same
+    // record does it first).
+    Unfinished,
+};
+struct FileSetOutcome {
+    FileSetResult result = FileSetResult::NotReplaced;
+    // With NotReplaced: the changes (by index) that could not be written.
+    std::vector<std::size_t> refused;
+};
+FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
+                                    FileSteps& steps = SystemFileSteps());
+
+// Finishes a set that `journalPath` records as begun: one that had not
+// reached the point where it is certain is undone, one that had is
+// completed. True when there is nothing left to do (also when there was no
+// record); false when a file could not be put in place, the record kept.
+bool CompleteFileSet(const std::string& journalPath, FileSteps& steps = SystemFileSteps());
+
+// Removes the temporary files of saves that were killed before they could
+// clean up, in the folder: only names of the program's own temporary files,
+// and only those no running save holds. Every save does this in its folder.
+void RemoveAbandonedTemporaries(const std::string& folder);
 
 bool FileExists(const std::string& path);
 

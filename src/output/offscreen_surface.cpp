@@ -1,6 +1,7 @@
 #include "output/offscreen_surface.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "base/file_io.h"
@@ -107,25 +108,41 @@ void DestroyOffscreen(OffscreenSurface& surface)
     surface.memoryDc.reset();
 }
 
-bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, int32_t quality, Prompts& prompts)
+std::unique_ptr<FileReplacement> PrepareBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface,
+                                                     int32_t quality, Prompts& prompts)
 {
     // Without pixels there is nothing to write: the write step fails.
     if (!HasPixels(surface) || surface.width <= 0 || surface.height <= 0) {
         ReportJpegFailure(prompts, "Error Writing JPG File!");
-        return false;
+        return nullptr;
     }
     const RgbImage image = surface.memoryDc->ReadPixels(surface.width, surface.height);
-    switch (WriteJpegFile(path, image, quality)) {
-    case JpegWriteResult::Ok:
-        return true;
-    case JpegWriteResult::SetupFailed:
+    JpegWriteResult result = JpegWriteResult::Ok;
+    const std::optional<std::vector<uint8_t>> bytes = EncodeJpeg(image, quality, &result);
+    if (result == JpegWriteResult::SetupFailed) {
         ReportJpegFailure(prompts, "Error Initializing JPG Properties!");
-        return false;
-    case JpegWriteResult::WriteFailed:
-        break;
+        return nullptr;
     }
+    auto file = std::make_unique<FileReplacement>(path);
+    if (!bytes || !file->Write(*bytes) || !file->Prepare()) {
+        ReportJpegFailure(prompts, "Error Writing JPG File!");
+        return nullptr;
+    }
+    return file;
+}
+
+bool CommitJpeg(FileReplacement& file, Prompts& prompts)
+{
+    if (file.Commit())
+        return true;
     ReportJpegFailure(prompts, "Error Writing JPG File!");
     return false;
+}
+
+bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, int32_t quality, Prompts& prompts)
+{
+    const std::unique_ptr<FileReplacement> file = PrepareBitmapAsJpeg(path, surface, quality, prompts);
+    return file && CommitJpeg(*file, prompts);
 }
 
 std::optional<std::string> AskJpegFileName(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)

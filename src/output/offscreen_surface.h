@@ -13,6 +13,7 @@
 
 namespace kettrel {
 
+class FileReplacement;
 class Prompts;
 struct ProgramFolders;
 
@@ -63,6 +64,14 @@ void DestroyOffscreen(OffscreenSurface& surface);
 // quality given. A failure is reported to the user here ("Error Initializing
 // JPG Properties!" or "Error Writing JPG File!") and gives false.
 bool SaveBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface, int32_t quality, Prompts& prompts);
+// As SaveBitmapAsJpeg, but the file is only written whole beside `path` and
+// put in place by the caller's Commit; nothing, with the failure reported,
+// when it could not be written.
+std::unique_ptr<FileReplacement> PrepareBitmapAsJpeg(const std::string& path, const OffscreenSurface& surface,
+                                                     int32_t quality, Prompts& prompts);
+// Puts a prepared image in place; false, with "Error Writing JPG File!"
+// reported, when it could not be.
+bool CommitJpeg(FileReplacement& file, Prompts& prompts);
 
 // The save dialog for a chart image, suggesting `suggestedName` and starting
 // in the JPG export folder (the program folder while that is empty). With

@@ -1,10 +1,15 @@
 #include "reports/recipe_html_sections.h"
 
 #include <array>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "base/numeric.h"
 #include "mash/mash_arithmetic.h"
 #include "mash/mash_chart.h"
@@ -14,6 +19,7 @@
 #include "model/colour_table.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
+#include "model/document_files.h"
 #include "model/grain_bill.h"
 #include "model/gravity.h"
 #include "model/numeric_fields.h"
@@ -23,6 +29,7 @@
 #include "model/units.h"
 #include "output/html_theme.h"
 #include "output/jpeg_file.h"
+#include "output/offscreen_surface.h"
 #include "recipe/competition_entry_form.h"
 #include "recipe/ingredient_lines.h"
 #include "recipe/ingredient_sort.h"
@@ -77,12 +84,37 @@ void RecipeHtmlPage::EndPage()
 
 bool RecipeHtmlPage::SaveTo(const std::string& path, int32_t jpegQuality, Prompts& prompts)
 {
-    if (!w_.SaveTo(path, prompts))
-        return false;
-    for (const auto& image : images_)
-        if (!image->stem.empty() && image->surface.memoryDc &&
-            !SaveBitmapAsJpeg(ChartImagePath(path, image->stem), image->surface, jpegQuality, prompts))
+    // The page and its chart images are each written whole before any is put
+    // in place, and the page is put in place last: a page or an image that
+    // cannot be written (a read-only file, a full disk) leaves every file as
+    // it was, and a kill part way never leaves a new page over the previous
+    // export's chart.
+    FileReplacement page(path);
+    const std::string& text = w_.Page();
+    bool ready = page.Write(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())) && page.Prepare();
+    std::vector<std::pair<std::string, std::unique_ptr<FileReplacement>>> charts;
+    for (const auto& image : images_) {
+        if (!ready || image->stem.empty() || !image->surface.memoryDc)
+            continue;
+        auto chart = PrepareBitmapAsJpeg(ChartImagePath(path, image->stem), image->surface, jpegQuality, prompts);
+        ready = chart != nullptr;
+        if (ready)
+            charts.emplace_back(image->stem, std::move(chart));
+        else
             failedImages_.push_back(image->stem);
+    }
+    if (!ready) {
+        ShowWriteError(prompts);
+        return false;
+    }
+    for (auto& [stem, chart] : charts) {
+        if (!CommitJpeg(*chart, prompts))
+            failedImages_.push_back(stem);
+    }
+    if (!page.Commit()) {
+        ShowWriteError(prompts);
+        return false;
+    }
     return true;
 }
 

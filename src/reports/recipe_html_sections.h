@@ -88,9 +88,10 @@ public:
     void BeginPage(const Html& title);
     // The base font, the footer, the outer table and the document closed.
     void EndPage();
-    // The page to its file, then each chart image beside it. False, with no
-    // image written and the write-error message shown, when the page could
-    // not be written.
+    // Each chart image beside the page, then the page to its file, each
+    // written whole before any is put in place. False, with no file written
+    // and the write-error message shown, when the page or an image could not
+    // be written (an image's own failure is reported first).
     bool SaveTo(const std::string& path, int32_t jpegQuality, Prompts& prompts);
     // The stems whose image could not be written (already reported).
     const std::vector<std::string>& FailedImages() const { return failedImages_; }

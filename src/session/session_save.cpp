@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/file_io.h"
 #include "base/file_names.h"
 #include "base/numeric.h"
 #include "base/prompts.h"
@@ -82,28 +83,51 @@ bool RefuseDamagedDatabase(const DatabaseLoadResult& load, Prompts& prompts)
     return true;
 }
 
-// One database's part in the report of a failed finalizing.
-struct SavedDatabase {
-    const char* name;
-    bool saved;
+// The files a finalizing could not save, named in its report.
+std::string FinalizeSaveFailureText(const std::vector<std::string>& notSaved)
+{
+    std::string names;
+    for (const std::string& name : notSaved) {
+        if (!names.empty())
+            names += ", ";
+        names += name;
+    }
+    return "Some files could not be saved, so no ingredient database was changed and this brewing session has "
+           "not been finalized.\n\nNot saved: " +
+           names + "\n\nMake the files writable (and make room on the disk if it is full), then finalize again.";
+}
+
+constexpr const char* kFinalizeUnfinishedText =
+    "This brewing session has been finalized, but not every file could be put in place yet. Kettrel puts the "
+    "rest in place the next time it starts.";
+
+// A file finalizing writes: the name its report gives it, and its new bytes.
+struct FinalizeOutput {
+    std::string name;
+    std::string path;
+    std::vector<uint8_t> bytes;
 };
 
-std::string FinalizeSaveFailureText(const std::vector<SavedDatabase>& databases)
+std::string BaseName(const std::string& path)
 {
-    std::string notSaved;
-    std::string saved;
-    for (const SavedDatabase& database : databases) {
-        std::string& list = database.saved ? saved : notSaved;
-        if (!list.empty())
-            list += ", ";
-        list += database.name;
-    }
-    if (saved.empty())
-        saved = "none";
-    return "Some ingredient databases could not be saved, so this brewing session has not been finalized.\n\n"
-           "Not saved: " +
-           notSaved + "\nSaved, with this session's amounts subtracted: " + saved +
-           "\n\nFinalizing again will subtract the amounts from the saved databases once more.";
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The session's water figures as a save brings them up to date, so that the
+// file and the snapshots taken after it hold the same.
+void BringSessionWaterUpToDate(const SessionDocumentParts& parts)
+{
+    LoadWaterUsage(parts.folders.programFolder, parts.defaultWaterUsage);
+    ComputeSessionWater(parts);
+}
+
+// The session is what its file now holds: it counts as unchanged.
+void SessionWritten(const SessionDocumentParts& parts)
+{
+    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, parts.session.spikes, parts.live);
+    RecalcRecipeMash(parts.recipe, parts.mash, parts.live);
+    TakeSessionSnapshot(parts);
 }
 
 }  // namespace
@@ -156,21 +180,18 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
 
     // The file keeps the water figures of the session as it is now, the same
     // the snapshot below takes.
-    LoadWaterUsage(parts.folders.programFolder, parts.defaultWaterUsage);
-    ComputeSessionWater(parts);
+    BringSessionWaterUpToDate(parts);
     // A failed write leaves everything as it was: the path, and the snapshots
     // that keep the session counted as changed, so closing still asks.
     if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts)) {
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
-    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, session.spikes, parts.live);
-    RecalcRecipeMash(parts.recipe, parts.mash, parts.live);
-    TakeSessionSnapshot(parts);
+    SessionWritten(parts);
     return SessionSaveResult::Saved;
 }
 
-bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts)
+bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts, FileSteps& steps)
 {
     const CurrentRecipe& recipe = parts.recipe;
     const std::string& folder = parts.folders.programFolder;
@@ -225,29 +246,61 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompt
             return false;
     }
 
-    std::vector<SavedDatabase> saves;
+    // Every database a record matched, and the session's own file when it was
+    // read from one, saved all together or not at all: a database saved
+    // without the others, or without the session's mark, would have the
+    // amounts taken off again by the next finalizing.
+    std::vector<FinalizeOutput> outputs;
     if (maltUse.touched)
-        saves.push_back({"Malt Database (MALT.DAT)", SaveMaltDatabase(malts, folder)});
+        outputs.push_back({"Malt Database (MALT.DAT)", MaltDatabasePath(folder), EncodeDatabaseFile(*malts.live)});
     if (hopUse.touched)
-        saves.push_back({"Hop Database (HOPS.DAT)", SaveHopDatabase(hops, folder)});
+        outputs.push_back({"Hop Database (HOPS.DAT)", HopDatabasePath(folder), EncodeDatabaseFile(*hops.live)});
     if (extraUse.touched)
-        saves.push_back({"Extra Ingredient Database (EXTRA.DAT)", SaveExtraDatabase(extras, folder)});
+        outputs.push_back(
+            {"Extra Ingredient Database (EXTRA.DAT)", ExtraDatabasePath(folder), EncodeDatabaseFile(*extras.live)});
     if (yeastUse.touched)
-        saves.push_back({"Yeast Database (YEAST.DAT)", SaveYeastDatabase(yeasts, folder)});
-    for (const SavedDatabase& save : saves) {
-        if (!save.saved) {
-            prompts.Message(FinalizeSaveFailureText(saves), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
-            return false;
-        }
-    }
+        outputs.push_back({"Yeast Database (YEAST.DAT)", YeastDatabasePath(folder), EncodeDatabaseFile(*yeasts.live)});
 
     CurrentSession& session = parts.session;
+    const SessionExtensionRecord extensionBefore = session.extension;
     session.inventoryFinalized = 1;
-    // The file records the finalizing at once; a failed write shows its own
-    // message, and the databases are saved either way.
-    if (recipe.documentOpenedFromFile != 0 && !session.filePath.empty())
-        WriteSessionFile(session.filePath, recipe, session, prompts);
+    const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
+    if (writeSession) {
+        BringSessionWaterUpToDate(parts);
+        CopySessionValuesToExtension(session, session.extension);
+        outputs.push_back({"Brewing Session File (" + BaseName(session.filePath) + ")", session.filePath,
+                           EncodeSessionFile(recipe, session)});
+    }
+
+    std::vector<FileChange> changes;
+    for (const FinalizeOutput& output : outputs)
+        changes.push_back({output.path, output.bytes});
+    const FileSetOutcome outcome = ReplaceFilesTogether(FinalizeJournalPath(folder), changes, steps);
+    if (outcome.result == FileSetResult::NotReplaced) {
+        session.inventoryFinalized = 0;
+        session.extension = extensionBefore;
+        std::vector<std::string> notSaved;
+        for (const std::size_t index : outcome.refused)
+            notSaved.push_back(outputs[index].name);
+        prompts.Message(FinalizeSaveFailureText(notSaved), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    // The file now holds the session as it is, so closing it asks nothing.
+    if (writeSession)
+        SessionWritten(parts);
+    if (outcome.result == FileSetResult::Unfinished)
+        prompts.Message(kFinalizeUnfinishedText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
     return true;
+}
+
+std::string FinalizeJournalPath(const std::string& programFolder)
+{
+    return JoinPath(programFolder, kFinalizeJournalFileName);
+}
+
+bool CompleteInterruptedFinalizing(const std::string& programFolder)
+{
+    return CompleteFileSet(FinalizeJournalPath(programFolder));
 }
 
 }  // namespace kettrel

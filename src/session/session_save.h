@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/file_io.h"
+
 namespace kettrel {
 
 class Prompts;
@@ -54,10 +56,24 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
 // the answer is false and the session is not marked (a missing file is an
 // empty database). When an ingredient has no record or its record no stock,
 // the user is asked whether to wait; Yes returns false with nothing written.
-// Otherwise every database with a matching record is saved, the session is
-// marked finalized and, when it was read from its file, written to it again;
-// true. When a database cannot be saved the user is told which were saved
-// and which not, the session is not marked, and the answer is false.
-bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts);
+// Otherwise every database with a matching record, and the session's file
+// when it was read from one (marked finalized, after which the session
+// counts as saved), are saved together and the session is marked
+// finalized; true. When any of them cannot be saved none is, the user is
+// told which could not be, the session is not marked, and the answer is
+// false. A kill part way leaves a record in the program folder by which the
+// next finalizing or start (CompleteInterruptedFinalizing) completes or
+// undoes the saves, never leaving some done. `steps` serves the tests.
+bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts,
+                              FileSteps& steps = SystemFileSteps());
+
+// The program folder's record of a finalizing whose files are being saved.
+inline constexpr const char* kFinalizeJournalFileName = "kt_finalize.jnl";
+std::string FinalizeJournalPath(const std::string& programFolder);
+
+// The start's part: completes (or undoes) a finalizing that a kill
+// interrupted. False when a file could not be put in place yet; the record
+// then stays for the next try.
+bool CompleteInterruptedFinalizing(const std::string& programFolder);
 
 }  // namespace kettrel

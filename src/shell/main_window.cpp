@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "base/file_io.h"
 #include "base/help.h"
 #include "base/prompts.h"
 #include "calculators/calculator_state.h"
@@ -25,6 +26,7 @@
 #include "platform/window_geometry.h"
 #include "recipe/hop_ageing_dialog.h"
 #include "recipe/recipe_window.h"
+#include "session/session_save.h"
 #include "session/session_window.h"
 #include "shell/about_dialog.h"
 #include "shell/button_art.h"
@@ -411,6 +413,17 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
     LoadDefaultFolders(state);
     FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+
+    // A finalizing that a kill interrupted is completed (or undone) before
+    // any database is read, and what killed saves left is cleared from the
+    // folders the program writes in.
+    CompleteInterruptedFinalizing(state.programFolder);
+    RemoveAbandonedTemporaries(state.programFolder.empty() ? "." : state.programFolder);
+    for (std::size_t i = 0; i < kDefaultFolderCount; ++i) {
+        const std::string folder(DefaultFolderPath(state.defaultFolders, i));
+        if (!folder.empty())
+            RemoveAbandonedTemporaries(folder);
+    }
 
     HtmlThemeRecord theme;
     LoadDefaultHtmlTheme(state.programFolder, kDefaultHtmlThemeFileName, theme);

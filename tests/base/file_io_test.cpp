@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,161 @@ TEST(FileIo, WhatAKilledSaveLeftIsRemovedByTheNextSaveButNotWhileASaveHoldsIt)
     EXPECT_FALSE(fs::exists(leftover));
     EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"HOPS.DAT"});
     EXPECT_EQ(ReadWholeFile(path), Bytes(60, 4));
+}
+
+TEST(FileIo, ASaveOfAnotherFileClearsEveryAbandonedTemporaryOfTheFolderAndNothingElse)
+{
+    testing::TempFolder tmp;
+    const std::string target = tmp.File("MALT.DAT");
+    ASSERT_TRUE(WriteFileSafely(target, Bytes(10, 1)));
+    // A save of HOPS.DAT killed before it could clean up, and one still
+    // being written (its lock held here).
+    const std::string abandoned = tmp.File(".kt1a2b3c4d.Ab9XyZ");
+    const std::string held = tmp.File(".kt0badf00d.q1W2e3");
+    // Names that only look like the program's temporary files: a user's
+    // hidden file, uppercase or short hex, a suffix of the wrong length, a
+    // finalizing's waiting file, and a folder.
+    const std::vector<std::string> kept = {".kettle",        ".kt1A2B3C4D.Ab9XyZ", ".kt1a2b3c.Ab9XyZ",
+                                           ".kt1a2b3c4d.Ab9Xy", ".kt1a2b3c4d.Ab9XyZ1", ".kt1a2b3c4d.new",
+                                           "kt1a2b3c4d.Ab9XyZ", ".kt1a2b3c4d-Ab9XyZ"};
+    // Made as a killed save leaves them: a careful save would clear them.
+    const auto put = [](const std::string& path) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr) << path;
+        std::fputs("left", file);
+        std::fclose(file);
+    };
+    put(abandoned);
+    put(held);
+    for (const std::string& name : kept)
+        put(tmp.File(name));
+    fs::create_directory(tmp.File(".kt00000000.folder"));
+    const int lock = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    ASSERT_TRUE(WriteFileSafely(target, Bytes(10, 4)));
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(held));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(tmp.File(name))) << name;
+    EXPECT_TRUE(fs::is_directory(tmp.File(".kt00000000.folder")));
+
+    // Once its save is gone, the start's clearing takes it.
+    ::close(lock);
+    RemoveAbandonedTemporaries(tmp.Path());
+    EXPECT_FALSE(fs::exists(held));
+    EXPECT_EQ(Entries(tmp.Path()).size(), kept.size() + 2);
+}
+
+// The steps of every save, as the seam sees them, by the names they act on.
+class RecordedSteps : public FileSteps {
+public:
+    bool Write(int fd, std::span<const uint8_t> bytes, const std::string& path) override
+    {
+        Add("write " + Name(path));
+        return FileSteps::Write(fd, bytes, path);
+    }
+    bool Sync(int fd, const std::string& path) override
+    {
+        Add("sync " + Name(path));
+        return FileSteps::Sync(fd, path);
+    }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        Add("rename " + Name(from) + " " + Name(to));
+        return FileSteps::Rename(from, to);
+    }
+    void SyncFolder(const std::string& folder) override
+    {
+        Add("sync folder");
+        FileSteps::SyncFolder(folder);
+    }
+    bool Remove(const std::string& path) override
+    {
+        Add("remove " + Name(path));
+        return FileSteps::Remove(path);
+    }
+
+    std::vector<std::string> steps;
+
+private:
+    void Add(const std::string& step)
+    {
+        // Two folder syncs in a row are one step for this reading.
+        if (step != "sync folder" || steps.empty() || steps.back() != step)
+            steps.push_back(step);
+    }
+    // A temporary file's random part is replaced by "*".
+    std::string Name(const std::string& path) const
+    {
+        std::string name = fs::path(path).filename().string();
+        if (name.size() == 18 && name.compare(0, 3, ".kt") == 0)
+            name = name.substr(0, 12) + "*";
+        return name;
+    }
+};
+
+// How RecordedSteps names the temporary files of a target: they share a
+// prefix made from its name, seen here in a save of a file of that name.
+std::string TempOf(const std::string& name)
+{
+    testing::TempFolder tmp;
+    FileReplacement file(tmp.File(name));
+    return fs::path(file.TempPath()).filename().string().substr(0, 12) + "*";
+}
+
+TEST(FileIo, ASaveHasItsBytesOnTheDiskBeforeTheNameMovesOntoThem)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("YEAST.DAT");
+    ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+    RecordedSteps steps;
+    FileReplacement file(path, steps);
+    ASSERT_TRUE(file.Write(Bytes(3, 2)));
+    ASSERT_TRUE(file.Write(Bytes(4, 3)));
+    ASSERT_TRUE(file.Commit());
+    const std::string temp = TempOf("YEAST.DAT");
+    // The folder entry is made lasting once the rename is done.
+    EXPECT_EQ(steps.steps, (std::vector<std::string>{"write " + temp, "write " + temp, "sync " + temp,
+                                                      "rename " + temp + " YEAST.DAT", "sync folder"}));
+    EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{2, 2, 2, 3, 3, 3, 3}));
+}
+
+TEST(FileIo, FilesReplacedTogetherAreAllOnTheDiskBeforeTheSetIsCertain)
+{
+    testing::TempFolder tmp;
+    ASSERT_TRUE(WriteFileSafely(tmp.File("MALT.DAT"), Bytes(10, 1)));
+    ASSERT_TRUE(WriteFileSafely(tmp.File("HOPS.DAT"), Bytes(10, 1)));
+    const std::vector<uint8_t> malt = Bytes(7, 2);
+    const std::vector<uint8_t> hops = Bytes(8, 3);
+    const FileChange changes[] = {{tmp.File("MALT.DAT"), malt}, {tmp.File("HOPS.DAT"), hops}};
+    RecordedSteps steps;
+    const std::string journal = tmp.File("set.jnl");
+    const FileSetOutcome outcome = ReplaceFilesTogether(journal, changes, steps);
+    EXPECT_EQ(outcome.result, FileSetResult::Replaced);
+    EXPECT_EQ(ReadWholeFile(tmp.File("MALT.DAT")), malt);
+    EXPECT_EQ(ReadWholeFile(tmp.File("HOPS.DAT")), hops);
+    EXPECT_EQ(Entries(tmp.Path()), (std::set<std::string>{"MALT.DAT", "HOPS.DAT"}));
+
+    const std::string maltTemp = TempOf("MALT.DAT");
+    const std::string hopsTemp = TempOf("HOPS.DAT");
+    const std::string journalTemp = TempOf("set.jnl");
+    const std::string maltWaiting = maltTemp.substr(0, 12) + "new";
+    const std::string hopsWaiting = hopsTemp.substr(0, 12) + "new";
+    const std::vector<std::string> expected = {
+        // Both written whole and on the disk,
+        "write " + maltTemp, "sync " + maltTemp, "write " + hopsTemp, "sync " + hopsTemp,
+        // the set recorded as begun,
+        "write " + journalTemp, "sync " + journalTemp, "rename " + journalTemp + " set.jnl", "sync folder",
+        // both set out under their waiting names,
+        "rename " + maltTemp + " " + maltWaiting, "sync folder", "rename " + hopsTemp + " " + hopsWaiting,
+        "sync folder",
+        // the set recorded as certain,
+        "write " + journalTemp, "sync " + journalTemp, "rename " + journalTemp + " set.jnl", "sync folder",
+        // both put in place, and the record removed last.
+        "rename " + maltWaiting + " MALT.DAT", "rename " + hopsWaiting + " HOPS.DAT", "sync folder",
+        "remove set.jnl", "sync folder"};
+    EXPECT_EQ(steps.steps, expected);
 }
 
 TEST(FileIo, SavesOfOneFileAtOnceAndKilledAtRandomNeverTearIt)

@@ -1,11 +1,15 @@
 #include "reports/recipe_html_export.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
 #include "base/program_version.h"
 #include "model/document_files.h"
 #include "model/system_files.h"
@@ -202,6 +206,35 @@ TEST_F(RecipeHtmlExportTest, APageThatCannotBeWrittenLeavesNoImageAndNoReminder)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 0);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
+}
+
+// A chart image that cannot be written (read-only here; a full disk the
+// same) stops the page too: the previous export's page never stands over an
+// image it did not draw, and a new page never over an old image.
+TEST_F(RecipeHtmlExportTest, AChartImageThatCannotBeWrittenLeavesThePageAsItWas)
+{
+    page.mashJpgStem = "summer_mash";
+    const std::string image = folder.File("summer_mash.jpg");
+    const std::vector<uint8_t> oldPage = {'o', 'l', 'd'};
+    const std::vector<uint8_t> oldImage = {0xff, 0xd8};
+    ASSERT_TRUE(WriteFileSafely(path, oldPage));
+    ASSERT_TRUE(WriteFileSafely(image, oldImage));
+    ::chmod(image.c_str(), 0444);
+    const RecipeHtmlResult result = Export();
+    EXPECT_FALSE(result.written);
+    EXPECT_FALSE(result.RemindOfChartImage());
+    EXPECT_EQ(ReadWholeFile(path), oldPage);
+    EXPECT_EQ(ReadWholeFile(image), oldImage);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "Error Writing JPG File!");
+    EXPECT_EQ(prompts.messages[1].text, kDocumentWriteErrorText);
+
+    // Writable again, both are written.
+    ::chmod(image.c_str(), 0644);
+    EXPECT_TRUE(Export().written);
+    EXPECT_NE(ReadWholeFile(image), oldImage);
+    EXPECT_NE(Page().find("<IMG SRC=\"summer_mash.jpg\""), std::string::npos);
 }
 
 TEST_F(RecipeHtmlExportTest, WithoutTableBordersHeadingsAlignToTheirSideAndAmountsTakeABlank)

@@ -1,8 +1,12 @@
 #include "reports/session_html_export.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +309,31 @@ TEST_F(SessionHtmlExportTest, APageThatCannotBeWrittenChangesNothing)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 0);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
+}
+
+// The files take their names in the folder in this order: both chart
+// images, then the page, so a kill between them never leaves a new page
+// over the previous export's charts.
+TEST_F(SessionHtmlExportTest, TheChartImagesArePutInPlaceBeforeThePage)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.Path().c_str(), IN_MOVED_TO), 0);
+    ASSERT_TRUE(Export().written);
+    std::vector<std::string> named;
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(watch, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            named.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(named, (std::vector<std::string>{"brew_day_mash.jpg", "brew_day_water.jpg", "brew day.html"}));
 }
 
 TEST_F(SessionHtmlExportTest, UserTextsAreEscaped)

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/file_names.h"
@@ -16,6 +25,7 @@
 #include "model/document_files.h"
 #include "model/settings.h"
 #include "recipe/recipe_snapshot.h"
+#include "session/session_figures.h"
 #include "session/session_window.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
@@ -278,18 +288,64 @@ protected:
         WriteTable<YeastRecord>(YeastDatabasePath(f), {StockYeast("London Ale", "Lab A", "1028", 3.0f)});
     }
 
-    // The bytes of the four database files, to tell whether they were written.
+    // The session as opened from its file in the sessions folder.
+    void OpenedFromFile()
+    {
+        std::filesystem::create_directory(folder.File("Sessions"));
+        state->session.filePath = sessionPath;
+        state->recipe.documentOpenedFromFile = 1;
+        ASSERT_TRUE(WriteSessionFile(sessionPath, state->recipe, state->session, prompts));
+        TakeRecipeSnapshot(state->recipe, state->recipeSnapshot, state->mash, state->session.spikes,
+                           state->liveSettings);
+        TakeSessionSnapshot(SessionDocumentPartsOf(*state));
+        Remember();
+    }
+
+    // The bytes of the four database files and the session's file, to tell
+    // whether they were written.
     void Remember() { before = Files(); }
     std::vector<std::vector<uint8_t>> Files() const
     {
         const std::string& f = state->programFolder;
         std::vector<std::vector<uint8_t>> files;
         for (const std::string& path :
-             {MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f), YeastDatabasePath(f)})
+             {MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f), YeastDatabasePath(f), sessionPath})
             files.push_back(ReadWholeFile(path).value_or(std::vector<uint8_t>{}));
         return files;
     }
+    // Plain writes: a careful save's syncs would only slow the test.
+    void PutBack(const std::vector<std::vector<uint8_t>>& files)
+    {
+        const std::string& f = state->programFolder;
+        const std::string paths[] = {MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f),
+                                     YeastDatabasePath(f), sessionPath};
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            std::FILE* file = std::fopen(paths[i].c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(std::fwrite(files[i].data(), 1, files[i].size(), file), files[i].size());
+            std::fclose(file);
+        }
+    }
 
+    // Whether the session's file says it was finalized.
+    int FinalizedOnFile() const
+    {
+        auto recipe = std::make_unique<CurrentRecipe>();
+        auto session = std::make_unique<CurrentSession>();
+        EXPECT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+        return session->inventoryFinalized;
+    }
+
+    // The names in the program folder and the sessions folder.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            names.insert(std::filesystem::relative(entry.path(), folder.Path()).string());
+        return names;
+    }
+
+    const std::string sessionPath = folder.File("Sessions/pale.brw");
     std::vector<std::vector<uint8_t>> before;
 };
 
@@ -388,21 +444,184 @@ TEST_F(Finalizing, OnlyTheDatabasesOfTheSessionsIngredientsAreWritten)
     EXPECT_NE(after[3], before[3]);
 }
 
-TEST_F(Finalizing, ADatabaseThatCannotBeSavedLeavesTheSessionNotFinalized)
+TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
 {
-    // A read-only hop database makes the hop save fail.
-    std::filesystem::permissions(HopDatabasePath(state->programFolder), std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
-    EXPECT_EQ(state->session.inventoryFinalized, 0);
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    const std::string& f = state->programFolder;
+    const struct {
+        std::string path;
+        const char* name;
+    } cases[] = {
+        {MaltDatabasePath(f), "Malt Database (MALT.DAT)"},
+        {HopDatabasePath(f), "Hop Database (HOPS.DAT)"},
+        {ExtraDatabasePath(f), "Extra Ingredient Database (EXTRA.DAT)"},
+        {YeastDatabasePath(f), "Yeast Database (YEAST.DAT)"},
+        {sessionPath, "Brewing Session File (pale.brw)"},
+    };
+    for (const auto& c : cases) {
+        // Read-only refuses the save also for root.
+        ::chmod(c.path.c_str(), 0444);
+        prompts.messages.clear();
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts)) << c.name;
+        ::chmod(c.path.c_str(), 0644);
+        EXPECT_EQ(state->session.inventoryFinalized, 0) << c.name;
+        EXPECT_EQ(Files(), before) << c.name;
+        EXPECT_EQ(Names(), names) << c.name;
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.messages[0].text,
+                  "Some files could not be saved, so no ingredient database was changed and this brewing session "
+                  "has not been finalized.\n\nNot saved: " +
+                      std::string(c.name) +
+                      "\n\nMake the files writable (and make room on the disk if it is full), then finalize again.")
+            << c.name;
+        EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
+        EXPECT_EQ(prompts.messages[0].icon, MessageIcon::Warning);
+    }
+
+    // Writable again, it finalizes once: every database and the file.
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    const std::vector<std::vector<uint8_t>> after = Files();
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_NE(after[i], before[i]) << i;
+    EXPECT_EQ(FinalizedOnFile(), 1);
+    EXPECT_EQ(Names(), names);
+}
+
+// A disk that fills up part way: the limit lets the malt database (521 KB)
+// be written but not the hop database (614 KB), in a child process that the
+// limit does not end (its signal ignored).
+TEST_F(Finalizing, ADiskThatFillsPartWayChangesNothing)
+{
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{550000, 550000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts);
+        const bool told = prompts.messages.size() == 1 &&
+                          prompts.messages[0].text.find("Not saved: Hop Database (HOPS.DAT), Extra Ingredient "
+                                                        "Database (EXTRA.DAT)\n") != std::string::npos;
+        ::_exit(!finalized && state->session.inventoryFinalized == 0 && told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Names(), names);
+}
+
+// Stops the process, as a kill would, on reaching one step of its saves.
+// A kill loses nothing the system holds, so the syncs are left out to keep
+// the test quick; they are steps all the same.
+class KillAtStep : public FileSteps {
+public:
+    explicit KillAtStep(int step) : step_(step) {}
+    bool Write(int fd, std::span<const uint8_t> bytes, const std::string& path) override
+    {
+        Reach();
+        return FileSteps::Write(fd, bytes, path);
+    }
+    bool Sync(int, const std::string&) override
+    {
+        Reach();
+        return true;
+    }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        Reach();
+        return FileSteps::Rename(from, to);
+    }
+    void SyncFolder(const std::string&) override { Reach(); }
+    bool Remove(const std::string& path) override
+    {
+        Reach();
+        return FileSteps::Remove(path);
+    }
+
+private:
+    void Reach()
+    {
+        if (reached_++ == step_)
+            ::raise(SIGKILL);
+    }
+    int step_;
+    int reached_ = 0;
+};
+
+TEST_F(Finalizing, AKillAtAnyStepLeavesAllOrNothingOnceTheProgramStartsAgain)
+{
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    // Finalizing in a child process killed at its step `step` (never, for
+    // -1); the exit status, or minus the signal.
+    const auto finalizeKilledAt = [&](int step) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            KillAtStep steps(step);
+            ::_exit(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts, steps) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    };
+    ASSERT_EQ(finalizeKilledAt(-1), 0);
+    const std::vector<std::vector<uint8_t>> after = Files();
+    ASSERT_EQ(FinalizedOnFile(), 1);
+
+    int kills = 0;
+    for (int step = 0;; ++step) {
+        PutBack(before);
+        const int status = finalizeKilledAt(step);
+        if (status == 0)
+            break;
+        ASSERT_EQ(status, -SIGKILL) << step;
+        ++kills;
+        // The start: what the finalizing left is completed or undone, and
+        // what the killed saves left is cleared.
+        EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder)) << step;
+        RemoveAbandonedTemporaries(state->programFolder);
+        RemoveAbandonedTemporaries(folder.File("Sessions"));
+        const std::vector<std::vector<uint8_t>> files = Files();
+        if (files == after)
+            EXPECT_EQ(FinalizedOnFile(), 1) << step;
+        else
+            EXPECT_EQ(files, before) << step;  // and the file says not finalized
+        EXPECT_EQ(Names(), names) << step;
+    }
+    // Every file is written, synced and moved twice, and the record with them.
+    EXPECT_GT(kills, 20);
+}
+
+// A file that cannot be put in place once the set is certain: the session
+// is finalized, and the program's next start puts the rest in place.
+TEST_F(Finalizing, AFileLeftWaitingIsPutInPlaceAtTheNextStart)
+{
+    OpenedFromFile();
+    struct RefuseTheLastMoves : FileSteps {
+        bool Rename(const std::string& from, const std::string& to) override
+        {
+            if (from.size() > 4 && from.compare(from.size() - 4, 4, ".new") == 0)
+                return false;
+            return FileSteps::Rename(from, to);
+        }
+    } steps;
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts, steps));
+    EXPECT_EQ(state->session.inventoryFinalized, 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
-              "Some ingredient databases could not be saved, so this brewing session has not been finalized.\n\n"
-              "Not saved: Hop Database (HOPS.DAT)\n"
-              "Saved, with this session's amounts subtracted: Malt Database (MALT.DAT), "
-              "Extra Ingredient Database (EXTRA.DAT), Yeast Database (YEAST.DAT)\n\n"
-              "Finalizing again will subtract the amounts from the saved databases once more.");
-    EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
-    EXPECT_EQ(Files()[1], before[1]);
+              "This brewing session has been finalized, but not every file could be put in place yet. Kettrel puts "
+              "the rest in place the next time it starts.");
+    EXPECT_EQ(Files(), before);
+    EXPECT_TRUE(FileExists(FinalizeJournalPath(state->programFolder)));
+
+    EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder));
+    EXPECT_FALSE(FileExists(FinalizeJournalPath(state->programFolder)));
+    EXPECT_EQ(ReadTable<YeastRecord>(YeastDatabasePath(state->programFolder))->slots[0].stock, 2.0f);
+    EXPECT_EQ(FinalizedOnFile(), 1);
 }
 
 TEST_F(Finalizing, ADamagedOrUnreadableDatabaseStopsItWithNothingWritten)
@@ -491,6 +710,9 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
     auto session = std::make_unique<CurrentSession>();
     ASSERT_EQ(ReadSessionFile(path, *recipe, *session, state->settingsBlock), DocumentRead::Read);
     EXPECT_EQ(session->inventoryFinalized, 1);
+    // What the file holds is the session: it counts as saved.
+    EXPECT_FALSE(SessionChanged());
+    EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
 }
 
 }  // namespace

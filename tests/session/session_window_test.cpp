@@ -24,6 +24,7 @@
 
 #include "base/byte_codec.h"
 #include "base/file_io.h"
+#include "databases/database_tables.h"
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
 #include "model/current_recipe.h"
@@ -274,6 +275,43 @@ TEST_F(SessionWindowTest, CancelAfterALockedRescaleLeavesTheMashPageAndTheFileAs
     EXPECT_FLOAT_EQ(session->waterUsage.mashWater, 3.0f);
     EXPECT_FLOAT_EQ(session->waterUsage.mashRatio, 12.0f / 9.0f);
     window->close();
+}
+
+TEST_F(SessionWindowTest, ClosingRightAfterFinalizingAsksNothingAndTheFileHoldsIt)
+{
+    LoadSession();
+    state.session.filePath = folder.File("pale.brw");
+    MaltTable malts;
+    malts.slots[0] = state.recipe.grains[0].malt;
+    malts.slots[0].stock = 20.0f;
+    malts.count = 1;
+    ASSERT_TRUE(WriteDatabaseFile(MaltDatabasePath(state.programFolder), malts));
+    QPointer<QWidget> window = Open();
+    Click(window, C::Save);
+    ASSERT_TRUE(prompts.messages.empty());
+
+    // Yes to finalizing, and no waiting for the yeast the session lacks.
+    prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::No};
+    Click(window, C::Finalize);
+    ASSERT_EQ(prompts.messages.size(), 3u);
+    EXPECT_EQ(prompts.messages[2].text, "Database(s) successfully updated!");
+    EXPECT_FALSE(IsControlEnabled(window, C::Finalize));
+
+    prompts.messages.clear();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(closedNotices, 1);
+
+    auto recipe = std::make_unique<CurrentRecipe>();
+    auto session = std::make_unique<CurrentSession>();
+    ASSERT_EQ(ReadSessionFile(folder.File("pale.brw"), *recipe, *session, state.settingsBlock), DocumentRead::Read);
+    EXPECT_EQ(session->inventoryFinalized, 1);
+    EXPECT_EQ(TextOf(recipe->name), "Pale Ale");
+    auto read = std::make_unique<MaltTable>();
+    ReadDatabaseFile(MaltDatabasePath(state.programFolder), *read);
+    EXPECT_EQ(read->slots[0].stock, 11.0f);
 }
 
 TEST_F(SessionWindowTest, TheIngredientPageShowsTheStyleTypeWithoutTakingClicks)

@@ -15,6 +15,7 @@
 #include "model/system_files.h"
 #include "shell/launch_pad.h"
 #include "shell/main_window.h"
+#include "session/session_save.h"
 #include "shell/program_state.h"
 #include "support/fake_main_window_host.h"
 #include "support/launch_pad_art.h"
@@ -327,6 +328,50 @@ TEST_F(MainLifecycleTest, DamagedWaterProfilesAreUsedForWhatTheyHoldAndReported)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_NE(prompts.messages[0].text.find("WATER.DAT"), std::string::npos);
     EXPECT_EQ(state.waterProfiles.live->count, 0);
+}
+
+// What a kill left behind: a finalizing whose databases had not all been
+// put in place, and the temporary files of saves killed part way, in the
+// program folder and in the sessions folder.
+TEST_F(MainLifecycleTest, StartUpCompletesAnInterruptedFinalizingAndClearsWhatKilledSavesLeft)
+{
+    PutReadyFolder(DefaultBlock());
+    std::filesystem::create_directory(folder.File("Sessions"));
+    Put("MALT.DAT", {1});
+    Put("HOPS.DAT", {1});
+    Put("Sessions/pale.brw", {1});
+    const std::vector<uint8_t> malt = {2, 2};
+    const std::vector<uint8_t> hops = {3, 3, 3};
+    const std::vector<uint8_t> brew = {4};
+    const FileChange changes[] = {
+        {folder.File("MALT.DAT"), malt}, {folder.File("HOPS.DAT"), hops}, {folder.File("Sessions/pale.brw"), brew}};
+    // A set stopped once certain, as a kill before its last renames leaves it.
+    struct StopBeforeTheLastRenames : FileSteps {
+        bool Rename(const std::string& from, const std::string& to) override
+        {
+            return from.ends_with(".new") ? false : FileSteps::Rename(from, to);
+        }
+    } stop;
+    ASSERT_EQ(ReplaceFilesTogether(FinalizeJournalPath(folder.Path() + "/"), changes, stop).result,
+              FileSetResult::Unfinished);
+    Put(".kt1a2b3c4d.Ab9XyZ", {5});
+    Put("Sessions/.ktdeadbeef.QwErTy", {6});
+    const std::set<std::string> before = Files();
+
+    Start();
+    EXPECT_EQ(ReadWholeFile(folder.File("MALT.DAT")), malt);
+    EXPECT_EQ(ReadWholeFile(folder.File("HOPS.DAT")), hops);
+    EXPECT_EQ(ReadWholeFile(folder.File("Sessions/pale.brw")), brew);
+    std::set<std::string> gone = before;
+    for (const std::string& name : Files())
+        gone.erase(name);
+    // The record, the two databases' waiting files and the abandoned one.
+    EXPECT_EQ(gone.size(), 4u);
+    EXPECT_FALSE(FileExists(FinalizeJournalPath(folder.Path() + "/")));
+    EXPECT_FALSE(FileExists(folder.File(".kt1a2b3c4d.Ab9XyZ")));
+    EXPECT_FALSE(FileExists(folder.File("Sessions/.ktdeadbeef.QwErTy")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("Sessions")), {}), 1);
+    EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(MainLifecycleTest, ToolStartValuesFollowTheBrewerMode)
