@@ -133,7 +133,8 @@ std::string DefaultSessionFileName(const CurrentRecipe& recipe, const CurrentSes
     return block.nameBeforeDate != 0 ? name + "_" + date : date + "_" + name;
 }
 
-SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs)
+SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs,
+                                     MashOwner& owner)
 {
     CurrentSession& session = parts.session;
     const std::string pathAtStart = session.filePath;
@@ -164,8 +165,8 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
-    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, session.spikes, parts.live);
-    RecalcRecipeMash(parts.recipe, parts.mash, parts.live);
+    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, session.spikes, parts.live, owner);
+    RecalcRecipeMash(parts.recipe, parts.mash, parts.live, owner);
     TakeSessionSnapshot(parts);
     return SessionSaveResult::Saved;
 }

@@ -9,6 +9,7 @@
 
 namespace kettrel {
 
+class MashOwner;
 class Prompts;
 struct CurrentRecipe;
 struct CurrentSession;
@@ -42,9 +43,11 @@ enum class SessionSaveResult {
 // file gets the default name, refused when the recipe name holds a character
 // a file name cannot; Save of a session with a file writes it at once,
 // otherwise the session save dialog asks for the file. After a write the
-// recipe and session snapshots are taken, so the session counts as saved. A
-// cancelled dialog or a failed write leaves the file path as it was before.
-SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs);
+// recipe and session snapshots are taken, so the session counts as saved,
+// and the mash is worked out again for `owner` (the session). A cancelled
+// dialog or a failed write leaves the file path as it was before.
+SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs,
+                                     MashOwner& owner);
 
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,

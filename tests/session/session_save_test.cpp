@@ -11,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/file_names.h"
 #include "databases/database_tables.h"
+#include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
@@ -58,6 +59,8 @@ protected:
     TempFolder folder;
     std::unique_ptr<ProgramState> state;
     ScriptedPrompts prompts;
+    // The session its mash is recalculated for.
+    testing::CountingSessionOwner mashOwner;
 };
 
 // ---- Saving ----------------------------------------------------------------------
@@ -85,7 +88,8 @@ TEST_F(SessionCommand, AFirstSaveProposesTheDateAndTheRecipeNameInTheSetOrder)
         SetText(state->recipe.name, c.recipeName);
         prompts.fileRequests.clear();
         prompts.pathAnswers = {std::nullopt};
-        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Cancelled);
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+                  prompts, false, mashOwner), SessionSaveResult::Cancelled);
         ASSERT_EQ(prompts.fileRequests.size(), 1u);
         EXPECT_EQ(prompts.fileRequests[0].suggestedName, c.proposed) << c.proposed;
         EXPECT_EQ(prompts.fileRequests[0].extension, "brw");
@@ -100,7 +104,9 @@ TEST_F(SessionCommand, ARecipeNameThatCannotBePartOfAFileNameStopsTheFirstSave)
     for (const char* name : {"Pale/Ale", "Pale\\Ale", "Pale:Ale", "Pale|Ale", "Pale*Ale"}) {
         SetText(state->recipe.name, name);
         prompts.messages.clear();
-        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::BadRecipeName) << name;
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner),
+                  SessionSaveResult::BadRecipeName)
+            << name;
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].text,
                   "The Recipe Name within the Brewing Session contains invalid characters used to build the "
@@ -129,7 +135,7 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
     ASSERT_TRUE(SessionChanged());
     const std::string path = folder.File("pale.brw");
     prompts.pathAnswers = {path};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner), SessionSaveResult::Saved);
     EXPECT_EQ(state->session.filePath, path);
     EXPECT_FALSE(SessionChanged());
     EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
@@ -137,7 +143,7 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
 
     // Save of a session with a file writes without asking.
     state->session.measuredFg = 1.011f;
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner), SessionSaveResult::Saved);
     EXPECT_FALSE(SessionChanged());
     CurrentRecipe recipe;
     CurrentSession session;
@@ -147,14 +153,15 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
 
     // Save As always asks; cancelling it keeps the file.
     prompts.pathAnswers = {std::nullopt};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::Cancelled);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+              prompts, true, mashOwner), SessionSaveResult::Cancelled);
     EXPECT_EQ(state->session.filePath, path);
     ASSERT_EQ(prompts.fileRequests.size(), 2u);
     EXPECT_EQ(prompts.fileRequests[1].suggestedName, "pale.brw");
 
     const std::string other = folder.File("other.brw");
     prompts.pathAnswers = {other};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner), SessionSaveResult::Saved);
     EXPECT_EQ(state->session.filePath, other);
     EXPECT_TRUE(FileExists(other));
     EXPECT_TRUE(prompts.messages.empty());
@@ -164,7 +171,8 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
 {
     state->session.measuredOg = 1.052f;
     prompts.pathAnswers = {folder.File("gone/pale.brw")};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+              prompts, false, mashOwner), SessionSaveResult::WriteFailed);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
     EXPECT_TRUE(SessionChanged());
@@ -173,10 +181,11 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
     // With a file already: Save As to a folder that is gone keeps the old file.
     const std::string path = folder.File("pale.brw");
     prompts.pathAnswers = {path};
-    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner), SessionSaveResult::Saved);
     state->session.measuredFg = 1.011f;
     prompts.pathAnswers = {folder.File("gone/other.brw")};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+              prompts, true, mashOwner), SessionSaveResult::WriteFailed);
     EXPECT_EQ(state->session.filePath, path);
     EXPECT_TRUE(SessionChanged());
 }
