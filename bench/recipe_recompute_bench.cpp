@@ -109,7 +109,6 @@ void FillRecipe(ProgramState& state)
     r.simpleMash.sparge = {170, 30};
     r.simpleMash.doughInWater = 16.0f;
     LoadSimpleMashWorkingCopy(r.simpleMash, state.mash, r.mash);
-    state.mash.mashOwnerIsRecipe = 1;
     state.session.spikes.spikesOn = 1;
     state.session.spikes.spikeTemperatureF = {200, 200, 205, 210};
 
@@ -134,10 +133,10 @@ void Recompute(ProgramState& state, float weight)
     r.grains[7].weight = weight;
     UpdateRecipeOriginalGravity(r, state.grainBillValues, state.liveSettings, r.grainCount);
     TotalMashGrainWeight(r);
-    benchmark::DoNotOptimize(RecalcRecipeMash(r, state.mash, state.liveSettings));
+    benchmark::DoNotOptimize(RecalcRecipeMash(r, state.mash, state.liveSettings, RecipeMashOwner()));
     benchmark::DoNotOptimize(RecalcSimpleMashInfusions(state.mash, state.session.spikes, r.simpleMash.mashType,
                                                        r.mash.doughInWater, r.mashedGrainWeight,
-                                                       state.liveSettings));
+                                                       state.liveSettings, RecipeMashOwner()));
     benchmark::DoNotOptimize(RecipeOriginalGravity(r, state.liveSettings, r.grainCount));
     const IbuRecipeContext context{state.liveSettings, state.grainBillValues, state.ibuCalculatorState,
                                    state.ibuWorkFactors};

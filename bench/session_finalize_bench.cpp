@@ -11,6 +11,7 @@
 #include "bench_folder.h"
 #include "base/prompts.h"
 #include "databases/database_tables.h"
+#include "mash/mash_state.h"
 #include "session/session_save.h"
 #include "session/session_window.h"
 #include "shell/program_state.h"
@@ -76,10 +77,17 @@ void FinalizeSessionWith25OfEach(benchmark::State& run)
     }
     recipe.yeast = last(yeasts, 0);
 
+    // The session was never read from a file, so finalizing writes no session
+    // file and recalculates no mash: its owner only has to be there.
+    class SessionOwner final : public MashOwner {
+    public:
+        bool ForSession() const override { return true; }
+        void MashRecalculated() override {}
+    } owner;
     NoQuestions prompts;
     for (auto _ : run) {
         state->session.inventoryFinalized = 0;
-        if (!FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts) || prompts.asked) {
+        if (!FinalizeSessionInventory(SessionDocumentPartsOf(*state), owner, prompts) || prompts.asked) {
             run.SkipWithError("finalizing did not run through");
             break;
         }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();  // a refused file leaves the schedule alone
     if (loaded == MashFileLoad::Loaded && (recipe.mash.stepCount < 0 || recipe.mash.stepCount > kMaxMashSteps))
         std::abort();
-    RecalcRecipeMash(recipe, state, live);
+    RecalcRecipeMash(recipe, state, live, RecipeMashOwner());
     for (const MashStepRecord& step : recipe.mash.steps)
         (void)FormatMashStepLine(step, static_cast<uint8_t>(size & 2), live.usFluidUnits, live);
 

@@ -51,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (r.useStepMash != 0) {
         TotalMashGrainWeight(r);
         LoadSimpleMashWorkingCopy(r.simpleMash, s.mash, r.mash);
-        RecalcRecipeMash(r, s.mash, live);
+        RecalcRecipeMash(r, s.mash, live, RecipeMashOwner());
     }
     LoadSimpleMashWorkingCopy(r.simpleMash, s.mash, r.mash);
-    RederiveMashWater(r, s.mash, s.session.spikes, live);
+    RederiveMashWater(r, s.mash, s.session.spikes, live, RecipeMashOwner());
 
     s.recipePrintOptions = fuzz::EverySectionOn<RecipePrintOptions>(variant, kRecipeAsCompetitionForm,
                                                                      kRecipeAsCompetitionLabels, kRecipeFineTempLines);

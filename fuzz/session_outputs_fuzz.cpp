@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    IbuRecipeContext{live, s.grainBillValues, s.ibuCalculatorState, s.ibuWorkFactors});
     TotalMashGrainWeight(r);
     LoadSimpleMashWorkingCopy(r.simpleMash, s.mash, r.mash);
-    RecalcRecipeMash(r, s.mash, live);
+    RecalcRecipeMash(r, s.mash, live, RecipeMashOwner());
     // As Print / Export does before any output.
     ComputeMashWaterTotals(r, session, s.mash.simpleMashWorkingCopy, r.mash.doughInWater);
     UpdateRecipeOriginalGravity(r, s.grainBillValues, live, r.grainCount);

@@ -72,7 +72,7 @@ void RunIbuCalculatorOverPick(const WindowContext& context, HopPickTool tool, QW
 void RegisterIbuCalculatorWindows(WindowRegistry& registry)
 {
     registry.SetModalDialogRunner(MainModal::HopPick, [](const WindowContext& context) {
-        RunMainWindowHopPick(context, RunIbuCalculatorOverPick);
+        RunMainWindowHopPick(context, kHopPickToIbuCalculator, RunIbuCalculatorOverPick);
     });
 }
 

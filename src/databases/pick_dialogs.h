@@ -6,9 +6,9 @@
 // opener and answers the record picked, or nothing when the user cancelled
 // or there was nothing to pick. The style pick also makes the set it picked
 // from the current one (PickParts::currentStyleSetIsBjcp). The filters the
-// dialogs keep between openings, and the hop pick's mode, are
-// PickParts::pickDialogs; a recipe or a session opens the hop pick in mode 4.
-// See pick_logic.h for the rules.
+// dialogs keep between openings are PickParts::pickDialogs. PickHop is the
+// recipe's and the session's hop pick (mode 4); the main window's hop tools
+// give theirs a mode of their own. See pick_logic.h for the rules.
 
 #include <functional>
 #include <optional>
@@ -32,12 +32,13 @@ std::optional<WaterProfileRecord> PickWaterProfile(const WindowContext& context,
 std::optional<ExtraRecord> PickExtra(const WindowContext& context, PickOpener opener);
 std::optional<StyleRecord> PickStyle(const WindowContext& context, PickOpener opener);
 
-// The main window's hop pick for one of its hop tools, the pick mode already
-// set: over context.owner in the main window's colours (the default ones
-// without them). Each hop picked goes into the hop tools' entry (the
-// state's hopToolEntry, completed by CompleteHopEntry), on which
-// `runTool` opens the tool; the pick stays open until Cancel.
+// The main window's hop pick for one of its hop tools, in that tool's
+// `mode` (kHopPickToHopAgeing, kHopPickToIbuCalculator): over context.owner
+// in the main window's colours (the default ones without them). Each hop
+// picked goes into the hop tools' entry (the state's hopToolEntry, completed
+// by CompleteHopEntry), on which `runTool` opens the tool; the pick stays
+// open until Cancel.
 using MainHopToolRunner = void (*)(const WindowContext& context, HopPickTool tool, QWidget* pickDialog);
-void RunMainWindowHopPick(const WindowContext& context, MainHopToolRunner runTool);
+void RunMainWindowHopPick(const WindowContext& context, uint8_t mode, MainHopToolRunner runTool);
 
 }  // namespace kettrel

@@ -51,9 +51,10 @@ TemplateSize TemplateSizeOf(PickKind kind)
 
 }  // namespace
 
-PickListDialog::PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener, HopToolRunner runTool)
+PickListDialog::PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener,
+                               uint8_t hopPickMode, HopToolRunner runTool)
     : DatabaseListDialog(context, PickPositionSlot(kind, opener)),
-      form_(kind, PickPartsOf(context.state), context.prompts, *this,
+      form_(kind, PickPartsOf(context.state), context.prompts, *this, hopPickMode,
             runTool ? PickHopTool([this, runTool = std::move(runTool)](HopPickTool tool, const HopRecord& hop) {
                 runTool(tool, hop, this);
             })
@@ -82,9 +83,9 @@ namespace {
 
 template <typename Record>
 std::optional<Record> RunPick(PickKind kind, const WindowContext& context, PickOpener opener,
-                              HopToolRunner runTool = {})
+                              uint8_t hopPickMode = kHopPickToDocument, HopToolRunner runTool = {})
 {
-    PickListDialog dialog(kind, context, opener, std::move(runTool));
+    PickListDialog dialog(kind, context, opener, hopPickMode, std::move(runTool));
     RunModal(dialog);
     if (dialog.Result() == -1)
         return std::nullopt;
@@ -100,12 +101,12 @@ std::optional<MaltRecord> PickMalt(const WindowContext& context, PickOpener open
 
 std::optional<HopRecord> PickHop(const WindowContext& context, PickOpener opener)
 {
-    return RunPick<HopRecord>(PickKind::Hop, context, opener);
+    return RunPick<HopRecord>(PickKind::Hop, context, opener, kHopPickToDocument);
 }
 
-void RunMainWindowHopPick(const WindowContext& context, MainHopToolRunner runTool)
+void RunMainWindowHopPick(const WindowContext& context, uint8_t mode, MainHopToolRunner runTool)
 {
-    RunPick<HopRecord>(PickKind::Hop, context, PickOpener::MainWindow,
+    RunPick<HopRecord>(PickKind::Hop, context, PickOpener::MainWindow, mode,
                        [&context, runTool](HopPickTool tool, const HopRecord& hop, QWidget* pickDialog) {
                            // The tools' entry keeps its age and storage from
                            // one hop to the next.

@@ -24,8 +24,9 @@ class PickListDialog : public DatabaseListDialog {
 public:
     // Over context.owner, its list in the context's colours. A damaged
     // database file is reported through the context's prompts as the list
-    // opens.
-    PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener, HopToolRunner runTool = {});
+    // opens. A hop pick sends the hop picked where `hopPickMode` says.
+    PickListDialog(PickKind kind, const WindowContext& context, PickOpener opener,
+                   uint8_t hopPickMode = kHopPickToDocument, HopToolRunner runTool = {});
     ~PickListDialog() override;
 
     // What the dialog ended with: the picked index (1 for a recipe's hop),

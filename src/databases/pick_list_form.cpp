@@ -6,11 +6,11 @@ namespace kettrel {
 
 namespace {
 
-std::unique_ptr<PickList> NewPickList(PickKind kind, const PickParts& parts, Prompts& prompts)
+std::unique_ptr<PickList> NewPickList(PickKind kind, const PickParts& parts, Prompts& prompts, uint8_t hopPickMode)
 {
     switch (kind) {
     case PickKind::Malt: return std::make_unique<MaltPickList>(parts, prompts);
-    case PickKind::Hop: return std::make_unique<HopPickList>(parts, prompts);
+    case PickKind::Hop: return std::make_unique<HopPickList>(parts, prompts, hopPickMode);
     case PickKind::Yeast: return std::make_unique<YeastPickList>(parts, prompts);
     case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(parts);
     case PickKind::Extra: return std::make_unique<ExtraPickList>(parts, prompts);
@@ -28,8 +28,8 @@ Form::Frame PickFrame(PickKind kind)
 }  // namespace
 
 PickListForm::PickListForm(PickKind kind, const PickParts& parts, Prompts& prompts, DatabaseListWindow& window,
-                           PickHopTool runTool)
-    : PickListForm(NewPickList(kind, parts, prompts), parts.live, window, std::move(runTool))
+                           uint8_t hopPickMode, PickHopTool runTool)
+    : PickListForm(NewPickList(kind, parts, prompts, hopPickMode), parts.live, window, std::move(runTool))
 {
 }
 

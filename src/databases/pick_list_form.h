@@ -31,9 +31,10 @@ public:
     };
 
     // A damaged database file is reported through `prompts` as the form
-    // opens.
+    // opens. A hop pick sends the hop picked where `hopPickMode` says: to
+    // the document (ending the pick), or to `runTool`.
     PickListForm(PickKind kind, const PickParts& parts, Prompts& prompts, DatabaseListWindow& window,
-                 PickHopTool runTool = {});
+                 uint8_t hopPickMode = kHopPickToDocument, PickHopTool runTool = {});
     ~PickListForm() override;
 
     // What the pick ended with: the picked index (1 for a recipe's hop), or

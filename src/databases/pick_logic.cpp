@@ -400,9 +400,10 @@ std::string ExtraPickList::TablePath() const { return ExtraDatabasePath(parts_.p
 // ---------------------------------------------------------------------------
 // Hops
 
-HopPickList::HopPickList(const PickParts& parts, Prompts& prompts)
+HopPickList::HopPickList(const PickParts& parts, Prompts& prompts, uint8_t mode)
     : CopyPickList(PickKind::Hop, parts, prompts, &parts.pickDialogs.hopPickFormFilter,
-                   &parts.pickDialogs.hopPickInStockOnly)
+                   &parts.pickDialogs.hopPickInStockOnly),
+      mode_(mode)
 {
 }
 
@@ -417,14 +418,13 @@ PickOutcome HopPickList::Pick()
     SaveSortState();
     CopyPicked(SelectedRecord());
     outcome.rememberPosition = true;
-    const uint8_t mode = parts_.pickDialogs.hopPickMode;
-    if (mode == kHopPickToDocument) {
+    if (mode_ == kHopPickToDocument) {
         End();
         outcome.ends = true;
         outcome.result = 1;
         return outcome;
     }
-    outcome.tool = HopPickToolOf(mode);
+    outcome.tool = HopPickToolOf(mode_);
     return outcome;
 }
 

@@ -13,7 +13,7 @@
 // Cancel ends with -1 and puts back the filters found at opening. Both store
 // the sort state in the pick sort-state file.
 //
-// The filters (and the hop pick mode) live in PickParts::pickDialogs between
+// The filters live in PickParts::pickDialogs between
 // openings; the dialog works on them directly and keeps the values it found
 // for Cancel. The style pick works on its own choice of style set and writes
 // it to PickParts::currentStyleSetIsBjcp on Pick.
@@ -48,7 +48,7 @@ struct PickParts {
     // Where the database files and the pick sort-state file are.
     const std::string& programFolder;
     const LiveSettings& live;
-    // The filters and the hop pick mode, kept between openings.
+    // The filters, kept between openings.
     PickDialogState& pickDialogs;
     // The style set the style pick starts with and makes current on Pick (1
     // BJCP).
@@ -124,7 +124,7 @@ std::string_view StylePickNumberHeading(StyleSet set);
 std::string_view StylePickTitle(StyleSet set);
 
 // ---------------------------------------------------------------------------
-// The hop pick modes (PickDialogState::hopPickMode, pick_state.h):
+// The hop pick modes (pick_state.h), which the opener gives the hop pick:
 // 0 and 1 open the hop storage and ageing tool on the picked hop and stay
 // open, 3 opens the bitterness calculator on it and stays open, 4 ends the
 // pick for the recipe or session with 1; 2 (and any other value) only picks
@@ -259,7 +259,8 @@ private:
 
 class HopPickList final : public CopyPickList<HopRecord, kHopColumnCount> {
 public:
-    HopPickList(const PickParts& parts, Prompts& prompts);
+    // `mode`: where a picked hop goes (kHopPickToDocument and the others).
+    HopPickList(const PickParts& parts, Prompts& prompts, uint8_t mode);
 
     // Nothing happens without a selected record. Otherwise the sort state is
     // stored, the record is picked, and then by the mode: the tool to open
@@ -271,6 +272,8 @@ public:
 
 private:
     std::string TablePath() const override;
+
+    const uint8_t mode_;
 };
 
 class YeastPickList final : public CopyPickList<YeastRecord, kYeastColumnCount> {

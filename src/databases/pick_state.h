@@ -1,7 +1,7 @@
 #pragma once
-// What the pick dialogs keep between openings: each database's list filter
-// and the hop pick's mode (where a chosen hop goes). Openers reset the
-// filters and set the mode before they open a pick.
+// What the pick dialogs keep between openings: each database's list filter.
+// Openers reset the filters before they open a pick. Where a hop chosen in
+// the hop pick goes is the opener's to say each time (its mode, below).
 
 #include <cstdint>
 
@@ -26,8 +26,6 @@ struct PickDialogState {
     uint8_t yeastPickInStockOnly = 0;
     int32_t extraPickTypeFilter = kPickFilterAll;  // 1 All, 2 Spice, 3 Fruit, 4 Coffee, 5 Fining, 6 Other, 7 Herb
     uint8_t extraPickInStockOnly = 0;
-
-    uint8_t hopPickMode = kHopPickToHopAgeingToo;
 
     // A recipe or session window that opens starts every list unfiltered:
     // all types, in stock or not.

@@ -24,6 +24,7 @@ MashChartForm::MashChartForm(MashChartKind kind, const MashChartSources& sources
       mash_(sources.mash),
       recipe_(sources.recipe),
       spikes_(sources.spikes),
+      forSession_(sources.forSession),
       fahrenheit_(sources.fahrenheit),
       folders_(sources.folders),
       prompts_(prompts),
@@ -34,7 +35,7 @@ MashChartForm::MashChartForm(MashChartKind kind, const MashChartSources& sources
 
 std::size_t MashChartForm::PositionSlot() const
 {
-    const bool recipe = mash_.mashOwnerIsRecipe != 0;
+    const bool recipe = !forSession_;
     if (kind_ == MashChartKind::DesignerStep)
         return kSlotBatchMashGraphDialog;
     if (kind_ == MashChartKind::Simple)
@@ -63,7 +64,7 @@ SimpleMashChart MashChartForm::SimpleChart() const
     SimpleMashChart chart;
     chart.view = View();
     chart.schedule = &mash_.simpleMashWorkingCopy;
-    chart.ownerIsRecipe = mash_.mashOwnerIsRecipe;
+    chart.ownerIsRecipe = forSession_ ? 0 : 1;
     chart.spikes = &spikes_;
     chart.recipeName = TextOf(recipe_.name);
     return chart;
@@ -93,7 +94,7 @@ void MashChartForm::ResetLayout()
 bool MashChartForm::InfusionSpikesAvailable() const
 {
     if (kind_ == MashChartKind::Simple)
-        return mash_.mashOwnerIsRecipe == 0 && spikes_.spikesOn != 0;
+        return forSession_ && spikes_.spikesOn != 0;
     return StepChart().hasInfusionStep;
 }
 

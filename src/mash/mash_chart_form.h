@@ -39,12 +39,14 @@ enum class MashChartKind : uint8_t {
 
 // What a chart draws from. Read only, but for the family's unit flag.
 struct MashChartSources {
-    MashState& mash;  // the charts' shared state, the working copy, the owner
+    MashState& mash;  // the charts' shared state, the working copy
     const CurrentRecipe& recipe;  // its name and its step mash (the designer's is in `mash`)
     const SimpleMashInfusionSpikes& spikes;  // the session's
     // The family's "Fahrenheit" flag (MashUnitSwitches).
     uint8_t& fahrenheit;
     ProgramFolders& folders;  // where the JPEG file dialog starts
+    // The simple or step mash is the session's, not the recipe's.
+    bool forSession = false;
 };
 
 // What the form asks of its window.
@@ -145,6 +147,7 @@ private:
     MashState& mash_;
     const CurrentRecipe& recipe_;
     const SimpleMashInfusionSpikes& spikes_;
+    const bool forSession_;
     uint8_t& fahrenheit_;
     ProgramFolders& folders_;
     Prompts& prompts_;

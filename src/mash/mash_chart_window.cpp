@@ -16,24 +16,25 @@ namespace kettrel {
 
 namespace {
 
-MashChartSources SourcesOf(ProgramState& s, MashChartKind kind)
+MashChartSources SourcesOf(ProgramState& s, MashChartKind kind, bool forSession)
 {
     // The designer's chart shares the simple chart's unit flag.
     uint8_t& fahrenheit = kind == MashChartKind::RecipeStep ? s.mashUnitSwitches.stepMashChartFahrenheit
                                                             : s.mashUnitSwitches.simpleMashChartFahrenheit;
-    return MashChartSources{s.mash, s.recipe, s.session.spikes, fahrenheit, s};
+    return MashChartSources{s.mash, s.recipe, s.session.spikes, fahrenheit, s, forSession};
 }
 
 class MashChartWindow final : public ModelessFormDialog, private MashChartPorts {
 public:
-    MashChartWindow(const WindowContext& context, MashChartKind kind, QWidget* opener, std::function<void()> closed)
+    MashChartWindow(const WindowContext& context, MashChartKind kind, bool forSession, QWidget* opener,
+                    std::function<void()> closed)
         : ModelessFormDialog(context, opener,
                              [closed = std::move(closed)](bool) {
                                  if (closed)
                                      closed();
                              }),
           surface_(*this),
-          form_(kind, SourcesOf(context.state, kind), context.state.liveSettings, context.prompts, *this)
+          form_(kind, SourcesOf(context.state, kind, forSession), context.state.liveSettings, context.prompts, *this)
     {
         Ui::MashGraphDialog().setupUi(this);
         Bind(form_, form_.PositionSlot());
@@ -57,10 +58,10 @@ private:
 
 }  // namespace
 
-QWidget* CreateMashChartWindow(const WindowContext& context, MashChartKind kind, QWidget* opener,
+QWidget* CreateMashChartWindow(const WindowContext& context, MashChartKind kind, bool forSession, QWidget* opener,
                                std::function<void()> closed)
 {
-    return new MashChartWindow(context, kind, opener, std::move(closed));
+    return new MashChartWindow(context, kind, forSession, opener, std::move(closed));
 }
 
 void BringMashChartForward(QWidget* chart)

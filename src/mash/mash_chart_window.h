@@ -16,9 +16,9 @@ namespace kettrel {
 struct WindowContext;
 
 // The chart of the simple mash working copy or of the recipe's step mash,
-// for the document MashState.mashOwnerIsRecipe names; placed over `opener`
-// and shown by the caller.
-QWidget* CreateMashChartWindow(const WindowContext& context, MashChartKind kind, QWidget* opener,
+// the session's when `forSession`, else the recipe's (or the designer's);
+// placed over `opener` and shown by the caller.
+QWidget* CreateMashChartWindow(const WindowContext& context, MashChartKind kind, bool forSession, QWidget* opener,
                                std::function<void()> closed);
 // A second request: the open chart window shown, raised and activated.
 void BringMashChartForward(QWidget* chart);

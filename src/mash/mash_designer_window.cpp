@@ -68,7 +68,7 @@ protected:
 private:
     void OpenChart() override
     {
-        chart_ = CreateMashChartWindow(Context(), MashChartKind::DesignerStep, this,
+        chart_ = CreateMashChartWindow(Context(), MashChartKind::DesignerStep, false, this,
                                        [this] { Command(C::ChartClosedNotice); });
         chart_->show();
     }

@@ -213,12 +213,11 @@ void PrintDecoctionThicknessNote(PrintState& print)
 }
 
 bool PrintRecipeMashDetails(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
-                            MashState& state, const LiveSettings& live)
+                            MashState& state, const LiveSettings& live, bool forSession)
 {
     const RecipeMash& mash = recipe.mash;
     MashDetails d;
-    d.title = state.mashOwnerIsRecipe != 0 ? "Kettrel Recipe - Mash Details Printout"
-                                           : "Kettrel Brewing Session - Mash Details Printout";
+    d.title = forSession ? "Kettrel Brewing Session - Mash Details Printout" : "Kettrel Recipe - Mash Details Printout";
     d.name = TextOf(mash.name);
     d.steps = StepsInUse(mash.steps, mash.stepCount);
     d.grainPounds = recipe.mashedGrainWeight;

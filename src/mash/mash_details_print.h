@@ -23,10 +23,10 @@ struct LiveSettings;
 struct MashState;
 
 // The recipe's step mash; its grain is the recipe's mashed grain. The title
-// names the recipe or the session by the mash state's owner flag. False when
-// the printer dialog was cancelled.
+// names the session when the mash is `forSession`, else the recipe. False
+// when the printer dialog was cancelled.
 bool PrintRecipeMashDetails(PrintState& print, PrinterChooser& printers, const CurrentRecipe& recipe,
-                            MashState& state, const LiveSettings& live);
+                            MashState& state, const LiveSettings& live, bool forSession);
 
 // The designer's schedule (MashState.designerMash) in Fahrenheit or Celsius,
 // and in quarts and pounds (usUnits 1) or litres and kilograms.

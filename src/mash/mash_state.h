@@ -1,9 +1,10 @@
 #pragma once
 // The working state the mash tools share for the whole run: the simple
-// schedule being edited, which document the mash windows work for, the mash
-// volume last computed, the step mash's Cancel copy and the mash designer's
-// schedule with its reference copy, and the charts' shared state. The
-// program-wide state owns one; a test makes a fresh one.
+// schedule being edited, the mash volume last computed, the step mash's
+// Cancel copy and the mash designer's schedule with its reference copy, and
+// the charts' shared state. The program-wide state owns one; a test makes a
+// fresh one. Which document a mash belongs to is not part of it: the
+// document hands itself (MashOwner) to what works on its mash.
 
 #include <cstdint>
 #include <optional>
@@ -14,17 +15,36 @@
 
 namespace kettrel {
 
-// What a brewing session does when its mash has been recalculated: bring its
-// mash water totals and water-needed figures up to date. The session installs
-// it in MashState; while it is absent, or while the mash windows work for the
-// recipe, the recalculations only update the mash.
-class SessionMashWater {
+// The document a mash window and the mash recalculations work for: the
+// recipe of the recipe window, or the brewing session, whose water figures
+// follow its mash. The document's window hands itself to the mash windows it
+// opens, and every recalculation of the mash is told whose mash it is, so
+// that nothing in the shared mash state has to say it.
+class MashOwner {
 public:
+    // The session's mash: its windows show the dough-in rest, the spikes and
+    // the runnings, and its mash volume counts the spikes' water.
+    virtual bool ForSession() const = 0;
+    // The mash has been recalculated: a session brings its mash water totals
+    // and water-needed figures up to date; the recipe has nothing to follow.
     virtual void MashRecalculated() = 0;
 
 protected:
-    ~SessionMashWater() = default;
+    ~MashOwner() = default;
 };
+
+// The recipe's mash: only the mash itself is recalculated. It holds nothing,
+// so one serves every recipe.
+inline MashOwner& RecipeMashOwner()
+{
+    class RecipeOwner final : public MashOwner {
+    public:
+        bool ForSession() const override { return false; }
+        void MashRecalculated() override {}
+    };
+    static RecipeOwner owner;
+    return owner;
+}
 
 // The stand-alone strike temperature calculator's values: one set for the
 // whole run, kept while its window is closed. Each figure is held in both
@@ -57,9 +77,6 @@ struct MashState {
     // and strike water tools read. Its dough-in water is
     // CurrentRecipe.mash.doughInWater.
     SimpleMashSchedule simpleMashWorkingCopy{};
-    // 1 while the mash windows work for the recipe window, 0 for the session
-    // window; the owner sets it when it opens its mash window.
-    uint8_t mashOwnerIsRecipe = 0;
     // US gallons: the mash volume most recently computed.
     float lastMashVolume = 0.0f;
     // The step mash as it was when its editor opened or was confirmed; the
@@ -67,7 +84,6 @@ struct MashState {
     RecipeMash recipeMashBackup{};
     DesignerMash designerMash{};
     DesignerMashSnapshot designerMashSnapshot{};
-    SessionMashWater* sessionWater = nullptr;
     StrikeCalculatorState strikeCalculator;
     // The schedule file the step mash editor last loaded or saved; empty
     // until then. Kept for the whole run.
@@ -76,12 +92,5 @@ struct MashState {
     // the families' temperature units are MashUnitSwitches'.
     MashCharts charts;
 };
-
-// Calls the session's water follow-up when the mash belongs to the session.
-inline void NotifySessionMashWater(MashState& state)
-{
-    if (state.mashOwnerIsRecipe == 0 && state.sessionWater != nullptr)
-        state.sessionWater->MashRecalculated();
-}
 
 }  // namespace kettrel

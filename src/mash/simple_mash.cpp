@@ -64,7 +64,7 @@ float FirstSimpleMashRestTemp(const SimpleMashSchedule& schedule)
 
 SimpleMashInfusionResult RecalcSimpleMashInfusions(MashState& state, SimpleMashInfusionSpikes& spikes,
                                                    uint8_t mashType, float waterQuarts, float grainPounds,
-                                                   const LiveSettings& live)
+                                                   const LiveSettings& live, MashOwner& owner)
 {
     const SimpleMashSchedule& schedule = state.simpleMashWorkingCopy;
     const auto rests = SpikeRests(schedule);
@@ -95,10 +95,10 @@ SimpleMashInfusionResult RecalcSimpleMashInfusions(MashState& state, SimpleMashI
         result.mashWaterQuarts = water;
     }
 
-    if (state.mashOwnerIsRecipe != 0) {
+    if (!owner.ForSession()) {
         state.lastMashVolume = MashVolume(grainPounds, waterQuarts, live);
     } else {
-        NotifySessionMashWater(state);
+        owner.MashRecalculated();
         const float mashWater = spikes.spikesOn ? result.mashWaterQuarts : waterQuarts;
         state.lastMashVolume = MashVolume(grainPounds, mashWater, live);
     }

@@ -46,12 +46,12 @@ struct SimpleMashInfusionResult {
 // as they were. A spike that has no rests to join, no water temperature, or
 // water not hotter than its rest gets 0 quarts. Then refreshes
 // MashState.lastMashVolume (for a session heated by infusion, with the water
-// after the spikes) and, when the mash belongs to the session, the session's
-// water figures. A window reads its fields into the working copy first and
-// shows the amounts and the result after. No allocation.
+// after the spikes) and, when `owner` is the session, the session's water
+// figures. A window reads its fields into the working copy first and shows
+// the amounts and the result after. No allocation.
 SimpleMashInfusionResult RecalcSimpleMashInfusions(MashState& state, SimpleMashInfusionSpikes& spikes,
                                                    uint8_t mashType, float waterQuarts, float grainPounds,
-                                                   const LiveSettings& live);
+                                                   const LiveSettings& live, MashOwner& owner);
 
 // Which controls of the simple mash window are enabled after the optional
 // rests are switched on or off.

@@ -74,15 +74,16 @@ std::string FloatText(const char* format, float value)
 SimpleMashForm::SimpleMashForm(const SimpleMashDocument& document, const LiveSettings& live, SimpleMashPorts& ports,
                                bool revertAvailable, FormPrintout printout)
     : Form(live, Frame{C::Ok, C::Cancel, C::Help,
-                       document.mash.mashOwnerIsRecipe != 0 ? kRecipeHelpTopic : kSessionHelpTopic,
+                       document.owner.ForSession() ? kSessionHelpTopic : kRecipeHelpTopic,
                        printout ? C::Print : 0}),
       recipe_(document.recipe),
       mash_(document.mash),
+      owner_(document.owner),
       spikes_(document.spikes),
       runnings_(document.runningsStoppedAt),
       wortPh_(document.wortPh),
       ports_(ports),
-      session_(document.mash.mashOwnerIsRecipe == 0),
+      session_(document.owner.ForSession()),
       revertAvailable_(revertAvailable),
       printout_(std::move(printout))
 {
@@ -327,7 +328,7 @@ void SimpleMashForm::Recompute(FormUpdate& u)
 {
     const LiveSettings& live = live_;
     const SimpleMashInfusionResult result = RecalcSimpleMashInfusions(
-        mash_, spikes_, mash_.simpleMashWorkingCopy.mashType, water_, grain_, live);
+        mash_, spikes_, mash_.simpleMashWorkingCopy.mashType, water_, grain_, live, owner_);
     PutText(C::MashVolume, FloatText("%0.2f", GallonsToDisplay(mash_.lastMashVolume, live)), u);
     if (!session_)
         return;
@@ -432,7 +433,7 @@ FormUpdate SimpleMashForm::Clicked(int ctrl)
         if (!revertAvailable_)
             break;
         recipe_.useStepMash = 1;
-        NotifySessionMashWater(mash_);
+        owner_.MashRecalculated();
         return Ok();
     default:
         break;
@@ -466,7 +467,7 @@ FormUpdate SimpleMashForm::Close(int result)
 {
     // The next opening derives the ratio from the water.
     recipe_.mashWaterRatio = 0.0f;
-    RecalcSimpleMashInfusions(mash_, spikes_, mash_.simpleMashWorkingCopy.mashType, water_, grain_, live_);
+    RecalcSimpleMashInfusions(mash_, spikes_, mash_.simpleMashWorkingCopy.mashType, water_, grain_, live_, owner_);
     FormUpdate u;
     u.end = result;
     return u;

@@ -5,9 +5,9 @@
 // volume, and for a brewing session the dough-in rest, the heat type with the
 // infusion spikes, the runnings gravity and the wort pH.
 //
-// One form serves the recipe's window and the session's; MashState's
-// mashOwnerIsRecipe, set by the owner before it makes the window, tells them
-// apart. The window edits the working copy of the schedule; OK ends it with
+// One form serves the recipe's window and the session's; the document it is
+// made for (SimpleMashDocument::owner) tells them apart. The window edits
+// the working copy of the schedule; OK ends it with
 // 1, and the owner then copies the working copy into the recipe's record.
 // Cancel, Escape and the close box end it with 0: the rests go back to the
 // record's, the water, ratio and the session's values to those at opening,
@@ -34,6 +34,9 @@ struct SimpleMashDocument {
     // window shows them.
     float& runningsStoppedAt;
     float& wortPh;
+    // Whose mash it is: the recipe's, or the session's, whose water figures
+    // follow every recalculation.
+    MashOwner& owner;
 };
 
 // What the window asks of the program.
@@ -177,6 +180,7 @@ private:
 
     CurrentRecipe& recipe_;
     MashState& mash_;
+    MashOwner& owner_;
     SimpleMashInfusionSpikes& spikes_;
     float& runnings_;
     float& wortPh_;

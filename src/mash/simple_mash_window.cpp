@@ -15,6 +15,7 @@
 #include "mash/strike_water_dialog.h"
 #include "model/window_placement.h"
 #include "platform/modeless_form_dialog.h"
+#include "reports/session_detail_printouts.h"
 #include "reports/session_page_printouts_window.h"
 #include "shell/program_state.h"
 #include "ui_mashentrydialog.h"
@@ -24,21 +25,22 @@ namespace kettrel {
 
 namespace {
 
-SimpleMashDocument DocumentOf(ProgramState& s)
+SimpleMashDocument DocumentOf(ProgramState& s, MashOwner& owner)
 {
-    return SimpleMashDocument{s.recipe, s.mash, s.session.spikes, s.session.runningsStoppedAt, s.session.wortPh};
+    return SimpleMashDocument{s.recipe,         s.mash, s.session.spikes, s.session.runningsStoppedAt,
+                              s.session.wortPh, owner};
 }
 
 class SimpleMashWindow final : public ModelessFormDialog, private SimpleMashPorts {
 public:
-    SimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
+    SimpleMashWindow(const WindowContext& context, QWidget* opener, MashOwner& owner, bool revertAvailable,
                      std::function<void(bool)> closed, RunningsRefractometer refractometer)
         : ModelessFormDialog(context, opener, std::move(closed)),
           refractometer_(std::move(refractometer)),
-          form_(DocumentOf(context.state), context.state.liveSettings, *this, revertAvailable,
+          form_(DocumentOf(context.state, owner), context.state.liveSettings, *this, revertAvailable,
                 PagePrintout(*this, PrintMashDetailsPage,
                              std::cref(context.state.mash.simpleMashWorkingCopy),
-                             context.state.mash.mashOwnerIsRecipe))
+                             owner.ForSession() ? kMashDetailsFromSession : kMashDetailsFromRecipe))
     {
         if (form_.ForSession()) {
             Ui::MashEntryDialog1().setupUi(this);
@@ -54,7 +56,7 @@ public:
 private:
     void OpenChart() override
     {
-        chart_ = CreateMashChartWindow(Context(), MashChartKind::Simple, this,
+        chart_ = CreateMashChartWindow(Context(), MashChartKind::Simple, form_.ForSession(), this,
                                        [this] { Command(SimpleMashForm::kChartClosedNotice); });
         chart_->show();
     }
@@ -78,10 +80,12 @@ private:
 
 }  // namespace
 
-QWidget* CreateSimpleMashWindow(const WindowContext& context, QWidget* opener, bool revertAvailable,
-                                std::function<void(bool ok)> closed, RunningsRefractometer refractometer)
+QWidget* CreateSimpleMashWindow(const WindowContext& context, QWidget* opener, MashOwner& owner,
+                                bool revertAvailable, std::function<void(bool ok)> closed,
+                                RunningsRefractometer refractometer)
 {
-    return new SimpleMashWindow(context, opener, revertAvailable, std::move(closed), std::move(refractometer));
+    return new SimpleMashWindow(context, opener, owner, revertAvailable, std::move(closed),
+                                std::move(refractometer));
 }
 
 void ShowSimpleMashRecalculated(QWidget* window)

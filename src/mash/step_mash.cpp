@@ -244,14 +244,15 @@ bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b)
 
 // ---- Recalculation ------------------------------------------------------------
 
-std::optional<float> RecalcRecipeMash(CurrentRecipe& recipe, MashState& state, const LiveSettings& live)
+std::optional<float> RecalcRecipeMash(CurrentRecipe& recipe, MashState& state, const LiveSettings& live,
+                                      MashOwner& owner)
 {
     RecipeMash& mash = recipe.mash;
     const float grain = recipe.mashedGrainWeight;
     const float water = RecalcSteps(mash.steps, mash.stepCount, grain, mash.doughInGallons * 4, mash.grainTemp,
                                     mash.thermalMass, live.usFluidUnits, live);
     const std::optional<float> volume = FinishRecalc(grain, water, state, live);
-    NotifySessionMashWater(state);
+    owner.MashRecalculated();
     return volume;
 }
 

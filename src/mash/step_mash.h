@@ -70,9 +70,10 @@ bool MashStepsEqual(const MashStepRecord& a, const MashStepRecord& b);
 // setting. With water and grain the mash volume becomes
 // MashState.lastMashVolume and is returned for the window to show; without,
 // nothing is returned (the window shows 0) and the last volume stays. When
-// the mash belongs to the session, the session's water figures follow.
+// `owner` is the session, the session's water figures follow.
 // No allocation: this runs after every edit.
-std::optional<float> RecalcRecipeMash(CurrentRecipe& recipe, MashState& state, const LiveSettings& live);
+std::optional<float> RecalcRecipeMash(CurrentRecipe& recipe, MashState& state, const LiveSettings& live,
+                                      MashOwner& owner);
 
 // The designer's twin: its own grain and water, ratios in the designer's
 // units (usUnits 1 quarts per pound, 0 litres per kilogram), no session.

@@ -458,9 +458,9 @@ StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const Setting
                                 recipe.mash.thermalMass, recipe.mash.doughInWater, recipe.mash.doughInGallons},
                        mash, block, prompts, ports, C::Steps, C::MashVolume),
       recipe_(recipe),
-      session_(session)
+      session_(session),
+      owner_(session ? session->owner : RecipeMashOwner())
 {
-    mash_.mashOwnerIsRecipe = session_ ? 0 : 1;
     const bool fahrenheit = Fahrenheit();
     const auto gallonsShown = [&live](float gallons) { return GallonsToDisplay(gallons, live); };
     const auto gallonsStored = [&live](float shown) { return DisplayToGallons(shown, live); };
@@ -517,7 +517,7 @@ float StepMashForm::InfusedBefore(int32_t index) const
 
 std::string StepMashForm::RecalculateMash()
 {
-    const std::optional<float> volume = RecalcRecipeMash(recipe_, mash_, live_);
+    const std::optional<float> volume = RecalcRecipeMash(recipe_, mash_, live_, owner_);
     return Format("%0.2f", volume ? static_cast<double>(GallonsToDisplay(*volume, live_)) : 0.0);
 }
 
@@ -730,7 +730,7 @@ bool StepMashForm::WriteSchedule(const std::string& path, const std::string&)
 
 void StepMashForm::Print(PrintState& print, PrinterChooser& printers)
 {
-    PrintRecipeMashDetails(print, printers, recipe_, mash_, live_);
+    PrintRecipeMashDetails(print, printers, recipe_, mash_, live_, owner_.ForSession());
 }
 
 FormUpdate StepMashForm::Ok()
@@ -776,7 +776,7 @@ FormUpdate StepMashForm::GrainChanged()
 
 void StepMashForm::Closed()
 {
-    RecalcRecipeMash(recipe_, mash_, live_);
+    RecalcRecipeMash(recipe_, mash_, live_, owner_);
 }
 
 // ---- The step dialog ----------------------------------------------------------

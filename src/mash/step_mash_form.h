@@ -34,6 +34,7 @@
 namespace kettrel {
 
 struct CurrentRecipe;
+class MashOwner;
 struct MashState;
 struct SettingsBlock;
 class Prompts;
@@ -75,10 +76,12 @@ protected:
     ~StepMashPorts() = default;
 };
 
-// The session's own values its editor shows besides the schedule.
+// The session's own values its editor shows besides the schedule, and the
+// session itself, whose water figures follow every recalculation.
 struct StepMashSessionValues {
     float& runningsStoppedAt;  // SG
     float& wortPh;
+    MashOwner& owner;
 };
 
 // The schedule's steps and their fields, shared by the step mash editor and
@@ -257,8 +260,7 @@ public:
     static constexpr const char* kRecipeTitle = "Recipe Formulation - Complex Mash Schedule, Mash Designer";
     static constexpr const char* kSessionTitle = "Brewing Session - Complex Mash Schedule, Mash Designer";
 
-    // The editor of the recipe's schedule, or with `session` the session's;
-    // the owner flag of the mash state is set accordingly.
+    // The editor of the recipe's schedule, or with `session` the session's.
     StepMashForm(CurrentRecipe& recipe, MashState& mash, const SettingsBlock& block, const LiveSettings& live,
                  Prompts& prompts, StepMashPorts& ports, std::optional<StepMashSessionValues> session);
 
@@ -301,6 +303,8 @@ private:
 
     CurrentRecipe& recipe_;
     std::optional<StepMashSessionValues> session_;
+    // Whose mash it is: the session's, or the recipe's.
+    MashOwner& owner_;
     float runningsPlato_ = 0.0f;
     // The mash ratio and dough-in water when the editor opened, for Cancel.
     float ratioAtOpen_ = 0.0f;

@@ -30,16 +30,17 @@ namespace {
 
 using C = StepMashForm::Ctrl;
 
-std::optional<StepMashSessionValues> SessionValues(ProgramState& state, bool session)
+// The session's editor works for `session`; the recipe's has none.
+std::optional<StepMashSessionValues> SessionValues(ProgramState& state, MashOwner* session)
 {
-    if (!session)
+    if (session == nullptr)
         return std::nullopt;
-    return StepMashSessionValues{state.session.runningsStoppedAt, state.session.wortPh};
+    return StepMashSessionValues{state.session.runningsStoppedAt, state.session.wortPh, *session};
 }
 
 class StepMashWindow final : public StepMashPage, private StepMashDialogPorts {
 public:
-    StepMashWindow(const WindowContext& context, QWidget* opener, std::function<void()> closed, bool session,
+    StepMashWindow(const WindowContext& context, QWidget* opener, std::function<void()> closed, MashOwner* session,
                    RunningsRefractometer refractometer = {})
         : StepMashPage(context, opener, [this, closed = std::move(closed)](bool) {
               // However the editor ends, the schedule is worked out once
@@ -54,7 +55,7 @@ public:
           form_(state_.recipe, state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this,
                 SessionValues(state_, session))
     {
-        if (session)
+        if (session != nullptr)
             Ui::BatchStepMashDetail().setupUi(this);
         else
             Ui::RecipeStepMashDetail().setupUi(this);
@@ -66,7 +67,7 @@ public:
                                C::StepTime, C::HeatTemp, C::Thickness, C::Name})
             PaintControl(ctrl, kEditableEntryColours);
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(C::EditStep); });
-        Bind(form_, session ? kSlotStepMashPageSession : kSlotStepMashPageRecipe);
+        Bind(form_, session != nullptr ? kSlotStepMashPageSession : kSlotStepMashPageRecipe);
     }
 
     // The chart goes with its editor; it no longer tells the editor.
@@ -77,7 +78,7 @@ public:
 private:
     void OpenChart() override
     {
-        chart_ = CreateMashChartWindow(Context(), MashChartKind::RecipeStep, this,
+        chart_ = CreateMashChartWindow(Context(), MashChartKind::RecipeStep, form_.ForSession(), this,
                                        [this] { Command(C::ChartClosedNotice); });
         chart_->show();
     }
@@ -96,13 +97,13 @@ private:
 
 StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed)
 {
-    return new StepMashWindow(context, opener, std::move(closed), false);
+    return new StepMashWindow(context, opener, std::move(closed), nullptr);
 }
 
-StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed,
-                                      RunningsRefractometer refractometer)
+StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, MashOwner& session,
+                                      std::function<void()> closed, RunningsRefractometer refractometer)
 {
-    return new StepMashWindow(context, opener, std::move(closed), true, std::move(refractometer));
+    return new StepMashWindow(context, opener, std::move(closed), &session, std::move(refractometer));
 }
 
 std::optional<std::string> StepMashDialogPorts::ChooseScheduleToLoad()

@@ -15,6 +15,7 @@
 
 namespace kettrel {
 
+class MashOwner;
 class StepMashForm;
 struct WindowContext;
 
@@ -29,9 +30,10 @@ public:
 // The editor of the recipe's step mash, placed over `opener` and shown by
 // the caller.
 StepMashPage* OpenRecipeStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed);
-// The session's, with the runnings gravity and the wort pH.
-StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, std::function<void()> closed,
-                                      RunningsRefractometer refractometer = {});
+// The session's, with the runnings gravity and the wort pH, working for
+// `session`.
+StepMashPage* OpenSessionStepMashPage(const WindowContext& context, QWidget* opener, MashOwner& session,
+                                      std::function<void()> closed, RunningsRefractometer refractometer = {});
 
 // The step dialog over `over`; 1 when it ended with OK.
 int RunStepNameDialog(const WindowContext& context, MashStepDialogValues& values);

@@ -79,7 +79,7 @@ void RunHopAgeingOverPick(const WindowContext& context, HopPickTool tool, QWidge
 void RegisterHopAgeingWindows(WindowRegistry& registry)
 {
     registry.SetModalDialogRunner(MainModal::HopAgeingPick, [](const WindowContext& context) {
-        RunMainWindowHopPick(context, RunHopAgeingOverPick);
+        RunMainWindowHopPick(context, kHopPickToHopAgeing, RunHopAgeingOverPick);
     });
 }
 

@@ -62,7 +62,6 @@ std::optional<MaltRecord> RecipeEditingPorts::PickMalt()
 
 std::optional<HopRecord> RecipeEditingPorts::PickHop()
 {
-    state_.pickDialogs.hopPickMode = kHopPickToDocument;
     return kettrel::PickHop(window_.Context().Over(&window_), opener_);
 }
 

@@ -117,8 +117,13 @@ std::span<const ControlColours> RecipeForm::OtherControlColours()
     return kOtherColours;
 }
 
+RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports)
+    : RecipeForm(parts, prompts, ports, RecipeFormKind::RecipeWindow, RecipeMashOwner())
+{
+}
+
 RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports,
-                       RecipeFormKind kind)
+                       RecipeFormKind kind, MashOwner& mashOwner)
     : Form(parts.live, kind == RecipeFormKind::SessionIngredients
                            ? Frame{C::Exit, C::CancelButton, C::Help, kSessionHelpTopic, 0}
                            : Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
@@ -126,7 +131,8 @@ RecipeForm::RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, Recip
       parts_(parts),
       recipe_(parts.recipe),
       prompts_(prompts),
-      ports_(ports)
+      ports_(ports),
+      mashOwner_(mashOwner)
 {
     const LiveSettings& live = parts.live;
     AddText(TextField(C::Name, kNameCharacters).Colours(kEditableEntryColours));
@@ -159,6 +165,10 @@ FormUpdate RecipeForm::Open()
     const LiveSettings& live = parts_.live;
     // The session's recipe always comes from its file or a picked recipe.
     const bool fromFile = recipe_.documentOpenedFromFile == 1 || Session();
+    // An open session mash page keeps its working copy and water: they hold
+    // what the brewer typed there, which its OK makes the session's. Loaded
+    // from the record, they would be lost while the page still showed them.
+    const bool loadMash = !(Session() && ports_.SessionMashPageOpen());
     if (Session()) {
         pageOpening_ = std::make_unique<SessionPageOpening>();
         KeepSessionPageOpening(recipe_, *pageOpening_);
@@ -224,8 +234,9 @@ FormUpdate RecipeForm::Open()
         PutText(C::Colour, FloatText("%0.1f", ColorToDisplay(state_.recipeColourSrm, live)), u);
         if (recipe_.useStepMash != 0) {
             TotalMashGrainWeight(recipe_);
-            LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
-            RecalcRecipeMash(recipe_, parts_.mash, live);
+            if (loadMash)
+                LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+            RecalcRecipeMash(recipe_, parts_.mash, live, mashOwner_);
         }
     }
 
@@ -254,7 +265,7 @@ FormUpdate RecipeForm::Open()
     }
 
     if (!Session())
-        TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live);
+        TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, live, mashOwner_);
     // An open swatch window takes its alpha from the settings again.
     if (state_.colourSwatchOpen)
         ports_.ColourSwatchChanged(state_.recipeColourSrm, true);
@@ -262,9 +273,10 @@ FormUpdate RecipeForm::Open()
     for (const int ctrl : kAlwaysByAvailability)
         u.Enable(ctrl, Available(ctrl));
     EnableMashSchedule(u);
-    LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
+    if (loadMash)
+        LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
     if (Session())
-        RederiveMashWater(recipe_, parts_.mash, parts_.spikes, live);
+        RederiveMashWater(recipe_, parts_.mash, parts_.spikes, live, mashOwner_);
     else
         RederiveMash();
     batchGallons_ = recipe_.batchSize;
@@ -388,10 +400,9 @@ FormUpdate RecipeForm::Clicked(int ctrl)
         ports_.RunPreBoil();
         break;
     case C::Print:
-        // The outputs print the name as it is typed now; the session's page
-        // takes its name only when it is left with OK.
-        if (!Session())
-            TakeName();
+        // The outputs print the name as it is typed now. (The session's
+        // page puts its name back on Cancel with the rest of the recipe.)
+        TakeName();
         ports_.PrintOrExport();
         break;
     case C::Swatch:
@@ -491,7 +502,6 @@ void RecipeForm::OpenMashPage()
     state_.mashPageOpen = true;
     TotalMashGrainWeight(recipe_);
     LoadSimpleMashWorkingCopy(recipe_.simpleMash, parts_.mash, recipe_.mash);
-    parts_.mash.mashOwnerIsRecipe = 1;
     state_.mashPageStep = recipe_.useStepMash != 0;
     if (state_.mashPageStep)
         ports_.OpenStepMashPage();
@@ -738,7 +748,7 @@ void RecipeForm::RederiveMash()
         ports_.RecomputeSession();
         return;
     }
-    RederiveMashWater(recipe_, parts_.mash, parts_.spikes, parts_.live);
+    RederiveMashWater(recipe_, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     if (state_.mashPageOpen)
         ports_.MashRecalculated();
 }
@@ -880,7 +890,7 @@ bool RecipeForm::SaveRecipeCommand()
     // lost to a close that follows.
     if (!write || !WriteRecipeFile(recipe_.filePath, recipe_, prompts_))
         return false;
-    TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, parts_.live);
+    TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     return true;
 }
 
@@ -1007,7 +1017,7 @@ FormUpdate RecipeForm::CloseSessionPage(int result, bool keep)
     if (keep) {
         TakeName();
     } else if (pageOpening_) {
-        RestoreSessionPageOpening(recipe_, *pageOpening_, parts_.mash, parts_.spikes, parts_.live);
+        RestoreSessionPageOpening(recipe_, *pageOpening_, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
         ports_.RecomputeRestoredSession();
     }
     FormUpdate u;

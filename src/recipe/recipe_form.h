@@ -40,6 +40,7 @@ struct CurrentRecipe;
 struct GrainBillValues;
 struct IbuCalculatorState;
 struct IbuWorkFactors;
+class MashOwner;
 struct MashState;
 struct PickDialogState;
 struct RecipeSnapshot;
@@ -160,6 +161,10 @@ public:
     // water back: as RecomputeSession, but the session's mash is worked out
     // from the water as it was put back, not made to follow the grain again.
     virtual void RecomputeRestoredSession() = 0;
+    // The session's ingredient page: the session's mash page is open, and
+    // the simple mash working copy and the mash water hold what is typed on
+    // it. (The recipe window's own mash page never is when its form opens.)
+    virtual bool SessionMashPageOpen() const { return false; }
 
 protected:
     ~RecipeWindowPorts() = default;
@@ -296,8 +301,12 @@ public:
     // (the fields carry their own).
     static std::span<const ControlColours> OtherControlColours();
 
-    RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports,
-               RecipeFormKind kind = RecipeFormKind::RecipeWindow);
+    // The recipe window, whose mash is the recipe's.
+    RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports);
+    // The window of `kind`, for the mash of `mashOwner` (the session's, for
+    // the session's ingredient page).
+    RecipeForm(const RecipeDocumentParts& parts, Prompts& prompts, RecipeWindowPorts& ports, RecipeFormKind kind,
+               MashOwner& mashOwner);
     ~RecipeForm() override;
 
     const RecipeWindowState& WindowState() const { return state_; }
@@ -417,6 +426,7 @@ private:
     CurrentRecipe& recipe_;
     Prompts& prompts_;
     RecipeWindowPorts& ports_;
+    MashOwner& mashOwner_;
     RecipeWindowState state_;
     // The batch size (gallons) as the last change left it.
     float batchGallons_ = 0.0f;

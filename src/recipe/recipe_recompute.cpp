@@ -11,7 +11,7 @@
 namespace kettrel {
 
 void RederiveMashWater(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
-                       const LiveSettings& live)
+                       const LiveSettings& live, MashOwner& owner)
 {
     TotalMashGrainWeight(recipe);
     const float grain = recipe.mashedGrainWeight;
@@ -23,17 +23,17 @@ void RederiveMashWater(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusio
     recipe.mash.doughInWater = water;
     recipe.mash.doughInGallons = water / 4.0f;
     ratio = grain > 0.0f && water > 0.0f ? water / grain : 0.0f;
-    RecalcMashOfKind(recipe, mash, spikes, live);
+    RecalcMashOfKind(recipe, mash, spikes, live, owner);
 }
 
 void RecalcMashOfKind(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
-                      const LiveSettings& live)
+                      const LiveSettings& live, MashOwner& owner)
 {
     if (recipe.useStepMash == 0)
         RecalcSimpleMashInfusions(mash, spikes, mash.simpleMashWorkingCopy.mashType, recipe.mash.doughInWater,
-                                  recipe.mashedGrainWeight, live);
+                                  recipe.mashedGrainWeight, live, owner);
     else
-        RecalcRecipeMash(recipe, mash, live);
+        RecalcRecipeMash(recipe, mash, live, owner);
 }
 
 bool HasMashableGrain(const CurrentRecipe& recipe, int32_t count)

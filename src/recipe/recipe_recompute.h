@@ -10,6 +10,7 @@ namespace kettrel {
 
 struct CurrentRecipe;
 struct LiveSettings;
+class MashOwner;
 struct MashState;
 struct SimpleMashInfusionSpikes;
 
@@ -17,16 +18,17 @@ struct SimpleMashInfusionSpikes;
 // (CurrentRecipe.mashWaterRatio above 0) the dough-in water follows the
 // mashed grain; without one the water stays and the ratio is derived from it
 // (0 without grain or water). Then the mash of the recipe's kind, simple or
-// step, is recalculated from it. The caller tells an open mash page.
+// step, is recalculated from it for `owner`. The caller tells an open mash
+// page.
 void RederiveMashWater(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
-                       const LiveSettings& live);
+                       const LiveSettings& live, MashOwner& owner);
 
 // The mash of the recipe's kind worked out again from the dough-in water it
 // holds now and the mashed grain (CurrentRecipe.mashedGrainWeight, summed by
 // the caller): the simple mash's spikes for the working copy's mash type, or
 // the step mash. The water and the ratio stay as they are.
 void RecalcMashOfKind(CurrentRecipe& recipe, MashState& mash, SimpleMashInfusionSpikes& spikes,
-                      const LiveSettings& live);
+                      const LiveSettings& live, MashOwner& owner);
 
 // True when one of the first `count` grain entries is a grain (type 1) with
 // a weight above 0 and the recipe is not an extract recipe: the mash

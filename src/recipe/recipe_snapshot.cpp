@@ -95,20 +95,20 @@ bool SameEntries(const std::array<Entry, N>& a, const std::array<Entry, N>& b, i
 // The mash recalculation of the snapshot operations: the step mash, then the
 // simple mash's spikes for the recipe's own simple schedule.
 void RecalcSnapshotMash(CurrentRecipe& recipe, MashState& mashState, SimpleMashInfusionSpikes& spikes,
-                        const LiveSettings& live)
+                        const LiveSettings& live, MashOwner& owner)
 {
-    RecalcRecipeMash(recipe, mashState, live);
+    RecalcRecipeMash(recipe, mashState, live, owner);
     RecalcSimpleMashInfusions(mashState, spikes, recipe.simpleMash.mashType, recipe.simpleMash.doughInWater,
-                              recipe.totalGrainWeight, live);
+                              recipe.totalGrainWeight, live, owner);
 }
 
 }  // namespace
 
 void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
-                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live)
+                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner)
 {
     TotalGrainWeight(recipe);
-    RecalcSnapshotMash(recipe, mashState, spikes, live);
+    RecalcSnapshotMash(recipe, mashState, spikes, live, owner);
     CopyRecipeFields(recipe, snapshot);
     snapshot.simpleMash = recipe.simpleMash;
     snapshot.mash.stepCount = recipe.mash.stepCount;
@@ -128,14 +128,14 @@ void CopyRecipeToSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot)
 }
 
 void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot, MashState& mashState,
-                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live)
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner)
 {
     CopyRecipeFields(snapshot, recipe);
     TotalGrainWeight(recipe);
     // The step mash is worked out for the mashed grain: the grain put back,
     // not the grain the edits left.
     TotalMashGrainWeight(recipe);
-    RecalcSnapshotMash(recipe, mashState, spikes, live);
+    RecalcSnapshotMash(recipe, mashState, spikes, live, owner);
 }
 
 void KeepSessionPageOpening(CurrentRecipe& recipe, SessionPageOpening& opening)
@@ -147,13 +147,13 @@ void KeepSessionPageOpening(CurrentRecipe& recipe, SessionPageOpening& opening)
 }
 
 void RestoreSessionPageOpening(CurrentRecipe& recipe, const SessionPageOpening& opening, MashState& mashState,
-                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live)
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner)
 {
     recipe.simpleMash.doughInWater = opening.recipe.simpleMash.doughInWater;
     recipe.mash.doughInWater = opening.mashWater;
     recipe.mash.doughInGallons = opening.mashGallons;
     recipe.mashWaterRatio = opening.mashWaterRatio;
-    RestoreRecipeFromSnapshot(recipe, opening.recipe, mashState, spikes, live);
+    RestoreRecipeFromSnapshot(recipe, opening.recipe, mashState, spikes, live, owner);
 }
 
 bool RecipeUnchanged(const CurrentRecipe& recipe, RecipeSnapshot& snapshot, const LiveSettings& live)

@@ -7,15 +7,16 @@
 namespace kettrel {
 
 struct LiveSettings;
+class MashOwner;
 struct MashState;
 struct SimpleMashInfusionSpikes;
 
 // Makes the snapshot equal to the recipe and its step mash, after summing the
 // grain weight and recalculating the step mash and the simple mash's spikes
-// (for the simple mash's type and dough-in water and the total grain).
-// Called after a recipe or session is read or saved.
+// (for the simple mash's type and dough-in water and the total grain), as
+// `owner`'s mash. Called after a recipe or session is read or saved.
 void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
-                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
+                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner);
 
 // The same without the step mash and the step-mash flag, which keep the values
 // of the last TakeRecipeSnapshot. Called when the session's ingredient page opens.
@@ -26,7 +27,7 @@ void CopyRecipeToSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot);
 // recalculates the mash as TakeRecipeSnapshot does. Called when the session's ingredient page
 // is cancelled.
 void RestoreRecipeFromSnapshot(CurrentRecipe& recipe, const RecipeSnapshot& snapshot, MashState& mashState,
-                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner);
 
 // What the session's ingredient page puts back on Cancel: the recipe as the
 // page found it (the snapshot's fields, the simple mash with them), and the
@@ -48,7 +49,7 @@ void KeepSessionPageOpening(CurrentRecipe& recipe, SessionPageOpening& opening);
 // water. (The simple mash's rests, which the page never touches, keep what
 // the mash page gave them.)
 void RestoreSessionPageOpening(CurrentRecipe& recipe, const SessionPageOpening& opening, MashState& mashState,
-                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live);
+                               SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner);
 
 // True when the recipe equals the snapshot; the order of the entries within a
 // list does not count. Derived figures (OG, IBU), the efficiency method and the

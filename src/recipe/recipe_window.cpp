@@ -10,8 +10,9 @@
 #include <utility>
 
 #include "databases/pick_dialogs.h"
-#include "mash/step_mash_window.h"
+#include "mash/mash_state.h"
 #include "mash/simple_mash_window.h"
+#include "mash/step_mash_window.h"
 #include "shell/program_state.h"
 #include "model/file_dialogs.h"
 #include "model/water_usage.h"
@@ -117,7 +118,7 @@ private:
     void OpenSimpleMashPage() override
     {
         mashPageStep_ = false;
-        mashPage_ = CreateSimpleMashWindow(Context(), this, true, [this](bool ok) {
+        mashPage_ = CreateSimpleMashWindow(Context(), this, RecipeMashOwner(), true, [this](bool ok) {
             if (ok)
                 form_.MashPageNotice(kMashPageOkNotice, false);
             form_.MashPageNotice(kMashPageClosedNotice, false);

@@ -136,11 +136,12 @@ std::optional<SessionPage> SessionForm::PageOfButton(int ctrl)
 }
 
 SessionForm::SessionForm(const SessionFormParts& parts, Prompts& prompts, SessionWindowPorts& ports,
-                         const Clock& clock)
+                         MashOwner& mashOwner, const Clock& clock)
     : Form(parts.live, Frame{C::Exit, 0, C::Help, kHelpTopic, 0}),
       parts_(parts),
       prompts_(prompts),
       ports_(ports),
+      mashOwner_(mashOwner),
       clock_(clock)
 {
     AddText(TextField(C::HeadBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
@@ -229,8 +230,8 @@ void SessionForm::SettleMash()
     const SessionFormParts& s = parts_;
     TotalMashGrainWeight(s.recipe);
     LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
-    RecalcRecipeMash(s.recipe, s.mash, s.live);
-    TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.live);
+    RecalcRecipeMash(s.recipe, s.mash, s.live, mashOwner_);
+    TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.live, mashOwner_);
     TakeSessionSnapshot(s);
 }
 
@@ -421,7 +422,7 @@ bool SessionForm::SaveChangesFirst(const char* question, bool askMethod)
         TakeNames();
         // A save that did not happen (a cancelled dialog, a failed write)
         // stops the command: nothing is lost.
-        return SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0) == SessionSaveResult::Saved;
+        return SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0, mashOwner_) == SessionSaveResult::Saved;
     default:
         return true;
     }
@@ -432,7 +433,7 @@ void SessionForm::SaveCommand(bool saveAs)
     TakeNames();
     parts_.saveAs = saveAs ? 1 : 0;
     WarnSessionEfficiencyMethodOnSave(parts_.recipe, parts_.live, prompts_);
-    SaveSessionCommand(parts_, prompts_, saveAs);
+    SaveSessionCommand(parts_, prompts_, saveAs, mashOwner_);
 }
 
 void SessionForm::CloseAllPages()
@@ -563,8 +564,8 @@ FormUpdate SessionForm::PickRecipeCommand()
     // The recipe part is as read; the session part, with its new measured
     // OG, counts as changed.
     LoadSimpleMashWorkingCopy(recipe.simpleMash, s.mash, recipe.mash);
-    TakeRecipeSnapshot(recipe, s.recipeSnapshot, s.mash, s.session.spikes, live);
-    RecalcRecipeMash(recipe, s.mash, live);
+    TakeRecipeSnapshot(recipe, s.recipeSnapshot, s.mash, s.session.spikes, live, mashOwner_);
+    RecalcRecipeMash(recipe, s.mash, live, mashOwner_);
     WarnPickedRecipeEfficiencyMethod(recipe, live, prompts_);
     return u;
 }
@@ -600,7 +601,7 @@ FormUpdate SessionForm::FinalizeCommand()
     if (prompts_.Message(kFinalizeQuestion, kMessageCaption, MessageButtons::YesNo, MessageIcon::Question) !=
         MessageAnswer::Yes)
         return u;
-    if (FinalizeSessionInventory(parts_, prompts_)) {
+    if (FinalizeSessionInventory(parts_, mashOwner_, prompts_)) {
         prompts_.Message(kFinalizedText, kMessageCaption, MessageButtons::Ok, MessageIcon::Information);
         u.Enable(C::Finalize, false);
     }
@@ -621,7 +622,6 @@ FormUpdate SessionForm::PageCommand(SessionPage page)
     if (page == SessionPage::Mash) {
         TotalMashGrainWeight(s.recipe);
         LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
-        s.mash.mashOwnerIsRecipe = 0;
         mashPageStep_ = s.recipe.useStepMash != 0;
     } else if (page == SessionPage::Fermentation) {
         fermentationCopy_ = s.session.fermentation;
@@ -736,7 +736,7 @@ FormUpdate SessionForm::Close(int result)
         case MessageAnswer::Yes:
             TakeNames();
             // Unsaved work keeps the window open.
-            if (SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0) != SessionSaveResult::Saved) {
+            if (SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0, mashOwner_) != SessionSaveResult::Saved) {
                 parts_.shutdownAllowed = false;
                 return {};
             }

@@ -29,6 +29,7 @@
 namespace kettrel {
 
 class Clock;
+class MashOwner;
 class Prompts;
 struct CalendarDate;
 struct GrainBillValues;
@@ -178,7 +179,10 @@ public:
     static int ButtonOf(SessionPage page);
     static std::optional<SessionPage> PageOfButton(int ctrl);
 
-    SessionForm(const SessionFormParts& parts, Prompts& prompts, SessionWindowPorts& ports, const Clock& clock);
+    // `mashOwner` is the session as the owner of its mash, which the form's
+    // recalculations of the mash are for.
+    SessionForm(const SessionFormParts& parts, Prompts& prompts, SessionWindowPorts& ports, MashOwner& mashOwner,
+                const Clock& clock);
 
     bool PageOpen(SessionPage page) const { return pageOpen_[Index(page)]; }
     // The fermentation page's working copy of the session's record, made
@@ -245,6 +249,7 @@ private:
     const SessionFormParts parts_;
     Prompts& prompts_;
     SessionWindowPorts& ports_;
+    MashOwner& mashOwner_;
     const Clock& clock_;
     std::array<bool, kSessionPageCount> pageOpen_{};
     // The mash page is the step mash editor: the kind of mash when it opened.

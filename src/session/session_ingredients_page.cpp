@@ -36,12 +36,14 @@ using C = RecipeForm::Ctrl;
 class SessionIngredientsPage final : public ModelessFormDialog, private RecipeEditingPorts {
 public:
     SessionIngredientsPage(const WindowContext& context, QWidget* opener, SessionRecomputeNotices& notices,
-                           std::function<void(bool)> closed)
+                           MashOwner& mashOwner, std::function<void(bool)> closed)
         : ModelessFormDialog(context, opener, std::move(closed)),
           RecipeEditingPorts(*this, context.state, RecipeFormKind::SessionIngredients),
           state_(context.state),
           notices_(notices),
-          form_(RecipeDocumentPartsOf(context.state), context.prompts, *this, RecipeFormKind::SessionIngredients)
+          mashOwner_(mashOwner),
+          form_(RecipeDocumentPartsOf(context.state), context.prompts, *this, RecipeFormKind::SessionIngredients,
+                mashOwner)
     {
         Ui::BatchRecipeDialog().setupUi(this);
         setWindowFlag(Qt::WindowMinMaxButtonsHint);
@@ -73,12 +75,13 @@ private:
     void RecomputeSession() override { RecomputeSessionAfterEdit(SessionDocumentPartsOf(state_), notices_); }
     bool ScaleSession(float oldGallons, float newGallons) override
     {
-        return ScaleSessionToBatchSize(SessionDocumentPartsOf(state_), oldGallons, newGallons);
+        return ScaleSessionToBatchSize(SessionDocumentPartsOf(state_), oldGallons, newGallons, mashOwner_);
     }
     void RecomputeRestoredSession() override
     {
         kettrel::RecomputeRestoredSession(SessionDocumentPartsOf(state_), notices_);
     }
+    bool SessionMashPageOpen() const override { return notices_.MashPageOpen(); }
     // The session's extras and notes, and yeast and water windows.
     QPointer<QWidget>& PageWindow(RecipePage page)
     {
@@ -140,6 +143,7 @@ private:
 
     ProgramState& state_;
     SessionRecomputeNotices& notices_;
+    MashOwner& mashOwner_;
     RecipeForm form_;
     QPointer<QWidget> yeastWaterPage_;
     QPointer<QWidget> extrasPage_;
@@ -149,9 +153,10 @@ private:
 }  // namespace
 
 QWidget* CreateSessionIngredientsPage(const WindowContext& context, QWidget* opener,
-                                      SessionRecomputeNotices& notices, std::function<void(bool ok)> closed)
+                                      SessionRecomputeNotices& notices, MashOwner& mashOwner,
+                                      std::function<void(bool ok)> closed)
 {
-    return new SessionIngredientsPage(context, opener, notices, std::move(closed));
+    return new SessionIngredientsPage(context, opener, notices, mashOwner, std::move(closed));
 }
 
 void NotifySessionIngredientsPage(QWidget* page, int32_t notice)

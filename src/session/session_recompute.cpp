@@ -18,12 +18,21 @@ void FollowSessionMashWater(const SessionDocumentParts& parts, SessionWaterNotic
     notices.WaterNeededChanged();
 }
 
-void SessionMashWaterFollower::MashRecalculated()
+void SessionMashOwner::MashRecalculated()
 {
     FollowSessionMashWater(parts_, notices_);
 }
 
 namespace {
+
+// The session's mash recalculated by a recompute that brings the session's
+// water up to date itself once the mash stands (FollowSessionMash): told
+// there once, not here as well.
+class SessionMashFollowedAfter final : public MashOwner {
+public:
+    bool ForSession() const override { return true; }
+    void MashRecalculated() override {}
+};
 
 // The session's windows and water follow its mash as it now stands.
 void FollowSessionMash(const SessionDocumentParts& parts, SessionRecomputeNotices& notices)
@@ -37,18 +46,21 @@ void FollowSessionMash(const SessionDocumentParts& parts, SessionRecomputeNotice
 
 void RecomputeSessionAfterEdit(const SessionDocumentParts& parts, SessionRecomputeNotices& notices)
 {
-    RederiveMashWater(parts.recipe, parts.mash, parts.session.spikes, parts.live);
+    SessionMashFollowedAfter owner;
+    RederiveMashWater(parts.recipe, parts.mash, parts.session.spikes, parts.live, owner);
     FollowSessionMash(parts, notices);
 }
 
 void RecomputeRestoredSession(const SessionDocumentParts& parts, SessionRecomputeNotices& notices)
 {
     TotalMashGrainWeight(parts.recipe);
-    RecalcMashOfKind(parts.recipe, parts.mash, parts.session.spikes, parts.live);
+    SessionMashFollowedAfter owner;
+    RecalcMashOfKind(parts.recipe, parts.mash, parts.session.spikes, parts.live, owner);
     FollowSessionMash(parts, notices);
 }
 
-bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons, float newGallons)
+bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons, float newGallons,
+                             MashOwner& owner)
 {
     CurrentRecipe& recipe = parts.recipe;
     if (!ScaleRecipeToBatchSize(recipe, oldGallons, newGallons, parts.live))
@@ -59,7 +71,7 @@ bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons
         recipe.simpleMash.doughInWater = recipe.simpleMash.doughInWater * (newGallons / oldGallons);
     TotalGrainWeight(recipe);
     TotalMashGrainWeight(recipe);
-    RecalcRecipeMash(recipe, parts.mash, parts.live);
+    RecalcRecipeMash(recipe, parts.mash, parts.live, owner);
     ComputeSessionWater(parts);
     return true;
 }

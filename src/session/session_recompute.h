@@ -3,7 +3,7 @@
 // page: the mash water that follows the grain, the mash schedule worked out
 // again, the session's water-needed figures, and whether anything is left to
 // mash. Also the scaling of the whole recipe to a new batch size, and the
-// follow-up the session installs for a mash recalculated in a mash window.
+// session as the owner of its mash, whose water follows every recalculation.
 //
 // The windows that show the results are told through the notices below; a
 // page that is not open ignores what it is told.
@@ -35,6 +35,8 @@ public:
     // The recipe's water was picked (or put back): the session's water
     // profile page shows it as its target.
     virtual void RecipeWaterChanged() {}
+    // The session's mash page (simple or step) is open.
+    virtual bool MashPageOpen() const { return false; }
 };
 
 // After any change to the grains, the sizes, the recipe type, the boil time
@@ -48,11 +50,12 @@ void RecomputeSessionAfterEdit(const SessionDocumentParts& parts, SessionRecompu
 // Scales every grain weight, hop amount and extra amount by new / old (and
 // the wort size unless it follows the batch size), and the dough-in water of
 // the recipe's own simple mash when it has one; then the grain totals, the
-// step mash and the session's water figures from the recipe. False, with
-// nothing changed, when either size is 0. The page then refreshes its
-// gravity, bitterness, lists, colour and weights, and runs
+// step mash (for `owner`, the session) and the session's water figures from
+// the recipe. False, with nothing changed, when either size is 0. The page
+// then refreshes its gravity, bitterness, lists, colour and weights, and runs
 // RecomputeSessionAfterEdit.
-bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons, float newGallons);
+bool ScaleSessionToBatchSize(const SessionDocumentParts& parts, float oldGallons, float newGallons,
+                             MashOwner& owner);
 
 // After the ingredient page's Cancel put the recipe, its mash water and the
 // ratio back as they were when the page opened: as RecomputeSessionAfterEdit,
@@ -66,15 +69,16 @@ void RecomputeRestoredSession(const SessionDocumentParts& parts, SessionRecomput
 // the water-usage record, the water needed (no window), then the notices.
 void FollowSessionMashWater(const SessionDocumentParts& parts, SessionWaterNotices& notices);
 
-// The follow-up the session window installs in MashState.sessionWater while
-// it is open, so that a mash window's recalculation reaches the session's
-// water figures.
-class SessionMashWaterFollower final : public SessionMashWater {
+// The session as the owner of its mash: what the session window hands to
+// its mash windows and to the recalculations of its mash, so that each
+// reaches the session's water figures and the windows that show them.
+class SessionMashOwner final : public MashOwner {
 public:
-    SessionMashWaterFollower(const SessionDocumentParts& parts, SessionWaterNotices& notices)
+    SessionMashOwner(const SessionDocumentParts& parts, SessionWaterNotices& notices)
         : parts_(parts), notices_(notices)
     {
     }
+    bool ForSession() const override { return true; }
     void MashRecalculated() override;
 
 private:

@@ -123,10 +123,10 @@ void BringSessionWaterUpToDate(const SessionDocumentParts& parts)
 }
 
 // The session is what its file now holds: it counts as unchanged.
-void SessionWritten(const SessionDocumentParts& parts)
+void SessionWritten(const SessionDocumentParts& parts, MashOwner& owner)
 {
-    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, parts.session.spikes, parts.live);
-    RecalcRecipeMash(parts.recipe, parts.mash, parts.live);
+    TakeRecipeSnapshot(parts.recipe, parts.recipeSnapshot, parts.mash, parts.session.spikes, parts.live, owner);
+    RecalcRecipeMash(parts.recipe, parts.mash, parts.live, owner);
     TakeSessionSnapshot(parts);
 }
 
@@ -157,7 +157,8 @@ std::string DefaultSessionFileName(const CurrentRecipe& recipe, const CurrentSes
     return block.nameBeforeDate != 0 ? name + "_" + date : date + "_" + name;
 }
 
-SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs)
+SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs,
+                                     MashOwner& owner)
 {
     CurrentSession& session = parts.session;
     const std::string pathAtStart = session.filePath;
@@ -187,11 +188,11 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
-    SessionWritten(parts);
+    SessionWritten(parts, owner);
     return SessionSaveResult::Saved;
 }
 
-bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts, FileSteps& steps)
+bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owner, Prompts& prompts, FileSteps& steps)
 {
     const CurrentRecipe& recipe = parts.recipe;
     const std::string& folder = parts.folders.programFolder;
@@ -287,7 +288,7 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompt
     }
     // The file now holds the session as it is, so closing it asks nothing.
     if (writeSession)
-        SessionWritten(parts);
+        SessionWritten(parts, owner);
     if (outcome.result == FileSetResult::Unfinished)
         prompts.Message(kFinalizeUnfinishedText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
     return true;

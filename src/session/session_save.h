@@ -11,6 +11,7 @@
 
 namespace kettrel {
 
+class MashOwner;
 class Prompts;
 struct CurrentRecipe;
 struct CurrentSession;
@@ -44,9 +45,11 @@ enum class SessionSaveResult {
 // file gets the default name, refused when the recipe name holds a character
 // a file name cannot; Save of a session with a file writes it at once,
 // otherwise the session save dialog asks for the file. After a write the
-// recipe and session snapshots are taken, so the session counts as saved. A
-// cancelled dialog or a failed write leaves the file path as it was before.
-SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs);
+// recipe and session snapshots are taken, so the session counts as saved,
+// and the mash is worked out again for `owner` (the session). A cancelled
+// dialog or a failed write leaves the file path as it was before.
+SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs,
+                                     MashOwner& owner);
 
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,
@@ -64,7 +67,7 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
 // false. A kill part way leaves a record in the program folder by which the
 // next finalizing or start (CompleteInterruptedFinalizing) completes or
 // undoes the saves, never leaving some done. `steps` serves the tests.
-bool FinalizeSessionInventory(const SessionDocumentParts& parts, Prompts& prompts,
+bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owner, Prompts& prompts,
                               FileSteps& steps = SystemFileSteps());
 
 // The program folder's record of a finalizing whose files are being saved.

@@ -61,11 +61,9 @@ public:
         : FormDialog(WithoutOwner(context)),
           state_(context.state),
           closed_(std::move(closed)),
-          form_(SessionFormPartsOf(context.state), context.prompts, *this, clock),
-          mashWater_(SessionDocumentPartsOf(context.state), *this)
+          mashOwner_(SessionDocumentPartsOf(context.state), *this),
+          form_(SessionFormPartsOf(context.state), context.prompts, *this, mashOwner_, clock)
     {
-        // A recalculation in the session's mash pages updates its water.
-        state_.mash.sessionWater = &mashWater_;
         Ui::Batch1Dialog().setupUi(this);
         AddFileMenu();
         PaintControls(SessionForm::OtherControlColours());
@@ -81,8 +79,6 @@ public:
     }
     ~SessionWindow() override
     {
-        if (state_.mash.sessionWater == &mashWater_)
-            state_.mash.sessionWater = nullptr;
         // Windows the form no longer hears from.
         delete ingredientsPage_.data();
         delete fermentationPage_.data();
@@ -133,7 +129,7 @@ private:
     void OpenPage(SessionPage page, bool stepMash) override
     {
         if (page == SessionPage::Ingredients) {
-            ingredientsPage_ = CreateSessionIngredientsPage(Context(), this, *this, [this](bool) {
+            ingredientsPage_ = CreateSessionIngredientsPage(Context(), this, *this, mashOwner_, [this](bool) {
                 PageClosed(SessionPage::Ingredients, kSessionIngredientsClosedNotice);
             });
             ingredientsPage_->show();
@@ -175,12 +171,13 @@ private:
         mashPageStep_ = stepMash;
         if (stepMash) {
             stepMashPage_ = OpenSessionStepMashPage(
-                Context(), this, [this] { form_.MashPageNotice(kSessionMashOkNotice, true); }, ReadRunnings);
+                Context(), this, mashOwner_, [this] { form_.MashPageNotice(kSessionMashOkNotice, true); },
+                ReadRunnings);
             stepMashPage_->show();
             return;
         }
         simpleMashPage_ = CreateSimpleMashWindow(
-            Context(), this, true,
+            Context(), this, mashOwner_, true,
             [this](bool ok) {
                 if (ok)
                     form_.MashPageNotice(kSessionMashOkNotice, false);
@@ -296,11 +293,13 @@ private:
         }
     }
     void MashableGrainChanged(bool) override { Command(kSessionMashButtonsNotice); }
+    bool MashPageOpen() const override { return form_.PageOpen(SessionPage::Mash); }
 
     ProgramState& state_;
     std::function<void()> closed_;
+    // The session as the owner of its mash, for the form and the mash pages.
+    SessionMashOwner mashOwner_;
     SessionForm form_;
-    SessionMashWaterFollower mashWater_;
     QPointer<QWidget> ingredientsPage_;
     QPointer<QWidget> fermentationPage_;
     QPointer<FormDialog> efficiencyPage_;

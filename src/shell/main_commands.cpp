@@ -161,10 +161,11 @@ void SystemSettingsCommand(Context& c)
     c.host.RunModalDialog(MainModal::SystemSettings);
 }
 
-void HopPickCommand(Context& c, uint8_t mode, MainModal dialog)
+// The hop pick of a hop tool; the tool's dialog runner gives the pick its
+// mode.
+void HopPickCommand(Context& c, MainModal dialog)
 {
     PickDialogState& pick = c.parts.pickDialogs;
-    pick.hopPickMode = mode;
     pick.hopPickFormFilter = kPickFilterAll;
     pick.hopPickInStockOnly = 0;
     c.host.RunModalDialog(dialog);
@@ -225,10 +226,10 @@ void MainWindowCommand(const MainCommandParts& parts, Prompts& prompts, ContextH
         OpenSessionCommand(c);
         return;
     case kCmdHopAgeing:
-        HopPickCommand(c, kHopPickToHopAgeing, MainModal::HopAgeingPick);
+        HopPickCommand(c, MainModal::HopAgeingPick);
         return;
     case kCmdHopIbu:
-        HopPickCommand(c, kHopPickToIbuCalculator, MainModal::HopPick);
+        HopPickCommand(c, MainModal::HopPick);
         return;
     default:
         break;

@@ -55,7 +55,6 @@ protected:
         WriteTable(folder.File(kHopDatabaseFileName),
                    std::vector<HopRecord>{PickHop("Cascade", "US", 5.0f, kHopFormWhole, 1)});
         RegisterIbuCalculatorWindows(registry);
-        state.pickDialogs.hopPickMode = kHopPickToIbuCalculator;
     }
 
     TempFolder folder;

@@ -52,10 +52,12 @@ protected:
                                           PickHop("Magnum", "DE", 13.0f, kHopFormPellet, 1)});
     }
 
-    std::unique_ptr<PickListDialog> Open(PickKind kind, HopToolRunner runTool = {})
+    std::unique_ptr<PickListDialog> Open(PickKind kind, uint8_t hopPickMode = kHopPickToDocument,
+                                         HopToolRunner runTool = {})
     {
         const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
-        auto dialog = std::make_unique<PickListDialog>(kind, context, PickOpener::Recipe, std::move(runTool));
+        auto dialog =
+            std::make_unique<PickListDialog>(kind, context, PickOpener::Recipe, hopPickMode, std::move(runTool));
         dialog->show();
         return dialog;
     }
@@ -132,7 +134,6 @@ TEST_F(PickDialogTest, ADamagedDatabaseFileIsToldAsThePickOpens)
 {
     // Three hops promised, one there.
     CutDatabaseFile(folder.File(kHopDatabaseFileName), kHopRecordSize, 1);
-    state.pickDialogs.hopPickMode = 4;
     auto dialog = Open(PickKind::Hop);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text.substr(0, 23), "HOPS.DAT is incomplete:");
@@ -216,8 +217,7 @@ TEST_F(PickDialogTest, EveryHeadingStandsOverItsColumn)
 
 TEST_F(PickDialogTest, HopPickForARecipeEndsWithOneAndTheHop)
 {
-    state.pickDialogs.hopPickMode = kHopPickToDocument;
-    auto dialog = Open(PickKind::Hop);
+    auto dialog = Open(PickKind::Hop, kHopPickToDocument);
     EXPECT_EQ(Title(*dialog), "Hop Pick - All Hops");
     EXPECT_EQ(ControlText(dialog.get(), 1607), "Grams\nIn Stock");
     ASSERT_EQ(FirstFields(Lines(*dialog, 3202)), "Cascade Magnum Saaz ");
@@ -230,10 +230,9 @@ TEST_F(PickDialogTest, HopPickForARecipeEndsWithOneAndTheHop)
 
 TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
 {
-    state.pickDialogs.hopPickMode = kHopPickToHopAgeing;
     std::vector<std::string> toolSaw;
     QWidget* toolOwner = nullptr;
-    auto dialog = Open(PickKind::Hop, [&](HopPickTool tool, const HopRecord& hop, QWidget* over) {
+    auto dialog = Open(PickKind::Hop, kHopPickToHopAgeing, [&](HopPickTool tool, const HopRecord& hop, QWidget* over) {
         EXPECT_EQ(tool, HopPickTool::HopAgeing);
         toolOwner = over;
         toolSaw.push_back(std::string(TextOf(hop.name)));
@@ -255,7 +254,6 @@ TEST_F(PickDialogTest, HopAgeingPickOpensTheToolAndStaysOpenUntilCancel)
 
 TEST_F(PickDialogTest, HopCloseBoxPutsTheFiltersBackAndLeavesTheSortStateAlone)
 {
-    state.pickDialogs.hopPickMode = kHopPickToDocument;
     auto dialog = Open(PickKind::Hop);
     Click(dialog.get(), 1605);
     Click(dialog.get(), 1200);
@@ -414,7 +412,6 @@ TEST_F(PickDialogTest, ANameTypedAtOnceFindsItsLineAndItsBlanksPickNothing)
                                         PickStyle(10, "b", "American Ale", "American Amber Ale")});
 
     const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
-    state.pickDialogs.hopPickMode = kHopPickToDocument;
     struct Case {
         const char* what;
         int listId;

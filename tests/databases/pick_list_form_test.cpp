@@ -60,9 +60,8 @@ TEST_F(PickListFormTest, AFilterRefillsTheListAndTitlesIt)
 
 TEST_F(PickListFormTest, AHopToolPickStaysOpenOnTheLineAndADoubleClickPicksOnlyARecord)
 {
-    state.pickDialogs.hopPickMode = kHopPickToHopAgeing;
     std::vector<std::string> toolSaw;
-    PickListForm form(PickKind::Hop, PicksOf(state), prompts, window,
+    PickListForm form(PickKind::Hop, PicksOf(state), prompts, window, kHopPickToHopAgeing,
                       [&](HopPickTool tool, const HopRecord& hop) {
                           EXPECT_EQ(tool, HopPickTool::HopAgeing);
                           // The position is remembered before the tool opens.

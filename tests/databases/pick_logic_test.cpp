@@ -141,8 +141,7 @@ TEST_F(PickLogicTest, MissingDatabaseFileListsNothingAndPicksNothing)
     EXPECT_TRUE(outcome.ends);
     EXPECT_EQ(outcome.result, -1);
 
-    state.pickDialogs.hopPickMode = kHopPickToDocument;
-    HopPickList hops(PicksOf(state), prompts);
+    HopPickList hops(PicksOf(state), prompts, kHopPickToDocument);
     hops.Open();
     EXPECT_EQ(hops.RecordCount(), 0);
     const PickOutcome nothing = hops.Pick();
@@ -257,8 +256,7 @@ TEST(CompleteHopEntry, FillsWhatAnEarlierRunLeftEmptyAndAlwaysTakesTheAlpha)
 TEST_F(PickLogicTest, HopPickForARecipeEndsWithOneAndThePickedHop)
 {
     WriteHops();
-    state.pickDialogs.hopPickMode = kHopPickToDocument;
-    HopPickList pick(PicksOf(state), prompts);
+    HopPickList pick(PicksOf(state), prompts, kHopPickToDocument);
     pick.Open();
     EXPECT_EQ(pick.Title(), "Hop Pick - All Hops");
     ASSERT_EQ(FirstFields(pick.Lines()), "Cascade Magnum Saaz ");
@@ -281,9 +279,8 @@ TEST_F(PickLogicTest, HopPicksForTheToolsStayOpenUntilCancelWhichPutsTheFiltersB
     };
     for (const Mode m : {Mode{0, HopPickTool::HopAgeing}, Mode{1, HopPickTool::HopAgeing},
                          Mode{3, HopPickTool::IbuCalculator}, Mode{2, HopPickTool::None}}) {
-        state.pickDialogs.hopPickMode = m.mode;
         state.pickDialogs.hopPickFormFilter = 1;
-        HopPickList pick(PicksOf(state), prompts);
+        HopPickList pick(PicksOf(state), prompts, m.mode);
         pick.Open();
         pick.SetFilter(4);  // pellets: Cascade, Magnum
         EXPECT_EQ(pick.Title(), "Hop Pick - Pellet Hops");
@@ -306,7 +303,7 @@ TEST_F(PickLogicTest, HopCloseBoxPutsTheFiltersBackWithoutStoringTheSortState)
 {
     WriteHops();
     {
-        HopPickList pick(PicksOf(state), prompts);
+        HopPickList pick(PicksOf(state), prompts, kHopPickToHopAgeingToo);
         pick.Open();
         pick.ClickHeading(2);
         pick.SetFilter(2);
@@ -318,7 +315,7 @@ TEST_F(PickLogicTest, HopCloseBoxPutsTheFiltersBackWithoutStoringTheSortState)
     EXPECT_EQ(state.pickDialogs.hopPickInStockOnly, 0);
     EXPECT_FALSE(FileBytes(kHopPickSortStateFileName));
 
-    HopPickList pick(PicksOf(state), prompts);
+    HopPickList pick(PicksOf(state), prompts, kHopPickToHopAgeingToo);
     pick.Open();
     pick.ClickHeading(2);  // alpha
     EXPECT_EQ(pick.Cancel(), -1);

@@ -62,7 +62,6 @@ protected:
         live.spikeLineThickness = 2;
         live.spikeLineSolid = 1;
         SetText(recipe.name, "Pale Ale");
-        mash.mashOwnerIsRecipe = 1;
         mash.simpleMashWorkingCopy.mashType = SimpleMashType::MultiStep;
         mash.simpleMashWorkingCopy.saccharificationRest = {152, 60};
         recipe.mash.stepCount = 2;
@@ -74,7 +73,8 @@ protected:
 
     MashChartForm& Make(MashChartKind kind)
     {
-        form = std::make_unique<MashChartForm>(kind, MashChartSources{mash, recipe, spikes, fahrenheit, folders},
+        form = std::make_unique<MashChartForm>(kind,
+                                               MashChartSources{mash, recipe, spikes, fahrenheit, folders, forSession},
                                                live, prompts, ports);
         return *form;
     }
@@ -85,6 +85,8 @@ protected:
     SimpleMashInfusionSpikes spikes;
     uint8_t fahrenheit = 0;
     ProgramFolders folders;
+    // The chart is the session's mash, not the recipe's.
+    bool forSession = false;
     testing::ScriptedPrompts prompts;
     FakeChartPorts ports;
     std::unique_ptr<MashChartForm> form;
@@ -132,7 +134,7 @@ TEST_F(MashChartFormTest, TheRecipesSimpleChartOpensWithoutSpikesInTheWindowsLay
 
 TEST_F(MashChartFormTest, ASessionsSpikesWidenTheScaleAndEveryOptionRepaints)
 {
-    mash.mashOwnerIsRecipe = 0;
+    forSession = true;
     spikes.spikesOn = 1;
     live.fahrenheit = 0;
     FormDriver d(Make(MashChartKind::Simple));
@@ -175,7 +177,7 @@ TEST_F(MashChartFormTest, ASessionsSpikesWidenTheScaleAndEveryOptionRepaints)
 
 TEST_F(MashChartFormTest, TheStepChartOffersTheSpikesItsScheduleHas)
 {
-    mash.mashOwnerIsRecipe = 0;
+    forSession = true;
     mash.charts.options.showDecoctionSpikes = 1;
     FormDriver d(Make(MashChartKind::RecipeStep));
     EXPECT_EQ(form->PositionSlot(), kSlotBatchDetailMashGraphDialogSession);

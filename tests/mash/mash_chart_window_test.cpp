@@ -40,7 +40,6 @@ protected:
         DefaultSystemSettings(state.settingsBlock);
         ApplySystemSettings(SystemSettingsPartsOf(state), true);
         state.liveSettings.fahrenheit = 1;
-        state.mash.mashOwnerIsRecipe = 1;
         state.mash.simpleMashWorkingCopy.mashType = SimpleMashType::MultiStep;
         state.mash.simpleMashWorkingCopy.saccharificationRest = {152, 60};
         state.recipe.mash.stepCount = 2;
@@ -77,7 +76,7 @@ TEST_F(MashChartWindowTest, TheSimpleMashGraphOpensOncePaintsAndTellsThePageItCl
 {
     TempFolder folder;
     state.programFolder = folder.Path() + "/";
-    QPointer<QWidget> page = CreateSimpleMashWindow(context, nullptr, false, {});
+    QPointer<QWidget> page = CreateSimpleMashWindow(context, nullptr, RecipeMashOwner(), false, {});
     page->show();
     ASSERT_TRUE(IsControlEnabled(page, SimpleMashForm::Ctrl::RecipeGraph));
     Click(page, SimpleMashForm::Ctrl::RecipeGraph);
@@ -111,7 +110,7 @@ TEST_F(MashChartWindowTest, TheSimpleMashGraphOpensOncePaintsAndTellsThePageItCl
 
 TEST_F(MashChartWindowTest, ClosingTheStepChartLeavesTheSimpleChartPainting)
 {
-    QPointer<QWidget> simplePage = CreateSimpleMashWindow(context, nullptr, false, {});
+    QPointer<QWidget> simplePage = CreateSimpleMashWindow(context, nullptr, RecipeMashOwner(), false, {});
     simplePage->show();
     QPointer<StepMashPage> stepPage = OpenRecipeStepMashPage(context, nullptr, {});
     stepPage->show();

@@ -85,7 +85,6 @@ protected:
         m.doughInGallons = 3.0f;
         m.grainTemp = 80;
         m.thermalMass = 0.5f;
-        state->mashOwnerIsRecipe = 1;
         state->lastMashVolume = 7.0f;
     }
 
@@ -96,7 +95,7 @@ protected:
 
     std::vector<PrintedLine> PrintRecipe()
     {
-        EXPECT_TRUE(PrintRecipeMashDetails(print, printers, *recipe, *state, live));
+        EXPECT_TRUE(PrintRecipeMashDetails(print, printers, *recipe, *state, live, forSession));
         EXPECT_EQ(printers.recording.problems, std::vector<std::string>{});
         EXPECT_EQ(printers.Pages().size(), 1u);
         return Lines(printers.Pages().front());
@@ -105,6 +104,8 @@ protected:
     LiveSettings live = MashSettings();
     std::unique_ptr<CurrentRecipe> recipe = std::make_unique<CurrentRecipe>();
     std::unique_ptr<MashState> state = std::make_unique<MashState>();
+    // The schedule is the session's, not the recipe's.
+    bool forSession = false;
     RecordingPrinterChooser printers;
     PrintState print;
 };
@@ -236,7 +237,7 @@ TEST_F(MashDetailsPrintTest, AmericanProfessionalCountsGallonsAndBarrels)
     recipe->mash.doughInWater = 124.0f;
     recipe->mash.doughInGallons = 31.0f;
     AddStep(MashStep("Dough In", kMashHeatInfusion, 122, 122, 135, 1.2f, 124.0f));
-    state->mashOwnerIsRecipe = 0;
+    forSession = true;
     const std::vector<PrintedLine> lines = PrintRecipe();
     for (const char* start :
          {"Kettrel Brewing Session - Mash Details Printout", "Total Water Gal:\t 31.00\t- Before",
@@ -249,7 +250,7 @@ TEST_F(MashDetailsPrintTest, AmericanProfessionalCountsGallonsAndBarrels)
 TEST_F(MashDetailsPrintTest, ACancelledPrinterDialogPrintsAndChangesNothing)
 {
     printers.cancel = true;
-    EXPECT_FALSE(PrintRecipeMashDetails(print, printers, *recipe, *state, live));
+    EXPECT_FALSE(PrintRecipeMashDetails(print, printers, *recipe, *state, live, false));
     EXPECT_FALSE(PrintDesignerMashDetails(print, printers, *state, 1, 1, live));
     EXPECT_TRUE(printers.recording.documents.empty());
     EXPECT_EQ(state->lastMashVolume, 7.0f);
@@ -259,7 +260,7 @@ TEST_F(MashDetailsPrintTest, ALongScheduleGoesOnWithTheTitleOnTheNextPage)
 {
     for (int i = 0; i < kMaxMashSteps; ++i)
         AddStep(MashStep("Rest", kMashHeatDirect, 122, 122, 0));
-    ASSERT_TRUE(PrintRecipeMashDetails(print, printers, *recipe, *state, live));
+    ASSERT_TRUE(PrintRecipeMashDetails(print, printers, *recipe, *state, live, false));
     const std::vector<RecordedPage>& pages = printers.Pages();
     ASSERT_GE(pages.size(), 2u);
     EXPECT_EQ(Lines(pages[1]).front().text, "Kettrel Recipe - Mash Details Printout\tPage 2");

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the mash tests: live settings holding the mash defaults, and a
-// session water follow-up that counts how often the mash asks for it.
+// session as a mash owner that counts how often the mash asks it to follow.
 
 #include <cstdint>
 
@@ -42,8 +42,9 @@ inline MashStepRecord MashStep(const char* name, uint8_t heatType, int32_t start
     return s;
 }
 
-class CountingSessionWater : public SessionMashWater {
+class CountingSessionOwner final : public MashOwner {
 public:
+    bool ForSession() const override { return true; }
     void MashRecalculated() override { ++calls; }
     int calls = 0;
 };

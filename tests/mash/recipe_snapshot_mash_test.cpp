@@ -31,7 +31,6 @@ struct Fixture {
         recipe.mash.steps[0].stopTemp = 154;
         recipe.simpleMash.mashType = SimpleMashType::SingleStep;
         recipe.simpleMash.doughInWater = 8.0f;
-        mash.mashOwnerIsRecipe = 1;
         mash.simpleMashWorkingCopy.saccharificationRest = {152, 60};
         mash.simpleMashWorkingCopy.mashOut = {168, 10};
         spikes.spikeTemperatureF[3] = 200;
@@ -41,7 +40,7 @@ struct Fixture {
 TEST(RecipeSnapshotMash, TakingTheSnapshotRecalculatesBothMashes)
 {
     Fixture f;
-    TakeRecipeSnapshot(f.recipe, f.snapshot, f.mash, f.spikes, f.live);
+    TakeRecipeSnapshot(f.recipe, f.snapshot, f.mash, f.spikes, f.live, RecipeMashOwner());
 
     EXPECT_EQ(f.recipe.totalGrainWeight, 10.0f);
     EXPECT_EQ(f.recipe.mash.steps[0].heatTemp, 167);
@@ -56,12 +55,12 @@ TEST(RecipeSnapshotMash, TakingTheSnapshotRecalculatesBothMashes)
 TEST(RecipeSnapshotMash, RestoringRecalculatesWithTheRestoredGrain)
 {
     Fixture f;
-    TakeRecipeSnapshot(f.recipe, f.snapshot, f.mash, f.spikes, f.live);
+    TakeRecipeSnapshot(f.recipe, f.snapshot, f.mash, f.spikes, f.live, RecipeMashOwner());
     InsertGrainEntry(f.recipe, 1, testing::MakeGrain("Munich", "DE", 6.0f, 1.035f, 9.0f));
     f.recipe.simpleMash.doughInWater = 20.0f;  // the simple mash is not restored
     f.spikes.spikeQuarts[3] = 0.0f;
 
-    RestoreRecipeFromSnapshot(f.recipe, f.snapshot, f.mash, f.spikes, f.live);
+    RestoreRecipeFromSnapshot(f.recipe, f.snapshot, f.mash, f.spikes, f.live, RecipeMashOwner());
     EXPECT_EQ(f.recipe.totalGrainWeight, 10.0f);
     // 16 x (2 + 20) / 32 for the restored 10 lb in the recipe's 20 qt.
     EXPECT_EQ(f.spikes.spikeQuarts[3], 11.0f);

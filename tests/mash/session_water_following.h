@@ -1,8 +1,8 @@
 #pragma once
-// For the mash window tests of a session: the session's own follow-up of a
-// recalculated mash (its water-usage record and water needed), installed as
-// the session window installs it, with no other session window open to be
-// told. It is taken out again when this goes.
+// For the mash window tests of a session: the session as the owner of its
+// mash, made as the session window makes it (its water-usage record and
+// water needed follow every recalculation), with no other session window
+// open to be told.
 
 #include <cstdint>
 
@@ -12,16 +12,14 @@
 
 namespace kettrel::testing {
 
-class SessionWaterFollowing {
+class SessionWaterFollowing final : public MashOwner {
 public:
-    explicit SessionWaterFollowing(ProgramState& state)
-        : state_(state), follower_(SessionDocumentPartsOf(state), windows_)
-    {
-        state_.mash.sessionWater = &follower_;
-    }
-    ~SessionWaterFollowing() { state_.mash.sessionWater = nullptr; }
+    explicit SessionWaterFollowing(ProgramState& state) : owner_(SessionDocumentPartsOf(state), windows_) {}
     SessionWaterFollowing(const SessionWaterFollowing&) = delete;
     SessionWaterFollowing& operator=(const SessionWaterFollowing&) = delete;
+
+    bool ForSession() const override { return true; }
+    void MashRecalculated() override { owner_.MashRecalculated(); }
 
 private:
     class NoWindows final : public SessionWaterNotices {
@@ -30,9 +28,8 @@ private:
         void WaterNeededChanged() override {}
     };
 
-    ProgramState& state_;
     NoWindows windows_;
-    SessionMashWaterFollower follower_;
+    SessionMashOwner owner_;
 };
 
 }  // namespace kettrel::testing

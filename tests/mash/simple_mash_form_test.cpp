@@ -98,14 +98,14 @@ protected:
         recipe->simpleMash.doughInWater = 12.0f;
         recipe->mashWaterRatio = 1.2f;
         TotalMashGrainWeight(*recipe);
-        mash.mashOwnerIsRecipe = 1;
         LoadSimpleMashWorkingCopy(recipe->simpleMash, mash, recipe->mash);
     }
 
     SimpleMashForm& Form(bool revertAvailable = false)
     {
         form = std::make_unique<SimpleMashForm>(
-            SimpleMashDocument{*recipe, mash, spikes, runnings, wortPh}, live, ports, revertAvailable);
+            SimpleMashDocument{*recipe, mash, spikes, runnings, wortPh, RecipeMashOwner()}, live, ports,
+            revertAvailable);
         return *form;
     }
 
@@ -345,8 +345,6 @@ protected:
         s.recipe.mashWaterRatio = 0.0f;
         s.session.spikes.spikeTemperatureF = {200, 0, 200, 0};
         TotalMashGrainWeight(s.recipe);
-        s.mash.sessionWater = &water;
-        s.mash.mashOwnerIsRecipe = 0;
         LoadSimpleMashWorkingCopy(r, s.mash, s.recipe.mash);
     }
 
@@ -354,13 +352,16 @@ protected:
     {
         ProgramState& s = *state;
         form = std::make_unique<SimpleMashForm>(
-            SimpleMashDocument{s.recipe, s.mash, s.session.spikes, s.session.runningsStoppedAt, s.session.wortPh},
+            SimpleMashDocument{s.recipe, s.mash, s.session.spikes, s.session.runningsStoppedAt, s.session.wortPh,
+                               *owner},
             s.liveSettings, ports, false);
         return *form;
     }
 
     std::unique_ptr<ProgramState> state = std::make_unique<ProgramState>();
-    testing::CountingSessionWater water;
+    testing::CountingSessionOwner water;
+    // The session the window works for: by default one that counts.
+    MashOwner* owner = &water;
     FakeMashPorts ports;
     std::unique_ptr<SimpleMashForm> form;
 };
@@ -579,6 +580,7 @@ TEST_F(SessionSpikesTest, EveryInputWorksTheSpikesOutAgain)
         MakeSession();
         MakeSpikes();
         testing::SessionWaterFollowing following(*state);
+        owner = &following;
         FormDriver d(Form());
         EXPECT_EQ(d.Text(C::SpikeAmount4), " 21.48");
         EXPECT_EQ(d.Text(C::MashVolume), "13.06");

@@ -13,7 +13,7 @@
 namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
-using testing::CountingSessionWater;
+using testing::CountingSessionOwner;
 using testing::MashSettings;
 
 // The worked example: a multi-step mash of 10 lb in 10 qt with an acid rest
@@ -21,7 +21,6 @@ using testing::MashSettings;
 MashState ExampleState()
 {
     MashState state;
-    state.mashOwnerIsRecipe = 1;
     SimpleMashSchedule& s = state.simpleMashWorkingCopy;
     s.mashType = SimpleMashType::MultiStep;
     s.acidRest = {104, 15};
@@ -44,7 +43,8 @@ TEST(RecalcSimpleMashInfusions, EachSpikeStartsFromTheLastRestInUse)
     SimpleMashInfusionSpikes spikes = Spikes({200, 0, 200, 0});
     spikes.spikeQuarts = {9, 9, 9, 9};
     const SimpleMashInfusionResult result =
-        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, MashSettings());
+        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f,
+                                  MashSettings(), RecipeMashOwner());
 
     // 18 x (2 + 10) / 78; then from the protein rest, the intermediate being
     // out of use, in the water the first spike added: 30 x (2 + 12.77) / 48.
@@ -95,7 +95,7 @@ TEST(RecalcSimpleMashInfusions, WhichSpikesExist)
         SimpleMashInfusionSpikes spikes = Spikes(c.temperatures);
         spikes.spikeQuarts = {7, 7, 7, 7};
         const SimpleMashInfusionResult result =
-            RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, live);
+            RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, live, RecipeMashOwner());
         float water = 10.0f;
         for (std::size_t i = 0; i < 4; ++i) {
             EXPECT_EQ(spikes.spikeQuarts[i] > 0.0f, c.computed[i]) << c.what << " spike " << i + 1;
@@ -110,7 +110,7 @@ TEST(RecalcSimpleMashInfusions, WhichSpikesExist)
     state.simpleMashWorkingCopy.intermediateRest = {140, 15};
     SimpleMashInfusionSpikes spikes = Spikes({0, 200, 0, 0});
     const SimpleMashInfusionResult result =
-        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, live);
+        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, live, RecipeMashOwner());
     EXPECT_FLOAT_EQ(spikes.spikeQuarts[1], 3.6f);
     EXPECT_EQ(result.mashWaterQuarts, 10.0f + spikes.spikeQuarts[1]);
 }
@@ -120,7 +120,8 @@ TEST(RecalcSimpleMashInfusions, WaterNotHotterThanTheRestAddsNothing)
     for (const int32_t spike : {122, 110, 1}) {
         MashState state = ExampleState();
         SimpleMashInfusionSpikes spikes = Spikes({spike, 0, 0, 0});
-        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, MashSettings());
+        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f,
+                                  MashSettings(), RecipeMashOwner());
         EXPECT_EQ(spikes.spikeQuarts[0], 0.0f) << spike;
     }
 }
@@ -133,7 +134,8 @@ TEST(RecalcSimpleMashInfusions, SingleStepHasOnlyTheMashOutSpike)
     SimpleMashInfusionSpikes spikes = Spikes({200, 200, 200, 200});
     spikes.spikeQuarts = {1.5f, 2.5f, 3.5f, 9.0f};
     const SimpleMashInfusionResult result =
-        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::SingleStep, 10.0f, 10.0f, MashSettings());
+        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::SingleStep, 10.0f, 10.0f,
+                                  MashSettings(), RecipeMashOwner());
 
     // From saccharification in the dough-in water alone: 16 x 12 / 32.
     EXPECT_EQ(spikes.spikeQuarts[3], 6.0f);
@@ -145,11 +147,13 @@ TEST(RecalcSimpleMashInfusions, SingleStepHasOnlyTheMashOutSpike)
 
     // Without mash-out, or without its water temperature, no spike.
     state.simpleMashWorkingCopy.mashOut = {168, 0};
-    RecalcSimpleMashInfusions(state, spikes, SimpleMashType::SingleStep, 10.0f, 10.0f, MashSettings());
+    RecalcSimpleMashInfusions(state, spikes, SimpleMashType::SingleStep, 10.0f, 10.0f,
+                              MashSettings(), RecipeMashOwner());
     EXPECT_EQ(spikes.spikeQuarts[3], 0.0f);
     state.simpleMashWorkingCopy.mashOut = {168, 10};
     spikes.spikeTemperatureF[3] = 0;
-    RecalcSimpleMashInfusions(state, spikes, SimpleMashType::SingleStep, 10.0f, 10.0f, MashSettings());
+    RecalcSimpleMashInfusions(state, spikes, SimpleMashType::SingleStep, 10.0f, 10.0f,
+                              MashSettings(), RecipeMashOwner());
     EXPECT_EQ(spikes.spikeQuarts[3], 0.0f);
 }
 
@@ -169,15 +173,14 @@ TEST(RecalcSimpleMashInfusions, TheVolumeFollowsTheOwnerAndTheHeating)
     };
     for (const Case& c : cases) {
         MashState state = ExampleState();
-        state.mashOwnerIsRecipe = c.ownerIsRecipe;
-        CountingSessionWater water;
-        state.sessionWater = &water;
+        CountingSessionOwner session;
+        MashOwner& owner = c.ownerIsRecipe != 0 ? RecipeMashOwner() : session;
         SimpleMashInfusionSpikes spikes = Spikes({200, 0, 200, 0}, c.spikesOn);
         const SimpleMashInfusionResult result =
-            RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, live);
+            RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 10.0f, live, owner);
         EXPECT_NEAR(result.mashVolumeGallons, c.volume, 1e-5) << c.what;
         EXPECT_EQ(state.lastMashVolume, result.mashVolumeGallons) << c.what;
-        EXPECT_EQ(water.calls, c.sessionCalls) << c.what;
+        EXPECT_EQ(session.calls, c.sessionCalls) << c.what;
         EXPECT_NEAR(spikes.spikeQuarts[2], 9.23077f, 1e-5) << c.what;  // computed whether on or not
     }
 
@@ -186,7 +189,7 @@ TEST(RecalcSimpleMashInfusions, TheVolumeFollowsTheOwnerAndTheHeating)
     state.lastMashVolume = 4.0f;
     SimpleMashInfusionSpikes spikes = Spikes({200, 0, 0, 0});
     const SimpleMashInfusionResult result =
-        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 0.0f, live);
+        RecalcSimpleMashInfusions(state, spikes, SimpleMashType::MultiStep, 10.0f, 0.0f, live, RecipeMashOwner());
     EXPECT_FLOAT_EQ(spikes.spikeQuarts[0], 18.0f * 10 / 78);
     EXPECT_EQ(result.mashVolumeGallons, 0.0f);
     EXPECT_EQ(state.lastMashVolume, 0.0f);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
+#include "mash/session_water_following.h"
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
 #include "mash/simple_mash_window.h"
@@ -112,11 +113,12 @@ TEST_F(SimpleMashWindowTest, TheSessionsPageRunsTheStrikeWaterCalculator)
     state.recipe.mashWaterRatio = 0.0f;
     state.recipe.mash.grainTemp = 70;
     TotalMashGrainWeight(state.recipe);
-    state.mash.mashOwnerIsRecipe = 0;
     LoadSimpleMashWorkingCopy(state.recipe.simpleMash, state.mash, state.recipe.mash);
     const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
     bool committed = false;
-    QPointer<QWidget> page = CreateSimpleMashWindow(context, nullptr, false, [&](bool ok) { committed = ok; });
+    testing::SessionWaterFollowing session(state);
+    QPointer<QWidget> page =
+        CreateSimpleMashWindow(context, nullptr, session, false, [&](bool ok) { committed = ok; });
     page->show();
     EXPECT_EQ(page->windowTitle(), "Brewing Session - Simple Mash Schedule and Infusion Specifics");
     for (const int ctrl : {M::Direct, M::Infusion, M::DoughInTemp, M::DoughInMinutes, M::Runnings, M::RunningsPlato,

@@ -172,7 +172,6 @@ TEST_F(StepMashFormTest, OpensWithTheScheduleWorkedOut)
     StepMashForm form = MakeForm();
     FormDriver d(form);
     EXPECT_EQ(d.Title(), StepMashForm::kRecipeTitle);
-    EXPECT_EQ(state->mash.mashOwnerIsRecipe, 1);
     EXPECT_EQ(d.Text(C::Name), "House schedule");
     EXPECT_EQ(d.Text(C::Grain), " 10.00");
     EXPECT_EQ(d.Text(C::WaterQuarts), "12.50");
@@ -530,7 +529,9 @@ TEST_F(StepMashFormTest, PrintPrintsTheScheduleDetails)
     form.Print(state->printState, cancelled);
     EXPECT_TRUE(cancelled.recording.documents.empty());
 
-    StepMashForm session = MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh});
+    testing::CountingSessionOwner sessionOwner;
+    StepMashForm session =
+        MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, sessionOwner});
     FormDriver s(session);
     EXPECT_TRUE(s.Enabled(C::Print));
     testing::RecordingPrinterChooser sessionPrinters;
@@ -543,12 +544,12 @@ TEST_F(StepMashFormTest, TheSessionEditorsRefractometerReadsTheRunnings)
 {
     NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
                state->liveSettings);
-    testing::CountingSessionWater water;
-    state->mash.sessionWater = &water;
+    testing::CountingSessionOwner water;
     ports.refractometer = true;
     ports.runnings = &state->session.runningsStoppedAt;
     ports.reading = 1.0425f;
-    StepMashForm form = MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh});
+    StepMashForm form =
+        MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, water});
     FormDriver d(form);
     EXPECT_TRUE(d.Enabled(C::Refractometer));
     d.Click(C::Refractometer);
@@ -567,13 +568,12 @@ TEST_F(StepMashFormTest, SessionEditorOnANewSession)
     r.grains[0] = testing::MakeGrain("Pale", "US", 10.0f);
     r.grainCount = 1;
     r.useStepMash = 1;
-    testing::CountingSessionWater water;
-    state->mash.sessionWater = &water;
+    testing::CountingSessionOwner water;
 
-    StepMashForm form = MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh});
+    StepMashForm form =
+        MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, water});
     FormDriver d(form);
     EXPECT_EQ(d.Title(), StepMashForm::kSessionTitle);
-    EXPECT_EQ(state->mash.mashOwnerIsRecipe, 0);
     EXPECT_EQ(d.Text(C::WortPh), "5.50");
     EXPECT_EQ(d.Text(C::Ratio), Format("%2.2f", static_cast<double>(r.mashWaterRatio)));
     EXPECT_TRUE(d.Enabled(C::HydroCalc));
@@ -734,7 +734,7 @@ TEST_F(StepMashFollowTest, EveryInputWorksTheScheduleOutAgain)
             if (session)
                 following.emplace(s);
             StepMashForm form =
-                session ? MakeForm(StepMashSessionValues{s.session.runningsStoppedAt, s.session.wortPh})
+                session ? MakeForm(StepMashSessionValues{s.session.runningsStoppedAt, s.session.wortPh, *following})
                         : MakeForm();
             FormDriver d(form);
             d.SelectRow(C::Steps, c.step);

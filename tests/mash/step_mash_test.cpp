@@ -23,7 +23,7 @@ namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ByteLayout;
-using testing::CountingSessionWater;
+using testing::CountingSessionOwner;
 using testing::MashSettings;
 using testing::MashStep;
 using testing::EncodeToBytes;
@@ -76,7 +76,7 @@ TEST(RecalcRecipeMash, DerivesEveryComputedFigureOfTheSchedule)
         MashStep("No heat", kMashHeatInfusion, 175, 175, 175, 0.0f, 3.0f),
     });
     MashState state;
-    const std::optional<float> volume = RecalcRecipeMash(r, state, live);
+    const std::optional<float> volume = RecalcRecipeMash(r, state, live, RecipeMashOwner());
     const auto& s = r.mash.steps;
 
     EXPECT_EQ(s[0].heatTemp, 167);  // strike for 1.25 qt/lb, grain at 70 F
@@ -110,8 +110,8 @@ TEST(RecalcRecipeMash, RatiosFollowTheFluidUnitButTheArithmeticDoesNot)
     CurrentRecipe us = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 0), MashStep("Infuse", 0, 168, 168, 200)});
     CurrentRecipe metric = us;
     MashState state;
-    RecalcRecipeMash(us, state, MashSettings(1));
-    RecalcRecipeMash(metric, state, MashSettings(0));
+    RecalcRecipeMash(us, state, MashSettings(1), RecipeMashOwner());
+    RecalcRecipeMash(metric, state, MashSettings(0), RecipeMashOwner());
 
     EXPECT_EQ(metric.mash.steps[0].heatTemp, us.mash.steps[0].heatTemp);
     EXPECT_EQ(metric.mash.steps[1].amount, us.mash.steps[1].amount);
@@ -140,7 +140,7 @@ TEST(RecalcRecipeMash, WithoutWaterOrGrainThereIsNoStrikeOrVolume)
         r.mash.doughInGallons = c.gallons;
         MashState state;
         state.lastMashVolume = 4.5f;
-        EXPECT_FALSE(RecalcRecipeMash(r, state, live)) << c.what;
+        EXPECT_FALSE(RecalcRecipeMash(r, state, live, RecipeMashOwner())) << c.what;
         EXPECT_EQ(state.lastMashVolume, 4.5f) << c.what;  // kept
         EXPECT_EQ(r.mash.steps[0].heatTemp, c.strike) << c.what;
         EXPECT_EQ(r.mash.steps[0].ratio, 0.0f) << c.what;
@@ -174,7 +174,7 @@ TEST(RecalcRecipeMash, AStrikeNoFieldTakesIsNoneAndReadsBackAsStored)
         r.simpleMash.mashType = SimpleMashType::SingleStep;
         r.mash.thermalMass = c.thermalMass;
         MashState state;
-        RecalcRecipeMash(r, state, live);
+        RecalcRecipeMash(r, state, live, RecipeMashOwner());
         EXPECT_EQ(r.mash.steps[0].heatTemp, c.strike);
         const std::vector<uint8_t> written = EncodeRecipeFile(r);
         auto read = std::make_unique<CurrentRecipe>();
@@ -215,16 +215,16 @@ TEST(RecalcRecipeMash, StepCountsBeyondTheSlotsStayInsideThem)
     CurrentRecipe all = r;
     all.mash.stepCount = 50;
     MashState state;
-    RecalcRecipeMash(all, state, live);
+    RecalcRecipeMash(all, state, live, RecipeMashOwner());
 
     r.mash.stepCount = std::numeric_limits<int32_t>::max();  // only a damaged file holds this
-    RecalcRecipeMash(r, state, live);
+    RecalcRecipeMash(r, state, live, RecipeMashOwner());
     for (std::size_t i = 0; i < kMaxMashSteps; ++i)
         EXPECT_EQ(r.mash.steps[i].amount, all.mash.steps[i].amount) << i;
 
     CurrentRecipe none = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 190, 7.0f, 7.0f)});
     none.mash.stepCount = -3;
-    EXPECT_TRUE(RecalcRecipeMash(none, state, live));  // the volume alone
+    EXPECT_TRUE(RecalcRecipeMash(none, state, live, RecipeMashOwner()));  // the volume alone
     EXPECT_EQ(none.mash.steps[0].amount, 7.0f);
     EXPECT_EQ(none.mash.steps[0].heatTemp, 190);
 }
@@ -233,22 +233,16 @@ TEST(RecalcRecipeMash, TheSessionsWaterFollowsOnlyWhenTheMashIsTheSessions)
 {
     const LiveSettings live = MashSettings();
     CurrentRecipe r = RecipeWithSteps({MashStep("Dough in", 0, 154, 154, 0)});
-    CountingSessionWater water;
+    CountingSessionOwner session;
     MashState state;
-    state.sessionWater = &water;
 
-    state.mashOwnerIsRecipe = 1;
-    RecalcRecipeMash(r, state, live);
-    EXPECT_EQ(water.calls, 0);
+    RecalcRecipeMash(r, state, live, RecipeMashOwner());
+    EXPECT_EQ(session.calls, 0);
 
-    state.mashOwnerIsRecipe = 0;
-    RecalcRecipeMash(r, state, live);
-    EXPECT_EQ(water.calls, 1);
+    RecalcRecipeMash(r, state, live, session);
+    EXPECT_EQ(session.calls, 1);
     RecalcDesignerMash(state.designerMash, 1, state, live);
-    EXPECT_EQ(water.calls, 1);  // the designer's schedule is nobody's
-
-    state.sessionWater = nullptr;  // no session yet: nothing to follow
-    RecalcRecipeMash(r, state, live);
+    EXPECT_EQ(session.calls, 1);  // the designer's schedule is nobody's
 }
 
 TEST(RecalcDesignerMash, UsesItsOwnGrainWaterAndUnits)

@@ -110,7 +110,8 @@ TEST_F(StepMashWindowTest, TheSessionTemplateShowsTheRunnings)
     state.recipe.grainCount = 1;
     int closed = 0;
     const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
-    QPointer<StepMashPage> page = OpenSessionStepMashPage(context, nullptr, [&closed] { ++closed; });
+    testing::CountingSessionOwner session;
+    QPointer<StepMashPage> page = OpenSessionStepMashPage(context, nullptr, session, [&closed] { ++closed; });
     page->show();
     EXPECT_EQ(page->windowTitle(), StepMashForm::kSessionTitle);
     for (const int ctrl : {S::RunningsSg, S::RunningsPlato, S::WortPh, S::HydroCalc, S::Refractometer})
@@ -155,7 +156,8 @@ TEST_F(StepMashWindowTest, HeadingsStandOverTheirColumnsInEveryStepWindow)
     Click(editor, S::Cancel);
     delete recipeWindow.data();
 
-    QPointer<StepMashPage> session = OpenSessionStepMashPage(context, nullptr, {});
+    testing::CountingSessionOwner sessionOwner;
+    QPointer<StepMashPage> session = OpenSessionStepMashPage(context, nullptr, sessionOwner, {});
     session->show();
     ExpectHeadingsOverColumns(session, FindControl<TabListBox>(session, S::Steps), StepHeadings(session),
                               "session editor");

@@ -29,14 +29,14 @@ void TakeSnapshot(CurrentRecipe& r, RecipeSnapshot& snapshot)
 {
     MashState mash;
     SimpleMashInfusionSpikes spikes;
-    TakeRecipeSnapshot(r, snapshot, mash, spikes, LiveSettings{});
+    TakeRecipeSnapshot(r, snapshot, mash, spikes, LiveSettings{}, RecipeMashOwner());
 }
 
 void RestoreSnapshot(CurrentRecipe& r, const RecipeSnapshot& snapshot)
 {
     MashState mash;
     SimpleMashInfusionSpikes spikes;
-    RestoreRecipeFromSnapshot(r, snapshot, mash, spikes, LiveSettings{});
+    RestoreRecipeFromSnapshot(r, snapshot, mash, spikes, LiveSettings{}, RecipeMashOwner());
 }
 
 // A filled-in recipe, entries deliberately not in canonical order.

@@ -120,7 +120,6 @@ TEST_F(HopAgeingDialogTest, TheMainWindowsCommandAgesEachHopPickedUntilThePickIs
     CapturingRegistry registry;
     RegisterHopAgeingWindows(registry);
     ASSERT_TRUE(registry.runner);
-    state.pickDialogs.hopPickMode = kHopPickToHopAgeing;
     ExpectModal([](QWidget* pick) {
         ExpectModal([](QWidget* ageing) {
             EXPECT_EQ(ControlText(ageing, C::Name), "Magnum");

@@ -820,31 +820,31 @@ TEST_F(RecipeFormTest, MashWaterFollowsTheGrainByItsRatio)
     CurrentRecipe& r = s.recipe;
     InsertGrainEntry(r, 0, MakeGrain("Pale Malt", "UK", 10.0f));
     r.mashWaterRatio = 1.5f;
-    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings, RecipeMashOwner());
     EXPECT_EQ(r.mash.doughInWater, 15.0f);
     EXPECT_EQ(r.mash.doughInGallons, 3.75f);
     r.grains[0].weight = 20.0f;
-    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings, RecipeMashOwner());
     EXPECT_EQ(r.mash.doughInWater, 30.0f);
 
     // Without a ratio the water stays and gives the ratio.
     r.mashWaterRatio = 0.0f;
     r.grains[0].weight = 10.0f;
-    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings, RecipeMashOwner());
     EXPECT_EQ(r.mash.doughInWater, 30.0f);
     EXPECT_EQ(r.mashWaterRatio, 3.0f);
 
     // The step mash keeps its gallons with the water.
     r.useStepMash = 1;
     r.grains[0].weight = 5.0f;
-    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings, RecipeMashOwner());
     EXPECT_EQ(r.mash.doughInWater, 15.0f);
     EXPECT_EQ(r.mash.doughInGallons, 3.75f);
 
     // No grain, no ratio.
     r.mashWaterRatio = 0.0f;
     r.grains[0].weight = 0.0f;
-    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings);
+    RederiveMashWater(r, s.mash, s.session.spikes, s.liveSettings, RecipeMashOwner());
     EXPECT_EQ(r.mashWaterRatio, 0.0f);
 }
 
@@ -1322,7 +1322,6 @@ TEST_F(RecipeFormTest, MashScheduleOpensTheSimplePageOnceAndOkCommitsTheWorkingC
     d.Click(C::MashSchedule);
     d.Click(C::MashSchedule);
     EXPECT_EQ(ports.windowCalls, (std::vector<std::string>{"open simple mash", "show mash"}));
-    EXPECT_EQ(s.mash.mashOwnerIsRecipe, 1);
     EXPECT_EQ(s.recipe.mashedGrainWeight, 9.0f);  // the extract is not mashed
 
     // The page's edits reach the recipe only with its OK.

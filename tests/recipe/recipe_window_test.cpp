@@ -269,7 +269,6 @@ TEST_F(RecipeWindowTest, ADoubleClickEditsTheLineAndNewPicksFromTheDatabase)
     });
     Click(window, C::HopNew);
     EXPECT_EQ(PendingModals(), 0);
-    EXPECT_EQ(state.pickDialogs.hopPickMode, kHopPickToDocument);
     ASSERT_EQ(r.hopCount, 1);
     EXPECT_EQ(TextOf(r.hops[0].hop.name), "Magnum");
     auto* hops = FindControl<TabListBox>(window, C::HopList);

@@ -366,8 +366,7 @@ std::vector<NamedPrintout> MashDetails()
             r->mash.grainTemp = 68;
             r->mash.thermalMass = 0.3f;
             StepsOfEveryHeat(r->mash);
-            state->mashOwnerIsRecipe = ownerIsRecipe;
-            PrintRecipeMashDetails(p, o, *r, *state, American());
+            PrintRecipeMashDetails(p, o, *r, *state, American(), ownerIsRecipe == 0);
         };
     };
     auto designer = [](PrintState& p, PrinterChooser& o) {

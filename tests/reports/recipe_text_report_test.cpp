@@ -135,7 +135,7 @@ TEST_F(RecipeTextReportTest, MetricInfusionRatiosReadAsTheStepEditorShowsThem)
     RecipeReportFixture f = testing::MetricProStepMash();
     TotalMashGrainWeight(f.recipe);
     MashState mash;
-    RecalcRecipeMash(f.recipe, mash, f.live);
+    RecalcRecipeMash(f.recipe, mash, f.live, RecipeMashOwner());
     const std::string text = ToFile(f);
     for (const int step : {0, 3}) {
         const MashStepRecord& record = f.recipe.mash.steps[step];

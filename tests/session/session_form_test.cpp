@@ -16,6 +16,7 @@
 
 #include "base/byte_codec.h"
 #include "base/file_io.h"
+#include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
@@ -138,7 +139,7 @@ protected:
 
     FormDriver& Start()
     {
-        form = std::make_unique<SessionForm>(SessionFormPartsOf(*state), prompts, ports, clock);
+        form = std::make_unique<SessionForm>(SessionFormPartsOf(*state), prompts, ports, mashOwner, clock);
         ports.form = form.get();
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
@@ -182,6 +183,8 @@ protected:
     ScriptedPrompts prompts;
     FakeClock clock;
     FakeSessionPorts ports;
+    // The session as the owner of its mash.
+    testing::CountingSessionOwner mashOwner;
     std::unique_ptr<SessionForm> form;
     std::unique_ptr<FormDriver> driver;
 };
@@ -654,7 +657,6 @@ TEST_F(SessionWindowForm, TheMashPageOpensOnceAndKeepsOrDropsItsChanges)
     d.Click(C::MashSchedule);
     EXPECT_EQ(ports.calls, (std::vector<std::string>{"open mash simple", "show mash"}));
     EXPECT_TRUE(form->PageOpen(SessionPage::Mash));
-    EXPECT_EQ(state->mash.mashOwnerIsRecipe, 0);
 
     // Cancelled: the session's mash stays as it was.
     state->mash.simpleMashWorkingCopy.saccharificationRest.temperatureF = 152;

@@ -15,6 +15,7 @@
 
 #include "base/byte_codec.h"
 #include "base/file_io.h"
+#include "mash/mash_test_support.h"
 #include "mash/simple_mash.h"
 #include "mash/step_mash.h"
 #include "model/current_recipe.h"
@@ -98,7 +99,9 @@ protected:
         r.documentOpenedFromFile = 1;
         SettleMash();
         ports.recomputeSession = [this] { RecomputeSessionAfterEdit(SessionDocumentPartsOf(*state), notices); };
-        ports.scaleSession = [this](float from, float to) { return ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), from, to); };
+        ports.scaleSession = [this](float from, float to) {
+            return ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), from, to, mashOwner);
+        };
         ports.recomputeRestoredSession = [this] { RecomputeRestoredSession(SessionDocumentPartsOf(*state), notices); };
     }
 
@@ -109,14 +112,15 @@ protected:
         ProgramState& s = *state;
         TotalMashGrainWeight(s.recipe);
         LoadSimpleMashWorkingCopy(s.recipe.simpleMash, s.mash, s.recipe.mash);
-        RecalcRecipeMash(s.recipe, s.mash, s.liveSettings);
-        TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings);
+        RecalcRecipeMash(s.recipe, s.mash, s.liveSettings, mashOwner);
+        TakeRecipeSnapshot(s.recipe, s.recipeSnapshot, s.mash, s.session.spikes, s.liveSettings, mashOwner);
         TakeSessionSnapshot(SessionDocumentPartsOf(s));
     }
 
     FormDriver& Open()
     {
-        form = std::make_unique<RecipeForm>(PartsOf(*state), prompts, ports, RecipeFormKind::SessionIngredients);
+        form = std::make_unique<RecipeForm>(PartsOf(*state), prompts, ports, RecipeFormKind::SessionIngredients,
+                                            mashOwner);
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
@@ -136,6 +140,8 @@ protected:
     ScriptedPrompts prompts;
     FakeRecipePorts ports;
     RecordingNotices notices;
+    // The session as the owner of its mash.
+    testing::CountingSessionOwner mashOwner;
     std::unique_ptr<RecipeForm> form;
     std::unique_ptr<FormDriver> driver;
 };
@@ -397,7 +403,7 @@ TEST_P(SessionIngredientPageCancel, AfterALockedRescaleTheSessionSavesAsItWas)
     SetTwoInfusionSteps(r.mash, 205);
     SettleMash();
     s.session.filePath = folder.File("amber.brw");
-    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(s), prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(s), prompts, false, mashOwner), SessionSaveResult::Saved);
     const std::optional<std::vector<uint8_t>> before = ReadWholeFile(s.session.filePath);
     ASSERT_TRUE(before.has_value());
 
@@ -421,7 +427,7 @@ TEST_P(SessionIngredientPageCancel, AfterALockedRescaleTheSessionSavesAsItWas)
         EXPECT_FLOAT_EQ(s.session.waterUsage.mashRatio, 1.5f);
     }
     EXPECT_FALSE(SessionChanged());
-    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(s), prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(s), prompts, false, mashOwner), SessionSaveResult::Saved);
     EXPECT_EQ(ReadWholeFile(s.session.filePath), before);
 }
 

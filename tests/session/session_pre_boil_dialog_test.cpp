@@ -13,6 +13,7 @@
 
 #include "base/byte_codec.h"
 #include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "platform/controls.h"
@@ -105,14 +106,14 @@ TEST_F(SessionPreBoilDialogTest, ThePagesPreBoilButtonShowsTheSessionsFiguresAnd
             EXPECT_TRUE(edit->isReadOnly()) << ctrl;
         }
 
-        // The mash page recalculates with 4 gallons of dough-in water: the
-        // session's water-needed figures tell the open calculator.
-        state.mash.mashOwnerIsRecipe = 0;
-        state.recipe.mash.doughInWater = 16.0f;
-        state.recipe.mash.doughInGallons = 4.0f;
-        RecalcSimpleMashInfusions(state.mash, state.session.spikes, state.mash.simpleMashWorkingCopy.mashType,
-                                  16.0f, 10.0f, state.liveSettings);
+        // The session's mash page, open beside the calculator, takes 4
+        // gallons of dough-in water: the session's water-needed figures
+        // tell the open calculator.
+        Click(window, SessionForm::Ctrl::MashSchedule);
+        QWidget* mash = VisibleWindowsTitled("Brewing Session - Simple Mash Schedule and Infusion Specifics").at(0);
+        ReplaceText(mash, SimpleMashForm::Ctrl::Water, "16");
         EXPECT_EQ(ControlText(dialog, P::WaterNeededSize), "6.50");
+        Click(mash, SimpleMashForm::Ctrl::Ok);
         Click(dialog, P::Ok);
     });
     Click(page, RecipeForm::Ctrl::PreBoil);

@@ -184,6 +184,13 @@ protected:
         r.simpleMash.doughInWater = 12.0f;
         SetMashWater(12.0f);
     }
+
+    // As the session's ingredient page scales: for the session's mash.
+    bool Scale(float from, float to)
+    {
+        SessionMashOwner session(SessionDocumentPartsOf(*state), notices);
+        return ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), from, to, session);
+    }
 };
 
 TEST_F(SessionScaleTest, ToOrFromNothingChangesNothing)
@@ -191,7 +198,7 @@ TEST_F(SessionScaleTest, ToOrFromNothingChangesNothing)
     const CurrentRecipe& r = state->recipe;
     const WaterUsageRecord usage = state->session.waterUsage;
     for (const auto& [from, to] : {std::pair{5.0f, 0.0f}, std::pair{0.0f, 5.0f}}) {
-        EXPECT_FALSE(ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), from, to));
+        EXPECT_FALSE(Scale(from, to));
         EXPECT_EQ(r.grains[0].weight, 10.0f);
         EXPECT_EQ(r.hops[0].amount, 1.5f);
         EXPECT_EQ(r.extras[0].amount, 1.0f);
@@ -206,7 +213,7 @@ TEST_F(SessionScaleTest, DoublingTheBatchDoublesTheRecipeAndItsMashWater)
 {
     CurrentRecipe& r = state->recipe;
     state->liveSettings.wortSizeEqualsBatchSize = 1;
-    ASSERT_TRUE(ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), 5.0f, 10.0f));
+    ASSERT_TRUE(Scale(5.0f, 10.0f));
     EXPECT_EQ(r.wortSize, 5.5f);  // the batch size edit sets it
     EXPECT_EQ(r.grains[0].weight, 20.0f);
     EXPECT_EQ(r.hops[0].amount, 3.0f);
@@ -231,7 +238,7 @@ TEST_F(SessionScaleTest, DoublingTheBatchDoublesTheRecipeAndItsMashWater)
     // Untied, the wort size scales too; a recipe without mash water keeps none.
     state->liveSettings.wortSizeEqualsBatchSize = 0;
     r.simpleMash.doughInWater = 0.0f;
-    ASSERT_TRUE(ScaleSessionToBatchSize(SessionDocumentPartsOf(*state), 10.0f, 5.0f));
+    ASSERT_TRUE(Scale(10.0f, 5.0f));
     EXPECT_EQ(r.wortSize, 2.75f);
     EXPECT_EQ(r.grains[0].weight, 10.0f);
     EXPECT_EQ(r.simpleMash.doughInWater, 0.0f);
@@ -248,17 +255,17 @@ TEST_F(SessionRecomputeTest, AMashRecalculatedInAMashWindowUpdatesTheSessionsWat
     ASSERT_FLOAT_EQ(state->session.waterUsage.mashWater, 3.0f);
     ASSERT_FLOAT_EQ(state->waterNeededResults.totalWater, 7.0f);
 
-    SessionMashWaterFollower follower(SessionDocumentPartsOf(*state), notices);
-    state->mash.sessionWater = &follower;
-    const auto recalcSimple = [&](float quarts) {
+    SessionMashOwner session(SessionDocumentPartsOf(*state), notices);
+    const auto recalcSimple = [&](float quarts, MashOwner& owner) {
         notices.told.clear();
         SetMashWater(quarts);
         RecalcSimpleMashInfusions(state->mash, state->session.spikes, state->mash.simpleMashWorkingCopy.mashType,
-                                  quarts, r.mashedGrainWeight, state->liveSettings);
+                                  quarts, r.mashedGrainWeight, state->liveSettings, owner);
     };
 
     // The mash window edits the session's mash: its water is the session's.
-    recalcSimple(16.0f);
+    EXPECT_TRUE(session.ForSession());
+    recalcSimple(16.0f, session);
     EXPECT_FLOAT_EQ(state->session.waterUsage.mashWater, 4.0f);
     EXPECT_FLOAT_EQ(state->session.waterUsage.mashRatio, 1.6f);
     EXPECT_FLOAT_EQ(state->waterNeededResults.totalWater, 8.0f);
@@ -269,18 +276,16 @@ TEST_F(SessionRecomputeTest, AMashRecalculatedInAMashWindowUpdatesTheSessionsWat
     // The step mash: its infusions make the mash water.
     r.useStepMash = 1;
     SetTwoInfusionSteps(r.mash, 200);
-    RecalcRecipeMash(r, state->mash, state->liveSettings);
+    RecalcRecipeMash(r, state->mash, state->liveSettings, session);
     EXPECT_FLOAT_EQ(state->session.waterUsage.mashWater, SumRecipeMashInfusion(r.mash) / 4.0f);
     EXPECT_GT(state->session.waterUsage.mashWater, 4.0f);
     r.useStepMash = 0;
 
-    // While the mash windows work for the recipe the session is left alone.
-    state->mash.mashOwnerIsRecipe = 1;
+    // The recipe's mash leaves the session alone.
     const WaterUsageRecord before = state->session.waterUsage;
-    recalcSimple(20.0f);
+    recalcSimple(20.0f, RecipeMashOwner());
     EXPECT_EQ(state->session.waterUsage.mashWater, before.mashWater);
     EXPECT_TRUE(notices.told.empty());
-    state->mash.sessionWater = nullptr;
 }
 
 }  // namespace

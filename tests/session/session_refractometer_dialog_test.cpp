@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "mash/session_water_following.h"
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
 #include "mash/simple_mash_window.h"
@@ -113,7 +114,9 @@ TEST_F(SessionRefractometerDialogTest, ASaveWhileTheFinishingGravityDialogIsOpen
         ASSERT_NE(og, nullptr);
         EXPECT_TRUE(og->isReadOnly());
         EXPECT_EQ(state.session.measuredFg, SgToPlato(1.012f));
-        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(state), prompts, false), SessionSaveResult::Saved);
+        testing::SessionWaterFollowing session(state);
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(state), prompts, false, session),
+                  SessionSaveResult::Saved);
         EXPECT_EQ(state.sessionSnapshot.measuredFg, 1.012f);
         ReplaceText(dialog, Fermenting::Zeiss, "40.00");
         Click(dialog, Fermenting::Ok);
@@ -134,12 +137,13 @@ TEST_F(SessionRefractometerDialogTest, TheMashPagesRefractometerReadsTheRunnings
 {
     NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
                state.liveSettings);
-    state.mash.mashOwnerIsRecipe = 0;
     LoadSimpleMashWorkingCopy(state.recipe.simpleMash, state.mash, state.recipe.mash);
     const WindowContext context{state, prompts, nullptr, nullptr, nullptr, {}, nullptr};
-    QPointer<QWidget> page = CreateSimpleMashWindow(context, nullptr, false, nullptr, [](const WindowContext& over) {
-        return RunSessionRefractometerDialog(over, Kind::Runnings);
-    });
+    testing::SessionWaterFollowing session(state);
+    QPointer<QWidget> page =
+        CreateSimpleMashWindow(context, nullptr, session, false, nullptr, [](const WindowContext& over) {
+            return RunSessionRefractometerDialog(over, Kind::Runnings);
+        });
     page->show();
     using M = SimpleMashForm::Ctrl;
     ASSERT_TRUE(IsControlEnabled(page, M::Refractometer));

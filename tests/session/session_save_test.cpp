@@ -20,6 +20,7 @@
 #include "base/file_io.h"
 #include "base/file_names.h"
 #include "databases/database_tables.h"
+#include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
@@ -68,6 +69,8 @@ protected:
     TempFolder folder;
     std::unique_ptr<ProgramState> state;
     ScriptedPrompts prompts;
+    // The session its mash is recalculated for.
+    testing::CountingSessionOwner mashOwner;
 };
 
 // ---- Saving ----------------------------------------------------------------------
@@ -95,7 +98,8 @@ TEST_F(SessionCommand, AFirstSaveProposesTheDateAndTheRecipeNameInTheSetOrder)
         SetText(state->recipe.name, c.recipeName);
         prompts.fileRequests.clear();
         prompts.pathAnswers = {std::nullopt};
-        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Cancelled);
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+                  prompts, false, mashOwner), SessionSaveResult::Cancelled);
         ASSERT_EQ(prompts.fileRequests.size(), 1u);
         EXPECT_EQ(prompts.fileRequests[0].suggestedName, c.proposed) << c.proposed;
         EXPECT_EQ(prompts.fileRequests[0].extension, "brw");
@@ -110,7 +114,9 @@ TEST_F(SessionCommand, ARecipeNameThatCannotBePartOfAFileNameStopsTheFirstSave)
     for (const char* name : {"Pale/Ale", "Pale\\Ale", "Pale:Ale", "Pale|Ale", "Pale*Ale"}) {
         SetText(state->recipe.name, name);
         prompts.messages.clear();
-        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::BadRecipeName) << name;
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner),
+                  SessionSaveResult::BadRecipeName)
+            << name;
         ASSERT_EQ(prompts.messages.size(), 1u);
         EXPECT_EQ(prompts.messages[0].text,
                   "The Recipe Name within the Brewing Session contains invalid characters used to build the "
@@ -139,7 +145,7 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
     ASSERT_TRUE(SessionChanged());
     const std::string path = folder.File("pale.brw");
     prompts.pathAnswers = {path};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner), SessionSaveResult::Saved);
     EXPECT_EQ(state->session.filePath, path);
     EXPECT_FALSE(SessionChanged());
     EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
@@ -147,7 +153,7 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
 
     // Save of a session with a file writes without asking.
     state->session.measuredFg = 1.011f;
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner), SessionSaveResult::Saved);
     EXPECT_FALSE(SessionChanged());
     CurrentRecipe recipe;
     CurrentSession session;
@@ -157,14 +163,15 @@ TEST_F(SessionCommand, SavingWritesTheFileAndTakesTheSnapshots)
 
     // Save As always asks; cancelling it keeps the file.
     prompts.pathAnswers = {std::nullopt};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::Cancelled);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+              prompts, true, mashOwner), SessionSaveResult::Cancelled);
     EXPECT_EQ(state->session.filePath, path);
     ASSERT_EQ(prompts.fileRequests.size(), 2u);
     EXPECT_EQ(prompts.fileRequests[1].suggestedName, "pale.brw");
 
     const std::string other = folder.File("other.brw");
     prompts.pathAnswers = {other};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::Saved);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner), SessionSaveResult::Saved);
     EXPECT_EQ(state->session.filePath, other);
     EXPECT_TRUE(FileExists(other));
     EXPECT_TRUE(prompts.messages.empty());
@@ -174,7 +181,8 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
 {
     state->session.measuredOg = 1.052f;
     prompts.pathAnswers = {folder.File("gone/pale.brw")};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+              prompts, false, mashOwner), SessionSaveResult::WriteFailed);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kDocumentWriteErrorText);
     EXPECT_TRUE(SessionChanged());
@@ -183,10 +191,11 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
     // With a file already: Save As to a folder that is gone keeps the old file.
     const std::string path = folder.File("pale.brw");
     prompts.pathAnswers = {path};
-    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false), SessionSaveResult::Saved);
+    ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner), SessionSaveResult::Saved);
     state->session.measuredFg = 1.011f;
     prompts.pathAnswers = {folder.File("gone/other.brw")};
-    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true), SessionSaveResult::WriteFailed);
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state),
+              prompts, true, mashOwner), SessionSaveResult::WriteFailed);
     EXPECT_EQ(state->session.filePath, path);
     EXPECT_TRUE(SessionChanged());
 }
@@ -296,7 +305,7 @@ protected:
         state->recipe.documentOpenedFromFile = 1;
         ASSERT_TRUE(WriteSessionFile(sessionPath, state->recipe, state->session, prompts));
         TakeRecipeSnapshot(state->recipe, state->recipeSnapshot, state->mash, state->session.spikes,
-                           state->liveSettings);
+                           state->liveSettings, mashOwner);
         TakeSessionSnapshot(SessionDocumentPartsOf(*state));
         Remember();
     }
@@ -351,7 +360,7 @@ protected:
 
 TEST_F(Finalizing, SubtractsEachEntryOnceAndSavesTheDatabases)
 {
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     EXPECT_TRUE(prompts.messages.empty());  // 12 lb against 10 lb in stock is no shortage
     EXPECT_EQ(state->session.inventoryFinalized, 1);
 
@@ -376,7 +385,7 @@ TEST_F(Finalizing, AnIngredientWithoutStockAsksAndWaitingWritesNothing)
     WriteTable<HopRecord>(HopDatabasePath(state->programFolder), {StockHop("Cascade", "US", kHopFormPellet, 0.0f)});
     Remember();
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kWaitQuestion);
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
@@ -387,7 +396,7 @@ TEST_F(Finalizing, AnIngredientWithoutStockAsksAndWaitingWritesNothing)
 
     // Going on takes what there is from the others.
     prompts.messageAnswers = {MessageAnswer::No};
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     EXPECT_EQ(state->session.inventoryFinalized, 1);
     const std::vector<std::vector<uint8_t>> after = Files();
     EXPECT_NE(after[0], before[0]);
@@ -413,7 +422,7 @@ TEST_F(Finalizing, AnIngredientWithoutARecordAsks)
         c.change(*state);
         prompts.messages.clear();
         prompts.messageAnswers = {MessageAnswer::Yes};
-        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts)) << c.what;
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts)) << c.what;
         EXPECT_EQ(prompts.messages.size(), 1u) << c.what;
         EXPECT_EQ(Files(), before) << c.what;
         state->recipe = *saved;
@@ -427,7 +436,7 @@ TEST_F(Finalizing, RecordsAfterTheCountAreNotInTheDatabase)
     yeasts->slots[0] = StockYeast("London Ale", "Lab A", "1028", 3.0f);
     ASSERT_TRUE(WriteDatabaseFile(YeastDatabasePath(state->programFolder), *yeasts));
     prompts.messageAnswers = {MessageAnswer::Yes};
-    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
@@ -436,7 +445,7 @@ TEST_F(Finalizing, OnlyTheDatabasesOfTheSessionsIngredientsAreWritten)
     CurrentRecipe& r = state->recipe;
     r.grainCount = 0;
     r.extraCount = 0;
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     const std::vector<std::vector<uint8_t>> after = Files();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_NE(after[1], before[1]);
@@ -463,7 +472,7 @@ TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
         // Read-only refuses the save also for root.
         ::chmod(c.path.c_str(), 0444);
         prompts.messages.clear();
-        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts)) << c.name;
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts)) << c.name;
         ::chmod(c.path.c_str(), 0644);
         EXPECT_EQ(state->session.inventoryFinalized, 0) << c.name;
         EXPECT_EQ(Files(), before) << c.name;
@@ -480,7 +489,7 @@ TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
     }
 
     // Writable again, it finalizes once: every database and the file.
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     const std::vector<std::vector<uint8_t>> after = Files();
     for (std::size_t i = 0; i < after.size(); ++i)
         EXPECT_NE(after[i], before[i]) << i;
@@ -500,7 +509,7 @@ TEST_F(Finalizing, ADiskThatFillsPartWayChangesNothing)
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{550000, 550000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts);
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
         const bool told = prompts.messages.size() == 1 &&
                           prompts.messages[0].text.find("Not saved: Hop Database (HOPS.DAT), Extra Ingredient "
                                                         "Database (EXTRA.DAT)\n") != std::string::npos;
@@ -562,7 +571,7 @@ TEST_F(Finalizing, AKillAtAnyStepLeavesAllOrNothingOnceTheProgramStartsAgain)
         const pid_t child = ::fork();
         if (child == 0) {
             KillAtStep steps(step);
-            ::_exit(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts, steps) ? 0 : 1);
+            ::_exit(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps) ? 0 : 1);
         }
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -609,7 +618,7 @@ TEST_F(Finalizing, AFileLeftWaitingIsPutInPlaceAtTheNextStart)
             return FileSteps::Rename(from, to);
         }
     } steps;
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts, steps));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps));
     EXPECT_EQ(state->session.inventoryFinalized, 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
@@ -674,7 +683,7 @@ TEST_F(Finalizing, ADamagedOrUnreadableDatabaseStopsItWithNothingWritten)
         prompts.messages.clear();
         prompts.messageAnswers = {MessageAnswer::No};  // do not wait, should the question come
 
-        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts);
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
         ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
         if (c.message.empty()) {
             EXPECT_TRUE(finalized) << c.what;
@@ -699,13 +708,13 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
 {
     const std::string path = folder.File("pale.brw");
     state->session.filePath = path;
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     EXPECT_FALSE(FileExists(path));  // a new session is not written
 
     state->session.inventoryFinalized = 0;
     state->recipe.documentOpenedFromFile = 1;
     prompts.messageAnswers = {MessageAnswer::No};  // the Munich malt is used up now
-    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), prompts));
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     auto recipe = std::make_unique<CurrentRecipe>();
     auto session = std::make_unique<CurrentSession>();
     ASSERT_EQ(ReadSessionFile(path, *recipe, *session, state->settingsBlock), DocumentRead::Read);

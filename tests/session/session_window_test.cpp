@@ -25,8 +25,10 @@
 #include "base/byte_codec.h"
 #include "base/file_io.h"
 #include "databases/database_tables.h"
+#include "mash/mash_test_support.h"
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
+#include "mash/step_mash_form.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
@@ -36,6 +38,7 @@
 #include "recipe/extras_page_form.h"
 #include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
+#include "reports/recipe_print_options_form.h"
 #include "session/session_form.h"
 #include "session/session_print_options_form.h"
 #include "session/session_window.h"
@@ -188,21 +191,30 @@ TEST_F(SessionWindowTest, TheMashPageOpensOnceAndClosesWithTheWindow)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-TEST_F(SessionWindowTest, TheSessionsWaterFollowsItsMashWhileTheWindowIsOpen)
+TEST_F(SessionWindowTest, TheSessionsWaterFollowsWhatItsMashPagesTake)
 {
+    using M = SimpleMashForm::Ctrl;
+    using S = StepScheduleForm::Ctrl;
     LoadSession();
+    state.recipe.mash.steps[0] = MashStep("Dough In", kMashHeatInfusion, 152, 152, 0);
+    state.recipe.mash.stepCount = 1;
     QPointer<QWidget> window = Open();
-    state.mash.mashOwnerIsRecipe = 0;
-    state.recipe.mash.doughInWater = 16.0f;
-    state.recipe.mash.doughInGallons = 4.0f;
-    RecalcSimpleMashInfusions(state.mash, state.session.spikes, state.mash.simpleMashWorkingCopy.mashType, 16.0f,
-                              9.0f, state.liveSettings);
+    Click(window, C::MashSchedule);
+    const QString title = "Brewing Session - Simple Mash Schedule and Infusion Specifics";
+    QPointer<QWidget> mash = VisibleWindowsTitled(title).at(0);
+    ReplaceText(mash, M::Water, "16");
     EXPECT_FLOAT_EQ(state.session.waterUsage.mashWater, 4.0f);
 
-    window->close();
+    // Switched to the step mash, the editor the window opens in its place
+    // works for the session too.
+    Click(mash, M::Revert);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(window.isNull());
-    EXPECT_EQ(state.mash.sessionWater, nullptr);
+    const std::vector<QWidget*> editors = VisibleWindowsTitled(StepMashForm::kSessionTitle);
+    ASSERT_EQ(editors.size(), 1u);
+    ReplaceText(editors[0], S::WaterQuarts, "18");
+    EXPECT_FLOAT_EQ(state.session.waterUsage.mashWater, 4.5f);
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
 }
 
 TEST_F(SessionWindowTest, EditIngredientsOpensThePageWhoseEditsTheHeaderShows)
@@ -312,6 +324,105 @@ TEST_F(SessionWindowTest, ClosingRightAfterFinalizingAsksNothingAndTheFileHoldsI
     auto read = std::make_unique<MaltTable>();
     ReadDatabaseFile(MaltDatabasePath(state.programFolder), *read);
     EXPECT_EQ(read->slots[0].stock, 11.0f);
+}
+
+// The page's Print / Export writes the name just typed, before the page's OK
+// takes it; Cancel then puts the session's name back all the same.
+TEST_F(SessionWindowTest, IngredientPagePrintExportTakesTheNameJustTyped)
+{
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    Click(window, C::Ingredients);
+    QPointer<QWidget> page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    const std::string name = "Summer Ale With Elderflower And Lemon Zest From The Garden";
+    ReplaceText(page, RecipeForm::Ctrl::Name, QString::fromStdString(name));
+    const std::string path = folder.File(name + ".txt");
+    ExpectModal([](QWidget* options) {
+        Click(options, RecipePrintOptionsForm::Ctrl::TextFile);
+        Click(options, RecipePrintOptionsForm::Ctrl::Ok);
+    });
+    prompts.pathAnswers = {path};
+    Click(page, RecipeForm::Ctrl::Print);
+    EXPECT_EQ(PendingModals(), 0);
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, name);
+    const std::optional<std::vector<uint8_t>> report = ReadWholeFile(path);
+    ASSERT_TRUE(report);
+    const std::string text(report->begin(), report->end());
+    EXPECT_EQ(text.substr(0, text.find('\r')), name);
+
+    Click(page, RecipeForm::Ctrl::CancelButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull());
+    EXPECT_EQ(TextOf(state.recipe.name), "Pale Ale");
+    EXPECT_EQ(ControlText(window, C::Name), "Pale Ale");
+    window->close();
+}
+
+// What the brewer typed on the open mash page stays when the ingredient page
+// opens and closes beside it, whether that page ends with OK or Cancel: the
+// mash page's OK and Save write the figures typed, not the ones the schedule
+// held before.
+TEST_F(SessionWindowTest, FiguresTypedOnTheMashPageOutliveTheIngredientPage)
+{
+    using M = SimpleMashForm::Ctrl;
+    const struct {
+        const char* ending;
+        int button;
+    } endings[] = {{"Cancel", RecipeForm::Ctrl::CancelButton}, {"OK", RecipeForm::Ctrl::Exit}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.ending);
+        NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
+                   state.liveSettings);
+        LoadSession();
+        state.recipe.simpleMash.saccharificationRest = {152, 60};
+        state.recipe.simpleMash.mashOut = {168, 10};
+        state.recipe.simpleMash.doughInWater = 12.5f;
+        state.session.filePath = folder.File(std::string("typed ") + ending.ending + ".brw");
+        QPointer<QWidget> window = Open();
+        QPointer<QWidget> mash;
+        ASSERT_NO_FATAL_FAILURE({
+            Click(window, C::MashSchedule);
+            mash = VisibleWindowsTitled("Brewing Session - Simple Mash Schedule and Infusion Specifics").at(0);
+        });
+        ASSERT_EQ(ControlText(mash, M::SaccharificationTemp), "152");
+        ASSERT_EQ(ControlText(mash, M::Water), "12.50");
+        ReplaceText(mash, M::SaccharificationTemp, "154");
+        LeaveField(mash, M::SaccharificationTemp);
+        ReplaceText(mash, M::Water, "14");
+        LeaveField(mash, M::Water);
+
+        Click(window, C::Ingredients);
+        QPointer<QWidget> page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+        Click(page, ending.button);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(page.isNull());
+        EXPECT_EQ(ControlText(mash, M::SaccharificationTemp), "154");
+        EXPECT_EQ(ControlText(mash, M::Water), "14.00");
+
+        Click(mash, M::Ok);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(mash.isNull());
+        Click(window, C::Save);
+        auto recipe = std::make_unique<CurrentRecipe>();
+        auto session = std::make_unique<CurrentSession>();
+        ASSERT_EQ(ReadSessionFile(state.session.filePath, *recipe, *session, state.settingsBlock),
+                  DocumentRead::Read);
+        EXPECT_EQ(recipe->simpleMash.saccharificationRest.temperatureF, 154);
+        EXPECT_FLOAT_EQ(recipe->simpleMash.doughInWater, 14.0f);
+        EXPECT_FLOAT_EQ(session->waterUsage.mashWater, 3.5f);
+
+        // Opened again, the page shows what was saved.
+        Click(window, C::MashSchedule);
+        mash = VisibleWindowsTitled("Brewing Session - Simple Mash Schedule and Infusion Specifics").at(0);
+        EXPECT_EQ(ControlText(mash, M::SaccharificationTemp), "154");
+        EXPECT_EQ(ControlText(mash, M::Water), "14.00");
+        Click(mash, M::Cancel);
+        prompts.messageAnswers = {MessageAnswer::No};
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(window.isNull());
+    }
 }
 
 TEST_F(SessionWindowTest, TheIngredientPageShowsTheStyleTypeWithoutTakingClicks)

@@ -321,9 +321,9 @@ TEST_F(MainCommandsTest, AFileThatIsThereButCannotBeReadIsNotCalledMissing)
 
 TEST_F(MainCommandsTest, HopCommandsResetTheHopFilterAndPickForTheirCalculator)
 {
-    std::vector<uint8_t> modes;
-    host.onModal = [&](MainModal) {
-        modes.push_back(state.pickDialogs.hopPickMode);
+    std::vector<MainModal> picks;
+    host.onModal = [&](MainModal pick) {
+        picks.push_back(pick);
         EXPECT_EQ(state.pickDialogs.hopPickFormFilter, 1);
         EXPECT_EQ(state.pickDialogs.hopPickInStockOnly, 0);
         state.pickDialogs.hopPickFormFilter = 4;
@@ -332,7 +332,8 @@ TEST_F(MainCommandsTest, HopCommandsResetTheHopFilterAndPickForTheirCalculator)
     state.pickDialogs.maltPickTypeFilter = 3;
     Command(kCmdHopAgeing);
     Command(kCmdHopIbu);
-    EXPECT_EQ(modes, (std::vector<uint8_t>{0, 3}));
+    // Each tool's pick, which runs in that tool's mode.
+    EXPECT_EQ(picks, (std::vector<MainModal>{MainModal::HopAgeingPick, MainModal::HopPick}));
     EXPECT_EQ(host.calls, (Calls{"modal HOPCHOOSEDIALOG", "modal HOPCHOOSEDIALOG"}));
     EXPECT_EQ(state.pickDialogs.maltPickTypeFilter, 3);  // the other filters are the opener's business
 }

@@ -13,6 +13,7 @@
 
 #include "base/byte_codec.h"
 #include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
 #include "model/current_session.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
@@ -137,13 +138,13 @@ TEST_F(SessionWaterNeededPageTest, OpensOnceFollowsTheMashAndEscapePutsTheRecord
     ReplaceText(page, C::SpargeAmount, "5");
     EXPECT_EQ(state.session.waterUsage.spargeAmount, 5.0f);
 
-    // The session's mash changes: the page shows the new mash water.
-    state.mash.mashOwnerIsRecipe = 0;
-    state.recipe.mash.doughInWater = 16.0f;
-    state.recipe.mash.doughInGallons = 4.0f;
-    RecalcSimpleMashInfusions(state.mash, state.session.spikes, state.mash.simpleMashWorkingCopy.mashType, 16.0f,
-                              9.0f, state.liveSettings);
+    // The session's mash page takes 16 quarts: the page shows the new mash
+    // water.
+    Click(session, SessionForm::Ctrl::MashSchedule);
+    QWidget* mash = VisibleWindowsTitled("Brewing Session - Simple Mash Schedule and Infusion Specifics").at(0);
+    ReplaceText(mash, SimpleMashForm::Ctrl::Water, "16");
     EXPECT_EQ(ControlText(page, C::MashWater), "  4.00");
+    Click(mash, SimpleMashForm::Ctrl::Cancel);
 
     PressKey(page, C::SpargeAmount, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
