@@ -33,8 +33,7 @@ inline bool InFigureReadAsZero(const std::vector<uint8_t>& written, const uint8_
 
 // Aborts unless `written` equals `read` byte for byte, leaving out each
 // grain's moisture and yields, the simple mash's type, the figures a read
-// holds within bounds (boil time, simple rests, step temperatures and times,
-// for a session the spike temperatures), the figures that were not numbers,
+// holds to their windows' ranges (HeldFigureBytes), the figures that were not numbers,
 // and for a session file the tun thermal mass and the recorded volume and OG.
 inline void RequireSameDocumentBytes(const std::vector<uint8_t>& written, const uint8_t* read, size_t size,
                                      const CurrentRecipe& recipe, bool session)
@@ -50,14 +49,11 @@ inline void RequireSameDocumentBytes(const std::vector<uint8_t>& written, const 
         corrected.emplace_back(grain + 175, 4);  // moisture
         corrected.emplace_back(grain + 513, 8);  // fine and coarse yields
     }
-    corrected.emplace_back(117, 4);             // boil time
-    corrected.emplace_back(1852 + lists, 1 + 56);  // simple mash type and rests
-    const std::size_t mash = session ? 33090 + lists : 10225 + lists;
-    for (std::size_t step = 0; step < 50; ++step)
-        corrected.emplace_back(mash + 12 + step * 292 + 256, 20);
+    corrected.emplace_back(1852 + lists, 1);  // simple mash type
+    for (const auto& held : HeldFigureBytes(recipe.hopCount, recipe.grainCount, recipe.extraCount, session))
+        corrected.push_back(held);
     if (session) {
-        corrected.emplace_back(31400 + lists, 16);  // spike temperatures
-        corrected.emplace_back(33098 + lists, 4);
+        corrected.emplace_back(33090 + lists + 8, 4);  // tun thermal mass
         corrected.emplace_back(47958 + lists + 5436, 8);
     }
     std::sort(corrected.begin(), corrected.end());

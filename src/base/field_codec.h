@@ -20,6 +20,21 @@
 
 namespace kettrel {
 
+// The range a document's figure is held to when the document is read: what
+// the window field that edits it takes, in the stored unit (the widest over
+// the unit systems), and the value a new document holds. A field list names
+// it beside the field, `io(r.days, kDaysHeld)`; only a HoldingFieldDecoder
+// applies it, every other visitor reads and writes the field as it is.
+template <class T>
+struct Held {
+    T min;
+    T max;
+};
+
+// A figure no window edits (derived, reserved, carried): read as stored.
+struct AsStored {};
+inline constexpr AsStored kAsStored{};
+
 class FieldEncoder {
 public:
     explicit FieldEncoder(std::vector<uint8_t>& out) : w_(out) {}
@@ -35,6 +50,8 @@ public:
     void operator()(const std::array<char, N>& v) { w_.Bytes(v); }
     template <std::size_t N>
     void operator()(const std::array<uint8_t, N>& v) { w_.Bytes(v); }
+    template <class T, class Range>
+    void operator()(const T& v, const Range&) { (*this)(v); }
 
     std::size_t Offset() const { return w_.Offset(); }
 
@@ -60,6 +77,8 @@ public:
     void operator()(std::array<char, N>& v) { r_.Bytes(v); }
     template <std::size_t N>
     void operator()(std::array<uint8_t, N>& v) { r_.Bytes(v); }
+    template <class T, class Range>
+    void operator()(T& v, const Range&) { (*this)(v); }
 
     std::size_t Offset() const { return r_.Offset(); }
 
@@ -80,6 +99,34 @@ public:
         FieldDecoder::operator()(v);
         v = F32OrZero(v);
     }
+    template <class T, class Range>
+    void operator()(T& v, const Range&) { (*this)(v); }
+};
+
+// The decoder of documents: every whole number and float of a field list
+// must name its range (Held) or say it is read as stored (kAsStored), so a
+// field added to a document cannot miss its range. A figure outside its
+// range is put at the nearer end; a float that is not a number reads as 0,
+// put into the range.
+class HoldingFieldDecoder : public FiniteFieldDecoder {
+public:
+    using FiniteFieldDecoder::FiniteFieldDecoder;
+    using FiniteFieldDecoder::operator();
+    void operator()(int16_t&) = delete;
+    void operator()(int32_t&) = delete;
+    void operator()(float&) = delete;
+
+    template <class T>
+    void operator()(T& v, Held<T> range)
+    {
+        FiniteFieldDecoder::operator()(v);
+        v = v < range.min ? range.min : (v > range.max ? range.max : v);
+    }
+    template <class T>
+    void operator()(T& v, AsStored)
+    {
+        FiniteFieldDecoder::operator()(v);
+    }
 };
 
 // Counts the bytes of a field list, for a static check of each record's size:
@@ -95,6 +142,8 @@ public:
     constexpr void operator()(const std::array<char, N>&) { size += N; }
     template <std::size_t N>
     constexpr void operator()(const std::array<uint8_t, N>&) { size += N; }
+    template <class T, class Range>
+    constexpr void operator()(const T& v, const Range&) { (*this)(v); }
 
     std::size_t size = 0;
 };

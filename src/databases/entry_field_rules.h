@@ -122,8 +122,6 @@ inline constexpr std::size_t kWaterKnownForLimit = 154;
 
 // ---------------------------------------------------------------- styles
 
-inline constexpr int32_t kStyleCategoryMin = 1;
-inline constexpr int32_t kStyleCategoryMax = 50;
 inline constexpr float kStyleGravityMin = 1.0f;
 inline constexpr float kStyleGravityMax = 2.0f;
 inline constexpr float kStylePercentMax = 100.0f;  // alcohol and IBU

@@ -31,8 +31,8 @@ YeastEntryForm::YeastEntryForm(const YeastRecord& record, const LiveSettings& li
     AddEntryText(TextField(Ctrl::Catalog, kYeastCatalogLimit));
     AddEntryText(LinesField(Ctrl::Flavors, kYeastFlavorsLimit));
     AddEntryText(LinesField(Ctrl::Comment, kYeastCommentLimit));
-    AddEntryField(IntegerField(Ctrl::AttenuationHigh, 0, 100, 1, kAttenuationFormat), record_.attenuationHigh);
-    AddEntryField(IntegerField(Ctrl::AttenuationLow, 0, 100, 1, kAttenuationFormat), record_.attenuationLow);
+    AddEntryField(IntegerField(Ctrl::AttenuationHigh, 0, kYeastAttenuationMax, 1, kAttenuationFormat), record_.attenuationHigh);
+    AddEntryField(IntegerField(Ctrl::AttenuationLow, 0, kYeastAttenuationMax, 1, kAttenuationFormat), record_.attenuationLow);
     AddEntryField(NumberField(Ctrl::Fahrenheit, 0.0f, kYeastFahrenheitTypedMax, 1.0f, kTempFormat)
                       .SpinWithin(0.0f, kYeastTempSpinMax),
                   record_.optimumTemp);

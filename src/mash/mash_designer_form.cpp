@@ -53,9 +53,9 @@ MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, 
     AddText(TextField(C::Name, kScheduleNameCharacters));
     AddText(TextField(D::MashVolume, 0).Colours(kNonEditableNumericsColours));
     // Pounds, or kilograms shown; never below 1 of the unit shown.
-    AddField(NumberField(C::Grain, 0.0f, 100000.0f, 0.5f, "%6.2f")
+    AddField(NumberField(C::Grain, 0.0f, kMashFigureShownMax, 0.5f, "%6.2f")
                  .ReadLength(10)
-                 .SpinWithin(1.0f, 100000.0f)
+                 .SpinWithin(1.0f, kMashFigureShownMax)
                  .Floor(1.0f)
                  .Converted(
                      [this](float pounds) {
@@ -64,9 +64,9 @@ MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, 
                      [this](float shown) { return Pounds() ? shown : shown * 1000.0f / 28.35f / 16.0f; }),
              d.grainWeight);
     // Quarts (gallons in professional mode), or litres.
-    AddField(NumberField(D::Water, 0.0f, 100000.0f, 0.5f, "%6.2f")
+    AddField(NumberField(D::Water, 0.0f, kMashFigureShownMax, 0.5f, "%6.2f")
                  .ReadLength(10)
-                 .SpinWithin(1.0f, 100000.0f)
+                 .SpinWithin(1.0f, kMashFigureShownMax)
                  .Floor(1.0f)
                  .Converted([&d, &live](float quarts) { return QuartsToDisplayAs(quarts, d.usUnits, live); },
                             [&d, &live](float shown) { return DisplayToQuartsAs(shown, d.usUnits, live); }),

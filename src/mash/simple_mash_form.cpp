@@ -113,12 +113,12 @@ SimpleMashForm::SimpleMashForm(const SimpleMashDocument& document, const LiveSet
              s.doughIn.minutes);
     for (std::size_t i = 0; i < kSpikeTemps.size(); ++i)
         AddField(TemperatureField(kSpikeTemps[i], live), spikes_.spikeTemperatureF[i]);
-    AddField(GravityField(C::Runnings, 1.0f, 2.0f, 0.001f, 0).ReadLength(6).Floor(1.0f).Colours(kEditableEntryColours),
+    AddField(GravityField(C::Runnings, 1.0f, kGravityFieldMax, 0.001f, 0).ReadLength(6).Floor(1.0f).Colours(kEditableEntryColours),
              runnings_);
     AddField(PlatoField(C::RunningsPlato, 1.0f, 100.0f, 0.1f, 0).ReadLength(6).Floor(1.0f).Colours(
                  kEditableEntryColours),
              runningsPlato_);
-    AddField(NumberField(C::WortPh, 3.0f, 10.0f, 0.05f, "%4.2f").ReadLength(6).Floor(3.0f).Colours(
+    AddField(NumberField(C::WortPh, 3.0f, kWortPhMax, 0.05f, "%4.2f").ReadLength(6).Floor(3.0f).Colours(
                  kEditableEntryColours),
              wortPh_);
     for (const int ctrl : kSpikeAmounts)

@@ -330,40 +330,40 @@ std::string FormatMashStepLine(const MashStepRecord& step, uint8_t fahrenheit, u
 
 // ---- Mash schedule files (*.msh) ------------------------------------------------
 
+namespace {
+
+// The file's fields in order, each figure with the range a read holds it to:
+// what the step editor and the designer take.
+constexpr auto kMashScheduleFileFields = [](auto& io, auto& file) {
+    io(file.stepCount, kMashStepCountHeld);
+    io(file.grainWeight, kMashGrainHeld);
+    io(file.grainTemp, kMashTempHeld);
+    io(file.doughInWater, kMashWaterHeld);
+    io(file.thermalMass, kTunThermalMassHeld);
+    for (auto& step : file.steps)
+        kMashStepRecordFields(io, step);
+    io(file.name);
+};
+static_assert(FieldsSize<MashScheduleFile>(kMashScheduleFileFields) == kMashScheduleFileSize);
+
+}  // namespace
+
 std::vector<uint8_t> EncodeMashScheduleFile(const MashScheduleFile& file)
 {
-    std::vector<uint8_t> bytes;
-    bytes.reserve(kMashScheduleFileSize);
-    ByteWriter out(bytes);
-    out.I32(file.stepCount);
-    out.F32(file.grainWeight);
-    out.I32(file.grainTemp);
-    out.F32(file.doughInWater);
-    out.F32(file.thermalMass);
-    for (const MashStepRecord& step : file.steps)
-        EncodeMashStepRecord(step, out);
-    out.Bytes(file.name);
-    return bytes;
+    return EncodeFields(file, kMashScheduleFileSize, kMashScheduleFileFields);
 }
 
 std::optional<MashScheduleFile> DecodeMashScheduleFile(std::span<const uint8_t> bytes)
 {
     if (bytes.size() != kMashScheduleFileSize)
         return std::nullopt;
-    ByteReader in(bytes);
-    FiniteFieldDecoder io(in);
-    MashScheduleFile file;
-    io(file.stepCount);
-    if (file.stepCount < 0 || file.stepCount > kMaxMashSteps)
+    // A step count outside 0 to 50 says the file is damaged or of another kind.
+    const int32_t stepCount = ByteReader(bytes).I32();
+    if (stepCount < 0 || stepCount > kMaxMashSteps)
         return std::nullopt;
-    io(file.grainWeight);
-    io(file.grainTemp);
-    io(file.doughInWater);
-    io(file.thermalMass);
-    for (MashStepRecord& step : file.steps)
-        kMashStepRecordFields(io, step);
-    io(file.name);
-    HoldMashStepsInBounds(file.steps);
+    MashScheduleFile file;
+    HoldingFieldDecoder io(bytes);
+    kMashScheduleFileFields(io, file);
     return file;
 }
 

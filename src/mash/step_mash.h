@@ -123,8 +123,8 @@ struct MashScheduleFile {
 
 std::vector<uint8_t> EncodeMashScheduleFile(const MashScheduleFile& file);
 // Nothing unless the bytes are exactly one file with a step count of 0 to 50.
-// A figure that is not a number reads as 0, and the steps are held within
-// what the step editors take (HoldMashStepsInBounds).
+// Every figure is held to what the step editor and the designer take (a
+// float that is not a number reads as 0).
 std::optional<MashScheduleFile> DecodeMashScheduleFile(std::span<const uint8_t> bytes);
 
 // Writes the schedule; false when the file could not be written, in which

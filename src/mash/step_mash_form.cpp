@@ -426,7 +426,7 @@ void StepScheduleForm::LoadSchedule(FormUpdate& u)
 
 void StepScheduleForm::TakeName()
 {
-    SetText(schedule_.name, Text(C::Name).substr(0, kScheduleNameCharacters));
+    SetText(schedule_.name, TakenText(C::Name));
 }
 
 bool StepScheduleForm::SaveSchedule()
@@ -469,8 +469,8 @@ StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const Setting
     AddText(TextField(C::Grain, 0).Colours(kNonEditableNumericsColours));
     AddText(TextField(C::ThermalMass, 0).Colours(kNonEditableNumericsColours));
     AddText(TextField(C::MashVolume, 0).Colours(kNonEditableNumericsColours));
-    AddField(NumberField(C::WaterQuarts, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10), recipe_.mash.doughInWater);
-    AddField(NumberField(C::Water, 0.0f, 100000.0f, 0.25f, "%2.2f").ReadLength(10).Converted(gallonsShown, gallonsStored),
+    AddField(NumberField(C::WaterQuarts, 0.0f, kMashFigureShownMax, 0.25f, "%2.2f").ReadLength(10), recipe_.mash.doughInWater);
+    AddField(NumberField(C::Water, 0.0f, kMashFigureShownMax, 0.25f, "%2.2f").ReadLength(10).Converted(gallonsShown, gallonsStored),
              recipe_.mash.doughInGallons);
     AddField(NumberField(C::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
     AddField(TemperatureField(C::GrainTemp, fahrenheit), recipe_.mash.grainTemp);
@@ -482,11 +482,11 @@ StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const Setting
     AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(3), thickness_);
     if (session_) {
         // A gravity typed below 1.000 (or 1 Plato) is taken as that.
-        AddField(GravityField(C::RunningsSg, 0.0f, 2.0f, 0.001f, 1).ReadLength(6).SpinWithin(1.0f, 2.0f).Floor(1.0f),
+        AddField(GravityField(C::RunningsSg, 0.0f, kGravityFieldMax, 0.001f, 1).ReadLength(6).SpinWithin(1.0f, 2.0f).Floor(1.0f),
                  session_->runningsStoppedAt);
         AddField(PlatoField(C::RunningsPlato, 0.0f, 100.0f, 0.1f, 1).ReadLength(6).SpinWithin(1.0f, 100.0f).Floor(1.0f),
                  runningsPlato_);
-        AddField(NumberField(C::WortPh, 3.0f, 10.0f, 0.05f, "%4.2f").Floor(3.0f), session_->wortPh);
+        AddField(NumberField(C::WortPh, 3.0f, kWortPhMax, 0.05f, "%4.2f").Floor(3.0f), session_->wortPh);
     }
 }
 
@@ -831,7 +831,7 @@ FormUpdate StepNameForm::Clicked(int ctrl)
 
 FormUpdate StepNameForm::Ok()
 {
-    values_.name = Text(N::Name).substr(0, kNameCharacters);
+    values_.name = std::string(TakenText(N::Name));
     if (values_.position == 0)
         values_.heatType = kMashHeatInfusion;
     FormUpdate u;

@@ -25,8 +25,6 @@ struct MashState;
 struct SettingsBlock;
 
 inline constexpr int32_t kRecipeListCapacity = 25;
-// The longest boil the recipe window takes, in minutes.
-inline constexpr int32_t kMaxBoilMinutes = 500;
 
 // CurrentRecipe.recipeType
 inline constexpr uint8_t kRecipeAllGrain = 0;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/byte_codec.h"
+#include "base/field_codec.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
 #include "model/water_usage.h"
@@ -54,6 +55,33 @@ struct SessionFermentationRecord {
     uint8_t primaryTempUnit = 0;
     uint8_t secondaryTempUnit = 0;
 };
+
+// What the fermentation and bottling pages take. Temperatures are typed in
+// the unit shown; stored as whole degrees F, the widest is the Celsius
+// maximum's Fahrenheit. Volumes and priming are typed in the unit shown
+// too; stored, the widest is the barrel's gallons and the pound's ounces.
+inline constexpr float kAmountPitchedMax = 1000.0f;
+inline constexpr int32_t kLagHoursMax = 100000;
+inline constexpr int32_t kFermentationDaysMax = 360;
+inline constexpr int32_t kFermenterTempShownMax = 212;
+inline constexpr int32_t kPackagingTempShownMax = 300;
+inline constexpr int32_t kDaysConditionedMax = 300;
+inline constexpr float kCo2VolumesMax = 10.0f;
+inline constexpr float kPackagingShownMax = 10000.0f;  // volumes, priming, pressure
+inline constexpr float kRecordedVolumeShownMax = 100000.0f;
+inline constexpr float kRecordedOgMax = 5.0f;
+
+constexpr int32_t WidestFahrenheit(int32_t shownMax)
+{
+    return shownMax * 9 / 5 + 32;
+}
+
+inline constexpr Held<int32_t> kFermenterTempHeld{0, WidestFahrenheit(kFermenterTempShownMax)};
+inline constexpr Held<int32_t> kPackagingTempHeld{0, WidestFahrenheit(kPackagingTempShownMax)};
+inline constexpr Held<float> kPackagingGallonsHeld{0.0f, kPackagingShownMax * 31.0f};
+inline constexpr Held<float> kPrimingOuncesHeld{0.0f, kPackagingShownMax * 16.0f};
+inline constexpr Held<float> kPressureHeld{0.0f, kPackagingShownMax};
+inline constexpr Held<float> kGravityHeld{0.0f, kGravityFieldMax};
 
 inline constexpr int kPackagingLines = 3;  // bottled, kegged, serving tanks
 

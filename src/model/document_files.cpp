@@ -1,6 +1,7 @@
 #include "model/document_files.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "base/byte_codec.h"
@@ -37,44 +38,52 @@ constexpr void Each(Io& io, Array& values)
         io(v);
 }
 
+template <class Io, class Array, class Range>
+constexpr void Each(Io& io, Array& values, Range range)
+{
+    for (auto& v : values)
+        io(v, range);
+}
+
 constexpr auto kFermentationFields = [](auto& io, auto& r) {
     io(r.pitchedFrom);
-    io(r.amountPitched);
-    io(r.lagHours);
+    io(r.amountPitched, Held<float>{0.0f, kAmountPitchedMax});
+    io(r.lagHours, Held<int32_t>{0, kLagHoursMax});
     io(r.amountUnit);
     io(r.primaryMaterial);
     io(r.secondaryMaterial);
     io(r.primaryOpen);
     io(r.secondaryOpen);
-    io(r.primaryDays);
-    io(r.secondaryDays);
-    io(r.primaryTempF);
-    io(r.secondaryTempF);
+    io(r.primaryDays, Held<int32_t>{0, kFermentationDaysMax});
+    io(r.secondaryDays, Held<int32_t>{0, kFermentationDaysMax});
+    io(r.primaryTempF, kFermenterTempHeld);
+    io(r.secondaryTempF, kFermenterTempHeld);
     io(r.primaryTempUnit);
     io(r.secondaryTempUnit);
 };
 static_assert(FieldsSize<SessionFermentationRecord>(kFermentationFields) == kSessionFermentationRecordSize);
 
 constexpr auto kBottlingFields = [](auto& io, auto& r) {
-    io(r.bottlingDay);
-    io(r.bottlingMonth);
-    io(r.bottlingYear);
+    // A date picked on the calendar; one that is no real day shows as none.
+    io(r.bottlingDay, kAsStored);
+    io(r.bottlingMonth, kAsStored);
+    io(r.bottlingYear, kAsStored);
     io(r.reservedFlag);
-    io(r.co2Volumes);
-    io(r.fermentationTempF);
+    io(r.co2Volumes, Held<float>{0.0f, kCo2VolumesMax});
+    io(r.fermentationTempF, kPackagingTempHeld);
     io(r.bottledOn);
     io(r.keggedOn);
     io(r.servingTanksOn);
-    Each(io, r.beerGallons);
+    Each(io, r.beerGallons, kPackagingGallonsHeld);
     Each(io, r.natural);
     Each(io, r.primingKind);
-    Each(io, r.primingOunces);
-    Each(io, r.primingLiquidGallons);
-    Each(io, r.forceTempF);
-    Each(io, r.pressurePsi);
-    Each(io, r.daysConditioned);
-    Each(io, r.reservedFloat);
-    Each(io, r.reservedInt);
+    Each(io, r.primingOunces, kPrimingOuncesHeld);
+    Each(io, r.primingLiquidGallons, kPackagingGallonsHeld);
+    Each(io, r.forceTempF, kPackagingTempHeld);
+    Each(io, r.pressurePsi, kPressureHeld);
+    Each(io, r.daysConditioned, Held<int32_t>{0, kDaysConditionedMax});
+    Each(io, r.reservedFloat, kAsStored);
+    Each(io, r.reservedInt, kAsStored);
     Each(io, r.reservedByte);
 };
 static_assert(FieldsSize<SessionBottlingRecord>(kBottlingFields) == kSessionBottlingRecordSize);
@@ -83,8 +92,13 @@ constexpr auto kExtensionFields = [](auto& io, auto& r) {
     Each(io, r.texts);
     io(r.spare);
     io(r.flags);
-    Each(io, r.integers);
-    Each(io, r.values);
+    Each(io, r.integers, kAsStored);
+    // The values the session takes out of the record after a read are held
+    // to their fields' ranges there; the rest is carried.
+    io(r.values[kExtValueRecordedVolume], Held<float>{0.0f, kRecordedVolumeShownMax * 31.0f});
+    io(r.values[kExtValueRecordedOg], Held<float>{0.0f, kRecordedOgMax});
+    for (std::size_t i = kExtValueWaterPh; i < r.values.size(); ++i)
+        io(r.values[i], kAsStored);
 };
 static_assert(FieldsSize<SessionExtensionRecord>(kExtensionFields) == kSessionExtensionRecordSize);
 
@@ -126,12 +140,12 @@ public:
 
 // A figure that is not a number or is infinite would show as "nan" or "inf"
 // and never equal itself in the change test: it reads as 0.
-class DocumentDecoder : public FiniteFieldDecoder {
+class DocumentDecoder : public HoldingFieldDecoder {
 public:
     // The reader must hold the whole document; the caller checks its size.
-    explicit DocumentDecoder(ByteReader& in) : FiniteFieldDecoder(in) {}
+    explicit DocumentDecoder(ByteReader& in) : HoldingFieldDecoder(in) {}
 
-    using FiniteFieldDecoder::operator();
+    using HoldingFieldDecoder::operator();
     void MethodAndStepMash(uint8_t& method, uint8_t& useStepMash)
     {
         uint8_t packed = 0;
@@ -147,28 +161,28 @@ void SessionBlockFields(Io& io, Session& s)
 {
     io(s.headBrewer);
     io(s.assistantBrewer);
-    io(s.brewDay);
-    io(s.brewMonth);
-    io(s.brewYear);
-    io(s.measuredOg);
-    io(s.measuredFg);
-    io(s.runningsStoppedAt);
+    io(s.brewDay, kAsStored);
+    io(s.brewMonth, kAsStored);
+    io(s.brewYear, kAsStored);
+    io(s.measuredOg, kGravityHeld);
+    io(s.measuredFg, kGravityHeld);
+    io(s.runningsStoppedAt, kGravityHeld);
     kBottlingFields(io, s.bottling);
     Each(io, s.notes.slots);
     io(s.inventoryFinalized);
     io(s.spikes.spikesOn);
     io(s.reservedBytes);
-    Each(io, s.spikes.spikeTemperatureF);
+    Each(io, s.spikes.spikeTemperatureF, kMashTempHeld);
     io(s.reservedWord);
-    Each(io, s.spikes.spikeQuarts);
-    io(s.wortPh);
+    Each(io, s.spikes.spikeQuarts, kAsStored);  // worked out again with the simple mash
+    io(s.wortPh, Held<float>{0.0f, kWortPhMax});
     kWaterUsageFields(io, s.waterUsage);
     for (const int slot : kStoredSaltSlots)
         kWaterProfileRecordFields(io, s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
     kWaterProfileRecordFields(io, s.waterWork.yourWater);
-    Each(io, s.waterWork.saltAmounts);
-    io(s.spargeQuarts);
-    io(s.waterWork.dilution);
+    Each(io, s.waterWork.saltAmounts, kAsStored);
+    io(s.spargeQuarts, kAsStored);
+    io(s.waterWork.dilution, Held<float>{0.0f, 1.0f});
 }
 
 // The whole document; `s` is null for a recipe file. Each list takes the
@@ -177,16 +191,19 @@ template <class Io, class Recipe, class Session>
 void DocumentFields(Io& io, Recipe& r, Session* s)
 {
     io(r.name);
-    io(r.hopCount);
-    io(r.grainCount);
-    io(r.extraCount);
-    io(r.wortSize);
-    io(r.batchSize);
-    io(r.ogPoints);
-    io(r.totalIbu);
-    io(r.efficiency);
-    io(r.boilMinutes);
-    io(r.targetIbu);
+    // The counts were checked before the lists are read.
+    io(r.hopCount, kAsStored);
+    io(r.grainCount, kAsStored);
+    io(r.extraCount, kAsStored);
+    io(r.wortSize, kAsStored);
+    io(r.batchSize, kAsStored);
+    io(r.ogPoints, kAsStored);  // worked out again from the grain bill
+    io(r.totalIbu, kAsStored);  // and from the hops
+    io(r.efficiency, Held<float>{0.0f, 1.0f});
+    // Within what the recipe window takes, so that the first-wort and
+    // mash-hop codes (boil time + 1 and + 2) stay whole numbers.
+    io(r.boilMinutes, Held<int32_t>{0, kMaxBoilMinutes});
+    io(r.targetIbu, kAsStored);  // stored only; nothing shows or reads it
     io(r.recipeType);
     kStyleRecordFields(io, r.style);
     for (auto& entry : ListInUse(r.hops, r.hopCount))
@@ -211,6 +228,26 @@ void DocumentFields(Io& io, Recipe& r, Session* s)
     if (s != nullptr)
         kExtensionFields(io, s->extension);
 }
+
+// Walks the field list for the offsets of the figures held to a range.
+class HeldFigureOffsets : public FieldSizer {
+public:
+    using FieldSizer::operator();
+    template <class T>
+    void operator()(const T& v, Held<T>)
+    {
+        held.emplace_back(size, sizeof(T));
+        (*this)(v);
+    }
+    template <class T>
+    void operator()(const T& v, AsStored)
+    {
+        (*this)(v);
+    }
+    void MethodAndStepMash(const uint8_t& method, const uint8_t&) { (*this)(method); }
+
+    std::vector<std::pair<std::size_t, std::size_t>> held;
+};
 
 // ---- Reading ----------------------------------------------------------------------
 
@@ -244,11 +281,6 @@ void FixRecipeAfterRead(CurrentRecipe& recipe)
 {
     if (recipe.simpleMash.mashType == 0)
         recipe.simpleMash.mashType = SimpleMashType::SingleStep;
-    // Within what the recipe window takes, so that the first-wort and
-    // mash-hop codes (boil time + 1 and + 2) stay whole numbers.
-    recipe.boilMinutes = std::clamp(recipe.boilMinutes, int32_t{0}, kMaxBoilMinutes);
-    HoldSimpleMashInBounds(recipe.simpleMash);
-    HoldMashStepsInBounds(recipe.mash.steps);
     for (RecipeGrainEntry& grain : ListInUse(recipe.grains, recipe.grainCount))
         RecomputeMaltYields(grain.malt);
 }
@@ -285,6 +317,20 @@ std::size_t DocumentListBytes(int32_t hopCount, int32_t grainCount, int32_t extr
     };
     return n(hopCount) * kRecipeHopEntrySize + n(grainCount) * kRecipeGrainEntrySize +
            n(extraCount) * kRecipeExtraEntrySize;
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> HeldFigureBytes(int32_t hopCount, int32_t grainCount,
+                                                                 int32_t extraCount, bool session)
+{
+    auto recipe = std::make_unique<CurrentRecipe>();
+    recipe->hopCount = hopCount;
+    recipe->grainCount = grainCount;
+    recipe->extraCount = extraCount;
+    auto s = std::make_unique<CurrentSession>();
+    HeldFigureOffsets offsets;
+    DocumentFields(offsets, static_cast<const CurrentRecipe&>(*recipe),
+                   session ? static_cast<const CurrentSession*>(s.get()) : nullptr);
+    return offsets.held;
 }
 
 std::vector<uint8_t> EncodeRecipeFile(const CurrentRecipe& recipe)
@@ -334,7 +380,6 @@ bool DecodeSessionFile(std::span<const uint8_t> bytes, CurrentRecipe& recipe, Cu
     DocumentDecoder io(in);
     DocumentFields(io, recipe, &session);
     session.spargeGallons = session.spargeQuarts / 4;
-    HoldInfusionSpikesInBounds(session.spikes);
     FixRecipeAfterRead(recipe);
     // A session brews with today's tun, whatever the file remembers.
     recipe.mash.thermalMass = block.tunThermalMass;

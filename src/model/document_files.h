@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/current_recipe.h"
@@ -35,6 +36,11 @@ std::size_t DocumentListBytes(int32_t hopCount, int32_t grainCount, int32_t extr
 // the session; WriteSessionFile brings it up to date first.
 std::vector<uint8_t> EncodeRecipeFile(const CurrentRecipe& recipe);
 std::vector<uint8_t> EncodeSessionFile(const CurrentRecipe& recipe, const CurrentSession& session);
+
+// The byte ranges (offset, length) of the figures a read holds to the range
+// their window fields take, in a file with these list counts.
+std::vector<std::pair<std::size_t, std::size_t>> HeldFigureBytes(int32_t hopCount, int32_t grainCount,
+                                                                 int32_t extraCount, bool session);
 
 // Decode a whole file image into the document and make the corrections a
 // read makes (see ReadRecipeFile, ReadSessionFile). False, with nothing

@@ -121,6 +121,15 @@ const std::string& Form::ShownText(int ctrl) const
     return i == kNone ? kEmpty : bindings_[i].shown;
 }
 
+std::string_view Form::TakenText(int ctrl) const
+{
+    const std::size_t i = IndexOf(ctrl);
+    if (i == kNone)
+        return {};
+    const std::string& text = bindings_[i].text;
+    return std::string_view(text).substr(0, std::max(fields_[i].limit, bindings_[i].longestPut));
+}
+
 float Form::Stored(std::size_t i) const
 {
     const Binding& b = bindings_[i];
@@ -180,8 +189,10 @@ void Form::ShowField(int ctrl, FormUpdate& update, const char* format)
 void Form::PutText(int ctrl, std::string text, FormUpdate& update)
 {
     const std::size_t i = IndexOf(ctrl);
-    if (i != kNone)
+    if (i != kNone) {
+        bindings_[i].longestPut = std::max(bindings_[i].longestPut, text.size());
         Note(i, text);
+    }
     update.PutText(ctrl, std::move(text));
 }
 

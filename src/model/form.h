@@ -184,6 +184,12 @@ public:
     const std::string& Text(int ctrl) const;
     // What the program last put in a field.
     const std::string& ShownText(int ctrl) const;
+    // A text field's text as the document takes it: cut to the field's
+    // limit, or to the longest text the program put in it when that is
+    // longer. The field lets a longer text that came with the document stand
+    // (the binder widens the control to it), so opening a document and
+    // leaving it never cuts a name or a note the file holds whole.
+    std::string_view TakenText(int ctrl) const;
 
     // ---- Events. The FormRouter calls them in the order of typing's rules;
     // only it should.
@@ -238,6 +244,8 @@ private:
         int32_t* whole = nullptr;
         std::string text;
         std::string shown;
+        // The longest text the program put in the field.
+        std::size_t longestPut = 0;
         // The stored value the field's text stands for: the value the
         // program showed, or the one taken from the text the user left.
         float textStands = 0.0f;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "base/byte_codec.h"
+#include "base/field_codec.h"
 
 namespace kettrel {
 
@@ -209,6 +210,18 @@ struct StyleRecord {
     FixedText<3> subCategoryLetter{};
 };
 
+// What the windows that edit a record's whole numbers take, and the ranges a
+// document read holds the copies it carries to: the yeast's attenuation, the
+// style's category (0 in a recipe with no style), an extra's time in the
+// recipe (whose line edit takes more than the database's entry dialog).
+inline constexpr int32_t kYeastAttenuationMax = 100;
+inline constexpr int32_t kStyleCategoryMin = 1;
+inline constexpr int32_t kStyleCategoryMax = 50;
+inline constexpr int32_t kRecipeExtraTimeMax = 1000;
+inline constexpr Held<int32_t> kYeastAttenuationHeld{0, kYeastAttenuationMax};
+inline constexpr Held<int16_t> kStyleCategoryHeld{0, kStyleCategoryMax};
+inline constexpr Held<int32_t> kRecipeExtraTimeHeld{0, kRecipeExtraTimeMax};
+
 // Each record's fields in file order, one list serving its encoder, its
 // decoder and the static check of its size (FieldEncoder, FieldDecoder and
 // FieldSizer in base/field_codec.h); the recipe entries embed these lists.
@@ -218,39 +231,39 @@ inline constexpr auto kMaltRecordFields = [](auto& io, auto& r) {
     io(r.origin);
     io(r.type);
     io(r.mustMash);
-    io(r.potential);
-    io(r.color);
-    io(r.moisture);
-    io(r.maxInBatch);
-    io(r.diastaticPower);
-    io(r.protein);
-    io(r.tsn);
+    io(r.potential, kAsStored);
+    io(r.color, kAsStored);
+    io(r.moisture, kAsStored);
+    io(r.maxInBatch, kAsStored);
+    io(r.diastaticPower, kAsStored);
+    io(r.protein, kAsStored);
+    io(r.tsn, kAsStored);
     io(r.useFor);
     io(r.comment);
-    io(r.reserved);
-    io(r.stock);
-    io(r.fineGrindYield);
-    io(r.coarseGrindYield);
+    io(r.reserved, kAsStored);
+    io(r.stock, kAsStored);
+    io(r.fineGrindYield, kAsStored);  // both yields follow the potential again after a read
+    io(r.coarseGrindYield, kAsStored);
 };
 
 inline constexpr auto kHopRecordFields = [](auto& io, auto& r) {
     io(r.name);
-    io(r.alpha);
-    io(r.beta);
+    io(r.alpha, kAsStored);
+    io(r.beta, kAsStored);
     io(r.noble);
-    io(r.cohumulone);
-    io(r.myrcene);
-    io(r.humulene);
-    io(r.caryophyllene);
+    io(r.cohumulone, kAsStored);
+    io(r.myrcene, kAsStored);
+    io(r.humulene, kAsStored);
+    io(r.caryophyllene, kAsStored);
     io(r.type);
     io(r.viabilityAndForm);
-    io(r.storageFactor);
+    io(r.storageFactor, kAsStored);
     io(r.tastes);
     io(r.origin);
     io(r.bestFor);
     io(r.substitutes);
-    io(r.reserved);
-    io(r.stock);
+    io(r.reserved, kAsStored);
+    io(r.stock, kAsStored);
 };
 
 inline constexpr auto kYeastRecordFields = [](auto& io, auto& r) {
@@ -261,36 +274,36 @@ inline constexpr auto kYeastRecordFields = [](auto& io, auto& r) {
     io(r.package);
     io(r.flavors);
     io(r.comment);
-    io(r.stock);
-    io(r.attenuationLow);
-    io(r.attenuationHigh);
-    io(r.optimumTemp);
+    io(r.stock, kAsStored);
+    io(r.attenuationLow, kYeastAttenuationHeld);
+    io(r.attenuationHigh, kYeastAttenuationHeld);
+    io(r.optimumTemp, kAsStored);
     io(r.flocculation);
 };
 
 inline constexpr auto kWaterProfileRecordFields = [](auto& io, auto& r) {
     io(r.name);
-    io(r.calcium);
-    io(r.magnesium);
-    io(r.sodium);
-    io(r.carbonate);
-    io(r.sulfate);
-    io(r.chloride);
-    io(r.bicarbonate);
-    io(r.ph);
+    io(r.calcium, kAsStored);
+    io(r.magnesium, kAsStored);
+    io(r.sodium, kAsStored);
+    io(r.carbonate, kAsStored);
+    io(r.sulfate, kAsStored);
+    io(r.chloride, kAsStored);
+    io(r.bicarbonate, kAsStored);
+    io(r.ph, kAsStored);
     io(r.knownFor);
-    io(r.reserved1);
-    io(r.reserved2);
+    io(r.reserved1, kAsStored);
+    io(r.reserved2, kAsStored);
 };
 
 inline constexpr auto kExtraRecordFields = [](auto& io, auto& r) {
     io(r.name);
     io(r.type);
-    io(r.time);
+    io(r.time, kRecipeExtraTimeHeld);
     io(r.process);
     io(r.timeUnit);
     io(r.measure);
-    io(r.stock);
+    io(r.stock, kAsStored);
     io(r.useIn);
     io(r.comment);
 };
@@ -299,22 +312,22 @@ inline constexpr auto kStyleRecordFields = [](auto& io, auto& r) {
     io(r.categoryName);
     io(r.styleName);
     io(r.type);
-    io(r.ogMin);
-    io(r.ogMax);
-    io(r.fgMin);
-    io(r.fgMax);
-    io(r.alcoholMin);
-    io(r.alcoholMax);
-    io(r.ibuMin);
-    io(r.ibuMax);
-    io(r.colorMin);
-    io(r.colorMax);
+    io(r.ogMin, kAsStored);
+    io(r.ogMax, kAsStored);
+    io(r.fgMin, kAsStored);
+    io(r.fgMax, kAsStored);
+    io(r.alcoholMin, kAsStored);
+    io(r.alcoholMax, kAsStored);
+    io(r.ibuMin, kAsStored);
+    io(r.ibuMax, kAsStored);
+    io(r.colorMin, kAsStored);
+    io(r.colorMax, kAsStored);
     io(r.colorNote);
     io(r.maltNote);
     io(r.hopNote);
     io(r.yeastNote);
     io(r.examples);
-    io(r.categoryNumber);
+    io(r.categoryNumber, kStyleCategoryHeld);
     io(r.subCategoryLetter);
 };
 

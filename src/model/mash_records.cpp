@@ -51,48 +51,6 @@ void DecodeRecipeMash(ByteReader& in, RecipeMash& mash)
     kRecipeMashFields(io, mash);
 }
 
-namespace {
-
-void HoldTemp(int32_t& tempF)
-{
-    tempF = std::clamp(tempF, int32_t{0}, kMashMaxTempF);
-}
-
-void HoldMinutes(int32_t& minutes, int32_t most)
-{
-    minutes = std::clamp(minutes, int32_t{0}, most);
-}
-
-}  // namespace
-
-void HoldMashStepsInBounds(std::array<MashStepRecord, kMaxMashSteps>& steps)
-{
-    for (MashStepRecord& step : steps) {
-        HoldTemp(step.startTemp);
-        HoldTemp(step.stopTemp);
-        HoldTemp(step.heatTemp);
-        HoldMinutes(step.restMinutes, kMashStepMaxMinutes);
-        HoldMinutes(step.stepMinutes, kMashStepMaxMinutes);
-    }
-}
-
-void HoldSimpleMashInBounds(SimpleMashSchedule& mash)
-{
-    HoldTemp(mash.doughIn.temperatureF);
-    HoldMinutes(mash.doughIn.minutes, kDoughInMaxMinutes);
-    for (SimpleMashRest* rest : {&mash.acidRest, &mash.proteinRest, &mash.intermediateRest,
-                                 &mash.saccharificationRest, &mash.mashOut, &mash.sparge}) {
-        HoldTemp(rest->temperatureF);
-        HoldMinutes(rest->minutes, kSimpleRestMaxMinutes);
-    }
-}
-
-void HoldInfusionSpikesInBounds(SimpleMashInfusionSpikes& spikes)
-{
-    for (int32_t& tempF : spikes.spikeTemperatureF)
-        HoldTemp(tempF);
-}
-
 int32_t DefaultGrainTempF(float defaultGrainTemp)
 {
     return TruncToInt32(defaultGrainTemp).value_or(kFallbackGrainTempF);

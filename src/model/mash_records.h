@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/byte_codec.h"
+#include "base/field_codec.h"
 
 namespace kettrel {
 
@@ -22,6 +23,28 @@ inline constexpr int32_t kMashMaxTempF = 221;
 inline constexpr int32_t kMashStepMaxMinutes = 500;
 inline constexpr int32_t kSimpleRestMaxMinutes = 300;
 inline constexpr int32_t kDoughInMaxMinutes = 500;
+// The grain and water fields of the mash windows take up to this figure in
+// the unit shown; stored, that is at most these pounds (shown as kilograms)
+// and quarts (shown as gallons in professional mode).
+inline constexpr float kMashFigureShownMax = 100000.0f;
+inline constexpr float kMashGrainMaxPounds = kMashFigureShownMax * 1000.0f / 453.6f;
+inline constexpr float kMashWaterMaxQuarts = kMashFigureShownMax * 4.0f;
+// The gravity fields of the mash and fermentation pages (runnings, measured
+// gravities) and the wort pH field take up to these.
+inline constexpr float kGravityFieldMax = 2.0f;
+inline constexpr float kWortPhMax = 10.0f;
+// The tun thermal mass the mash settings take.
+inline constexpr float kTunThermalMassMax = 10.0f;
+
+// The ranges a document read holds the mash figures to.
+inline constexpr Held<int32_t> kMashTempHeld{0, kMashMaxTempF};
+inline constexpr Held<int32_t> kMashStepMinutesHeld{0, kMashStepMaxMinutes};
+inline constexpr Held<int32_t> kSimpleRestMinutesHeld{0, kSimpleRestMaxMinutes};
+inline constexpr Held<int32_t> kDoughInMinutesHeld{0, kDoughInMaxMinutes};
+inline constexpr Held<int32_t> kMashStepCountHeld{0, kMaxMashSteps};
+inline constexpr Held<float> kMashGrainHeld{0.0f, kMashGrainMaxPounds};
+inline constexpr Held<float> kMashWaterHeld{0.0f, kMashWaterMaxQuarts};
+inline constexpr Held<float> kTunThermalMassHeld{0.0f, kTunThermalMassMax};
 
 // Values of SimpleMashRecord.mashType. The windows set only SingleStep and
 // MultiStep; the others arrive from files and are kept.
@@ -106,7 +129,7 @@ struct MashStepRecord {
 // The step mash of the current recipe (and session). Its grain is the
 // recipe's mashed grain weight; it has none of its own.
 struct RecipeMash {
-    int32_t stepCount = 0;  // steps in use; a value read from a file may lie outside 0..50
+    int32_t stepCount = 0;  // steps in use, 0..50
     int32_t grainTemp = 0;  // degrees F
     float doughInWater = 0;    // quarts; the same water as the working simple mash's dough-in
     float doughInGallons = 0;  // doughInWater / 4, kept in step by every writer
@@ -149,44 +172,45 @@ inline constexpr std::size_t kRecipeMashStoredSize = 4 + 4 + 4 + kMaxMashSteps *
 
 // Each record's fields in file order, serving its codec here and recipe and
 // session files, which visit them in place.
-inline constexpr auto kSimpleMashRestFields = [](auto& io, auto& rest) {
-    io(rest.temperatureF);
-    io(rest.minutes);
+inline constexpr auto kSimpleMashRestFields = [](auto& io, auto& rest, Held<int32_t> minutes) {
+    io(rest.temperatureF, kMashTempHeld);
+    io(rest.minutes, minutes);
 };
 
 // The dough-in water sits between the rests and the reserved byte in the file.
 inline constexpr auto kSimpleMashRecordFields = [](auto& io, auto& r) {
     io(r.mashType);
-    kSimpleMashRestFields(io, r.doughIn);
-    kSimpleMashRestFields(io, r.acidRest);
-    kSimpleMashRestFields(io, r.proteinRest);
-    kSimpleMashRestFields(io, r.intermediateRest);
-    kSimpleMashRestFields(io, r.saccharificationRest);
-    kSimpleMashRestFields(io, r.mashOut);
-    kSimpleMashRestFields(io, r.sparge);
-    io(r.doughInWater);
+    kSimpleMashRestFields(io, r.doughIn, kDoughInMinutesHeld);
+    kSimpleMashRestFields(io, r.acidRest, kSimpleRestMinutesHeld);
+    kSimpleMashRestFields(io, r.proteinRest, kSimpleRestMinutesHeld);
+    kSimpleMashRestFields(io, r.intermediateRest, kSimpleRestMinutesHeld);
+    kSimpleMashRestFields(io, r.saccharificationRest, kSimpleRestMinutesHeld);
+    kSimpleMashRestFields(io, r.mashOut, kSimpleRestMinutesHeld);
+    kSimpleMashRestFields(io, r.sparge, kSimpleRestMinutesHeld);
+    io(r.doughInWater, kMashWaterHeld);
     io(r.reserved);
 };
 
 inline constexpr auto kMashStepRecordFields = [](auto& io, auto& r) {
     io(r.name);
     io(r.heatType);
-    io(r.startTemp);
-    io(r.stopTemp);
-    io(r.heatTemp);
-    io(r.restMinutes);
-    io(r.stepMinutes);
-    io(r.ratio);
-    io(r.amount);
+    io(r.startTemp, kMashTempHeld);
+    io(r.stopTemp, kMashTempHeld);
+    io(r.heatTemp, kMashTempHeld);
+    io(r.restMinutes, kMashStepMinutesHeld);
+    io(r.stepMinutes, kMashStepMinutesHeld);
+    // Worked out again by every recalculation of the schedule.
+    io(r.ratio, kAsStored);
+    io(r.amount, kAsStored);
     io(r.rampColour);
     io(r.restColour);
 };
 
 // Only the stored fields: every step slot, in use or not.
 inline constexpr auto kRecipeMashFields = [](auto& io, auto& r) {
-    io(r.stepCount);
-    io(r.grainTemp);
-    io(r.thermalMass);
+    io(r.stepCount, kMashStepCountHeld);
+    io(r.grainTemp, kMashTempHeld);
+    io(r.thermalMass, kTunThermalMassHeld);
     for (auto& step : r.steps)
         kMashStepRecordFields(io, step);
     io(r.name);
@@ -202,14 +226,6 @@ MashStepRecord DecodeMashStepRecord(ByteReader& in);
 // files, so decoding keeps the values they have.
 void EncodeRecipeMash(const RecipeMash& mash, ByteWriter& out);
 void DecodeRecipeMash(ByteReader& in, RecipeMash& mash);
-
-// A schedule read from a file is put within what the mash windows take:
-// each temperature into 0 to kMashMaxTempF, each time into 0 to its
-// field's maximum. A value beyond them can only come from a damaged file
-// (or another program), and would run every chart and sum over it away.
-void HoldMashStepsInBounds(std::array<MashStepRecord, kMaxMashSteps>& steps);
-void HoldSimpleMashInBounds(SimpleMashSchedule& mash);
-void HoldInfusionSpikesInBounds(SimpleMashInfusionSpikes& spikes);
 
 // The grain temperature setting as a whole degree, truncated; the fresh
 // setting's 80 F when the setting holds no usable value.

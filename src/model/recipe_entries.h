@@ -49,28 +49,39 @@ struct RecipeExtraEntry {
     std::array<uint8_t, 4> reserved2{};
 };
 
+// The longest boil the recipe window takes, in minutes.
+inline constexpr int32_t kMaxBoilMinutes = 500;
+// A hop's time as the hop line edit takes it: a dry hop (-5) up to twice the
+// longest boil, which holds the first-wort and mash-hop codes (boil + 1, + 2).
+inline constexpr int16_t kDryHopMinutes = -5;
+inline constexpr int32_t kHopAgeMonthsMax = 60;
+inline constexpr float kHopAlphaMax = 100.0f;
+inline constexpr float kRecipeExtraAmountMax = 2000.0f;  // in the extra's own measure
+inline constexpr Held<int16_t> kHopTimeHeld{kDryHopMinutes, static_cast<int16_t>(2 * kMaxBoilMinutes)};
+inline constexpr Held<int16_t> kHopAgeHeld{0, static_cast<int16_t>(kHopAgeMonthsMax)};
+
 // Each entry's fields in file order: its database record followed by the
 // recipe's own figures. Recipe and session files visit them in place.
 inline constexpr auto kRecipeHopEntryFields = [](auto& io, auto& e) {
     kHopRecordFields(io, e.hop);
-    io(e.ageMonths);
-    io(e.storageTemp);
-    io(e.alphaUsed);
+    io(e.ageMonths, kHopAgeHeld);
+    io(e.storageTemp, kAsStored);
+    io(e.alphaUsed, Held<float>{0.0f, kHopAlphaMax});
     io(e.storedIn);
-    io(e.amount);
-    io(e.boilMinutes);
-    io(e.ibu);
+    io(e.amount, kAsStored);
+    io(e.boilMinutes, kHopTimeHeld);
+    io(e.ibu, kAsStored);  // the bitterness is worked out again
 };
 
 inline constexpr auto kRecipeGrainEntryFields = [](auto& io, auto& e) {
     kMaltRecordFields(io, e.malt);
-    io(e.weight);
-    io(e.pointsContribution);
+    io(e.weight, kAsStored);
+    io(e.pointsContribution, kAsStored);
 };
 
 inline constexpr auto kRecipeExtraEntryFields = [](auto& io, auto& e) {
     kExtraRecordFields(io, e.extra);
-    io(e.amount);
+    io(e.amount, Held<float>{0.0f, kRecipeExtraAmountMax});
     io(e.reserved1);
     io(e.reserved2);
 };

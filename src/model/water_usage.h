@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "base/field_codec.h"
+
 namespace kettrel {
 
 inline constexpr const char* kWaterUsageFileName = "WATER_USAGE.DAT";
@@ -38,23 +40,24 @@ struct WaterUsageRecord {
 };
 
 // The record's fields in file order, serving its codec and the session
-// file, which visits them in place.
+// file, which visits them in place. The water-needed window works every
+// figure out again or takes it as it comes.
 inline constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
-    io(r.spargeAmount);
-    io(r.spargeDeadspace);
-    io(r.spargeIntoMash);
-    io(r.grainWeight);
-    io(r.mashWater);
-    io(r.mashRatio);
-    io(r.grainAbsorption);
-    io(r.topUpWater);
-    io(r.lauterLosses);
-    io(r.boilMinutes);
-    io(r.evaporationRate);
-    io(r.kettleDeadspace);
-    io(r.hopbackLoss);
-    io(r.chillerLoss);
-    io(r.otherLoss);
+    io(r.spargeAmount, kAsStored);
+    io(r.spargeDeadspace, kAsStored);
+    io(r.spargeIntoMash, kAsStored);
+    io(r.grainWeight, kAsStored);
+    io(r.mashWater, kAsStored);
+    io(r.mashRatio, kAsStored);
+    io(r.grainAbsorption, kAsStored);
+    io(r.topUpWater, kAsStored);
+    io(r.lauterLosses, kAsStored);
+    io(r.boilMinutes, kAsStored);
+    io(r.evaporationRate, kAsStored);
+    io(r.kettleDeadspace, kAsStored);
+    io(r.hopbackLoss, kAsStored);
+    io(r.chillerLoss, kAsStored);
+    io(r.otherLoss, kAsStored);
 };
 
 std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);

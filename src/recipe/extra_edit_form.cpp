@@ -10,8 +10,7 @@ namespace {
 
 using Ctrl = ExtraEditForm::Ctrl;
 
-constexpr float kAmountMax = 2000.0f;
-constexpr int32_t kTimeMax = 1000;
+constexpr float kAmountMax = kRecipeExtraAmountMax;
 
 // The unit of the amount, by the line's measure.
 std::string_view MeasureLabel(uint8_t measure)
@@ -41,7 +40,7 @@ ExtraEditForm::ExtraEditForm(const RecipeExtraEntry& entry, const LiveSettings& 
                  .Floor(0.0f)
                  .Colours(kEditableEntryColours),
              entry_.amount);
-    AddField(IntegerField(Ctrl::Time, 0, kTimeMax, 1, "%3d").ReadLength(4).Floor(0.0f).Colours(kEditableEntryColours),
+    AddField(IntegerField(Ctrl::Time, 0, kRecipeExtraTimeMax, 1, "%3d").ReadLength(4).Floor(0.0f).Colours(kEditableEntryColours),
              entry_.extra.time);
 }
 

@@ -235,8 +235,8 @@ void ExtrasPageForm::EnableButtons(FormUpdate& u) const
 
 FormUpdate ExtrasPageForm::Ok()
 {
-    SetText(recipe_.notes, std::string_view(Text(C::Notes)).substr(0, kTextBytes));
-    SetText(recipe_.awards, std::string_view(Text(C::Awards)).substr(0, kTextBytes));
+    SetText(recipe_.notes, TakenText(C::Notes));
+    SetText(recipe_.awards, TakenText(C::Awards));
     backup_.reset();
     FormUpdate u;
     u.end = 1;

@@ -42,7 +42,7 @@ HopAgeingForm::HopAgeingForm(const RecipeHopEntry& entry, HopAgeingState& state,
     AddField(NumberField(C::Alpha, 0.0f, 100.0f, 0.25f, kFormat).Colours(kEditableEntryColours), entry_.hop.alpha);
     AddField(SignedNumberField(C::TempF, -21.0f, 95.0f, 1.0f, kFormat).Colours(kEditableEntryColours), tempF_);
     AddField(SignedNumberField(C::TempC, -30.0f, 35.0f, 1.0f, kFormat).Colours(kEditableEntryColours), tempC_);
-    AddField(IntegerField(C::Months, 0, 60, 1, "%4d").Colours(kEditableEntryColours), months_);
+    AddField(IntegerField(C::Months, 0, kHopAgeMonthsMax, 1, "%4d").Colours(kEditableEntryColours), months_);
     AddText(TextField(C::Result, 0).Colours(kNonEditableNumericsColours));
 }
 

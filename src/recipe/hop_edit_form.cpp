@@ -20,7 +20,7 @@ using Ctrl = HopEditForm::Ctrl;
 constexpr const char* kNumberFormat = "%4.2f";
 constexpr const char* kTimeFormat = "%3d";
 constexpr int32_t kTimeReadLength = 3;
-constexpr int16_t kDryHop = -5;
+constexpr int16_t kDryHop = kDryHopMinutes;
 constexpr float kOuncesMax = 160000.0f;
 constexpr float kPoundsMax = 100000.0f;
 constexpr const char* kRevertQuestion =
@@ -127,7 +127,7 @@ HopEditForm::HopEditForm(const RecipeHopEntry& entry, CurrentRecipe& recipe, int
     AddText(TextField(Ctrl::Name, 0).Colours(kNonEditableTextColours));
     AddField(OuncesField(live_).Floor(0.0f).Colours(kEditableEntryColours), entry_.amount);
     AddField(PoundsField(live_).Floor(0.0f).Colours(kEditableEntryColours), entry_.amount);
-    AddField(NumberField(Ctrl::Alpha, 0.0f, 100.0f, 0.1f, kNumberFormat).Floor(0.0f).Colours(kEditableEntryColours),
+    AddField(NumberField(Ctrl::Alpha, 0.0f, kHopAlphaMax, 0.1f, kNumberFormat).Floor(0.0f).Colours(kEditableEntryColours),
              entry_.alphaUsed);
     AddText(TextField(Ctrl::Time, 0).Colours(kEditableEntryColours));
     AddText(TextField(Ctrl::Ibu, 0).Colours(kNonEditableNumericsColours));

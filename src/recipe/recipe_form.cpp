@@ -536,8 +536,7 @@ void RecipeForm::OpenColourSwatch()
 
 void RecipeForm::TakeName()
 {
-    const std::string& name = Text(C::Name);
-    SetText(recipe_.name, std::string_view(name).substr(0, kNameCharacters));
+    SetText(recipe_.name, TakenText(C::Name));
 }
 
 void RecipeForm::ChangeRecipeType(uint8_t type, FormUpdate& u)

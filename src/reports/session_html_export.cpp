@@ -334,10 +334,10 @@ private:
                     return;
                 page_.MashRow(rows, "Tun Thermal Mass:", HtmlText(Format("%8.2f", N(r_.mash.thermalMass))),
                               Filler());
-                const float grainTemp = static_cast<float>(r_.mash.grainTemp);
-                const std::string temp = live_.fahrenheit != 0
-                                             ? Format("%8.0f F", N(grainTemp))
-                                             : Format("%8.0f C", N(FahrenheitToDisplay(grainTemp, live_)));
+                // The whole degrees the text report and the printout give.
+                const double grainTemp = ReportDegrees(r_.mash.grainTemp, live_);
+                const std::string temp =
+                    Format(live_.fahrenheit != 0 ? "%8.0f F" : "%8.0f C", grainTemp);
                 page_.MashRow(rows, "Grain Temp:", HtmlText(temp), HtmlMarkup("Before Additional Infusions"));
             });
         page_.SimpleMashRests(true);

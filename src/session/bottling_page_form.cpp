@@ -37,7 +37,7 @@ FormField Editable(FormField field)
 
 FormField Volume(int ctrl, float step, const LiveSettings& live)
 {
-    return Editable(NumberField(ctrl, 0.0f, 10000.0f, step, "%6.2f").ReadLength(6))
+    return Editable(NumberField(ctrl, 0.0f, kPackagingShownMax, step, "%6.2f").ReadLength(6))
         .Converted([&live](float gallons) { return GallonsToDisplay(gallons, live); },
                    [&live](float shown) { return DisplayToGallons(shown, live); });
 }
@@ -46,7 +46,7 @@ FormField Volume(int ctrl, float step, const LiveSettings& live)
 // as its Fahrenheit truncated to the whole degree.
 FormField Temperature(int ctrl, const char* format, int32_t length, const LiveSettings& live)
 {
-    return Editable(IntegerField(ctrl, 0, 300, 1, format).ReadLength(length))
+    return Editable(IntegerField(ctrl, 0, kPackagingTempShownMax, 1, format).ReadLength(length))
         .Converted([&live](float fahrenheit) { return std::trunc(FahrenheitToDisplay(fahrenheit, live)); },
                    [&live](float shown) {
                        if (live.fahrenheit != 0)
@@ -57,7 +57,7 @@ FormField Temperature(int ctrl, const char* format, int32_t length, const LiveSe
 
 FormField Pressure(int ctrl, const LiveSettings& live)
 {
-    FormField field = Editable(NumberField(ctrl, 0.0f, 10000.0f, 1.0f, "%6.2f").ReadLength(6));
+    FormField field = Editable(NumberField(ctrl, 0.0f, kPackagingShownMax, 1.0f, "%6.2f").ReadLength(6));
     if (live.co2PressureUnits != 0)
         return field;
     return field.Converted(
@@ -123,13 +123,13 @@ BottlingPageForm::BottlingPageForm(SessionBottlingRecord& record, const CurrentR
     AddText(TextField(C::BottlingDate, 0).Colours(kNonEditableTextColours));
     AddText(TextField(kStyleCategoryId, 0).Colours(kStyleGuidelinesColours));
     AddText(TextField(kStyleNameId, 0).Colours(kStyleGuidelinesColours));
-    AddField(Editable(NumberField(C::Co2Volumes, 0.0f, 10.0f, 0.1f, "%0.2f").ReadLength(6)), b_.co2Volumes);
+    AddField(Editable(NumberField(C::Co2Volumes, 0.0f, kCo2VolumesMax, 0.1f, "%0.2f").ReadLength(6)), b_.co2Volumes);
     AddField(Temperature(C::FermentationTemp, "%d", 4, live), b_.fermentationTempF);
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const Line& line = kLines[i];
         AddField(Volume(line.amount, 0.5f, live), b_.beerGallons[i]);
-        AddField(Editable(IntegerField(line.days, 0, 300, 1, "%3d").ReadLength(4)), b_.daysConditioned[i]);
-        AddField(Editable(NumberField(line.priming, 0.0f, 10000.0f, 0.5f, "%6.2f").ReadLength(6))
+        AddField(Editable(IntegerField(line.days, 0, kDaysConditionedMax, 1, "%3d").ReadLength(4)), b_.daysConditioned[i]);
+        AddField(Editable(NumberField(line.priming, 0.0f, kPackagingShownMax, 0.5f, "%6.2f").ReadLength(6))
                      .Converted([&live](float ounces) { return OuncesToDisplayByFluid(ounces, live); },
                                 [&live](float shown) { return DisplayToOuncesByFluid(shown, live); }),
                  b_.primingOunces[i]);

@@ -57,13 +57,13 @@ SessionEfficiencyForm::SessionEfficiencyForm(CurrentRecipe& recipe, CurrentSessi
       printout_(std::move(printout))
 {
     const LiveSettings* settings = &live;
-    AddField(NumberField(C::RecordedVolume, 0.0f, 100000.0f, 0.5f, "%6.2f")
+    AddField(NumberField(C::RecordedVolume, 0.0f, kRecordedVolumeShownMax, 0.5f, "%6.2f")
                  .ReadLength(9)
                  .Converted([settings](float gallons) { return GallonsToDisplay(gallons, *settings); },
                             [settings](float shown) { return DisplayToGallons(shown, *settings); })
                  .Colours(kEditableEntryColours),
              session_.recordedVolume);
-    AddField(GravityField(C::RecordedOg, 1.0f, 5.0f, 0.001f, 0).Colours(kEditableEntryColours),
+    AddField(GravityField(C::RecordedOg, 1.0f, kRecordedOgMax, 0.001f, 0).Colours(kEditableEntryColours),
              session_.recordedOg);
     AddField(PlatoField(C::RecordedPlato, 1.0f, 100.0f, 0.1f, 0).Colours(kEditableEntryColours), recordedPlato_);
     for (const int ctrl : kNumberDisplays)

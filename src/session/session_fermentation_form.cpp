@@ -81,18 +81,18 @@ SessionFermentationForm::SessionFermentationForm(SessionFermentationRecord& reco
       printout_(std::move(printout))
 {
     const ScreenColourKind editable = kEditableEntryColours;
-    AddField(NumberField(C::AmountPitched, 1.0f, 1000.0f, 1.0f, "%0.2f")
-                 .SpinWithin(0.1f, 1000.0f)
+    AddField(NumberField(C::AmountPitched, 1.0f, kAmountPitchedMax, 1.0f, "%0.2f")
+                 .SpinWithin(0.1f, kAmountPitchedMax)
                  .Floor(0.1f)
                  .Colours(editable),
              record_.amountPitched);
-    AddField(IntegerField(C::LagTime, 1, 100000, 10, "%d").Colours(editable), record_.lagHours);
-    AddField(IntegerField(C::PrimaryDays, 0, 360, 1, "%d").Colours(editable), record_.primaryDays);
-    AddField(IntegerField(C::SecondaryDays, 0, 360, 1, "%d").Colours(editable), record_.secondaryDays);
-    AddField(TemperatureField(C::PrimaryTemp, 212, live).Colours(editable), record_.primaryTempF);
+    AddField(IntegerField(C::LagTime, 1, kLagHoursMax, 10, "%d").Colours(editable), record_.lagHours);
+    AddField(IntegerField(C::PrimaryDays, 0, kFermentationDaysMax, 1, "%d").Colours(editable), record_.primaryDays);
+    AddField(IntegerField(C::SecondaryDays, 0, kFermentationDaysMax, 1, "%d").Colours(editable), record_.secondaryDays);
+    AddField(TemperatureField(C::PrimaryTemp, kFermenterTempShownMax, live).Colours(editable), record_.primaryTempF);
     AddField(TemperatureField(C::SecondaryTemp, 360, live).Colours(editable), record_.secondaryTempF);
-    AddField(GravityField(C::Og, 1.0f, 2.0f, 0.001f, 6).Colours(editable), session_.measuredOg);
-    AddField(GravityField(C::Fg, 1.0f, 2.0f, 0.001f, 6).Colours(editable), session_.measuredFg);
+    AddField(GravityField(C::Og, 1.0f, kGravityFieldMax, 0.001f, 6).Colours(editable), session_.measuredOg);
+    AddField(GravityField(C::Fg, 1.0f, kGravityFieldMax, 0.001f, 6).Colours(editable), session_.measuredFg);
     AddField(PlatoField(C::OgPlato, 1.0f, 100.0f, 0.1f, 6).Colours(editable), ogPlato_);
     AddField(PlatoField(C::FgPlato, 1.0f, 100.0f, 0.1f, 6).Colours(editable), fgPlato_);
     for (const ControlColours& display : kDisplays)

@@ -39,7 +39,6 @@ namespace {
 using C = SessionForm::Ctrl;
 
 constexpr std::size_t kBrewerNameCharacters = 252;
-constexpr std::size_t kRecipeNameCharacters = 79;
 constexpr const char* kMessageCaption = "Kettrel";
 
 constexpr const char* kNewOpenQuestion = "The current recipe has been modified!\nDo you want to save the changes?";
@@ -340,7 +339,7 @@ void SessionForm::TextChanged(int ctrl, Cause, FormUpdate&)
 {
     if (!ready_)
         return;
-    const std::string_view text = std::string_view(Text(ctrl)).substr(0, kBrewerNameCharacters);
+    const std::string_view text = TakenText(ctrl);
     if (ctrl == C::HeadBrewer)
         SetText(parts_.session.headBrewer, text);
     else if (ctrl == C::AssistantBrewer)
@@ -350,9 +349,8 @@ void SessionForm::TextChanged(int ctrl, Cause, FormUpdate&)
 void SessionForm::TakeNames()
 {
     CurrentSession& session = parts_.session;
-    SetText(parts_.recipe.name, TextOf(parts_.recipe.name).substr(0, kRecipeNameCharacters));
-    SetText(session.headBrewer, std::string_view(Text(C::HeadBrewer)).substr(0, kBrewerNameCharacters));
-    SetText(session.assistantBrewer, std::string_view(Text(C::AssistantBrewer)).substr(0, kBrewerNameCharacters));
+    SetText(session.headBrewer, TakenText(C::HeadBrewer));
+    SetText(session.assistantBrewer, TakenText(C::AssistantBrewer));
 }
 
 // ---------------------------------------------------------------- commands

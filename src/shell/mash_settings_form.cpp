@@ -1,5 +1,6 @@
 #include "shell/mash_settings_form.h"
 
+#include "model/mash_records.h"
 #include "shell/brewing_settings_rules.h"
 
 namespace kettrel {
@@ -38,7 +39,7 @@ MashSettingsForm::MashSettingsForm(SettingsBlock& block, const LiveSettings& liv
     const uint8_t american = american_;
     const uint8_t fahrenheit = fahrenheit_;
     AddField(Ratio(Ctrl::WaterRatio, american), block_.mashWaterPerGrain);
-    AddField(NumberField(Ctrl::TunThermalMass, 0.0f, 10.0f, 0.025f, "%0.3f").Floor(0.0f, "%0.2f"),
+    AddField(NumberField(Ctrl::TunThermalMass, 0.0f, kTunThermalMassMax, 0.025f, "%0.3f").Floor(0.0f, "%0.2f"),
              block_.tunThermalMass);
     AddField(SignedNumberField(Ctrl::GrainTemp, fahrenheit != 0 ? -21.0f : -30.0f, fahrenheit != 0 ? 212.0f : 100.0f,
                                1.0f, "%6.2f")

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+
 #include <bit>
 #include <climits>
 #include <cstring>
@@ -598,8 +600,15 @@ TEST(MashScheduleFile, AnyValidFileRoundTripsByteForByte)
                 std::memcpy(&input[20 + 292 * i + 256 + 4 * k], &figure, 4);
             }
         }
+        // Grain, grain temperature and water within what the designer takes.
+        const float grain = 10.5f, water = 12.75f;
+        const int32_t grainTemp = static_cast<int32_t>(60 + seed);
+        std::memcpy(&input[4], &grain, 4);
+        std::memcpy(&input[8], &grainTemp, 4);
+        std::memcpy(&input[12], &water, 4);
         // The thermal mass is the one field a load replaces; give the file the setting's.
-        std::memcpy(&block.tunThermalMass, &input[16], 4);
+        block.tunThermalMass = 0.25f * static_cast<float>(seed);
+        std::memcpy(&input[16], &block.tunThermalMass, 4);
         const std::string path = folder.File("in.msh");
         ASSERT_TRUE(WriteFileSafely(path, input));
 
@@ -720,8 +729,9 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     hot.stepMinutes = 501;
     source.mash.steps[1].ratio = std::numeric_limits<float>::quiet_NaN();
     source.mash.steps[1].amount = -std::numeric_limits<float>::infinity();
-    source.mashedGrainWeight = std::numeric_limits<float>::infinity();
+    source.mashedGrainWeight = FLT_MAX;
     source.mash.doughInWater = std::numeric_limits<float>::quiet_NaN();
+    source.mash.grainTemp = INT_MAX;
     const std::string path = folder.File("runaway.msh");
     ASSERT_TRUE(SaveRecipeMashFile(path, source));
 
@@ -736,8 +746,22 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     EXPECT_EQ(d.steps[1].startTemp, 152);  // as it was
     EXPECT_EQ(std::bit_cast<uint32_t>(d.steps[1].ratio), 0u);
     EXPECT_EQ(std::bit_cast<uint32_t>(d.steps[1].amount), 0u);
-    EXPECT_EQ(d.grainWeight, 0.0f);
+    // At most what the designer's fields take in any unit: 100000 kg, 100000 gallons.
+    EXPECT_EQ(d.grainWeight, kMashGrainMaxPounds);
     EXPECT_EQ(d.waterQuarts, 0.0f);
+    EXPECT_EQ(d.grainTemp, 221);
+    source.mashedGrainWeight = -FLT_MAX;
+    source.mash.doughInWater = FLT_MAX;
+    source.mash.grainTemp = INT_MIN;
+    ASSERT_TRUE(SaveRecipeMashFile(path, source));
+    ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}), MashFileLoad::Loaded);
+    EXPECT_EQ(d.grainWeight, 0.0f);
+    EXPECT_EQ(d.waterQuarts, 400000.0f);
+    EXPECT_EQ(d.grainTemp, 0);
+    CurrentRecipe recipe = FileRecipe();
+    recipe.mash.grainTemp = 70;
+    ASSERT_EQ(LoadRecipeMashFile(path, recipe.mash, SettingsBlock{}), MashFileLoad::Loaded);
+    EXPECT_EQ(recipe.mash.grainTemp, 0);
 }
 
 TEST(MashScheduleFile, AReadOnlyFileOpens)

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <functional>
+#include <type_traits>
 #include <array>
 #include <bit>
 #include <climits>
@@ -211,6 +216,13 @@ void PutI32(std::vector<uint8_t>& b, std::size_t at, int32_t v)
     for (int i = 0; i < 4; ++i)
         b.at(at + static_cast<std::size_t>(i)) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
+void PutI16(std::vector<uint8_t>& b, std::size_t at, int16_t v)
+{
+    std::vector<uint8_t> bytes;
+    ByteWriter(bytes).I16(v);
+    std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
 void PutF32(std::vector<uint8_t>& b, std::size_t at, float v)
 {
     PutI32(b, at, std::bit_cast<int32_t>(v));
@@ -490,9 +502,50 @@ void KeepToWhatAReadTakes(std::vector<uint8_t>& image, bool session, std::size_t
     for (std::size_t i = 0; i < 50; ++i)
         for (std::size_t k = 0; k < 5; ++k)
             PutI32(image, mash + 12 + 292 * i + 256 + 4 * k, static_cast<int32_t>(i + k));
-    if (session)
-        for (std::size_t k = 0; k < 4; ++k)
-            PutI32(image, 31400 + lists + 4 * k, 200);
+    // The other figures a read holds to what their windows take: the
+    // efficiency, the style's category, each hop's months, alpha and time,
+    // each extra's time and amount, the yeast's attenuations, the simple
+    // mash's water, the step mash's count, grain temperature and tun.
+    PutF32(image, 113, 0.75f);
+    PutI16(image, 126 + 1026, 12);
+    const std::size_t hops = 2, grains = 3;
+    for (std::size_t h = 0; h < hops; ++h) {
+        PutI16(image, 1157 + 635 * h + 614, 6);
+        PutF32(image, 1157 + 635 * h + 620, 5.5f);
+        PutI16(image, 1157 + 635 * h + 629, 60);
+    }
+    const std::size_t extra = 1157 + 635 * hops + 529 * grains;
+    PutI32(image, extra + 56, 15);
+    PutF32(image, extra + 577, 1.5f);
+    PutI32(image, 1157 + lists + 455, 70);
+    PutI32(image, 1157 + lists + 459, 80);
+    PutF32(image, 1852 + lists + 57, 12.5f);
+    PutI32(image, mash, 3);
+    PutI32(image, mash + 4, 68);
+    PutF32(image, mash + 8, 0.3f);
+    if (!session)
+        return;
+    for (std::size_t k = 0; k < 4; ++k)
+        PutI32(image, 31400 + lists + 4 * k, 200);
+    const std::size_t f = 1914 + lists;
+    PutF32(image, f + 1, 11.5f);
+    for (const std::size_t at : {f + 5, f + 14, f + 18})
+        PutI32(image, at, 14);
+    PutI32(image, f + 22, 66);
+    PutI32(image, f + 26, 50);
+    for (std::size_t at = 10773; at <= 10781; at += 4)
+        PutF32(image, at + lists, 1.012f);
+    const std::size_t b = 10785 + lists;
+    PutF32(image, b + 13, 2.4f);
+    PutI32(image, b + 17, 68);
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (const std::size_t at : {b + 24, b + 42, b + 54, b + 78})
+            PutF32(image, at + 4 * i, 5.25f);
+        PutI32(image, b + 66 + 4 * i, 40);
+        PutI32(image, b + 90 + 4 * i, 14);
+    }
+    PutF32(image, 31436 + lists, 5.4f);
+    PutF32(image, 33086 + lists, 0.25f);
 }
 
 TEST(DocumentFiles, ArbitraryBytesReadAndWriteBackUnchanged)
@@ -607,6 +660,110 @@ TEST(DocumentFiles, ReadHoldsTheBoilAndTheMashFiguresWithinWhatTheWindowsTake)
         EXPECT_EQ(MashStepFigures(got.mash.steps[49]), (std::vector<int32_t>{221, 221, 221, 500, 500}));
     }
     EXPECT_EQ(session->session.spikes.spikeTemperatureF, (std::array<int32_t, 4>{221, 210, 0, 0}));
+}
+
+// Every whole number and float a window edits is held, after a read, to
+// the range its field takes (in the stored unit, the widest over the unit
+// systems); a damaged file's extremes come in at the nearer end.
+struct HeldFigure {
+    const char* name;
+    std::function<void(Document&, double)> set;
+    std::function<double(const Document&)> get;
+    double min;
+    double max;
+    bool sessionOnly;
+};
+
+std::vector<HeldFigure> HeldFigures()
+{
+    // A value beyond the field's type is planted as its nearest extreme.
+    const auto whole = [](auto member) {
+        return [member](Document& d, double v) {
+            using T = std::remove_reference_t<decltype(member(d))>;
+            const double lo = static_cast<double>(std::numeric_limits<T>::lowest());
+            const double hi = static_cast<double>(std::numeric_limits<T>::max());
+            member(d) = static_cast<T>(std::clamp(v, lo, hi));
+        };
+    };
+    const auto read = [](auto member) {
+        return [member](const Document& d) { return static_cast<double>(member(const_cast<Document&>(d))); };
+    };
+#define FIGURE(label, expr, lo, hi, session)                                                        \
+    HeldFigure                                                                                      \
+    {                                                                                               \
+        label, whole([](Document& d) -> auto& { return expr; }),                                   \
+            read([](Document& d) -> auto& { return expr; }), lo, hi, session                       \
+    }
+    std::vector<HeldFigure> figures = {
+        FIGURE("efficiency", d.recipe.efficiency, 0, 1, false),
+        FIGURE("boil minutes", d.recipe.boilMinutes, 0, 500, false),
+        FIGURE("style category", d.recipe.style.categoryNumber, 0, 50, false),
+        FIGURE("hop months", d.recipe.hops[0].ageMonths, 0, 60, false),
+        FIGURE("hop alpha used", d.recipe.hops[0].alphaUsed, 0, 100, false),
+        FIGURE("hop time", d.recipe.hops[0].boilMinutes, -5, 1000, false),
+        FIGURE("extra time", d.recipe.extras[0].extra.time, 0, 1000, false),
+        FIGURE("extra amount", d.recipe.extras[0].amount, 0, 2000, false),
+        FIGURE("yeast attenuation low", d.recipe.yeast.attenuationLow, 0, 100, false),
+        FIGURE("yeast attenuation high", d.recipe.yeast.attenuationHigh, 0, 100, false),
+        FIGURE("dough-in water", d.recipe.simpleMash.doughInWater, 0, 400000, false),
+        FIGURE("dough-in temperature", d.recipe.simpleMash.doughIn.temperatureF, 0, 221, false),
+        FIGURE("sparge minutes", d.recipe.simpleMash.sparge.minutes, 0, 300, false),
+        FIGURE("step count", d.recipe.mash.stepCount, 0, 50, false),
+        FIGURE("grain temperature", d.recipe.mash.grainTemp, 0, 221, false),
+        FIGURE("tun thermal mass", d.recipe.mash.thermalMass, 0, 10, false),
+        FIGURE("step strike", d.recipe.mash.steps[0].heatTemp, 0, 221, false),
+        FIGURE("step rest", d.recipe.mash.steps[1].restMinutes, 0, 500, false),
+        FIGURE("amount pitched", d.session.fermentation.amountPitched, 0, 1000, true),
+        FIGURE("lag hours", d.session.fermentation.lagHours, 0, 100000, true),
+        FIGURE("primary days", d.session.fermentation.primaryDays, 0, 360, true),
+        FIGURE("secondary days", d.session.fermentation.secondaryDays, 0, 360, true),
+        FIGURE("primary temperature", d.session.fermentation.primaryTempF, 0, 413, true),
+        FIGURE("secondary temperature", d.session.fermentation.secondaryTempF, 0, 413, true),
+        FIGURE("measured OG", d.session.measuredOg, 0, 2, true),
+        FIGURE("measured FG", d.session.measuredFg, 0, 2, true),
+        FIGURE("runnings", d.session.runningsStoppedAt, 0, 2, true),
+        FIGURE("CO2 volumes", d.session.bottling.co2Volumes, 0, 10, true),
+        FIGURE("bottling temperature", d.session.bottling.fermentationTempF, 0, 572, true),
+        FIGURE("beer gallons", d.session.bottling.beerGallons[2], 0, 310000, true),
+        FIGURE("priming ounces", d.session.bottling.primingOunces[1], 0, 160000, true),
+        FIGURE("priming liquid", d.session.bottling.primingLiquidGallons[0], 0, 310000, true),
+        FIGURE("force temperature", d.session.bottling.forceTempF[1], 0, 572, true),
+        FIGURE("pressure", d.session.bottling.pressurePsi[1], 0, 10000, true),
+        FIGURE("days conditioned", d.session.bottling.daysConditioned[2], 0, 300, true),
+        FIGURE("spike temperature", d.session.spikes.spikeTemperatureF[3], 0, 221, true),
+        FIGURE("wort pH", d.session.wortPh, 0, 10, true),
+        FIGURE("dilution", d.session.waterWork.dilution, 0, 1, true),
+    };
+#undef FIGURE
+    return figures;
+}
+
+TEST(DocumentFiles, ReadHoldsEveryWindowFigureWithinItsFieldsRange)
+{
+    constexpr double kExtremes[] = {INT_MIN, INT_MAX, -FLT_MAX, FLT_MAX, SHRT_MIN, SHRT_MAX};
+    for (const HeldFigure& figure : HeldFigures()) {
+        for (const double extreme : kExtremes) {
+            SCOPED_TRACE(std::string(figure.name) + " " + std::to_string(extreme));
+            auto doc = SampleDocument(1, 1, 1);
+            doc->recipe.mash.stepCount = 2;
+            figure.set(*doc, extreme);
+            const double planted = figure.get(*doc);
+            auto session = NewDocument();
+            ASSERT_TRUE(DecodeSessionFile(EncodeSessionFile(doc->recipe, doc->session), session->recipe,
+                                          session->session, Settings()));
+            const double held = figure.get(*session);
+            EXPECT_GE(held, figure.min);
+            EXPECT_LE(held, figure.max);
+            if (figure.sessionOnly) {
+                EXPECT_EQ(held, std::clamp(planted, figure.min, figure.max));
+                continue;
+            }
+            // (A session brews with the setting's tun, whatever its file says.)
+            auto recipe = NewDocument();
+            ASSERT_TRUE(DecodeRecipeFile(EncodeRecipeFile(doc->recipe), recipe->recipe));
+            EXPECT_EQ(figure.get(*recipe), std::clamp(planted, figure.min, figure.max));
+        }
+    }
 }
 
 // A figure that is not a number shows as "nan" and never equals its own copy

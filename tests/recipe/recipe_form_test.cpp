@@ -661,6 +661,43 @@ TEST_F(RecipeFormTest, UnitLabelsFollowTheSettings)
     EXPECT_EQ(d.Text(C::ColourUnitLabel), "(EBC)");
 }
 
+// The file's name holds 84 characters, the window's field takes 79 typed:
+// a longer name read from a file stands whole until the brewer changes it,
+// so opening and closing the recipe is no change and saving keeps the name.
+TEST_F(RecipeFormTest, ALongNameFromTheFileIsNoChangeAndIsSavedWhole)
+{
+    for (const std::size_t length : {79u, 80u, 84u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 10, 'M') + " Amber Ale";
+        FileDocument();
+        SetText(s.recipe.name, name);
+        ASSERT_TRUE(WriteRecipeFile(s.recipe.filePath, s.recipe, prompts));
+        NewDocument();
+        ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), s.recipe), DocumentRead::Read);
+        s.recipe.documentOpenedFromFile = 1;
+        s.recipe.filePath = folder.File("amber.rec");
+        s.shutdownAllowed = true;
+        {
+            FormDriver d(Form());
+            EXPECT_EQ(d.Text(C::Name), name);
+            d.Click(C::Save);
+            EXPECT_EQ(d.Escape(), 0);
+        }
+        EXPECT_TRUE(prompts.messages.empty());
+        NewDocument();
+        ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), s.recipe), DocumentRead::Read);
+        EXPECT_EQ(TextOf(s.recipe.name), name);
+    }
+    // A name the brewer types is still cut to what the field takes.
+    FileDocument();
+    FormDriver d(Form());
+    d.Replace(C::Name, std::string(84, 'x'));
+    d.Click(C::Save);
+    EXPECT_EQ(TextOf(s.recipe.name), std::string(79, 'x'));
+    prompts.messageAnswers = {MessageAnswer::No};
+    d.Escape();
+}
+
 TEST_F(RecipeFormTest, ClosingAChangedRecipeAsksAndCancelStopsTheShutdown)
 {
     FileDocument();

@@ -3,6 +3,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -296,6 +297,48 @@ TEST_F(SessionHtmlExportTest, TheWriteBacksAreTheTextReports)
     EXPECT_EQ(f.waterNeeded.intoKettle, text.waterNeeded.intoKettle);
     EXPECT_EQ(f.waterNeeded.afterCooling, text.waterNeeded.afterCooling);
     EXPECT_EQ(f.base.recipe.mashedGrainWeight, text.base.recipe.mashedGrainWeight);
+}
+
+// The page gives the grain temperature as the text report does: the whole
+// degrees of the shown unit, and a figure only within what the step mash's
+// field takes, also from a damaged file.
+TEST_F(SessionHtmlExportTest, TheGrainTemperatureIsTheTextReportsWholeDegrees)
+{
+    struct Case {
+        uint8_t fahrenheit;
+        int32_t grainTempF;
+        const char* text;  // as both outputs show it
+    };
+    const Case cases[] = {
+        {1, 68, "      68 F"},
+        {0, 152, "      67 C"},  // 66.67 C
+        {0, 35, "       2 C"},   // 1.67 C
+        {1, INT_MAX, "     221 F"},
+        {0, INT_MAX, "     105 C"},
+        {1, INT_MIN, "       0 F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        f.base.live.fahrenheit = c.fahrenheit;
+        // Read from a session file, as the session window opens it.
+        CurrentRecipe planted = f.base.recipe;
+        planted.mash.grainTemp = c.grainTempF;
+        SettingsBlock block;
+        block.tunThermalMass = f.base.recipe.mash.thermalMass;
+        CurrentSession session = f.session;
+        ASSERT_TRUE(DecodeSessionFile(EncodeSessionFile(planted, f.session), f.base.recipe, session, block));
+        testing::SessionReportFixture text = f;
+        FakeClipboard clipboard;
+        ASSERT_TRUE(WriteSessionTextReport(text.Sources(), "", kReportToClipboard, &clipboard, prompts));
+        EXPECT_NE(clipboard.text.find(std::string("Grain Temp:        ") + c.text), std::string::npos);
+        Export();
+        const std::string page = Page();
+        const std::size_t label = page.find("Grain Temp:</FONT>");
+        ASSERT_NE(label, std::string::npos);
+        const std::size_t start = page.find('>', page.find("<FONT", page.find("<TD", label))) + 1;
+        const std::string cell = page.substr(start, page.find("</FONT>", start) - start);
+        EXPECT_EQ(cell.substr(cell.find_first_not_of("\r\n\t")), c.text);
+    }
 }
 
 TEST_F(SessionHtmlExportTest, APageThatCannotBeWrittenChangesNothing)

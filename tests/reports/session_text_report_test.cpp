@@ -327,6 +327,40 @@ TEST_F(SessionTextReportTest, DateFormatsOfTheFirstLine)
 }
 
 
+// The infusion lines of the simple mash give each amount with two decimals in
+// the unit the brewer reads: quarts, gallons in professional mode, litres.
+TEST_F(SessionTextReportTest, InfusionAmountsKeepTwoDecimalsInEveryUnit)
+{
+    struct Case {
+        const char* name;
+        uint8_t usFluid;
+        uint8_t professional;
+        uint8_t fahrenheit;
+        float quarts;
+        const char* line;
+    };
+    // 13.2 qt = 12.49 L (a lost decimal shows 12.5); 13 qt = 3.25 gal.
+    const Case cases[] = {
+        {"quarts", 1, 0, 1, 3.25f, "Protein Step:              3.25 Qts of  200 Degree Water Added"},
+        {"gallons", 1, 1, 1, 13.0f, "Protein Step:              3.25 Gal of  200 Degree Water Added"},
+        {"litres", 0, 0, 0, 13.2f, "Protein Step:             12.49 Ltr of   93 Degree Water Added"},
+        {"litres, professional", 0, 1, 0, 13.2f, "Protein Step:             12.49 Ltr of   93 Degree Water Added"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionReportFixture f = testing::UsHomeSimpleMashSession();
+        f.base.live.usFluidUnits = c.usFluid;
+        f.base.live.professionalMode = c.professional;
+        f.base.live.fahrenheit = c.fahrenheit;
+        f.session.spikes.spikeTemperatureF = {200, 0, 0, 0};
+        f.session.spikes.spikeQuarts = {c.quarts, 0.0f, 0.0f, 0.0f};
+        f.workingSimpleMash = f.base.recipe.simpleMash;
+        const std::vector<std::string> lines = LinesOf(f);
+        EXPECT_TRUE(HasLine(lines, c.line)) << ToClipboard(f);
+    }
+}
+
+
 // A simple mash with spikes into the protein and saccharification rests (the
 // intermediate rest is idle, so its amount counts only in the mash volume),
 // a named own water with two salts, sparge water and a volume measured in the
