@@ -1,6 +1,8 @@
 #include "mash/step_mash_chart.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/byte_codec.h"
@@ -74,6 +76,15 @@ struct LegendColumns {
     float step = 0.0f;
     int64_t nameWidth = 0;
 };
+
+// A name cut to its column ends in "...", so that "Rest 15" never reads as
+// "Rest 1".
+std::string NameInColumn(Canvas& canvas, std::string_view name, int64_t width)
+{
+    if (canvas.TextWidth(name) <= width)
+        return std::string(name);
+    return std::string(ChartTextCutAt(canvas, name, width - canvas.TextWidth("..."))) + "...";
+}
 
 LegendColumns PrintLegendColumns(Canvas& canvas, const StepMashChart& chart, int32_t x0, int32_t top, float xs,
                                  float ys)
@@ -284,7 +295,7 @@ void DrawStepMashLegendForPrint(Canvas& canvas, const StepMashChart& chart, floa
             canvas.Rectangle(ChartCoord(fx), ChartCoord(fy - 4.0f * ys), ChartCoord(fx + 8.0f * xs),
                              ChartCoord(fy + 4.0f * ys));
             canvas.Text(ChartCoord(fx + 10.0f * xs), ChartCoord(fy - 7.0f * ys),
-                        ChartTextCutAt(canvas, TextOf(step.name), columns.nameWidth));
+                        NameInColumn(canvas, TextOf(step.name), columns.nameWidth));
             yColumn = ChartCoord(fy + columns.rowStep);
             y = std::max(y, yColumn);
         }
