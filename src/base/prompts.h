@@ -23,6 +23,16 @@ struct FileDialogRequest {
     std::string suggestedName;
 };
 
+// A sheet of paper and how it lies, as a page set-up offers them.
+struct PrintPageSetup {
+    std::string paper;  // the paper's name: "Letter", "A4", "Legal", ...
+    // Its size in points (1/72 inch), for a paper without a name of its own.
+    int32_t widthPoints = 0;
+    int32_t heightPoints = 0;
+    bool landscape = false;
+    bool operator==(const PrintPageSetup&) const = default;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -41,6 +51,9 @@ public:
     // A Windows colour word (0x00BBGGRR) chosen, or nothing when cancelled.
     virtual std::optional<uint32_t> ChooseColour(uint32_t initial) = 0;
 
+    // The paper and orientation of a printout that goes to a file, chosen
+    // starting from `initial`, or nothing when cancelled.
+    virtual std::optional<PrintPageSetup> ChoosePageSetup(const PrintPageSetup& initial) = 0;
     // The logic's request to end the program (posted, so it takes effect when
     // control returns to the event loop).
     virtual void RequestQuit() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/numeric.h"
 #include "model/settings.h"
@@ -47,6 +48,38 @@ int64_t ChartGridStep(int32_t grid, float unitsPerValue, int64_t span)
     return widened >= static_cast<double>(whole) ? whole : static_cast<int64_t>(widened);
 }
 
+int64_t ChartLabelStride(double spacing, double needed)
+{
+    if (spacing >= needed)
+        return 1;
+    // Lines on one spot: one label for all of them.
+    constexpr double kAll = 1.0e15;
+    if (!(spacing > 0.0))
+        return static_cast<int64_t>(kAll);
+    return static_cast<int64_t>(std::min(std::ceil(needed / spacing), kAll));
+}
+
+std::string_view ChartTextCutAt(Canvas& canvas, std::string_view text, int64_t width)
+{
+    if (canvas.TextWidth(text) <= width)
+        return text;
+    std::size_t fits = 0;
+    std::size_t over = text.size();
+    while (over - fits > 1) {
+        const std::size_t mid = fits + (over - fits) / 2;
+        if (canvas.TextWidth(text.substr(0, mid)) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return text.substr(0, fits);
+}
+
+float MashPrintLegendRowStep(const MashChartView& view, float ys)
+{
+    return std::max(18.0f * ys, static_cast<float>(view.style->labelFont.height) + 1.0f);
+}
+
 float MashChartBottom(const MashChartState& state)
 {
     return state.plotTop + state.plotHeight;
@@ -69,24 +102,6 @@ namespace {
 int32_t SpikeWidth(const MashChartView& view)
 {
     return view.spikeLineWidth > 0 ? view.spikeLineWidth : 1;
-}
-
-// The longest head of the text that is no wider than `width`: a name read
-// from a file may be far wider than the chart.
-std::string_view TextCutAt(Canvas& canvas, std::string_view text, int64_t width)
-{
-    if (canvas.TextWidth(text) <= width)
-        return text;
-    std::size_t fits = 0;
-    std::size_t over = text.size();
-    while (over - fits > 1) {
-        const std::size_t mid = fits + (over - fits) / 2;
-        if (canvas.TextWidth(text.substr(0, mid)) <= width)
-            fits = mid;
-        else
-            over = mid;
-    }
-    return text.substr(0, fits);
 }
 
 }  // namespace
@@ -150,27 +165,42 @@ void DrawMashTempAxis(Canvas& canvas, const MashChartView& view, float xs, float
             canvas.Text(ChartCoord(labelX), ChartCoord(y - 7.0f * ys), text);
         };
         const int64_t step = ChartGridStep(10, s.yScale, last - first);
-        int64_t t = first;
-        for (; t < last; t += step) {
+        // The lines below the top edge; the value after them gets the
+        // closing label.
+        const int64_t lines = last > first ? (last - first + step - 1) / step : 0;
+        // Where the lines stand closer than a label is high (a small chart,
+        // a wide range) only every so many carry one, counted down from the
+        // closing label so that the top of the scale stays labelled.
+        const int64_t stride =
+            ChartLabelStride(static_cast<double>(step) * s.yScale, static_cast<double>(style.labelFont.height) + 1.0);
+        for (int64_t k = 0; k < lines; ++k) {
+            const int64_t t = first + k * step;
             const float y = MashChartY(s, static_cast<float>(t));
             if (y > s.plotTop) {
                 canvas.Line(left, ChartCoord(y), right, ChartCoord(y));
-                label(t);
+                if ((lines - k) % stride == 0)
+                    label(t);
             }
         }
-        if (MashChartY(s, static_cast<float>(t)) > s.plotTop)
-            label(t);
+        // A value on the top edge is labelled too: the frame is its line.
+        // Asked of the position, rounding would drop it on one paper and
+        // keep it on another.
+        const int64_t closing = first + lines * step;
+        if (static_cast<double>(closing) <= static_cast<double>(s.maxTemp))
+            label(closing);
     }
     canvas.SetPen(Pen{PenStyle::Solid, 1, 0});
     canvas.SetFont(style.labelFont);
     const int32_t titleX = ChartCoord(titles.titleX);
-    canvas.Text(titleX, ChartCoord(titles.titleY), TextCutAt(canvas, titles.title, int64_t{right} - titleX));
+    canvas.Text(titleX, ChartCoord(titles.titleY), ChartTextCutAt(canvas, titles.title, int64_t{right} - titleX));
 
     canvas.SetFont(style.titleFont);
     canvas.Text(left + ChartCoord(115.0f * xs), ChartCoord(bottom + (printer ? 30.0f : 20.0f) * ys),
                 "Time (in minutes)");
     const float columnX = printer ? s.plotLeft - 120.0f * xs : s.plotLeft - 62.0f;
-    const float step = (printer ? 20.0f : 14.0f) * ys;
+    // On paper the letters stand 20 units apart, or a cell and a unit where
+    // the page's font is taller.
+    const float step = printer ? std::max(20.0f * ys, static_cast<float>(style.titleFont.height) + 1.0f) : 14.0f * ys;
     float y = titles.columnTop;
     for (const char c : std::string_view("Temperature")) {
         canvas.Text(ChartCoord(columnX), ChartCoord(y), std::string_view(&c, 1));
@@ -198,6 +228,13 @@ void DrawMashTimeAxis(Canvas& canvas, const MashChartView& view, bool printer)
                     Format("%lld", static_cast<long long>(t)));
     };
     const int64_t step = ChartGridStep(grid, s.xScale, total);
+    // The minute lines, each with whether it would carry a label.
+    struct Mark {
+        float x;
+        int64_t t;
+        bool labelled;
+    };
+    std::vector<Mark> marks;
     float x = s.plotLeft;
     int64_t t = 0;
     for (; t < total; t += step) {
@@ -206,14 +243,36 @@ void DrawMashTimeAxis(Canvas& canvas, const MashChartView& view, bool printer)
         if (x - 7.0f > right)
             break;
         if (x <= right) {
-            canvas.Line(ChartCoord(x), top, ChartCoord(x), ChartCoord(bottom));
-            if (!(alternate && counter % 2 != 0))
-                label(x, t);
+            marks.push_back({x, t, !(alternate && counter % 2 != 0)});
             ++counter;
         }
         x += static_cast<float>(step) * s.xScale;
     }
-    if (x - 7.0f <= right)
+    const bool closing = x - 7.0f <= right;
+    // Labels wider than their spacing (a long schedule on a small chart)
+    // would print over each other: only every so many stay, and none that
+    // the closing label, the schedule's length, would touch.
+    const double needed = static_cast<double>(canvas.TextWidth(Format("%lld", static_cast<long long>(t)))) +
+                          static_cast<double>(canvas.TextWidth(" "));
+    const double spacing = static_cast<double>(step) * s.xScale * (alternate ? 2.0 : 1.0);
+    const int64_t stride = ChartLabelStride(spacing, needed);
+    int64_t shown = 0;
+    std::size_t lastShown = marks.size();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (!marks[i].labelled)
+            continue;
+        marks[i].labelled = shown++ % stride == 0;
+        if (marks[i].labelled)
+            lastShown = i;
+    }
+    if (closing && lastShown < marks.size() && static_cast<double>(x - marks[lastShown].x) < needed)
+        marks[lastShown].labelled = false;
+    for (const Mark& m : marks) {
+        canvas.Line(ChartCoord(m.x), top, ChartCoord(m.x), ChartCoord(bottom));
+        if (m.labelled)
+            label(m.x, m.t);
+    }
+    if (closing)
         label(x, t);
 }
 

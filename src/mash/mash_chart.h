@@ -81,6 +81,10 @@ struct MashChartStyle {
     float printTitleY = 0.0f;
     int32_t pageTop = 113;
     uint8_t chartOwnPage = 1;
+    // Printer only: the printable area's right and bottom edges, which a
+    // long legend keeps inside by standing in columns; 0 for no limit.
+    int32_t pageRight = 0;
+    int32_t pageBottom = 0;
     bool operator==(const MashChartStyle&) const = default;
 };
 
@@ -117,6 +121,21 @@ int32_t ChartCoord(double value);
 // large a time or temperature a file holds, a chart draws no more lines than
 // it has device units.
 int64_t ChartGridStep(int32_t grid, float unitsPerValue, int64_t span);
+
+// How many grid lines `spacing` device units apart one label stands for, so
+// that labels `needed` units long (across or down) do not run into each
+// other: 1 while they have the room.
+int64_t ChartLabelStride(double spacing, double needed);
+
+// The longest head of the text that is no wider than `width`: a name read
+// from a file may be far wider than the room it is printed in.
+std::string_view ChartTextCutAt(Canvas& canvas, std::string_view text, int64_t width);
+
+// The distance between two rows of a legend on paper: 18 units of the
+// chart, or where the page's label font is taller (its cell is a little
+// more than 18 units), the cell and a device unit, so that no row's
+// background covers the next.
+float MashPrintLegendRowStep(const MashChartView& view, float ys);
 
 // B, the plot's bottom edge, and y(T), the height of temperature T.
 float MashChartBottom(const MashChartState& state);

@@ -1,5 +1,6 @@
 #include "mash/mash_chart_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -53,12 +54,11 @@ void DrawChartOnPage(PrintState& p, const MashChartView& family, const PagePlace
     const float unit = shortSide / 445.0f;
 
     MashChartStyle style = *family.style;
-    const int32_t fontHeight = ChartCoord(unit * 14.0f * scale);
-    style.labelFont = CanvasFont{"Arial", fontHeight, 0, 200, false};
-    style.titleFont = CanvasFont{"Arial", fontHeight, 0, 200, true};
     style.fineLineColour = kMashChartPrintFineLineColour;
     style.pageTop = p.pageTop;
     style.chartOwnPage = at.fromPageTop ? 1 : 0;
+    style.pageRight = m.printableWidth;
+    style.pageBottom = m.printableHeight;
     if (!at.designer) {
         p.chartTitleY = at.ownJob ? 0.0f : at.line + 1.5f * static_cast<float>(p.lineHeight);
         style.printTitleY = p.chartTitleY;
@@ -67,6 +67,10 @@ void DrawChartOnPage(PrintState& p, const MashChartView& family, const PagePlace
     DrawChartInsidePage(*p.device, [&](Canvas& canvas, const ChartFit& fit) {
         const float xf = shortSide * k * fit.across / 445.0f * scale;
         const float yf = longSide / k * fit.down / 320.0f * scale;
+        // The texts shrink with the chart.
+        const int32_t fontHeight = std::max(1, ChartCoord(unit * 14.0f * scale * fit.Text()));
+        style.labelFont = CanvasFont{"Arial", fontHeight, 0, 200, false};
+        style.titleFont = CanvasFont{"Arial", fontHeight, 0, 200, true};
         MashChartState page = *family.state;
         page.plotWidth = shortSide * k * fit.across * 0.5f * scale;
         page.plotHeight = longSide / k * fit.down * 0.5f * scale;

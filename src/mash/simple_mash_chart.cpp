@@ -266,6 +266,7 @@ void DrawSimpleMashLegendForPrint(Canvas& canvas, const SimpleMashChart& chart, 
     canvas.SetFont(chart.view.style->labelFont);
     const int32_t x = ChartCoord(s.plotLeft - 100.0f * xs);
     int32_t y = ChartCoord(MashChartBottom(s) + 100.0f * ys);
+    const float rowStep = MashPrintLegendRowStep(chart.view, ys);
     const float fx = static_cast<float>(x);
     for (int rest = DoughIn; rest < kRestCount; ++rest) {
         if (!InUse(sch, rest))
@@ -274,10 +275,10 @@ void DrawSimpleMashLegendForPrint(Canvas& canvas, const SimpleMashChart& chart, 
         canvas.SetBrush(Brush{BrushStyle::Solid, kRestColours[static_cast<std::size_t>(rest)]});
         canvas.Rectangle(x, ChartCoord(fy - 4.0f * ys), ChartCoord(fx + 8.0f * xs), ChartCoord(fy + 4.0f * ys));
         canvas.Text(ChartCoord(fx + 10.0f * xs), ChartCoord(fy - 7.0f * ys), kRestLegends[static_cast<std::size_t>(rest)]);
-        y = ChartCoord(fy + 18.0f * ys);
+        y = ChartCoord(fy + rowStep);
     }
     if (ShowsSpikes(chart) && SimpleMashHasInfusionSpike(*chart.spikes)) {
-        y = ChartCoord(static_cast<float>(y) + 18.0f * ys);
+        y = ChartCoord(static_cast<float>(y) + rowStep);
         const float fy = static_cast<float>(y);
         canvas.SetPen(MashSpikePen(chart.view));
         canvas.Line(x, y, x, ChartCoord(fy - 6.0f * xs));

@@ -1,6 +1,8 @@
 #include "mash/step_mash_chart.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/byte_codec.h"
@@ -61,6 +63,62 @@ MashChartTitles StepTitles(const StepMashChart& chart, float xs, float ys, bool 
         t.columnTop = (designer ? 64.0f : 68.0f) * ys;
     }
     return t;
+}
+
+// Where the legend's step rows stand on paper: one column while the room
+// below the chart takes them all, as the page's legend has always been;
+// for a long schedule as many columns side by side as the room needs, each
+// name cut to its column. Columns stay wide enough for a name of 16
+// letters: beyond that the rows run down and the chart shrinks to fit.
+struct LegendColumns {
+    float rowStep = 0.0f;
+    int32_t rows = 1;
+    float step = 0.0f;
+    int64_t nameWidth = 0;
+};
+
+// A name cut to its column ends in "...", so that "Rest 15" never reads as
+// "Rest 1".
+std::string NameInColumn(Canvas& canvas, std::string_view name, int64_t width)
+{
+    if (canvas.TextWidth(name) <= width)
+        return std::string(name);
+    return std::string(ChartTextCutAt(canvas, name, width - canvas.TextWidth("..."))) + "...";
+}
+
+LegendColumns PrintLegendColumns(Canvas& canvas, const StepMashChart& chart, int32_t x0, int32_t top, float xs,
+                                 float ys)
+{
+    const MashChartStyle& style = *chart.view.style;
+    const int32_t count = Count(chart);
+    int64_t widest = 0;
+    for (int32_t i = 0; i < count; ++i)
+        widest = std::max<int64_t>(widest, canvas.TextWidth(TextOf(Step(chart, i).name)));
+    LegendColumns c;
+    c.rowStep = MashPrintLegendRowStep(chart.view, ys);
+    c.rows = std::max(count, 1);
+    c.nameWidth = widest;
+    const float rowStep = c.rowStep;
+    if (style.pageRight <= 0 || style.pageBottom <= 0 || !(rowStep > 0.0f))
+        return c;
+    const float available = static_cast<float>(style.pageRight - x0);
+    const float gap = 10.0f * xs;
+    c.nameWidth = std::min<int64_t>(widest, ChartCoord(available - 2.0f * gap));
+    // Below the last row come the spike items' row, 36 units lower, and its
+    // text.
+    const float room = static_cast<float>(style.pageBottom - top) - 28.0f * ys -
+                       static_cast<float>(style.labelFont.height);
+    const int32_t rowsFit = std::max(1, ChartCoord(room / rowStep));
+    if (count <= rowsFit)
+        return c;
+    const float narrowest =
+        static_cast<float>(std::min<int64_t>(widest, canvas.TextWidth("Saccharification"))) + 2.0f * gap;
+    const int32_t most = std::max(1, ChartCoord(available / std::max(narrowest, 1.0f)));
+    const int32_t columns = std::min(most, (count + rowsFit - 1) / rowsFit);
+    c.rows = (count + columns - 1) / columns;
+    c.step = std::min(static_cast<float>(widest) + 2.0f * gap, available / static_cast<float>(columns));
+    c.nameWidth = std::min<int64_t>(widest, ChartCoord(c.step - 2.0f * gap));
+    return c;
 }
 
 }  // namespace
@@ -221,17 +279,25 @@ void DrawStepMashLegendForPrint(Canvas& canvas, const StepMashChart& chart, floa
     const MashChartOptions& o = *chart.view.options;
     canvas.SetFont(chart.view.style->labelFont);
     const int32_t x0 = ChartCoord(s.plotLeft - 120.0f * xs);
-    const float fx0 = static_cast<float>(x0);
-    int32_t y = ChartCoord(MashChartBottom(s) + 100.0f * ys);
+    const int32_t legendTop = ChartCoord(MashChartBottom(s) + 100.0f * ys);
+    int32_t y = legendTop;
     if (o.solidFill) {
         canvas.SetPen(Pen{PenStyle::Solid, 1, 0});
+        const LegendColumns columns = PrintLegendColumns(canvas, chart, x0, legendTop, xs, ys);
+        int32_t yColumn = legendTop;
         for (int32_t i = 0; i < Count(chart); ++i) {
             const MashStepRecord& step = Step(chart, i);
-            const float fy = static_cast<float>(y);
+            if (i % columns.rows == 0)
+                yColumn = legendTop;
+            const float fx = static_cast<float>(x0) + static_cast<float>(i / columns.rows) * columns.step;
+            const float fy = static_cast<float>(yColumn);
             canvas.SetBrush(Brush{BrushStyle::Solid, step.restColour});
-            canvas.Rectangle(x0, ChartCoord(fy - 4.0f * ys), ChartCoord(fx0 + 8.0f * xs), ChartCoord(fy + 4.0f * ys));
-            canvas.Text(ChartCoord(fx0 + 10.0f * xs), ChartCoord(fy - 7.0f * ys), TextOf(step.name));
-            y = ChartCoord(fy + 18.0f * ys);
+            canvas.Rectangle(ChartCoord(fx), ChartCoord(fy - 4.0f * ys), ChartCoord(fx + 8.0f * xs),
+                             ChartCoord(fy + 4.0f * ys));
+            canvas.Text(ChartCoord(fx + 10.0f * xs), ChartCoord(fy - 7.0f * ys),
+                        NameInColumn(canvas, TextOf(step.name), columns.nameWidth));
+            yColumn = ChartCoord(fy + columns.rowStep);
+            y = std::max(y, yColumn);
         }
     }
     const int32_t yI = ChartCoord(static_cast<float>(y) + 36.0f * ys);

@@ -69,8 +69,8 @@ private:
 };
 
 // A measure past its limit shrinks in the proportion of the limit to its
-// reach; the margins and fonts, which do not shrink, make that a little too
-// little, so a few rounds close in from above.
+// reach; the margins, which do not shrink, make that a little too little,
+// so a few rounds close in from above.
 float Shrunk(float factor, int64_t reach, int32_t limit)
 {
     if (reach <= limit)

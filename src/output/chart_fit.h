@@ -13,10 +13,13 @@
 namespace kettrel {
 
 // What a chart's own measures across and down are multiplied by; the
-// margins and fonts it takes from the page stay as they are.
+// margins it takes from the page stay as they are.
 struct ChartFit {
     float across = 1.0f;
     float down = 1.0f;
+    // What the chart's texts shrink by: the smaller factor, so that a
+    // label keeps within the room it had both across and down.
+    float Text() const { return across < down ? across : down; }
 };
 
 // The fit that keeps all `draw` puts on a canvas left of `right` and above

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLocale>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +21,7 @@
 #include "model/document_files.h"
 #include "model/file_dialogs.h"
 #include "platform/text_convert.h"
+#include "shell/program_state.h"
 
 namespace kettrel {
 
@@ -246,9 +250,46 @@ void QtPrintDevice::Bitmap(int32_t x, int32_t y, int32_t width, int32_t height, 
     painter_.drawImage(QRect(x, y, width, height), q);
 }
 
-QtPrinterChooser::QtPrinterChooser(QWidget* owner, ProgramFolders& folders, Prompts& prompts)
-    : owner_(owner), folders_(folders), prompts_(prompts)
+QtPrinterChooser::QtPrinterChooser(QWidget* owner, ProgramState& state, Prompts& prompts)
+    : owner_(owner), state_(state), prompts_(prompts)
 {
+}
+
+PrintPageSetup LocalePageSetup(const QLocale& locale)
+{
+    const QLocale::Territory territory = locale.territory();
+    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    PrintPageSetup setup;
+    setup.paper = QPageSize::key(letter ? QPageSize::Letter : QPageSize::A4).toStdString();
+    return setup;
+}
+
+void ApplyPageSetup(QPrinter& printer, const PrintPageSetup& setup)
+{
+    const QString name = QString::fromStdString(setup.paper);
+    std::optional<QPageSize> size;
+    for (int id = 0; id <= QPageSize::LastPageSize && !size; ++id) {
+        const auto known = static_cast<QPageSize::PageSizeId>(id);
+        if (id != QPageSize::Custom && QPageSize::key(known) == name)
+            size = QPageSize(known);
+    }
+    if (!size && setup.widthPoints > 0 && setup.heightPoints > 0)
+        size = QPageSize(QSize(setup.widthPoints, setup.heightPoints), name, QPageSize::ExactMatch);
+    if (size)
+        printer.setPageSize(*size);
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+PrintPageSetup PageSetupOf(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    PrintPageSetup setup;
+    setup.paper = layout.pageSize().key().toStdString();
+    const QSize points = layout.pageSize().sizePoints();
+    setup.widthPoints = points.width();
+    setup.heightPoints = points.height();
+    setup.landscape = layout.orientation() == QPageLayout::Landscape;
+    return setup;
 }
 
 std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
@@ -257,10 +298,16 @@ std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
     // The file the printout goes to, if it goes to one.
     std::optional<std::string> target;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        target = SavePdfPrintoutDialog(folders_, prompts_);
+        const std::optional<PrintPageSetup> setup =
+            prompts_.ChoosePageSetup(state_.pdfPageSetup.value_or(LocalePageSetup(QLocale())));
+        if (!setup)
+            return nullptr;
+        state_.pdfPageSetup = *setup;
+        target = SavePdfPrintoutDialog(state_, prompts_);
         if (!target)
             return nullptr;
         printer->setOutputFormat(QPrinter::PdfFormat);
+        ApplyPageSetup(*printer, *setup);
     } else {
         QPrintDialog dialog(printer.get(), owner_);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

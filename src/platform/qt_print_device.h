@@ -12,8 +12,10 @@
 #include <QPainter>
 
 #include "base/print_device.h"
+#include "base/prompts.h"
 #include "platform/qimage_canvas.h"
 
+class QLocale;
 class QPrinter;
 class QWidget;
 
@@ -21,7 +23,7 @@ namespace kettrel {
 
 class FileReplacement;
 class Prompts;
-struct ProgramFolders;
+struct ProgramState;
 
 class QtPrintDevice : public PrintDevice {
 public:
@@ -85,20 +87,29 @@ private:
 };
 
 // The printer dialog over the owner window. With no printer set up, the
-// printout goes to a PDF file whose name the user chooses in the save dialog
-// of SavePdfPrintoutDialog; cancelling it prints and writes nothing. A file
-// that cannot be written (read-only, or in a folder that cannot take it) is
-// refused with the write-error message before anything is printed, as if
-// the dialog had been cancelled.
+// printout goes to a PDF file: the page set-up offers the paper and
+// orientation chosen last in the run (at first the locale's paper,
+// upright), then the user names the file in the save dialog of
+// SavePdfPrintoutDialog; cancelling either prints and writes nothing. A
+// file that cannot be written (read-only, or in a folder that cannot take
+// it) is refused with the write-error message before anything is printed,
+// as if the dialog had been cancelled.
 class QtPrinterChooser : public PrinterChooser {
 public:
-    QtPrinterChooser(QWidget* owner, ProgramFolders& folders, Prompts& prompts);
+    QtPrinterChooser(QWidget* owner, ProgramState& state, Prompts& prompts);
     std::unique_ptr<PrintDevice> ChoosePrinter() override;
 
 private:
     QWidget* owner_;
-    ProgramFolders& folders_;
+    ProgramState& state_;
     Prompts& prompts_;
 };
+
+// The paper a brewer in this locale prints on, upright: Letter in the
+// United States and Canada, A4 elsewhere.
+PrintPageSetup LocalePageSetup(const QLocale& locale);
+// A page set-up onto a printer, and a printer's back into one.
+void ApplyPageSetup(QPrinter& printer, const PrintPageSetup& setup);
+PrintPageSetup PageSetupOf(const QPrinter& printer);
 
 }  // namespace kettrel

@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <utility>
 
+#include "platform/qt_print_device.h"
 #include "platform/text_convert.h"
 
 namespace kettrel {
@@ -226,6 +229,20 @@ std::optional<uint32_t> QtPrompts::ChooseColour(uint32_t initial)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return ColourWordOf(dialog.selectedColor());
+}
+
+std::optional<PrintPageSetup> QtPrompts::ChoosePageSetup(const PrintPageSetup& initial)
+{
+    QWidget* owner = Owner();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ApplyPageSetup(printer, initial);
+    QPageSetupDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("Page Setup"));
+    ShowModal(dialog, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return PageSetupOf(printer);
 }
 
 void QtPrompts::RequestQuit()

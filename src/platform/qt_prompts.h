@@ -30,6 +30,9 @@ public:
     std::optional<std::string> BrowseFolder(const std::string& title, const std::string& startFolder) override;
     // Fully open, with sixteen custom colours that start white every time.
     std::optional<uint32_t> ChooseColour(uint32_t initial) override;
+    // Qt's page set-up for a PDF printer: every paper size, both
+    // orientations.
+    std::optional<PrintPageSetup> ChoosePageSetup(const PrintPageSetup& initial) override;
     // Posted: the event loop ends once control returns to it.
     void RequestQuit() override;
 

@@ -5,8 +5,10 @@
 // parts a function needs, by reference; a test makes a fresh one.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "base/prompts.h"
 #include "calculators/alcohol_calculator.h"
 #include "calculators/calculator_state.h"
 #include "calculators/days_between_dates.h"
@@ -63,6 +65,9 @@ struct ProgramState : ProgramFolders {
     ReminderFlags reminderFlags;
     SessionPrintOptions sessionPrintOptions;
     RecipePrintOptions recipePrintOptions;
+    // The paper and orientation last chosen for a printout to a PDF file,
+    // offered again for the next one; kept for the run, never stored.
+    std::optional<PrintPageSetup> pdfPageSetup;
 
     // Working copies that every apply resets and the tools then change.
     MashUnitSwitches mashUnitSwitches;

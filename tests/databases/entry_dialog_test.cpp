@@ -152,6 +152,7 @@ TEST_F(EntryDialogTest, PrintAsksForThePrinterOverTheDialog)
 {
     if (HasPrinters())
         GTEST_SKIP() << "a printer is set up here: the system print dialog would open";
+    prompts.pageSetupAnswers = {PrintPageSetup{}};  // the page set-up: OK as offered
     prompts.pathAnswers = {std::nullopt};
     EXPECT_EQ(RunDriven([&] { return RunHopEntryDialog(Context(), hop); },
                         [](QWidget* d) {

@@ -361,6 +361,7 @@ TEST_F(MaintenanceDialogTest, PrintAsksForThePrinter)
         GTEST_SKIP() << "a printer is set up: the printer dialog would wait for a click";
     PutMalts();
     auto dialog = Open(MaintenanceKind::Malt);
+    prompts.pageSetupAnswers = {PrintPageSetup{}};  // the page set-up: OK as offered
     prompts.pathAnswers = {std::nullopt};  // the PDF file: cancelled
     Click(dialog.get(), 414);
     EXPECT_EQ(prompts.fileRequests.size(), 1u);

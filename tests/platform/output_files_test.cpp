@@ -130,6 +130,7 @@ const std::vector<Output>& Outputs()
         // takes pages, the labels' one.
         {"session.pdf", {}, true,
          [](Sources& s, const std::string& path, ScriptedPrompts& prompts) {
+             prompts.pageSetupAnswers.push_back(PrintPageSetup{});
              prompts.pathAnswers.push_back(path);
              QtPrinterChooser printers(nullptr, s.state, prompts);
              if (PrintBegin(s.print, printers) == 0)
@@ -139,6 +140,7 @@ const std::vector<Output>& Outputs()
          }},
         {"labels.pdf", {}, false,
          [](Sources& s, const std::string& path, ScriptedPrompts& prompts) {
+             prompts.pageSetupAnswers.push_back(PrintPageSetup{});
              prompts.pathAnswers.push_back(path);
              QtPrinterChooser printers(nullptr, s.state, prompts);
              PrintCompetitionLabels(s.recipe.recipe, s.competition.Sources(s.session.session), LabelsOf{}, s.print,

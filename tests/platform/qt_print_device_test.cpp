@@ -7,9 +7,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,7 @@ TEST(QtPrinterChooser, WithoutPrintersThePrintoutGoesToAPdfFileChosenFromTheExpo
     PrintState print;
 
     // Cancelled: nothing printed, nothing written anywhere.
+    prompts.pageSetupAnswers = {PrintPageSetup{}};
     prompts.pathAnswers = {std::nullopt};
     EXPECT_EQ(PrintBegin(print, printers), 0);
     EXPECT_FALSE(print.device);
@@ -187,6 +190,7 @@ TEST(QtPrinterChooser, WithoutPrintersThePrintoutGoesToAPdfFileChosenFromTheExpo
     EXPECT_EQ(files, 0u);
 
     // A bare name goes into the folder the dialog showed, as a PDF.
+    prompts.pageSetupAnswers = {PrintPageSetup{}};
     prompts.pathAnswers = {std::string("Pale Ale")};
     ASSERT_EQ(PrintBegin(print, printers), 1);
     EXPECT_EQ(prompts.fileRequests[1].folder, exports);
@@ -197,6 +201,98 @@ TEST(QtPrinterChooser, WithoutPrintersThePrintoutGoesToAPdfFileChosenFromTheExpo
     PrintEnd(print);
     EXPECT_EQ(PdfPageCount(FileText(exports + "Pale Ale.pdf")), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "only the export folder";
+}
+
+// The sheet pdfinfo reads from a PDF file: "Page size: 612 x 792 pts (letter)".
+std::string PdfPageSize(const std::string& path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {QString::fromStdString(path)});
+    if (!pdfinfo.waitForFinished(30000))
+        return "pdfinfo did not answer";
+    for (const QByteArray& line : pdfinfo.readAllStandardOutput().split('\n'))
+        if (line.startsWith("Page size:"))
+            return line.mid(10).simplified().toStdString();
+    return "no page size";
+}
+
+// Makes a locale the program's for a scope.
+class ProgramLocale {
+public:
+    explicit ProgramLocale(const char* name) { QLocale::setDefault(QLocale(QString::fromLatin1(name))); }
+    ~ProgramLocale() { QLocale::setDefault(previous_); }
+
+private:
+    QLocale previous_;
+};
+
+TEST(QtPrinterChooser, PaperStartsAsTheLocalesUpright)
+{
+    struct Case {
+        const char* locale;
+        const char* paper;
+    };
+    for (const Case c : {Case{"en_US", "Letter"}, Case{"en_CA", "Letter"}, Case{"fr_CA", "Letter"},
+                         Case{"en_GB", "A4"}, Case{"de_DE", "A4"}, Case{"C", "A4"}}) {
+        SCOPED_TRACE(c.locale);
+        const PrintPageSetup setup = LocalePageSetup(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(setup.paper, c.paper);
+        EXPECT_FALSE(setup.landscape);
+    }
+}
+
+TEST(QtPrinterChooser, APdfPrintoutTakesThePaperChosenAndTheRunRemembersIt)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is set up here: the system print dialog would open";
+    const ProgramLocale american("en_US");
+    TempFolder folder;
+    ProgramState state;
+    state.programFolder = folder.Path() + "/";
+    FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+    ScriptedPrompts prompts;
+    PrintState print;
+    auto printOnePage = [&](const std::string& path) {
+        prompts.pathAnswers = {path};
+        QtPrinterChooser printers(nullptr, state, prompts);
+        ASSERT_EQ(PrintBegin(print, printers), 1);
+        PrintStartDocument(print);
+        PrintTabbedLine(print, "Mash Schedule");
+        PrintNewPage(print);
+        PrintEndDocument(print);
+        PrintEnd(print);
+    };
+
+    // The first set-up offers the locale's Letter, upright; the brewer turns
+    // it to A4 landscape.
+    prompts.pageSetupAnswers = {PrintPageSetup{"A4", 0, 0, true}};
+    printOnePage(folder.File("turned.pdf"));
+    ASSERT_EQ(prompts.pageSetupRequests.size(), 1u);
+    EXPECT_EQ(prompts.pageSetupRequests[0], (PrintPageSetup{"Letter", 0, 0, false}));
+    EXPECT_EQ(PdfPageSize(folder.File("turned.pdf")), "842 x 595 pts (A4)");
+
+    // The next printout, from another window, offers that choice again and
+    // prints on it when the brewer accepts.
+    prompts.pageSetupAnswers = {PrintPageSetup{}};
+    printOnePage(folder.File("again.pdf"));
+    ASSERT_EQ(prompts.pageSetupRequests.size(), 2u);
+    EXPECT_EQ(prompts.pageSetupRequests[1].paper, "A4");
+    EXPECT_TRUE(prompts.pageSetupRequests[1].landscape);
+    EXPECT_EQ(PdfPageSize(folder.File("again.pdf")), "842 x 595 pts (A4)");
+
+    // Letter upright, then a cancelled set-up: no file question, no file,
+    // and the choice stays the last one made.
+    prompts.pageSetupAnswers = {PrintPageSetup{"Letter", 0, 0, false}};
+    printOnePage(folder.File("letter.pdf"));
+    EXPECT_EQ(PdfPageSize(folder.File("letter.pdf")), "612 x 792 pts (letter)");
+    const std::size_t fileQuestions = prompts.fileRequests.size();
+    prompts.pageSetupAnswers = {std::nullopt};
+    QtPrinterChooser printers(nullptr, state, prompts);
+    EXPECT_EQ(PrintBegin(print, printers), 0);
+    EXPECT_EQ(prompts.fileRequests.size(), fileQuestions);
+    ASSERT_TRUE(state.pdfPageSetup);
+    EXPECT_EQ(state.pdfPageSetup->paper, "Letter");
+    EXPECT_FALSE(state.pdfPageSetup->landscape);
 }
 
 TEST(QtClipboard, ReportArrivesAsUnicodeWithCrLf)

@@ -50,6 +50,7 @@
 #include "shell/program_state.h"
 #include "support/competition_fixtures.h"
 #include "support/default_databases.h"
+#include "support/paper_sheets.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 #include "support/temp_folder.h"
@@ -67,42 +68,8 @@ using testing::RecordedPage;
 using testing::RecordingPrinterChooser;
 using testing::RecordingPrintDevice;
 
-// ---- Paper ------------------------------------------------------------------
-
-struct Paper {
-    const char* name;
-    PrintPageMetrics page;
-};
-
-// A sheet at 600 units an inch with a quarter inch a printer cannot reach
-// on every side.
-PrintPageMetrics Sheet(int32_t width, int32_t height, bool portrait)
-{
-    constexpr int32_t kMargin = 150;
-    PrintPageMetrics m;
-    m.physicalWidth = portrait ? width : height;
-    m.physicalHeight = portrait ? height : width;
-    m.printableWidth = m.physicalWidth - 2 * kMargin;
-    m.printableHeight = m.physicalHeight - 2 * kMargin;
-    m.physicalOffsetX = kMargin;
-    m.physicalOffsetY = kMargin;
-    m.dotsPerInchX = 600;
-    m.dotsPerInchY = 600;
-    m.portrait = portrait;
-    return m;
-}
-
-// Letter is 8.5 x 11 inches, A4 210 x 297 mm (4961 x 7016 units).
-const std::vector<Paper>& Papers()
-{
-    static const std::vector<Paper> papers = {
-        {"Letter portrait", Sheet(5100, 6600, true)},
-        {"Letter landscape", Sheet(5100, 6600, false)},
-        {"A4 portrait", Sheet(4961, 7016, true)},
-        {"A4 landscape", Sheet(4961, 7016, false)},
-    };
-    return papers;
-}
+using testing::Paper;
+using testing::Papers;
 
 // ---- What lies outside ------------------------------------------------------
 

@@ -173,6 +173,7 @@ TEST_F(RecipePageWindowTest, WithoutAPrinterThePrintoutIsAPdfFileWithTheReportsT
         GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
     FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
     const std::string pdf = folder.File("summer.pdf");
+    prompts.pageSetupAnswers = {PrintPageSetup{}};  // the page set-up: OK as offered
     prompts.pathAnswers = {pdf};
     Run(C::PrintToPrinter);
     ASSERT_TRUE(std::filesystem::exists(pdf));

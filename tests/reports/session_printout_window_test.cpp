@@ -57,6 +57,7 @@ TEST_F(SessionPrintoutWindowTest, WithoutAPrinterThePrintoutIsAPdfWithTheReportI
         GTEST_SKIP() << "pdftotext is not installed (scripts/setup installs poppler-utils)";
     FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
     const std::string pdf = folder.File("session.pdf");
+    prompts.pageSetupAnswers = {PrintPageSetup{}};  // the page set-up: OK as offered
     prompts.pathAnswers = {pdf};
     bool printer = false;
     testing::ExpectModal([&printer](QWidget* dialog) {

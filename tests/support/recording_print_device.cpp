@@ -191,6 +191,12 @@ bool RecordingPrintDevice::PageDrawings::Keeping() const
     return true;
 }
 
+int32_t RecordingPrintDevice::PageDrawings::TextWidth(std::string_view text)
+{
+    const CanvasFont& f = CurrentFont();
+    return device_.TextWidth(PrintFont{f.face, f.height, f.width, f.weight, f.italic, false}, text);
+}
+
 void RecordingPrintDevice::TakeCanvasDrawings()
 {
     if (canvas_.drawings.empty() || !inPage_)

@@ -6,6 +6,7 @@
 // Its fonts measure simply: a font's cell is its height, its external leading
 // height / 32, and every character advances the font's width; a font without
 // a width (as the charts choose theirs) has Arial's own, 0.4 of its cell.
+// The page's canvas measures its text the same way.
 
 #include <memory>
 #include <string>
@@ -120,6 +121,8 @@ private:
     class PageDrawings final : public RecordingOf<Canvas> {
     public:
         explicit PageDrawings(RecordingPrintDevice& device) : device_(device) {}
+        // The page measures its text as the printer does.
+        int32_t TextWidth(std::string_view text) override;
 
     protected:
         bool Keeping() const override;

@@ -59,4 +59,18 @@ std::optional<uint32_t> ScriptedPrompts::ChooseColour(uint32_t)
     return answer;
 }
 
+std::optional<PrintPageSetup> ScriptedPrompts::ChoosePageSetup(const PrintPageSetup& initial)
+{
+    pageSetupRequests.push_back(initial);
+    if (pageSetupAnswers.empty()) {
+        ADD_FAILURE() << "unexpected page set-up";
+        return std::nullopt;
+    }
+    std::optional<PrintPageSetup> answer = pageSetupAnswers.front();
+    pageSetupAnswers.pop_front();
+    if (answer && answer->paper.empty())
+        return initial;
+    return answer;
+}
+
 }  // namespace kettrel::testing

@@ -24,11 +24,16 @@ public:
     // Paths (or nullopt for Cancel), in order, for the file and folder dialogs to come.
     std::deque<std::optional<std::string>> pathAnswers;
     std::deque<std::optional<uint32_t>> colourAnswers;
+    // For the page set-ups to come: a paper and orientation, nullopt for
+    // Cancel, or an empty paper for OK on what the set-up offered.
+    std::deque<std::optional<PrintPageSetup>> pageSetupAnswers;
     // A message box with only an OK button needs no scripted answer.
     bool autoAnswerOkOnly = true;
 
     std::vector<RecordedMessage> messages;
     std::vector<FileDialogRequest> fileRequests;
+    // What each page set-up offered.
+    std::vector<PrintPageSetup> pageSetupRequests;
     int quitRequests = 0;
 
     MessageAnswer Message(const std::string& text, const std::string& caption, MessageButtons buttons,
@@ -37,6 +42,7 @@ public:
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> BrowseFolder(const std::string& title, const std::string& startFolder) override;
     std::optional<uint32_t> ChooseColour(uint32_t initial) override;
+    std::optional<PrintPageSetup> ChoosePageSetup(const PrintPageSetup& initial) override;
     void RequestQuit() override { ++quitRequests; }
 
 private:
