@@ -212,6 +212,25 @@ RowLines LayOutLine(PrintState& p, std::string_view text, std::span<const int32_
     return LayOutRow(p, line, stops, font, lineEnd);
 }
 
+// Calls `each` with the text between carriage returns, line feeds left
+// out, until it answers false.
+template <typename Each>
+void ForEachParagraph(std::string_view text, Each each)
+{
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('\r', start), text.size());
+        std::string paragraph;
+        for (const char c : text.substr(start, end - start)) {
+            if (c != '\n')
+                paragraph += c;
+        }
+        if (!each(std::string_view(paragraph)) || end == text.size())
+            return;
+        start = end + 1;
+    }
+}
+
 // Begins the page with its running header: the title line in bold italic with
 // the page number at the right, then the other used lines.
 void BeginPageWithHeader(PrintState& p)
@@ -466,32 +485,28 @@ void PrintTextBlock(PrintState& p, std::string_view text)
         }
         return true;
     };
-    // Carriage returns end lines; a line feed of its own is dropped. The
-    // text between returns is broken between words into lines of at most
-    // the block's count of characters, and a longer word by that count.
+    // The text between returns is broken between words into lines of at
+    // most the block's count of characters, and a longer word by that count.
     auto fits = [](std::string_view line) { return line.size() <= kBlockLineChars; };
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = std::min(text.find('\r', start), text.size());
-        std::string paragraph;
-        for (const char c : text.substr(start, end - start)) {
-            if (c != '\n')
-                paragraph += c;
-        }
+    ForEachParagraph(text, [&](std::string_view paragraph) {
         for (std::string_view line : WrapAtBlanks(paragraph, fits)) {
             do {
-                if (!printLine(line.substr(0, kBlockLineChars))) {
-                    ResetFont(p);
-                    return;
-                }
+                if (!printLine(line.substr(0, kBlockLineChars)))
+                    return false;
                 line.remove_prefix(std::min(line.size(), kBlockLineChars));
             } while (!line.empty());
         }
-        if (end == text.size())
-            break;
-        start = end + 1;
-    }
+        return true;
+    });
     ResetFont(p);
+}
+
+void PrintTextLines(PrintState& p, std::string_view text)
+{
+    ForEachParagraph(text, [&](std::string_view line) {
+        PrintTabbedLine(p, line);
+        return Running(p);
+    });
 }
 
 int32_t PrintTextBlockHeight(const PrintState& p, std::string_view text)

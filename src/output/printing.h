@@ -53,6 +53,10 @@ void PrintColumns(PrintState& print, int count, const std::array<int32_t, 8>& st
 // Text wrapped at carriage returns (line feeds dropped) and between words
 // into lines of at most 101 characters; a longer word is cut at 101.
 void PrintTextBlock(PrintState& print, std::string_view text);
+// The lines of a text (ended by carriage returns, line feeds dropped) each
+// as a line from the left margin, a line height apart, wrapped between words
+// at the right edge.
+void PrintTextLines(PrintState& print, std::string_view text);
 // The height the block will take, estimated.
 int32_t PrintTextBlockHeight(const PrintState& print, std::string_view text);
 // Ends the page when the block and four more lines do not fit.
