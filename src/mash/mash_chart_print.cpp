@@ -94,31 +94,6 @@ void DrawChartOnPage(PrintState& p, const MashChartView& family, const PagePlace
     });
 }
 
-// The header line a report's page begins with: the text in bold italic from
-// the left margin (tabs to its multiples), the page number at the right.
-void PrintChartPageHeader(PrintState& p, std::string_view header)
-{
-    const PrintFont& font = p.fonts[3];
-    const int64_t stop = p.leftMargin > 0 ? p.leftMargin : 1;
-    int64_t x = stop;
-    std::size_t i = 0;
-    while (i < header.size()) {
-        if (header[i] == '\t') {
-            x = (x / stop + 1) * stop;
-            ++i;
-            continue;
-        }
-        std::size_t end = header.find('\t', i);
-        if (end == std::string_view::npos)
-            end = header.size();
-        const std::string_view run = header.substr(i, end - i);
-        p.device->Text(ChartCoord(static_cast<double>(x)), p.position, run, font);
-        x += p.device->TextWidth(font, run);
-        i = end;
-    }
-    p.device->Text(p.pageNumberX, p.position, Format("Page %d", p.pageNumber), p.fonts[0]);
-}
-
 bool PrintOwnJob(PrintState& p, PrinterChooser& printers, const MashChartView& family, bool designer,
                  const ChartOnPaper& chart)
 {
@@ -204,8 +179,7 @@ std::optional<int32_t> PlaceChartInReport(PrintState& p, std::string_view header
     PrintStartPage(p);
     if (p.position == 0) {
         p.position = p.pageTop;
-        PrintChartPageHeader(p, header);
-        p.position += ChartCoord(2.5 * p.lineHeight);
+        PrintPageTitle(p, header);
         p.selectedFont = p.largeLine ? 2 : 0;
     } else {
         p.position += p.lineHeight;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/tab_stops.h"
+#include "base/word_wrap.h"
 
 namespace kettrel {
 
@@ -78,32 +80,23 @@ bool PageFullForBlock(const PrintState& p)
     return p.position > grid || int64_t{p.position} + p.lineHeight > p.page.printableHeight;
 }
 
-// Where a tab at x goes: with one stop, the next multiple of it; otherwise
-// the next stop to the right of x, and past the last stop the next multiple
-// of eight average characters.
-int64_t NextTabStop(PrintState& p, int64_t x, std::span<const int32_t> stops, const PrintFont& font)
-{
-    if (stops.size() == 1 && stops[0] > 0)
-        return (x / stops[0] + 1) * stops[0];
-    for (const int32_t stop : stops) {
-        if (stop > x)
-            return stop;
-    }
-    const int64_t step = int64_t{8} * p.device->TextMetrics(font).averageCharWidth;
-    if (step <= 0)
-        return x;
-    const int64_t whole = x >= 0 ? x / step + 1 : 0;
-    return whole * step;
-}
+// One run of text placed on a line: where it starts and the font it is
+// printed in (narrowed where its column is tight).
+struct PlacedRun {
+    int32_t x = 0;
+    std::string text;
+    PrintFont font;
+};
 
-// The font a run starting at x is printed in: its own, or where the run
-// would pass the printable area's right edge (a long title, a comment longer
-// than its column) one narrowed just enough to end at the edge, though never
-// below two thirds of its width, which would no longer read. `width` is the
-// run's width in the font given and becomes its width in the font answered.
-PrintFont FontEndingInside(PrintState& p, int64_t x, std::string_view run, const PrintFont& font, int32_t& width)
+// The lines one row of text takes: a row whose runs all fit has one.
+using RowLines = std::vector<std::vector<PlacedRun>>;
+
+// The font a run is printed in to end within `room`: its own, or one
+// narrowed just enough, though never below two thirds of its width, which
+// would no longer read. `width` is the run's width in the font given and
+// becomes its width in the font answered.
+PrintFont FontEndingInside(PrintState& p, int64_t room, std::string_view run, const PrintFont& font, int32_t& width)
 {
-    const int64_t room = int64_t{p.page.printableWidth} - x;
     if (width <= room || room <= 0 || width <= 0)
         return font;
     const int64_t narrowest = std::max<int64_t>(1, int64_t{font.width} * 2 / 3);
@@ -117,37 +110,125 @@ PrintFont FontEndingInside(PrintState& p, int64_t x, std::string_view run, const
     return narrow;
 }
 
-// Text with tabs, laid out from x 0 on the tab stops given.
-void DrawTabbed(PrintState& p, int32_t y, std::string_view text, std::span<const int32_t> stops,
-                const PrintFont& font)
+// A run as wide as `room` at most: narrowed, and where that is not enough
+// cut with an ellipsis, as the screen lists show a piece too long for its
+// column.
+PlacedRun RunInside(PrintState& p, int64_t x, int64_t room, std::string_view run, const PrintFont& font)
 {
-    int64_t x = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '\t') {
-            x = NextTabStop(p, x, stops, font);
-            ++i;
-            continue;
+    int32_t width = p.device->TextWidth(font, run);
+    PlacedRun placed{Saturate(x), std::string(run), FontEndingInside(p, room, run, font, width)};
+    if (width <= room || room <= 0)
+        return placed;
+    constexpr char kEllipsis = '\x85';
+    std::string cut(run);
+    while (!cut.empty()) {
+        cut.pop_back();
+        const std::string shown = cut + kEllipsis;
+        if (p.device->TextWidth(placed.font, shown) <= room || cut.empty()) {
+            placed.text = shown;
+            break;
         }
-        std::size_t end = text.find('\t', i);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view run = text.substr(i, end - i);
-        int32_t width = p.device->TextWidth(font, run);
-        const PrintFont drawn = FontEndingInside(p, x, run, font, width);
-        p.device->Text(Saturate(x), y, run, drawn);
-        x += width;
-        i = end;
     }
+    return placed;
 }
 
-void DrawTabbedLine(PrintState& p, std::string_view text, std::span<const int32_t> stops, const PrintFont& font)
+// Half an average character between a column's text and the next column.
+int32_t ColumnGap(PrintState& p, const PrintFont& font)
+{
+    return std::max(1, p.device->TextMetrics(font).averageCharWidth / 2);
+}
+
+// Text with tabs, laid out from x 0 on the tab stops given, each run in its
+// own column: it ends before the next column's stop (the last column at
+// `lineEnd`), so a long run never pushes the runs after it out from under
+// their headings. A run too wide for its column (and the empty columns after
+// it) is narrowed; when even that does not fit it goes on over the
+// following lines, broken between words.
+RowLines LayOutRow(PrintState& p, std::string_view text, std::span<const int32_t> stops, const PrintFont& font,
+                   int64_t lineEnd)
+{
+    std::vector<std::string_view> pieces;
+    std::vector<int> widths;
+    for (std::size_t i = 0;;) {
+        const std::size_t end = std::min(text.find('\t', i), text.size());
+        pieces.push_back(text.substr(i, end - i));
+        widths.push_back(p.device->TextWidth(font, pieces.back()));
+        if (end == text.size())
+            break;
+        i = end + 1;
+    }
+    const std::vector<int> stopsShown(stops.begin(), stops.end());
+    const int interval = std::max(1, 8 * p.device->TextMetrics(font).averageCharWidth);
+    const int end = static_cast<int>(std::clamp<int64_t>(lineEnd, 0, std::numeric_limits<int>::max()));
+    const std::vector<TabbedCell> cells = TabbedCells(widths, stopsShown, interval, ColumnGap(p, font), end);
+
+    RowLines lines(1);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::string_view piece = pieces[i];
+        if (piece.empty())
+            continue;
+        // A run reaches over the empty columns after it, as a label runs on
+        // to the figure two tabs along.
+        TabbedCell cell = cells[i];
+        std::size_t next = i + 1;
+        while (next < pieces.size() && pieces[next].empty())
+            ++next;
+        if (next == pieces.size())
+            cell.room = std::max(cell.room, end - cell.start);
+        else if (next > i + 1)
+            cell.room = std::max(cell.room, cells[next].start - ColumnGap(p, font) - cell.start);
+        int32_t width = widths[i];
+        std::vector<std::string_view> parts{piece};
+        if (width > cell.room) {
+            FontEndingInside(p, cell.room, piece, font, width);
+            if (width > cell.room) {
+                parts = WrapAtBlanks(piece, [&](std::string_view line) {
+                    return p.device->TextWidth(font, line) <= cell.room;
+                });
+            }
+        }
+        if (lines.size() < parts.size())
+            lines.resize(parts.size());
+        for (std::size_t line = 0; line < parts.size(); ++line)
+            lines[line].push_back(RunInside(p, cell.start, cell.room, parts[line], font));
+    }
+    return lines;
+}
+
+void DrawRowLine(PrintState& p, int32_t y, const std::vector<PlacedRun>& line)
+{
+    for (const PlacedRun& run : line)
+        p.device->Text(run.x, y, run.text, run.font);
+}
+
+// The row from the left margin: a leading tab goes to the first stop.
+RowLines LayOutLine(PrintState& p, std::string_view text, std::span<const int32_t> stops, const PrintFont& font,
+                    int64_t lineEnd)
 {
     std::string line;
     line.reserve(text.size() + 1);
     line += '\t';
     line += text;
-    DrawTabbed(p, p.position, line, stops, font);
+    return LayOutRow(p, line, stops, font, lineEnd);
+}
+
+// Calls `each` with the text between carriage returns, line feeds left
+// out, until it answers false.
+template <typename Each>
+void ForEachParagraph(std::string_view text, Each each)
+{
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = std::min(text.find('\r', start), text.size());
+        std::string paragraph;
+        for (const char c : text.substr(start, end - start)) {
+            if (c != '\n')
+                paragraph += c;
+        }
+        if (!each(std::string_view(paragraph)) || end == text.size())
+            return;
+        start = end + 1;
+    }
 }
 
 // Begins the page with its running header: the title line in bold italic with
@@ -163,30 +244,66 @@ void BeginPageWithHeader(PrintState& p)
         if (!header.used)
             continue;
         if (i == 0) {
-            DrawTabbedLine(p, TextOf(header.text), marginStop, p.fonts[3]);
-            p.device->Text(p.pageNumberX, p.position, Format("Page %d", p.pageNumber), p.fonts[0]);
-            AdvanceBy(p, Trunc(2.5 * p.lineHeight));
+            PrintPageTitle(p, TextOf(header.text));
             p.selectedFont = p.largeLine ? 2 : 0;
         } else {
-            DrawTabbedLine(p, TextOf(header.text), marginStop, SelectedFont(p));
-            AdvanceBy(p, p.lineHeight);
+            for (const auto& line : LayOutLine(p, TextOf(header.text), marginStop, SelectedFont(p),
+                                               p.page.printableWidth)) {
+                DrawRowLine(p, p.position, line);
+                AdvanceBy(p, p.lineHeight);
+            }
         }
     }
+}
+
+// Whether a row of `count` lines, `step` apart, fits from the current
+// position to the page's last line.
+bool RowFits(const PrintState& p, std::size_t count, int64_t step)
+{
+    PrintState after;
+    after.position = Saturate(int64_t{p.position} + static_cast<int64_t>(count - 1) * step);
+    after.pageTop = p.pageTop;
+    after.linesPerPage = p.linesPerPage;
+    after.lineHeight = p.lineHeight;
+    after.page = p.page;
+    return !PageFullForLines(after);
 }
 
 void PrintOneLine(PrintState& p, std::string_view text, std::span<const int32_t> stops)
 {
     if (!Running(p))
         return;
-    if (p.position == 0)
+    bool pageBegun = false;
+    if (p.position == 0) {
         BeginPageWithHeader(p);
+        pageBegun = true;
+    }
     if (!PrintStartPage(p))
         return;
-    DrawTabbedLine(p, text, stops, SelectedFont(p));
-    AdvanceBy(p, p.largeLine ? Trunc(1.5 * p.lineHeight) : p.lineHeight);
-    if (PageFullForLines(p)) {
+    const PrintFont font = SelectedFont(p);
+    const int64_t step = p.largeLine ? Trunc(1.5 * p.lineHeight) : p.lineHeight;
+    const RowLines lines = LayOutLine(p, text, stops, font, p.page.printableWidth);
+    // A row that wraps goes whole onto the next page rather than split
+    // across the page end, unless it has a fresh page already.
+    if (lines.size() > 1 && !pageBegun && !RowFits(p, lines.size(), step)) {
         p.position = 0;
         PrintNewPage(p);
+        BeginPageWithHeader(p);
+        if (!PrintStartPage(p))
+            return;
+    }
+    for (const auto& line : lines) {
+        if (p.position == 0) {
+            BeginPageWithHeader(p);
+            if (!PrintStartPage(p))
+                return;
+        }
+        DrawRowLine(p, p.position, line);
+        AdvanceBy(p, step);
+        if (PageFullForLines(p)) {
+            p.position = 0;
+            PrintNewPage(p);
+        }
     }
     ResetFont(p);
 }
@@ -355,12 +472,12 @@ void PrintTextBlock(PrintState& p, std::string_view text)
     if (!Running(p))
         return;
     const int32_t marginStop[1] = {p.leftMargin};
-    std::string line;
-    line.reserve(kBlockLineChars);
-    auto printLine = [&]() {
+    const PrintFont font = SelectedFont(p);
+    auto printLine = [&](std::string_view line) {
         if (!PrintStartPage(p))
             return false;
-        DrawTabbedLine(p, line, marginStop, SelectedFont(p));
+        for (const auto& shown : LayOutLine(p, line, marginStop, font, p.page.printableWidth))
+            DrawRowLine(p, p.position, shown);
         AdvanceBy(p, int64_t{p.blockLineHeight} + 2);
         if (PageFullForBlock(p)) {
             p.position = 0;
@@ -368,27 +485,28 @@ void PrintTextBlock(PrintState& p, std::string_view text)
         }
         return true;
     };
-    for (std::size_t i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size();
-        const char c = end ? '\0' : text[i];
-        const bool lineBreak = c == '\r' || c == '\n';
-        if (!end && !lineBreak && line.size() < kBlockLineChars) {
-            line += c;
-            continue;
+    // The text between returns is broken between words into lines of at
+    // most the block's count of characters, and a longer word by that count.
+    auto fits = [](std::string_view line) { return line.size() <= kBlockLineChars; };
+    ForEachParagraph(text, [&](std::string_view paragraph) {
+        for (std::string_view line : WrapAtBlanks(paragraph, fits)) {
+            do {
+                if (!printLine(line.substr(0, kBlockLineChars)))
+                    return false;
+                line.remove_prefix(std::min(line.size(), kBlockLineChars));
+            } while (!line.empty());
         }
-        if (end || c == '\r' || line.size() == kBlockLineChars) {
-            const bool full = line.size() == kBlockLineChars;
-            if (!printLine())
-                break;
-            line.clear();
-            // A character that did not fit starts the next line; a line break
-            // that falls on a full line is that line's end.
-            if (full && !end && !lineBreak)
-                line += c;
-        }
-        // A line feed of its own is dropped.
-    }
+        return true;
+    });
     ResetFont(p);
+}
+
+void PrintTextLines(PrintState& p, std::string_view text)
+{
+    ForEachParagraph(text, [&](std::string_view line) {
+        PrintTabbedLine(p, line);
+        return Running(p);
+    });
 }
 
 int32_t PrintTextBlockHeight(const PrintState& p, std::string_view text)
@@ -462,6 +580,24 @@ void PrintNewPage(PrintState& p)
     p.pageNumber = static_cast<int16_t>(p.pageNumber + 1);
     p.position = 0;
     ResetFont(p);
+}
+
+void PrintPageTitle(PrintState& p, std::string_view title)
+{
+    if (!Running(p) || !p.pageOpen)
+        return;
+    const int32_t marginStop[1] = {p.leftMargin};
+    const PrintFont& font = p.fonts[3];
+    const RowLines lines =
+        LayOutLine(p, title, marginStop, font, int64_t{p.pageNumberX} - ColumnGap(p, font));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            AdvanceBy(p, Trunc(1.5 * p.lineHeight));
+        DrawRowLine(p, p.position, lines[i]);
+        if (i == 0)
+            p.device->Text(p.pageNumberX, p.position, Format("Page %d", p.pageNumber), p.fonts[0]);
+    }
+    AdvanceBy(p, Trunc(2.5 * p.lineHeight));
 }
 
 bool PrintStartPage(PrintState& p)

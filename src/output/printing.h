@@ -3,8 +3,12 @@
 // 640 units wide: column stops given by callers are in those units and scaled
 // to the printer. Lines go down the page from the page top, a running header
 // of up to seven lines and the page number begin every page, and a line that
-// fills the page ends it. A text run that would pass the page's right edge
-// is printed narrower, by up to a third, to end at it.
+// fills the page ends it. Each tab-separated run of a line keeps to its own
+// column, from its stop to just before the next one (the last to the page's
+// right edge): a run too wide is printed narrower, by up to a third, and
+// where that is not enough it goes on over the following lines, broken
+// between words; a single word too long for its column is cut with an
+// ellipsis.
 //
 // Order of a printout: PrintBegin (stop when it answers 0) -> PrintStartDocument
 // -> PrintClearHeaders and PrintSetHeaderLine (line 0 is the title) -> output
@@ -46,8 +50,13 @@ void PrintTabbedLine(PrintState& print, std::string_view text);
 // measured from the left margin); the first field starts at the left margin.
 void PrintColumns(PrintState& print, int count, const std::array<int32_t, 8>& stops, std::string_view text);
 
-// Text wrapped at 101 characters and at carriage returns (line feeds dropped).
+// Text wrapped at carriage returns (line feeds dropped) and between words
+// into lines of at most 101 characters; a longer word is cut at 101.
 void PrintTextBlock(PrintState& print, std::string_view text);
+// The lines of a text (ended by carriage returns, line feeds dropped) each
+// as a line from the left margin, a line height apart, wrapped between words
+// at the right edge.
+void PrintTextLines(PrintState& print, std::string_view text);
 // The height the block will take, estimated.
 int32_t PrintTextBlockHeight(const PrintState& print, std::string_view text);
 // Ends the page when the block and four more lines do not fit.
@@ -58,6 +67,13 @@ uint8_t PrintEnsureRoom(PrintState& print, int count);
 // A rule across the page (across the left half) and one line down.
 void PrintRule(PrintState& print);
 void PrintHalfRule(PrintState& print);
+
+// The title line of a page's running header at the current position: the
+// title in bold italic from the left margin (tabs to its multiples) with
+// the page number at the right. A title too long to end before the page
+// number goes on over a further line. The position moves below it. Chart
+// pages that begin a page of their own print their header with it.
+void PrintPageTitle(PrintState& print, std::string_view title);
 
 // Ends the page; the next output begins the next one with its header.
 void PrintNewPage(PrintState& print);

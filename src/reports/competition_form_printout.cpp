@@ -101,7 +101,9 @@ private:
         PrintLine(p_, 1);
         const std::string_view address = TextOf(s.address);
         PrintEnsureRoomForBlock(p_, address);
-        PrintTextBlock(p_, address);
+        // A line apart, as the lines around it: a wrapped block's lines
+        // stand closer than this font's letters are high.
+        PrintTextLines(p_, address);
         PrintLine(p_, 1);
         if (!TextOf(s.daytimePhone).empty())
             Column(120, "Daytime Phone:\t" + std::string(TextOf(s.daytimePhone)));

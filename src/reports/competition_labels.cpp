@@ -87,12 +87,14 @@ void PrintLabel(PrintState& p, const CurrentRecipe& recipe, const CompetitionSou
         column(120, "Brew Club: " + std::string(TextOf(s.brewClub)));
     PrintLine(p, 1);
     const std::string_view address = TextOf(s.address);
+    // The address lines go a whole line apart, as the lines around them: a
+    // wrapped block's lines stand closer than this font's letters are high.
     if (!of.session) {
         PrintEnsureRoomForBlock(p, address);
-        PrintTextBlock(p, address);
+        PrintTextLines(p, address);
         PrintLine(p, 1);
     } else if (!address.empty()) {
-        PrintTextBlock(p, address);
+        PrintTextLines(p, address);
         PrintLine(p, 1);
     }
     if (!TextOf(s.daytimePhone).empty())

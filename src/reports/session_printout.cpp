@@ -50,6 +50,8 @@ constexpr PrintStops kLeadInStops = {160, 250};
 constexpr PrintStops kPreBoilStops = {270, 340};
 constexpr PrintStops kPreBoilGravityStops = {270, 340, 400, 450};
 constexpr PrintStops kRestStops = {220, 280, 340};
+// An infusion's amount with its unit is wider than one rest column.
+constexpr PrintStops kSpikeAmountStops = {220, 340};
 constexpr PrintStops kIonStops = {160, 235, 310, 385, 460, 535};
 constexpr PrintStops kSaltStops = {160, 235, 295, 355, 415, 475, 535};
 constexpr PrintStops kAdjustmentStops = {100, 310};
@@ -376,7 +378,7 @@ private:
                 line += Format("%6.2f Qts of\t", N(quarts));
             line += Format("%4d Degree Water Added",
                            ReportDegrees(static_cast<float>(session_.spikes.spikeTemperatureF[i]), live_));
-            Columns(kRestStops, 3, line);
+            Columns(kSpikeAmountStops, 2, line);
         }
     }
 
@@ -530,7 +532,7 @@ private:
         NeededLine(in + Format("Left in Kettle Deadspace:\t\t%0.2f", Volume(u.kettleDeadspace)));
         NeededLine(in + Format("Left in Hopback:\t\t\t%0.2f", Volume(u.hopbackLoss)));
         NeededLine(in + Format("Left in Counterflow Chiller:\t\t%0.2f", Volume(u.chillerLoss)));
-        NeededLine(in + Format("Left in Other Equipment / Other Absorption:\t%0.2f", Volume(u.otherLoss)));
+        NeededLine(in + Format("Left in Other Equipment / Other Absorption:\t\t\t%0.2f", Volume(u.otherLoss)));
         PrintLine(p_, 1);
         NeededLine(in + Format("Amount to Chillers:\t\t\t%0.2f", Volume(w.toChillers)));
         NeededLine(in + Format(coolingFormat, N(live_.coolingShrinkage * 100.0f), '%', Volume(w.afterCooling)));

@@ -133,7 +133,7 @@ struct Printout {
         Row(Format("\t\tLeft in Kettle Deadspace:\t\t%0.2f", V(r.kettleDeadspace)));
         Row(Format("\t\tLeft in Hopback:\t\t\t%0.2f", V(r.hopbackLoss)));
         Row(Format("\t\tLeft in Counterflow Chiller:\t\t%0.2f", V(r.chillerLoss)));
-        Row(Format("\t\tLeft in Other Equipment / Other Absorption:\t%0.2f", V(r.otherLoss)));
+        Row(Format("\t\tLeft in Other Equipment / Other Absorption:\t\t\t%0.2f", V(r.otherLoss)));
         Blank();
         Row(Format("\t\tAmount to Chillers:\t\t\t%0.2f", V(w.toChillers)));
         Row(Format("\t\tAmount After Cooling (%0.0f%c):\t\t%0.2f", Shrinkage(), '%', V(w.afterCooling)));

@@ -273,9 +273,9 @@ TEST_F(MashDetailsPrintTest, ALongScheduleGoesOnWithTheTitleOnTheNextPage)
     EXPECT_TRUE(printers.recording.problems.empty());
 }
 
-// A name from a file may be longer than a line: the name is cut, the
-// figures stay.
-TEST_F(MashDetailsPrintTest, AnOverlongNameIsCutToTheLine)
+// A name from a file may be one word longer than its column: the name is
+// cut with an ellipsis, the figures stay in their columns.
+TEST_F(MashDetailsPrintTest, AnOverlongNameIsCutToItsColumn)
 {
     const std::string name(254, 'N');
     SetText(recipe->mash.name, name.c_str());
@@ -283,11 +283,10 @@ TEST_F(MashDetailsPrintTest, AnOverlongNameIsCutToTheLine)
     const std::vector<PrintedLine> lines = PrintRecipe();
     const PrintedLine* row = LineStarting(lines, "NNN");
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(EndsWith(row->text, "\t  5\t 30\t122\t152\tDirect\t---\t-----\t----"));
-    EXPECT_EQ(row->text.size(), 255u);
+    EXPECT_TRUE(EndsWith(row->text, "N\x85\t  5\t 30\t122\t152\tDirect\t---\t-----\t----")) << row->text;
     const PrintedLine* mashName = LineStarting(lines, "Mash Name:");
     ASSERT_NE(mashName, nullptr);
-    EXPECT_EQ(mashName->text.size(), 255u);
+    EXPECT_TRUE(EndsWith(mashName->text, "N\x85")) << mashName->text;
 }
 
 // The designer prints in its own units, its grain and water its own.

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -192,9 +193,9 @@ TEST_F(Printing, ColumnsGoToTheScaledStops)
     PrintClearHeaders(print);
     // 200 and 300 page units: trunc(200 x 7.5 + 337), trunc(300 x 7.5 + 337).
     PrintColumns(print, 2, {200, 300, 400}, "Malt\tPounds\tColour\tUnused");
-    // A field that passes every stop goes on at multiples of eight average
-    // characters (8 x 52): "A wide first field" ends at 337 + 18 x 52 = 1273.
-    PrintColumns(print, 1, {10}, "A wide first field\tB");
+    // Past the last stop tabs go on at multiples of eight average
+    // characters (8 x 52).
+    PrintColumns(print, 1, {100}, "A\tB\tC");
     // With one stop, the left margin, further tabs go to its multiples.
     PrintTabbedLine(print, "a\tb");
     // A count above eight uses the eight stops there are.
@@ -214,8 +215,9 @@ TEST_F(Printing, ColumnsGoToTheScaledStops)
     EXPECT_EQ(page.FindText("Malt")->y, 113);
     EXPECT_EQ(page.FindText("Pounds")->y, 113);
 
-    EXPECT_EQ(xOf("A wide first field"), 337);
-    EXPECT_EQ(xOf("B"), 1664);
+    EXPECT_EQ(xOf("A"), 337);
+    EXPECT_EQ(xOf("B"), 1087);  // 100 x 7.5 + 337
+    EXPECT_EQ(xOf("C"), 1248);  // the next multiple of 416
     EXPECT_EQ(page.FindText("B")->y, 220);
 
     EXPECT_EQ(xOf("a"), 337);
@@ -225,30 +227,55 @@ TEST_F(Printing, ColumnsGoToTheScaledStops)
     EXPECT_EQ(xOf("9"), 1248);  // past it, the next multiple of 416
 }
 
-// A run that would pass the right edge (4800) is printed narrower to end at
-// it, down to two thirds of its width; a run that fits keeps its font.
-TEST_F(Printing, ARunPastTheRightEdgeIsNarrowedToEndAtIt)
+// A run keeps to its column: from its stop to half a character (26) short
+// of the next stop, the last one to the right edge (4800). One that does not
+// fit is printed narrower, down to two thirds of its width; where that is
+// not enough it goes on over the following lines, broken between words, and
+// a word too long for the column alone is cut with an ellipsis. The columns
+// after it stay at their stops.
+TEST_F(Printing, ARunKeepsToItsColumn)
 {
-    Begin();
-    PrintClearHeaders(print);
-    // From 560: trunc(560 x 7.5 + 337) = 4537, 263 units to the edge.
-    const std::array<int32_t, 8> stop = {560};
-    PrintColumns(print, 1, stop, "\tFits");        // 4 x 52 = 208
-    PrintColumns(print, 1, stop, "\tSixish");      // 6 x 52 = 312: 263 / 6 = 43 each
-    PrintColumns(print, 1, stop, "\tMuch too long");  // 13 x 52: 20 each would do, 34 at the least
-    Finish();
-
-    const RecordedPage& page = Pages().at(0);
-    const struct {
-        const char* text;
-        int32_t width;
-    } cases[] = {{"Fits", 52}, {"Sixish", 43}, {"Much too long", 34}};
-    for (const auto& c : cases) {
-        const RecordedText* t = page.FindText(c.text);
-        ASSERT_NE(t, nullptr) << c.text;
-        EXPECT_EQ(t->x, 4537) << c.text;
-        EXPECT_EQ(t->font.width, c.width) << c.text;
-        EXPECT_EQ(t->font.height, 105) << c.text;
+    struct Case {
+        const char* row;
+        std::vector<std::vector<std::string>> lines;  // the runs of each line
+        int32_t width;                                // of the first line's first run
+    };
+    // The first column from 337 to 1087 - 26 = 1061 (724 units, 13 x 52 fit);
+    // the second from 1087 to 1837 - 26; the last from 4537 to 4800.
+    const std::array<int32_t, 8> stops = {100, 200, 560};
+    const Case cases[] = {
+        {"Fits\tnext\t\tend", {{"Fits", "next", "end"}}, 52},
+        {"Sixteen letters.\tnext", {{"Sixteen letters.", "next"}}, 45},
+        {"Much longer than its column\tnext", {{"Much longer", "next"}, {"than its"}, {"column"}}, 52},
+        {"Short\tA text for the second column here\tthird", {{"Short", "A text for", "third"}, {"the second"}, {"column here"}}, 52},
+        {"\t\t\tMuch too long", {{"Much"}, {"too"}, {"long"}}, 52},
+        {"Uncommonlylongsingleword\tnext", {{"Uncommonlylongsingle\x85", "next"}}, 34},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        printers = RecordingPrinterChooser();
+        print = PrintState();
+        Begin();
+        PrintClearHeaders(print);
+        PrintColumns(print, 3, stops, c.row);
+        PrintColumns(print, 3, stops, "after");
+        Finish();
+        const RecordedPage& page = Pages().at(0);
+        std::vector<std::vector<std::string>> lines;
+        int32_t lastY = -1;
+        for (const RecordedText& t : page.texts) {
+            EXPECT_TRUE(t.x == 337 || t.x == 1087 || t.x == 1837 || t.x == 4537) << t.text << " at " << t.x;
+            if (t.text == "after") {
+                EXPECT_EQ(t.y, 113 + 107 * static_cast<int32_t>(c.lines.size()));
+                continue;
+            }
+            if (t.y != lastY)
+                lines.emplace_back();
+            lastY = t.y;
+            lines.back().push_back(t.text);
+        }
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(page.texts.at(0).font.width, c.width);
     }
 }
 
@@ -544,7 +571,13 @@ TEST_F(Printing, HeaderLinesAreBoundedAndSurviveFromJobToJob)
         Begin();
         PrintTabbedLine(print, "body");
         Finish();
-        ASSERT_THAT(Pages().at(0).Texts(), ElementsAre(std::string(254, 'h'), "Page 1", "body"));
+        // One word too long for the title line is cut before the page number.
+        const std::vector<std::string> texts = Pages().at(0).Texts();
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0], std::string(texts[0].size() - 1, 'h') + "\x85");
+        EXPECT_THAT(std::vector(texts.begin() + 1, texts.end()), ElementsAre("Page 1", "body"));
+        const RecordedText& title = Pages().at(0).texts[0];
+        EXPECT_LE(title.x + title.font.width * static_cast<int32_t>(texts[0].size()), print.pageNumberX);
     }
 }
 

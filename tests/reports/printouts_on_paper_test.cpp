@@ -1,8 +1,13 @@
 // Every printout of the program on Letter and A4 paper, upright and turned:
 // whatever it draws (text runs as wide as the printer measures them, lines,
 // rectangles, bitmaps and chart drawings) stays inside the printable area.
+// Printed with texts as long as their fields take, every word stays on the
+// paper, no text runs over another and list columns stay under their
+// headings.
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <functional>
 #include <memory>
 #include <span>
@@ -46,6 +51,7 @@
 #include "reports/session_analysis_printouts.h"
 #include "reports/session_detail_printouts.h"
 #include "reports/session_printout.h"
+#include "session/session_notes_form.h"
 #include "session/session_pre_boil_form.h"
 #include "shell/program_state.h"
 #include "support/competition_fixtures.h"
@@ -694,6 +700,542 @@ TEST(PrintoutsOnPaper, EveryPrintoutStaysInsideThePrintableArea)
             for (std::size_t i = 0; i < outside.size() && i < 8; ++i)
                 listed += "\n  " + outside[i];
             EXPECT_TRUE(outside.empty()) << outside.size() << " drawn outside:" << listed;
+        }
+    }
+}
+
+// ---- Texts as long as their fields take -----------------------------------------
+
+// Ordinary words of a brewer's notes; none longer than twelve letters, so
+// that a field can always be filled to its last character.
+constexpr const char* kWords[] = {
+    "Crisp",    "malty",   "finish",  "with",      "a",         "gentle",   "floral",   "aroma",   "and",
+    "notes",    "of",      "citrus",  "peel,",     "pine",      "resin",    "honey.",   "Brewed",  "for",
+    "pale",     "ales",    "bitters", "and",       "lagers",    "that",     "need",     "clean",   "bitterness;",
+    "ferments", "dry",     "at",      "cellar",    "warmth,",   "clears",   "quickly",  "after",   "three",
+    "weeks.",   "Mash",    "thin",    "sparge",    "slowly",    "under",    "steady",   "heat",    "then",
+    "boil",     "hard",    "before",  "adding",    "late",      "kettle",   "hops.",    "Biscuit", "toffee",
+    "bread",    "crust",   "flavours", "balance",  "earthy",    "spicy",    "grassy",   "tones.",  "Smooth",
+};
+// A word of each length from one letter to twelve, to close a field.
+constexpr const char* kClosingWords[] = {"a",     "an",      "ale",      "malt",      "hops",       "yeast",
+                                         "barley", "brewing", "aromatic", "fermented", "caramelized",
+                                         "conditioning"};
+
+// A text of exactly `length` characters: words from the list (starting at
+// `seed`) with a blank between them.
+std::string Sentence(std::size_t length, std::size_t seed)
+{
+    std::string text;
+    for (std::size_t i = seed;; ++i) {
+        const std::string word = kWords[i % std::size(kWords)];
+        const std::size_t needed = (text.empty() ? 0 : 1) + word.size();
+        if (text.size() + needed > length)
+            break;
+        if (!text.empty())
+            text += ' ';
+        text += word;
+    }
+    const std::size_t left = length - text.size();
+    if (left == 1)
+        text += '.';
+    else if (left > 1)
+        text += std::string(" ") + kClosingWords[left - 2];
+    return text;
+}
+
+// Fills the field to its capacity and answers the text.
+template <std::size_t N>
+std::string Fill(FixedText<N>& field, std::size_t seed)
+{
+    const std::string text = Sentence(N - 1, seed);
+    SetText(field, text);
+    return text;
+}
+
+constexpr char kLongHopName[] = "WWWWWWWWWW Extremely Long Hop Variety Name For Testing";
+
+// A printout of filled fixtures with the field texts it prints.
+struct FilledPrintout {
+    std::string name;
+    Printout print;
+    std::vector<std::string> fields;
+    // A list: its rows stand under its column headings.
+    bool underHeadings = false;
+};
+
+// Tables of a few records each, every text field full.
+struct FilledTables {
+    std::unique_ptr<MaltTable> malts = std::make_unique<MaltTable>();
+    std::unique_ptr<HopTable> hops = std::make_unique<HopTable>();
+    std::unique_ptr<YeastTable> yeasts = std::make_unique<YeastTable>();
+    std::unique_ptr<WaterProfileTable> waters = std::make_unique<WaterProfileTable>();
+    std::unique_ptr<ExtraTable> extras = std::make_unique<ExtraTable>();
+    std::unique_ptr<StyleTable> styles = std::make_unique<StyleTable>();
+    // Per record, the fields its list row and its detail print.
+    std::vector<std::vector<std::string>> maltList, maltDetail, hopList, hopDetail, yeastList, yeastDetail,
+        waterList, waterDetail, extraList, extraDetail, styleList, styleDetail;
+
+    FilledTables()
+    {
+        constexpr int kRecords = 3;
+        for (int i = 0; i < kRecords; ++i) {
+            const std::size_t seed = static_cast<std::size_t>(i) * 7;
+            MaltRecord& m = malts->slots[static_cast<std::size_t>(i)];
+            m.type = static_cast<uint8_t>(1 + i);
+            m.potential = 1.036f;
+            m.color = 3.5f;
+            m.stock = 12.5f;
+            const std::string maltName = Fill(m.name, seed);
+            maltList.push_back({maltName});
+            maltDetail.push_back({maltName, Fill(m.supplier, seed + 1), Fill(m.origin, seed + 2),
+                                  Fill(m.useFor, seed + 3), Fill(m.comment, seed + 4)});
+
+            HopRecord& h = hops->slots[static_cast<std::size_t>(i)];
+            h.type = static_cast<uint8_t>(1 + i);
+            h.alpha = 12.75f;
+            h.stock = 16.0f;
+            h.viabilityAndForm = static_cast<uint8_t>(0x21);
+            std::string hopName = Fill(h.name, seed);
+            if (i == 0) {
+                hopName = kLongHopName;
+                SetText(h.name, hopName);
+            }
+            const std::string origin = Fill(h.origin, seed + 1);
+            hopList.push_back({hopName, origin});
+            hopDetail.push_back({hopName, origin, Fill(h.bestFor, seed + 2), Fill(h.tastes, seed + 3),
+                                 Fill(h.substitutes, seed + 4)});
+
+            YeastRecord& y = yeasts->slots[static_cast<std::size_t>(i)];
+            y.type = static_cast<uint8_t>(i);
+            y.package = 1;
+            y.stock = 2.0f;
+            y.attenuationLow = 70;
+            y.attenuationHigh = 78;
+            y.optimumTemp = 68.0f;
+            const std::vector<std::string> yeastNames = {Fill(y.lab, seed), Fill(y.catalogNumber, seed + 1),
+                                                         Fill(y.name, seed + 2)};
+            yeastList.push_back(yeastNames);
+            yeastDetail.push_back(yeastNames);
+            yeastDetail.back().push_back(Fill(y.flavors, seed + 3));
+            yeastDetail.back().push_back(Fill(y.comment, seed + 4));
+
+            WaterProfileRecord& w = waters->slots[static_cast<std::size_t>(i)];
+            w.calcium = 295.0f;
+            const std::string waterName = Fill(w.name, seed);
+            waterList.push_back({waterName});
+            waterDetail.push_back({waterName, Fill(w.knownFor, seed + 1)});
+
+            ExtraRecord& e = extras->slots[static_cast<std::size_t>(i)];
+            e.type = static_cast<uint8_t>(i);
+            e.measure = 1;
+            e.stock = 250.0f;
+            const std::string extraName = Fill(e.name, seed);
+            const std::string useIn = Fill(e.useIn, seed + 1);
+            extraList.push_back({extraName, useIn});
+            extraDetail.push_back({extraName, useIn, Fill(e.comment, seed + 2)});
+
+            StyleRecord& st = styles->slots[static_cast<std::size_t>(i)];
+            st.categoryNumber = 10 + i;
+            st.subCategoryLetter[0] = static_cast<char>('A' + i);
+            st.type = static_cast<uint8_t>(i);
+            const std::string category = Fill(st.categoryName, seed);
+            const std::string style = Fill(st.styleName, seed + 1);
+            styleList.push_back({category, style});
+            styleDetail.push_back({category, style, Fill(st.colorNote, seed + 2), Fill(st.maltNote, seed + 3),
+                                   Fill(st.hopNote, seed + 4), Fill(st.yeastNote, seed + 5),
+                                   Fill(st.examples, seed + 6)});
+        }
+        malts->count = hops->count = yeasts->count = waters->count = extras->count = styles->count = kRecords;
+    }
+};
+
+const FilledTables& Filled()
+{
+    static const FilledTables tables;
+    return tables;
+}
+
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& perRecord)
+{
+    std::vector<std::string> all;
+    for (const auto& fields : perRecord)
+        all.insert(all.end(), fields.begin(), fields.end());
+    return all;
+}
+
+std::vector<FilledPrintout> FilledDatabasePrintouts()
+{
+    const FilledTables& t = Filled();
+    return {
+        {"malt list",
+         [](PrintState& p, PrinterChooser& o) { PrintMaltList(p, o, *Filled().malts, 3, 0, 1, American()); },
+         Joined(t.maltList), true},
+        {"hop list", [](PrintState& p, PrinterChooser& o) { PrintHopList(p, o, *Filled().hops, 3, 0, 1, American()); },
+         Joined(t.hopList), true},
+        {"yeast list", [](PrintState& p, PrinterChooser& o) { PrintYeastList(p, o, *Filled().yeasts, 3, 0, 1); },
+         Joined(t.yeastList), true},
+        {"extras list", [](PrintState& p, PrinterChooser& o) { PrintExtraList(p, o, *Filled().extras, 3, 0, 1); },
+         Joined(t.extraList), true},
+        {"water profile list",
+         [](PrintState& p, PrinterChooser& o) { PrintWaterProfileList(p, o, *Filled().waters, 3); },
+         Joined(t.waterList), true},
+        {"style list",
+         [](PrintState& p, PrinterChooser& o) { PrintStyleList(p, o, *Filled().styles, 3, American()); },
+         Joined(t.styleList), true},
+        {"malt detail", EachOf(*t.malts, [](PrintState& p, PrinterChooser& o, const MaltRecord& r) {
+             PrintMaltDetail(p, o, r, American());
+         }),
+         Joined(t.maltDetail)},
+        {"hop detail",
+         EachOf(*t.hops, [](PrintState& p, PrinterChooser& o, const HopRecord& r) { PrintHopDetail(p, o, r); }),
+         Joined(t.hopDetail)},
+        {"yeast detail",
+         EachOf(*t.yeasts, [](PrintState& p, PrinterChooser& o, const YeastRecord& r) { PrintYeastDetail(p, o, r); }),
+         Joined(t.yeastDetail)},
+        {"water profile detail", EachOf(*t.waters, [](PrintState& p, PrinterChooser& o, const WaterProfileRecord& r) {
+             PrintWaterProfileDetail(p, o, r);
+         }),
+         Joined(t.waterDetail)},
+        {"extra detail",
+         EachOf(*t.extras, [](PrintState& p, PrinterChooser& o, const ExtraRecord& r) { PrintExtraDetail(p, o, r); }),
+         Joined(t.extraDetail)},
+        {"style detail", EachOf(*t.styles, [](PrintState& p, PrinterChooser& o, const StyleRecord& r) {
+             PrintStyleDetail(p, o, r, American());
+         }),
+         Joined(t.styleDetail)},
+    };
+}
+
+// A recipe with an 85-character name (the whole field, as a file may hold
+// it) and every ingredient, note and award text full.
+struct FilledRecipe {
+    testing::RecipeReportFixture fixture;
+    std::vector<std::string> fields;
+
+    explicit FilledRecipe(testing::RecipeReportFixture base) : fixture(WithCharts(std::move(base)))
+    {
+        CurrentRecipe& r = fixture.recipe;
+        const std::string name = Sentence(r.name.size(), 3);
+        std::copy(name.begin(), name.end(), r.name.begin());
+        fields.push_back(name);
+        for (RecipeGrainEntry& g : std::span(r.grains).first(static_cast<std::size_t>(r.grainCount)))
+            fields.push_back(Fill(g.malt.name, fields.size()));
+        for (RecipeHopEntry& h : std::span(r.hops).first(static_cast<std::size_t>(r.hopCount)))
+            fields.push_back(Fill(h.hop.name, fields.size()));
+        for (RecipeExtraEntry& e : std::span(r.extras).first(static_cast<std::size_t>(r.extraCount)))
+            fields.push_back(Fill(e.extra.name, fields.size()));
+        fields.push_back(Fill(r.notes, 11));
+        fields.push_back(Fill(r.awards, 12));
+    }
+};
+
+Printout FilledRecipePrintout(testing::RecipeReportFixture (*make)())
+{
+    return [make](PrintState& p, PrinterChooser& o) {
+        FilledRecipe f(make());
+        const ReportCharts charts;
+        PrintSetScale(p, f.fixture.options.graphScale);
+        if (PrintBegin(p, o) == 0)
+            return;
+        PrintClearHeaders(p);
+        PrintRecipe(f.fixture.Sources(), charts.Sources(), p, kReportFromRecipeWindow);
+    };
+}
+
+// The session of a filled recipe, its brewers and notes full too.
+struct FilledSession {
+    testing::SessionReportFixture fixture;
+    std::vector<std::string> fields;
+
+    explicit FilledSession(testing::RecipeReportFixture (*make)())
+    {
+        FilledRecipe recipe(make());
+        fixture = SessionOf(recipe.fixture);
+        fields = recipe.fields;
+        // The session keeps its recipe's notes full as well.
+        fixture.base.recipe.notes = recipe.fixture.recipe.notes;
+        CurrentSession& s = fixture.session;
+        fields.push_back(Fill(s.headBrewer, 21));
+        fields.push_back(Fill(s.assistantBrewer, 22));
+        // As long as the notes page takes them.
+        for (int i = 0; i < kSessionNoteSlots - 1; ++i) {
+            fields.push_back(Sentence(SessionNotesForm::kNoteCharacters, 23 + static_cast<std::size_t>(i)));
+            SetText(s.notes.slots[static_cast<std::size_t>(i)], fields.back());
+        }
+    }
+};
+
+std::vector<FilledPrintout> FilledReports()
+{
+    std::vector<FilledPrintout> out;
+    using Make = testing::RecipeReportFixture (*)();
+    const std::pair<const char*, Make> kinds[] = {{"simple mash", testing::UsHomeAllGrain},
+                                                  {"step mash", testing::MetricProStepMash}};
+    for (const auto& [name, make] : kinds) {
+        out.push_back({std::string("recipe printout, ") + name, FilledRecipePrintout(make),
+                       FilledRecipe(make()).fields});
+        out.push_back({std::string("session printout, ") + name,
+                       [make = make](PrintState& p, PrinterChooser& o) {
+                           FilledSession f(make);
+                           const ReportCharts charts;
+                           PrintSetScale(p, f.fixture.options.graphScale);
+                           if (PrintBegin(p, o) == 0)
+                               return;
+                           PrintClearHeaders(p);
+                           PrintSession(f.fixture.Sources(), charts.Sources(), p);
+                       },
+                       FilledSession(make).fields});
+    }
+    return out;
+}
+
+// The brewer's competition details, every field full.
+std::pair<testing::CompetitionFixture, std::vector<std::string>> FilledCompetition()
+{
+    testing::CompetitionFixture f = testing::SpringFling();
+    CompetitionSettings& c = f.competition;
+    std::vector<std::string> fields = {Fill(c.address, 31), Fill(c.daytimePhone, 32), Fill(c.eveningPhone, 33),
+                                       Fill(c.emailAddress, 34), Fill(c.brewClub, 35)};
+    return {f, fields};
+}
+
+// The session pages with the brewers, notes and the recipe name full.
+std::vector<FilledPrintout> FilledSessionPages()
+{
+    auto filled = [](auto print) {
+        return [print](PrintState& p, PrinterChooser& o) {
+            FilledSession f(testing::UsHomeAllGrain);
+            print(p, o, f.fixture);
+        };
+    };
+    const std::vector<std::string> fields = FilledSession(testing::UsHomeAllGrain).fields;
+    const std::vector<std::string> notes(fields.end() - (kSessionNoteSlots - 1), fields.end());
+    return {
+        {"filled session notes",
+         filled([](PrintState& p, PrinterChooser& o, testing::SessionReportFixture& f) {
+             PrintSessionNotes(p, o, f.base.recipe, f.session, f.session.notes, f.base.live);
+         }),
+         notes},
+        {"filled fermentation details",
+         filled([](PrintState& p, PrinterChooser& o, testing::SessionReportFixture& f) {
+             PrintFermentationDetails(p, o, f.base.recipe, f.session, f.session.fermentation, f.base.live);
+         }),
+         {}},
+        {"filled competition labels",
+         filled([](PrintState& p, PrinterChooser& o, testing::SessionReportFixture& f) {
+             const testing::CompetitionFixture competition = FilledCompetition().first;
+             PrintCompetitionLabels(f.base.recipe, competition.Sources(f.session), LabelsOf{true, 0}, p, o, 1.0f);
+         }),
+         FilledCompetition().second},
+    };
+}
+
+// ---- What a filled printout must keep -----------------------------------------------
+
+// Any run of text on a page, from the line printer or a chart's canvas.
+struct PageText {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+    std::string text;
+};
+
+std::vector<std::vector<PageText>> TextsOfPages(const testing::PrintRecording& recording,
+                                                const PrintPageMetrics& paper)
+{
+    testing::PrintRecording unused;
+    RecordingPrintDevice measure(unused, paper);
+    std::vector<std::vector<PageText>> pages;
+    for (const testing::RecordedDocument& document : recording.documents) {
+        for (const RecordedPage& page : document.pages) {
+            std::vector<PageText>& texts = pages.emplace_back();
+            for (const testing::RecordedText& t : page.texts) {
+                if (t.text.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                texts.push_back({t.x, t.y, t.x + measure.TextWidth(t.font, t.text),
+                                 t.y + measure.TextMetrics(t.font).height, t.text});
+            }
+            for (const RecordedDrawing& d : page.drawings) {
+                if (d.op != CanvasOp::Text || d.points.empty())
+                    continue;
+                const PrintFont font{d.font.face, d.font.height, d.font.width, d.font.weight, d.font.italic, false};
+                const CanvasPoint at = d.points[0];
+                texts.push_back({at.x, at.y, at.x + measure.TextWidth(font, d.text), at.y + d.font.height, d.text});
+            }
+        }
+    }
+    return pages;
+}
+
+// Text runs drawn over each other. The top eighth of a character cell is the
+// room a font keeps above its tallest letters: the lines of a text block sit
+// that much closer than their cells on some sheets, so runs overlap only
+// where their cells share more than an eighth of their height.
+std::vector<std::string> Overlaps(const std::vector<std::vector<PageText>>& pages)
+{
+    std::vector<std::string> found;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const std::vector<PageText>& texts = pages[n];
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const PageText& a = texts[i];
+                const PageText& b = texts[j];
+                const int32_t across = std::min(a.right, b.right) - std::max(a.x, b.x);
+                const int32_t down = std::min(a.bottom, b.bottom) - std::max(a.y, b.y);
+                const int32_t slack = std::min(a.bottom - a.y, b.bottom - b.y) / 8;
+                if (across > 0 && down > slack)
+                    found.push_back("page " + std::to_string(n + 1) + ": \"" + a.text + "\" at (" +
+                                    std::to_string(a.x) + ", " + std::to_string(a.y) + ") and \"" + b.text +
+                                    "\" at (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")");
+            }
+        }
+    }
+    return found;
+}
+
+// The words of a text, without the marks around them.
+std::vector<std::string> WordsOf(std::string_view text)
+{
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+// Fields whose words are not all on the paper, in their order. A field
+// wrapped over lines stands at one x on each, so the words are read per x,
+// down the pages.
+std::vector<std::string> MissingFields(const std::vector<std::vector<PageText>>& pages,
+                                       const std::vector<std::string>& fields)
+{
+    std::map<int32_t, std::vector<std::string>> byX;
+    for (const std::vector<PageText>& page : pages) {
+        std::vector<PageText> sorted = page;
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const PageText& a, const PageText& b) { return a.y < b.y; });
+        for (const PageText& t : sorted) {
+            const std::vector<std::string> words = WordsOf(t.text);
+            std::vector<std::string>& column = byX[t.x];
+            column.insert(column.end(), words.begin(), words.end());
+        }
+    }
+    std::vector<std::string> missing;
+    for (const std::string& field : fields) {
+        const std::vector<std::string> words = WordsOf(field);
+        const bool found = std::any_of(byX.begin(), byX.end(), [&](const auto& column) {
+            return std::search(column.second.begin(), column.second.end(), words.begin(), words.end()) !=
+                   column.second.end();
+        });
+        if (!found)
+            missing.push_back(field.size() > 120 ? field.substr(0, 120) + "..." : field);
+    }
+    return missing;
+}
+
+// The rows of a list that do not stand under their headings: the column
+// headings are the italic line with the most runs; the first line of each
+// row has a run under every heading, each from that heading's x to before
+// the next heading's, and a line a long field goes on over holds runs only
+// at headings' x.
+std::vector<std::string> OutOfColumns(const testing::PrintRecording& recording, const PrintPageMetrics& paper)
+{
+    testing::PrintRecording unused;
+    RecordingPrintDevice measure(unused, paper);
+    std::vector<std::string> found;
+    for (const testing::RecordedDocument& document : recording.documents) {
+        for (const RecordedPage& page : document.pages) {
+            std::map<int32_t, std::vector<const testing::RecordedText*>> italic, plain;
+            for (const testing::RecordedText& t : page.texts) {
+                if (t.text.find_first_not_of(' ') == std::string::npos)
+                    continue;
+                (t.font.italic && t.font.weight == 400 ? italic : plain)[t.y].push_back(&t);
+            }
+            const std::vector<const testing::RecordedText*>* headings = nullptr;
+            int32_t headingY = 0;
+            for (const auto& [y, runs] : italic) {
+                if (!headings || runs.size() > headings->size()) {
+                    headings = &runs;
+                    headingY = y;
+                }
+            }
+            if (!headings)
+                continue;
+            auto columnOf = [&](int32_t x) {
+                for (std::size_t k = 0; k < headings->size(); ++k) {
+                    if ((*headings)[k]->x == x)
+                        return static_cast<int>(k);
+                }
+                return -1;
+            };
+            for (const auto& [y, runs] : plain) {
+                if (y <= headingY)
+                    continue;
+                const bool firstLine = runs.size() == headings->size();
+                for (std::size_t k = 0; k < runs.size(); ++k) {
+                    const testing::RecordedText& run = *runs[k];
+                    const int column = columnOf(run.x);
+                    const bool right = column >= 0 && (!firstLine || column == static_cast<int>(k));
+                    const int32_t end = run.x + measure.TextWidth(run.font, run.text);
+                    const bool inside = column < 0 || static_cast<std::size_t>(column) + 1 == headings->size() ||
+                                        end <= (*headings)[static_cast<std::size_t>(column) + 1]->x;
+                    if (!right || !inside)
+                        found.push_back("\"" + run.text + "\" at " + std::to_string(run.x));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+std::string Listed(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (std::size_t i = 0; i < items.size() && i < 6; ++i)
+        out += "\n  " + items[i];
+    return out;
+}
+
+TEST(PrintoutsOnPaper, FullTextFieldsKeepEveryWordOnThePaperInItsColumn)
+{
+    std::vector<FilledPrintout> all = FilledDatabasePrintouts();
+    for (auto group : {FilledReports(), FilledSessionPages()})
+        all.insert(all.end(), group.begin(), group.end());
+    // The others print figures and the program's own texts.
+    for (auto group : {Charts(), MashDetails(), Calculators(), Water(), Reports(), SessionPages()}) {
+        for (NamedPrintout& printout : group)
+            all.push_back({printout.name, std::move(printout.print), {}});
+    }
+    for (const FilledPrintout& printout : all) {
+        for (const Paper& paper : Papers()) {
+            SCOPED_TRACE(printout.name + " on " + paper.name);
+            RecordingPrinterChooser printers;
+            printers.page = paper.page;
+            PrintState print;
+            printout.print(print, printers);
+            ASSERT_FALSE(printers.recording.documents.empty());
+            EXPECT_TRUE(printers.recording.problems.empty());
+            const std::vector<std::string> outside = PageBounds(paper.page).Outside(printers.recording);
+            EXPECT_TRUE(outside.empty()) << outside.size() << " drawn outside:" << Listed(outside);
+            const auto pages = TextsOfPages(printers.recording, paper.page);
+            const std::vector<std::string> overlaps = Overlaps(pages);
+            EXPECT_TRUE(overlaps.empty()) << overlaps.size() << " overlapping:" << Listed(overlaps);
+            const std::vector<std::string> missing = MissingFields(pages, printout.fields);
+            EXPECT_TRUE(missing.empty()) << missing.size() << " fields not whole on the paper:" << Listed(missing);
+            if (printout.underHeadings) {
+                const std::vector<std::string> astray = OutOfColumns(printers.recording, paper.page);
+                EXPECT_TRUE(astray.empty()) << astray.size() << " out of their columns:" << Listed(astray);
+            }
         }
     }
 }
