@@ -75,6 +75,7 @@ public:
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> BrowseFolder(const std::string&, const std::string&) override { return std::nullopt; }
     std::optional<uint32_t> ChooseColour(uint32_t) override { return std::nullopt; }
+    std::optional<PrintPageSetup> ChoosePageSetup(const PrintPageSetup&) override { return std::nullopt; }
     void RequestQuit() override {}
 };
 
