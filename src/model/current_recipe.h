@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/byte_codec.h"
+#include "base/field_codec.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
 #include "model/recipe_entries.h"
@@ -25,6 +26,11 @@ struct MashState;
 struct SettingsBlock;
 
 inline constexpr int32_t kRecipeListCapacity = 25;
+
+// The batch and wort size fields take up to this in the unit shown; stored
+// as US gallons, the widest is the barrel's 31 gallons.
+inline constexpr float kRecipeSizeShownMax = 100000.0f;
+inline constexpr Held<float> kRecipeGallonsHeld{0.0f, kRecipeSizeShownMax * 31.0f};
 
 // CurrentRecipe.recipeType
 inline constexpr uint8_t kRecipeAllGrain = 0;

@@ -83,6 +83,14 @@ inline constexpr Held<float> kPrimingOuncesHeld{0.0f, kPackagingShownMax * 16.0f
 inline constexpr Held<float> kPressureHeld{0.0f, kPackagingShownMax};
 inline constexpr Held<float> kGravityHeld{0.0f, kGravityFieldMax};
 
+// The largest salt amount a field takes, grams per US gallon.
+inline constexpr float kSaltAmountMax = 200.0f;
+// The largest mash or sparge volume a water work file may hold: 5000
+// barrels, the most the totals window takes in any unit.
+inline constexpr float kWaterWorkMaxGallons = 5000.0f * 31.0f;
+inline constexpr Held<float> kSaltAmountHeld{0.0f, kSaltAmountMax};
+inline constexpr Held<float> kWaterWorkQuartsHeld{0.0f, kWaterWorkMaxGallons * 4.0f};
+
 inline constexpr int kPackagingLines = 3;  // bottled, kegged, serving tanks
 
 // How the beer was packaged. Temperatures whole degrees F, volumes US

@@ -180,8 +180,8 @@ void SessionBlockFields(Io& io, Session& s)
     for (const int slot : kStoredSaltSlots)
         kWaterProfileRecordFields(io, s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
     kWaterProfileRecordFields(io, s.waterWork.yourWater);
-    Each(io, s.waterWork.saltAmounts, kAsStored);
-    io(s.spargeQuarts, kAsStored);
+    Each(io, s.waterWork.saltAmounts, kSaltAmountHeld);
+    io(s.spargeQuarts, kWaterWorkQuartsHeld);
     io(s.waterWork.dilution, Held<float>{0.0f, 1.0f});
 }
 
@@ -195,8 +195,8 @@ void DocumentFields(Io& io, Recipe& r, Session* s)
     io(r.hopCount, kAsStored);
     io(r.grainCount, kAsStored);
     io(r.extraCount, kAsStored);
-    io(r.wortSize, kAsStored);
-    io(r.batchSize, kAsStored);
+    io(r.wortSize, kRecipeGallonsHeld);
+    io(r.batchSize, kRecipeGallonsHeld);
     io(r.ogPoints, kAsStored);  // worked out again from the grain bill
     io(r.totalIbu, kAsStored);  // and from the hops
     io(r.efficiency, Held<float>{0.0f, 1.0f});

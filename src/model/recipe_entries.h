@@ -57,6 +57,19 @@ inline constexpr int16_t kDryHopMinutes = -5;
 inline constexpr int32_t kHopAgeMonthsMax = 60;
 inline constexpr float kHopAlphaMax = 100.0f;
 inline constexpr float kRecipeExtraAmountMax = 2000.0f;  // in the extra's own measure
+// The weight fields of the hop and grain line dialogs take up to these in
+// the unit shown (the hop's ounces or grams, its pounds or kilograms; the
+// grain's pounds or kilograms). Stored, the widest is the kilograms' field:
+// kilograms go back as kg x 1000 / 28.35 / 16 pounds, as the dialogs do.
+inline constexpr float kHopOuncesShownMax = 160000.0f;
+inline constexpr float kHopPoundsShownMax = 100000.0f;
+inline constexpr float kGrainWeightShownMax = 100000.0f;
+constexpr float WidestPounds(float shownMax)
+{
+    return static_cast<float>(static_cast<double>(shownMax) * 1000.0 / 28.35 / 16.0);
+}
+inline constexpr Held<float> kHopOuncesHeld{0.0f, WidestPounds(kHopPoundsShownMax) * 16.0f};
+inline constexpr Held<float> kGrainPoundsHeld{0.0f, WidestPounds(kGrainWeightShownMax)};
 inline constexpr Held<int16_t> kHopTimeHeld{kDryHopMinutes, static_cast<int16_t>(2 * kMaxBoilMinutes)};
 inline constexpr Held<int16_t> kHopAgeHeld{0, static_cast<int16_t>(kHopAgeMonthsMax)};
 
@@ -68,14 +81,14 @@ inline constexpr auto kRecipeHopEntryFields = [](auto& io, auto& e) {
     io(e.storageTemp, kAsStored);
     io(e.alphaUsed, Held<float>{0.0f, kHopAlphaMax});
     io(e.storedIn);
-    io(e.amount, kAsStored);
+    io(e.amount, kHopOuncesHeld);
     io(e.boilMinutes, kHopTimeHeld);
     io(e.ibu, kAsStored);  // the bitterness is worked out again
 };
 
 inline constexpr auto kRecipeGrainEntryFields = [](auto& io, auto& e) {
     kMaltRecordFields(io, e.malt);
-    io(e.weight, kAsStored);
+    io(e.weight, kGrainPoundsHeld);
     io(e.pointsContribution, kAsStored);
 };
 

@@ -39,25 +39,32 @@ struct WaterUsageRecord {
     float otherLoss = 0;
 };
 
+// The water-needed window's entries take up to this in the unit shown.
+// Stored, a volume is at most that many barrels in gallons; so is the
+// evaporation rate, in gallons per hour or (smaller) percent per hour.
+inline constexpr float kWaterUsageShownMax = 5000.0f;
+inline constexpr Held<float> kWaterUsageGallonsHeld{0.0f, kWaterUsageShownMax * 31.0f};
+
 // The record's fields in file order, serving its codec and the session
-// file, which visits them in place. The water-needed window works every
-// figure out again or takes it as it comes.
+// file, which visits them in place. The figures a brewer types are held to
+// their fields' range; the derived ones and the mash figures, which the
+// session page takes from the recipe, are worked out again or read as stored.
 inline constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
-    io(r.spargeAmount, kAsStored);
-    io(r.spargeDeadspace, kAsStored);
+    io(r.spargeAmount, kWaterUsageGallonsHeld);
+    io(r.spargeDeadspace, kWaterUsageGallonsHeld);
     io(r.spargeIntoMash, kAsStored);
     io(r.grainWeight, kAsStored);
     io(r.mashWater, kAsStored);
     io(r.mashRatio, kAsStored);
     io(r.grainAbsorption, kAsStored);
-    io(r.topUpWater, kAsStored);
-    io(r.lauterLosses, kAsStored);
+    io(r.topUpWater, kWaterUsageGallonsHeld);
+    io(r.lauterLosses, kWaterUsageGallonsHeld);
     io(r.boilMinutes, kAsStored);
-    io(r.evaporationRate, kAsStored);
-    io(r.kettleDeadspace, kAsStored);
-    io(r.hopbackLoss, kAsStored);
-    io(r.chillerLoss, kAsStored);
-    io(r.otherLoss, kAsStored);
+    io(r.evaporationRate, kWaterUsageGallonsHeld);
+    io(r.kettleDeadspace, kWaterUsageGallonsHeld);
+    io(r.hopbackLoss, kWaterUsageGallonsHeld);
+    io(r.chillerLoss, kWaterUsageGallonsHeld);
+    io(r.otherLoss, kWaterUsageGallonsHeld);
 };
 
 std::vector<uint8_t> EncodeWaterUsage(const WaterUsageRecord& record);

@@ -18,7 +18,7 @@ constexpr int32_t kOuncesReadLength = 9;
 constexpr const char* kWeightFormat = "%7.3f";
 constexpr const char* kOuncesFormat = "%7.2f";
 constexpr const char* kMoistureFormat = "%7.2f";
-constexpr float kWeightMax = 100000.0f;
+constexpr float kWeightMax = kGrainWeightShownMax;
 constexpr float kOuncesSpinMax = 160000.0f;
 constexpr int kLabelOffset = 20000;
 

@@ -21,8 +21,8 @@ constexpr const char* kNumberFormat = "%4.2f";
 constexpr const char* kTimeFormat = "%3d";
 constexpr int32_t kTimeReadLength = 3;
 constexpr int16_t kDryHop = kDryHopMinutes;
-constexpr float kOuncesMax = 160000.0f;
-constexpr float kPoundsMax = 100000.0f;
+constexpr float kOuncesMax = kHopOuncesShownMax;
+constexpr float kPoundsMax = kHopPoundsShownMax;
 constexpr const char* kRevertQuestion =
     "This will undo any modification made to the hop's alpha value!\nReally revert to hop's original alpha value?";
 

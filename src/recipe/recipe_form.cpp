@@ -67,7 +67,7 @@ std::string FloatText(const char* format, float value)
 
 FormField SizeField(int ctrl, const LiveSettings& live)
 {
-    return NumberField(ctrl, 1.0f, 100000.0f, 0.5f, "%0.1f")
+    return NumberField(ctrl, 1.0f, kRecipeSizeShownMax, 0.5f, "%0.1f")
         .ReadLength(8)
         .Floor(1.0f)
         .Converted([&live](float gallons) { return GallonsToDisplay(gallons, live); },

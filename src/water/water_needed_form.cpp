@@ -18,7 +18,7 @@ namespace {
 
 using C = WaterNeededForm::Ctrl;
 
-constexpr float kEntryMax = 5000.0f;
+constexpr float kEntryMax = kWaterUsageShownMax;
 constexpr const char* kFieldFormat = "%6.2f";
 constexpr double kGramsPerOunce = 28.35;
 constexpr double kGallonsPerLitre = 33.8148 / 128.0;

@@ -75,12 +75,6 @@ void ComputeWaterDifference(WaterChemistry& work);
 
 // ---- The water profile tool's work ------------------------------------------
 
-// The largest salt amount a field takes, grams per US gallon.
-inline constexpr float kSaltAmountMax = 200.0f;
-// The largest mash or sparge volume a water work file may hold: 5000
-// barrels, the most the totals window takes in any unit.
-inline constexpr float kWaterWorkMaxGallons = 5000.0f * 31.0f;
-
 // The mash and sparge water of the totals window, kept with quarts = gallons x 4.
 struct WaterWorkVolumes {
     float mashGallons = 0;

@@ -505,15 +505,21 @@ void KeepToWhatAReadTakes(std::vector<uint8_t>& image, bool session, std::size_t
     // The other figures a read holds to what their windows take: the
     // efficiency, the style's category, each hop's months, alpha and time,
     // each extra's time and amount, the yeast's attenuations, the simple
-    // mash's water, the step mash's count, grain temperature and tun.
+    // mash's water, the step mash's count, grain temperature and tun; the
+    // wort and batch sizes, each hop's amount and grain's weight.
     PutF32(image, 113, 0.75f);
+    PutF32(image, 97, 6.5f);
+    PutF32(image, 101, 5.25f);
     PutI16(image, 126 + 1026, 12);
     const std::size_t hops = 2, grains = 3;
     for (std::size_t h = 0; h < hops; ++h) {
         PutI16(image, 1157 + 635 * h + 614, 6);
         PutF32(image, 1157 + 635 * h + 620, 5.5f);
         PutI16(image, 1157 + 635 * h + 629, 60);
+        PutF32(image, 1157 + 635 * h + 625, 1.25f);
     }
+    for (std::size_t g = 0; g < grains; ++g)
+        PutF32(image, 1157 + 635 * hops + 529 * g + 521, 9.5f);
     const std::size_t extra = 1157 + 635 * hops + 529 * grains;
     PutI32(image, extra + 56, 15);
     PutF32(image, extra + 577, 1.5f);
@@ -546,6 +552,12 @@ void KeepToWhatAReadTakes(std::vector<uint8_t>& image, bool session, std::size_t
     }
     PutF32(image, 31436 + lists, 5.4f);
     PutF32(image, 33086 + lists, 0.25f);
+    // The water needed entries, the salts and the sparge quarts.
+    for (const std::size_t at : {0, 4, 28, 32, 40, 44, 48, 52, 56})
+        PutF32(image, 31440 + lists + at, 1.5f);
+    for (std::size_t k = 0; k < kSaltSlots; ++k)
+        PutF32(image, 33054 + lists + 4 * k, 0.5f);
+    PutF32(image, 33082 + lists, 12.0f);
 }
 
 TEST(DocumentFiles, ArbitraryBytesReadAndWriteBackUnchanged)
@@ -701,6 +713,12 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("hop months", d.recipe.hops[0].ageMonths, 0, 60, false),
         FIGURE("hop alpha used", d.recipe.hops[0].alphaUsed, 0, 100, false),
         FIGURE("hop time", d.recipe.hops[0].boilMinutes, -5, 1000, false),
+        // The widest weights are the kilograms' fields, 100000 kg in pounds
+        // (and in ounces for a hop); the sizes, 100000 barrels in gallons.
+        FIGURE("hop amount", d.recipe.hops[0].amount, 0, 3527336.75, false),
+        FIGURE("grain weight", d.recipe.grains[0].weight, 0, 220458.546875, false),
+        FIGURE("wort size", d.recipe.wortSize, 0, 3100000, false),
+        FIGURE("batch size", d.recipe.batchSize, 0, 3100000, false),
         FIGURE("extra time", d.recipe.extras[0].extra.time, 0, 1000, false),
         FIGURE("extra amount", d.recipe.extras[0].amount, 0, 2000, false),
         FIGURE("yeast attenuation low", d.recipe.yeast.attenuationLow, 0, 100, false),
@@ -733,6 +751,19 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("spike temperature", d.session.spikes.spikeTemperatureF[3], 0, 221, true),
         FIGURE("wort pH", d.session.wortPh, 0, 10, true),
         FIGURE("dilution", d.session.waterWork.dilution, 0, 1, true),
+        // The water needed entries: 5000 barrels in gallons, or gallons an hour.
+        FIGURE("sparge water", d.session.waterUsage.spargeAmount, 0, 155000, true),
+        FIGURE("sparge deadspace", d.session.waterUsage.spargeDeadspace, 0, 155000, true),
+        FIGURE("top-up water", d.session.waterUsage.topUpWater, 0, 155000, true),
+        FIGURE("lauter losses", d.session.waterUsage.lauterLosses, 0, 155000, true),
+        FIGURE("evaporation", d.session.waterUsage.evaporationRate, 0, 155000, true),
+        FIGURE("kettle deadspace", d.session.waterUsage.kettleDeadspace, 0, 155000, true),
+        FIGURE("hopback loss", d.session.waterUsage.hopbackLoss, 0, 155000, true),
+        FIGURE("chiller loss", d.session.waterUsage.chillerLoss, 0, 155000, true),
+        FIGURE("other loss", d.session.waterUsage.otherLoss, 0, 155000, true),
+        FIGURE("gypsum", d.session.waterWork.saltAmounts[kSaltGypsum], 0, 200, true),
+        FIGURE("chalk", d.session.waterWork.saltAmounts[kSaltChalk], 0, 200, true),
+        FIGURE("sparge quarts", d.session.spargeQuarts, 0, 620000, true),
     };
 #undef FIGURE
     return figures;
