@@ -158,7 +158,9 @@ RowLines LayOutRow(PrintState& p, std::string_view text, std::span<const int32_t
         i = end + 1;
     }
     const std::vector<int> stopsShown(stops.begin(), stops.end());
-    const int interval = std::max(1, 8 * p.device->TextMetrics(font).averageCharWidth);
+    // In 64 bits: a device may report any width for a font.
+    const int interval = static_cast<int>(std::clamp<int64_t>(
+        int64_t{8} * p.device->TextMetrics(font).averageCharWidth, 1, std::numeric_limits<int>::max()));
     const int end = static_cast<int>(std::clamp<int64_t>(lineEnd, 0, std::numeric_limits<int>::max()));
     const std::vector<TabbedCell> cells = TabbedCells(widths, stopsShown, interval, ColumnGap(p, font), end);
 
