@@ -62,36 +62,7 @@ void FillSteps(RecipeMash& mash, int32_t count)
 
 // ---- Measuring the page -------------------------------------------------------
 
-struct TextBox {
-    std::string text;
-    int64_t left = 0;
-    int64_t top = 0;
-    int64_t right = 0;
-    int64_t bottom = 0;
-    bool chart = false;
-};
-
-// Every text run of a page as a box: the printer's text advance across, the
-// font's cell down. Runs of blanks (a blank line) show nothing.
-std::vector<TextBox> TextBoxes(const RecordedPage& page, PrintDevice& measure)
-{
-    std::vector<TextBox> boxes;
-    for (const testing::RecordedText& t : page.texts) {
-        if (t.text.find_first_not_of(' ') == std::string::npos)
-            continue;
-        boxes.push_back({t.text, t.x, t.y, int64_t{t.x} + measure.TextWidth(t.font, t.text),
-                         int64_t{t.y} + measure.TextMetrics(t.font).height, false});
-    }
-    for (const RecordedDrawing& d : page.drawings) {
-        if (d.op != CanvasOp::Text || d.text.empty())
-            continue;
-        const PrintFont font{d.font.face, d.font.height, d.font.width, d.font.weight, d.font.italic, false};
-        const CanvasPoint at = d.points[0];
-        boxes.push_back({d.text, at.x, at.y, int64_t{at.x} + measure.TextWidth(font, d.text),
-                         int64_t{at.y} + d.font.height, true});
-    }
-    return boxes;
-}
+using TextBox = testing::PageTextBox;
 
 bool Overlap(const TextBox& a, const TextBox& b)
 {
@@ -120,17 +91,17 @@ PageFaults Faults(const testing::PrintRecording& recording, const PrintPageMetri
     PageFaults faults;
     for (const testing::RecordedDocument& document : recording.documents) {
         for (const RecordedPage& page : document.pages) {
-            const std::vector<TextBox> boxes = TextBoxes(page, measure);
+            const std::vector<TextBox> boxes = testing::PageTextBoxes(page, measure);
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const TextBox& a = boxes[i];
-                if (a.chart) {
+                if (a.fromCanvas) {
                     faults.chartTexts.push_back(a.text);
                     if (a.left < 0 || a.top < 0 || a.right > paper.printableWidth || a.bottom > paper.printableHeight)
                         faults.outside.push_back(Described(a));
                 }
                 for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                     const TextBox& b = boxes[j];
-                    if ((a.chart || b.chart) && Overlap(a, b))
+                    if ((a.fromCanvas || b.fromCanvas) && Overlap(a, b))
                         faults.overlaps.push_back(Described(a) + " and " + Described(b));
                 }
             }

@@ -1033,14 +1033,7 @@ std::vector<FilledPrintout> FilledSessionPages()
 
 // ---- What a filled printout must keep -----------------------------------------------
 
-// Any run of text on a page, from the line printer or a chart's canvas.
-struct PageText {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t right = 0;
-    int32_t bottom = 0;
-    std::string text;
-};
+using PageText = testing::PageTextBox;
 
 std::vector<std::vector<PageText>> TextsOfPages(const testing::PrintRecording& recording,
                                                 const PrintPageMetrics& paper)
@@ -1048,24 +1041,9 @@ std::vector<std::vector<PageText>> TextsOfPages(const testing::PrintRecording& r
     testing::PrintRecording unused;
     RecordingPrintDevice measure(unused, paper);
     std::vector<std::vector<PageText>> pages;
-    for (const testing::RecordedDocument& document : recording.documents) {
-        for (const RecordedPage& page : document.pages) {
-            std::vector<PageText>& texts = pages.emplace_back();
-            for (const testing::RecordedText& t : page.texts) {
-                if (t.text.find_first_not_of(' ') == std::string::npos)
-                    continue;
-                texts.push_back({t.x, t.y, t.x + measure.TextWidth(t.font, t.text),
-                                 t.y + measure.TextMetrics(t.font).height, t.text});
-            }
-            for (const RecordedDrawing& d : page.drawings) {
-                if (d.op != CanvasOp::Text || d.points.empty())
-                    continue;
-                const PrintFont font{d.font.face, d.font.height, d.font.width, d.font.weight, d.font.italic, false};
-                const CanvasPoint at = d.points[0];
-                texts.push_back({at.x, at.y, at.x + measure.TextWidth(font, d.text), at.y + d.font.height, d.text});
-            }
-        }
-    }
+    for (const testing::RecordedDocument& document : recording.documents)
+        for (const RecordedPage& page : document.pages)
+            pages.push_back(testing::PageTextBoxes(page, measure));
     return pages;
 }
 
@@ -1082,13 +1060,13 @@ std::vector<std::string> Overlaps(const std::vector<std::vector<PageText>>& page
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const PageText& a = texts[i];
                 const PageText& b = texts[j];
-                const int32_t across = std::min(a.right, b.right) - std::max(a.x, b.x);
-                const int32_t down = std::min(a.bottom, b.bottom) - std::max(a.y, b.y);
-                const int32_t slack = std::min(a.bottom - a.y, b.bottom - b.y) / 8;
+                const int64_t across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                const int64_t down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                const int64_t slack = std::min(a.bottom - a.top, b.bottom - b.top) / 8;
                 if (across > 0 && down > slack)
                     found.push_back("page " + std::to_string(n + 1) + ": \"" + a.text + "\" at (" +
-                                    std::to_string(a.x) + ", " + std::to_string(a.y) + ") and \"" + b.text +
-                                    "\" at (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")");
+                                    std::to_string(a.left) + ", " + std::to_string(a.top) + ") and \"" + b.text +
+                                    "\" at (" + std::to_string(b.left) + ", " + std::to_string(b.top) + ")");
             }
         }
     }
@@ -1119,14 +1097,14 @@ std::vector<std::string> WordsOf(std::string_view text)
 std::vector<std::string> MissingFields(const std::vector<std::vector<PageText>>& pages,
                                        const std::vector<std::string>& fields)
 {
-    std::map<int32_t, std::vector<std::string>> byX;
+    std::map<int64_t, std::vector<std::string>> byX;
     for (const std::vector<PageText>& page : pages) {
         std::vector<PageText> sorted = page;
         std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const PageText& a, const PageText& b) { return a.y < b.y; });
+                         [](const PageText& a, const PageText& b) { return a.top < b.top; });
         for (const PageText& t : sorted) {
             const std::vector<std::string> words = WordsOf(t.text);
-            std::vector<std::string>& column = byX[t.x];
+            std::vector<std::string>& column = byX[t.left];
             column.insert(column.end(), words.begin(), words.end());
         }
     }

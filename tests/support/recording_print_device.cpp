@@ -333,4 +333,25 @@ std::string LastRunOfLine(const RecordingPrinterChooser& printers, std::string_v
     return {};
 }
 
+std::vector<PageTextBox> PageTextBoxes(const RecordedPage& page, PrintDevice& measure)
+{
+    const auto blank = [](const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; };
+    std::vector<PageTextBox> boxes;
+    for (const RecordedText& t : page.texts) {
+        if (blank(t.text))
+            continue;
+        boxes.push_back({t.text, t.x, t.y, int64_t{t.x} + measure.TextWidth(t.font, t.text),
+                         int64_t{t.y} + measure.TextMetrics(t.font).height, false});
+    }
+    for (const RecordedDrawing& d : page.drawings) {
+        if (d.op != CanvasOp::Text || d.points.empty() || blank(d.text))
+            continue;
+        const PrintFont font{d.font.face, d.font.height, d.font.width, d.font.weight, d.font.italic, false};
+        const CanvasPoint at = d.points[0];
+        boxes.push_back({d.text, at.x, at.y, int64_t{at.x} + measure.TextWidth(font, d.text),
+                         int64_t{at.y} + d.font.height, true});
+    }
+    return boxes;
+}
+
 }  // namespace kettrel::testing

@@ -8,6 +8,7 @@
 // a width (as the charts choose theirs) has Arial's own, 0.4 of its cell.
 // The page's canvas measures its text the same way.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -180,5 +181,20 @@ std::vector<std::string> PrintedLines(const RecordingPrinterChooser& printers);
 // The last run of the first printed line (as PrintedLines gives them) that
 // begins with `start`; empty when no line does.
 std::string LastRunOfLine(const RecordingPrinterChooser& printers, std::string_view start);
+
+// A run of text on a printed page as a box, from the line printer or a
+// chart's canvas: the printer's text advance across, the font's cell down.
+struct PageTextBox {
+    std::string text;
+    int64_t left = 0;
+    int64_t top = 0;
+    int64_t right = 0;
+    int64_t bottom = 0;
+    bool fromCanvas = false;
+};
+
+// Every run of a page that shows something (a run of blanks does not), as
+// `measure` measures it.
+std::vector<PageTextBox> PageTextBoxes(const RecordedPage& page, PrintDevice& measure);
 
 }  // namespace kettrel::testing
