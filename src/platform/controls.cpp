@@ -157,10 +157,15 @@ QLineEdit* EditOf(QWidget* control)
 
 void SetEditText(QLineEdit* edit, const QString& text)
 {
-    if (edit->text() == text)
+    if (edit->text() == text) {
         Q_EMIT edit->textChanged(text);  // the edit itself stays silent on an unchanged text
-    else
-        edit->setText(text);
+        return;
+    }
+    edit->setText(text);
+    // A text longer than its field shows from its start, as a name is read;
+    // a field being typed in keeps its cursor where the typing goes on.
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
 }
 
 void SetControlText(QWidget* window, int ctrlId, std::string_view text)

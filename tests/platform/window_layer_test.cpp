@@ -100,6 +100,23 @@ TEST_F(WindowLayer, TemplateControlsAreFoundByIdAndShowTheirTexts)
     EXPECT_FALSE(IsControlChecked(&window, 4022));
 }
 
+TEST_F(WindowLayer, ALongTextShowsFromItsStartUnlessItsFieldIsBeingTypedIn)
+{
+    TestWindow window(prompts);
+    window.show();
+    auto* edit = FindControl<QLineEdit>(&window, 4001);
+    const std::string name = "French and Belgian-Style Saison, brewed with a long and careful description";
+    SetControlText(&window, 4001, name);
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_LT(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), edit->width() / 4);  // the view is at the start
+
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    SetControlText(&window, 4001, name + " more");
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+}
+
 TEST_F(WindowLayer, MistakesInWindowCodeAreReportedWithoutTakingTheProgramDown)
 {
     TestWindow window(prompts);
