@@ -100,10 +100,8 @@ float YeastCelsiusOf(float fahrenheit);
 float YeastFahrenheitOf(float celsius);
 
 // Bounds of the temperature fields: typed Fahrenheit 0 to 212, typed
-// Celsius -17.77 to 212; the spins run to 200.
-inline constexpr float kYeastFahrenheitTypedMax = 212.0f;
+// Celsius -17.77 to 212 (model/ingredient_records.h); the spins run to 200.
 inline constexpr float kYeastTempSpinMax = 200.0f;
-inline constexpr float kYeastCelsiusMin = -17.77f;
 
 // Characters the yeast texts take: all their record fields hold, except the
 // catalogue number, which stays as short as the list column it fills.
@@ -114,18 +112,14 @@ inline constexpr std::size_t kYeastCommentLimit = 158;
 
 // ---------------------------------------------------------------- water profiles
 
-// The ions and, at OK, the pH; the pH's arrows step to 20.
-inline constexpr float kWaterIonMax = 2000.0f;
+// The ions and, at OK, the pH take up to kWaterIonMax; the pH's arrows step to 20.
 inline constexpr float kWaterPhSpinMax = 20.0f;
 inline constexpr std::size_t kWaterNameLimit = 26;
 inline constexpr std::size_t kWaterKnownForLimit = 154;
 
 // ---------------------------------------------------------------- styles
 
-inline constexpr float kStyleGravityMin = 1.0f;
-inline constexpr float kStyleGravityMax = 2.0f;
-inline constexpr float kStylePercentMax = 100.0f;  // alcohol and IBU
-inline constexpr float kStyleColourMax = 2500.0f;
+// The figures' bounds are the records' (model/ingredient_records.h).
 // Characters the style texts take: all their record fields hold.
 inline constexpr std::size_t kStyleNameLimit = 54;
 inline constexpr std::size_t kStyleNoteLimit = 154;

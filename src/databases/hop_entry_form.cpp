@@ -24,7 +24,7 @@ constexpr RadioChoice kViabilityButtons[] = {
 // Alpha, beta and the four oils.
 FormField Percent(int ctrl)
 {
-    return NumberField(ctrl, 0.0f, 100.0f, 0.25f, kNumberFormat);
+    return NumberField(ctrl, 0.0f, kPercentFieldMax, 0.25f, kNumberFormat);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ HopEntryForm::HopEntryForm(const HopRecord& record, const LiveSettings& live)
     AddEntryText(TextField(Ctrl::Substitutes, kHopNoteLimit));
     AddEntryField(Percent(Ctrl::Alpha), record_.alpha);
     AddEntryField(Percent(Ctrl::Beta), record_.beta);
-    AddEntryField(NumberField(Ctrl::Factor, 0.0f, 100.0f, 1.0f, kNumberFormat), record_.storageFactor);
+    AddEntryField(NumberField(Ctrl::Factor, 0.0f, kHopStorageFactorMax, 1.0f, kNumberFormat), record_.storageFactor);
     AddEntryField(Percent(Ctrl::Humulene), record_.humulene);
     AddEntryField(Percent(Ctrl::Cohumulone), record_.cohumulone);
     AddEntryField(Percent(Ctrl::Caryophyllene), record_.caryophyllene);

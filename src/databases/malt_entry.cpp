@@ -44,7 +44,7 @@ FormField PotentialEntryField(int ctrl, uint8_t potentialUnit)
 {
     switch (potentialUnit) {
     case 0:
-    case 4: return GravityField(ctrl, 0.0f, 100.0f, 0.001f, kPrecisionWidth);
+    case 4: return GravityField(ctrl, 0.0f, kMaltPotentialMax, 0.001f, kPrecisionWidth);
     case 1: return PlatoField(ctrl, 0.0f, 100.0f, 1.0f, kPrecisionWidth);
     case 2: return PlatoField(ctrl, 0.0f, 1000.0f, 1.0f, kPrecisionWidth);
     case 3: return PlatoField(ctrl, 0.0f, 13.0f, 0.1f, kPrecisionWidth);
@@ -67,7 +67,7 @@ FormField ColourEntryField(int ctrl, uint8_t colourUnit)
     constexpr const char* kFormat = "%0.2f";
     if (colourUnit > 2)
         return NumberField(ctrl, 0.0f, -1.0f, 0.0f, kFormat);  // takes nothing, as NothingTaken
-    return NumberField(ctrl, 0.0f, 2500.0f, 1.0f, kFormat);
+    return NumberField(ctrl, 0.0f, kIngredientColourMax, 1.0f, kFormat);
 }
 
 MaltYieldInput MaltYieldInputOf(int ctrl)

@@ -78,16 +78,16 @@ MaltEntryForm::MaltEntryForm(const MaltRecord& record, const LiveSettings& live)
                                  [&live](float shown) { return GravityDisplayToPotential(shown, live); }),
                   record_.potential);
     AddEntryField(ColourEntryField(Ctrl::Colour, live.colourUnit), colour_);
-    AddEntryField(Percent(Ctrl::MaxInBatch, 100.0f), record_.maxInBatch);
-    AddEntryField(Percent(Ctrl::DiastaticPower, 500.0f), record_.diastaticPower);
-    AddEntryField(Percent(Ctrl::Protein, 100.0f), record_.protein);
-    AddEntryField(Percent(Ctrl::Tsn, 100.0f), record_.tsn);
-    AddEntryField(NumberField(Ctrl::Moisture, 0.0f, 10.0f, 0.25f, kMoistureFormat), record_.moisture);
+    AddEntryField(Percent(Ctrl::MaxInBatch, kPercentFieldMax), record_.maxInBatch);
+    AddEntryField(Percent(Ctrl::DiastaticPower, kMaltDiastaticPowerMax), record_.diastaticPower);
+    AddEntryField(Percent(Ctrl::Protein, kPercentFieldMax), record_.protein);
+    AddEntryField(Percent(Ctrl::Tsn, kPercentFieldMax), record_.tsn);
+    AddEntryField(NumberField(Ctrl::Moisture, 0.0f, kMaltMoistureMax, 0.25f, kMoistureFormat), record_.moisture);
     AddEntryField(Yield(Ctrl::FineDry), yields_.fineDry);
     AddEntryField(Yield(Ctrl::FineAsIs), yields_.fineAsIs);
     AddEntryField(Yield(Ctrl::CoarseDry), yields_.coarseDry);
     AddEntryField(Yield(Ctrl::CoarseAsIs), yields_.coarseAsIs);
-    AddEntryField(PlatoField(Ctrl::Difference, 0.0f, 10.0f, 0.25f, kWidth), difference_);
+    AddEntryField(PlatoField(Ctrl::Difference, 0.0f, kMaltYieldDifferenceMax, 0.25f, kWidth), difference_);
 }
 
 FormUpdate MaltEntryForm::Open()

@@ -71,7 +71,7 @@ MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, 
                  .Converted([&d, &live](float quarts) { return QuartsToDisplayAs(quarts, d.usUnits, live); },
                             [&d, &live](float shown) { return DisplayToQuartsAs(shown, d.usUnits, live); }),
              d.waterQuarts);
-    AddField(NumberField(D::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
+    AddField(NumberField(D::Ratio, 0.0f, kMashRatioFieldMax, 0.05f, "%2.2f").ReadLength(5), ratio_);
     AddField(NumberField(C::ThermalMass, 0.0f, 2.0f, 0.05f, "%6.2f").ReadLength(5), d.thermalMass);
     AddField(temperature(C::GrainTemp), d.grainTemp);
     AddField(temperature(C::Start), start_);
@@ -79,7 +79,7 @@ MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, 
     AddField(temperature(C::HeatTemp), heatTemp_);
     AddField(IntegerField(C::Rest, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), rest_);
     AddField(IntegerField(C::StepTime, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), stepTime_);
-    AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(5), thickness_);
+    AddField(NumberField(C::Thickness, 0.0f, kMashRatioFieldMax, 0.05f, "%6.2f").ReadLength(5), thickness_);
 }
 
 // A fresh, empty schedule each time, in the units of the settings.

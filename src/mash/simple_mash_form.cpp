@@ -100,7 +100,7 @@ SimpleMashForm::SimpleMashForm(const SimpleMashDocument& document, const LiveSet
     AddField(WaterField(C::WaterShown).Converted([&live](float g) { return GallonsToDisplay(g, live); },
                                                  [&live](float shown) { return DisplayToGallons(shown, live); }),
              gallons_);
-    AddField(NumberField(C::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5).Floor(0.0f).Colours(
+    AddField(NumberField(C::Ratio, 0.0f, kMashRatioFieldMax, 0.05f, "%2.2f").ReadLength(5).Floor(0.0f).Colours(
                  kEditableEntryColours),
              ratioShown_);
     for (const int ctrl : {C::GrainWeight, C::MashVolume})

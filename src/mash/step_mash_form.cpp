@@ -472,14 +472,14 @@ StepMashForm::StepMashForm(CurrentRecipe& recipe, MashState& mash, const Setting
     AddField(NumberField(C::WaterQuarts, 0.0f, kMashFigureShownMax, 0.25f, "%2.2f").ReadLength(10), recipe_.mash.doughInWater);
     AddField(NumberField(C::Water, 0.0f, kMashFigureShownMax, 0.25f, "%2.2f").ReadLength(10).Converted(gallonsShown, gallonsStored),
              recipe_.mash.doughInGallons);
-    AddField(NumberField(C::Ratio, 0.0f, 100.0f, 0.05f, "%2.2f").ReadLength(5), ratio_);
+    AddField(NumberField(C::Ratio, 0.0f, kMashRatioFieldMax, 0.05f, "%2.2f").ReadLength(5), ratio_);
     AddField(TemperatureField(C::GrainTemp, fahrenheit), recipe_.mash.grainTemp);
     AddField(TemperatureField(C::Start, fahrenheit), start_);
     AddField(TemperatureField(C::Stop, fahrenheit), stop_);
     AddField(TemperatureField(C::HeatTemp, fahrenheit), heatTemp_);
     AddField(IntegerField(C::Rest, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), rest_);
     AddField(IntegerField(C::StepTime, 0, kMashStepMaxMinutes, 1, "%3d").ReadLength(3), stepTime_);
-    AddField(NumberField(C::Thickness, 0.0f, 100.0f, 0.05f, "%6.2f").ReadLength(3), thickness_);
+    AddField(NumberField(C::Thickness, 0.0f, kMashRatioFieldMax, 0.05f, "%6.2f").ReadLength(3), thickness_);
     if (session_) {
         // A gravity typed below 1.000 (or 1 Plato) is taken as that.
         AddField(GravityField(C::RunningsSg, 0.0f, kGravityFieldMax, 0.001f, 1).ReadLength(6).SpinWithin(1.0f, 2.0f).Floor(1.0f),

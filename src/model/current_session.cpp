@@ -1,5 +1,6 @@
 #include "model/current_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/finite_float.h"
@@ -116,7 +117,10 @@ void CopySessionValuesFromExtension(CurrentSession& session, const CurrentRecipe
         if (session.measuredOg > 1.0f)
             session.recordedOg = session.measuredOg;
         else
-            session.recordedOg = F32(1.0 + static_cast<double>(recipe.ogPoints) / 1000.0);
+            // The file's gravity, not yet worked out again: held as the
+            // recorded OG's field takes it.
+            session.recordedOg =
+                std::clamp(F32(1.0 + static_cast<double>(recipe.ogPoints) / 1000.0), 0.0f, kRecordedOgMax);
     }
     session.waterWork.totals.ph = extension.values[kExtValueWaterPh];
     std::size_t v = kExtValueRefractMemos;

@@ -89,6 +89,13 @@ inline constexpr float kSaltAmountMax = 200.0f;
 // barrels, the most the totals window takes in any unit.
 inline constexpr float kWaterWorkMaxGallons = 5000.0f * 31.0f;
 inline constexpr Held<float> kSaltAmountHeld{0.0f, kSaltAmountMax};
+// The most ppm of one ion a gram of any salt per gallon gives; a salt's
+// contribution holds at most the largest amount's.
+inline constexpr float kSaltFactorMaxPpm = 189.0f;
+inline constexpr Held<float> kSaltContributionHeld{0.0f, kSaltAmountMax * kSaltFactorMaxPpm};
+// The pH of the water work's totals: its field takes up to 14, and the
+// estimate from the bicarbonate stays below that.
+inline constexpr float kWaterTotalsPhMax = 14.0f;
 inline constexpr Held<float> kWaterWorkQuartsHeld{0.0f, kWaterWorkMaxGallons * 4.0f};
 
 inline constexpr int kPackagingLines = 3;  // bottled, kegged, serving tanks

@@ -97,7 +97,10 @@ constexpr auto kExtensionFields = [](auto& io, auto& r) {
     // to their fields' ranges there; the rest is carried.
     io(r.values[kExtValueRecordedVolume], Held<float>{0.0f, kRecordedVolumeShownMax * 31.0f});
     io(r.values[kExtValueRecordedOg], Held<float>{0.0f, kRecordedOgMax});
-    for (std::size_t i = kExtValueWaterPh; i < r.values.size(); ++i)
+    io(r.values[kExtValueWaterPh], Held<float>{0.0f, kWaterTotalsPhMax});
+    // The refractometer dialogs work these out from a reading and the
+    // calibration settings; no field takes them as such.
+    for (std::size_t i = kExtValueRefractMemos; i < r.values.size(); ++i)
         io(r.values[i], kAsStored);
 };
 static_assert(FieldsSize<SessionExtensionRecord>(kExtensionFields) == kSessionExtensionRecordSize);
@@ -174,11 +177,15 @@ void SessionBlockFields(Io& io, Session& s)
     io(s.reservedBytes);
     Each(io, s.spikes.spikeTemperatureF, kMashTempHeld);
     io(s.reservedWord);
-    Each(io, s.spikes.spikeQuarts, kAsStored);  // worked out again with the simple mash
+    // Worked out again with the simple mash when the session opens, but a
+    // single-step mash works out only the last and keeps the others, which
+    // the mash water still adds up: held to what the mash water takes.
+    Each(io, s.spikes.spikeQuarts, kMashWaterHeld);
     io(s.wortPh, Held<float>{0.0f, kWortPhMax});
     kWaterUsageFields(io, s.waterUsage);
     for (const int slot : kStoredSaltSlots)
-        kWaterProfileRecordFields(io, s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
+        WaterProfileRecordFieldsWithin(kSaltContributionHeld)(
+            io, s.waterWork.saltContributions[static_cast<std::size_t>(slot)]);
     kWaterProfileRecordFields(io, s.waterWork.yourWater);
     Each(io, s.waterWork.saltAmounts, kSaltAmountHeld);
     io(s.spargeQuarts, kWaterWorkQuartsHeld);
@@ -197,13 +204,18 @@ void DocumentFields(Io& io, Recipe& r, Session* s)
     io(r.extraCount, kAsStored);
     io(r.wortSize, kRecipeGallonsHeld);
     io(r.batchSize, kRecipeGallonsHeld);
-    io(r.ogPoints, kAsStored);  // worked out again from the grain bill
-    io(r.totalIbu, kAsStored);  // and from the hops
+    // Worked out again from the grain bill and the hops when the recipe or
+    // session window opens, before anything shows them; the session's
+    // recorded OG, defaulted from the gravity before that, is held itself.
+    io(r.ogPoints, kAsStored);
+    io(r.totalIbu, kAsStored);
     io(r.efficiency, Held<float>{0.0f, 1.0f});
     // Within what the recipe window takes, so that the first-wort and
     // mash-hop codes (boil time + 1 and + 2) stay whole numbers.
     io(r.boilMinutes, Held<int32_t>{0, kMaxBoilMinutes});
-    io(r.targetIbu, kAsStored);  // stored only; nothing shows or reads it
+    // Set from the style's bitterness; only the change test compares it,
+    // nothing shows or computes with it.
+    io(r.targetIbu, kAsStored);
     io(r.recipeType);
     kStyleRecordFields(io, r.style);
     for (auto& entry : ListInUse(r.hops, r.hopCount))

@@ -59,19 +59,25 @@ enum class DocumentRead {
 // Reads a recipe file into the recipe (its stored fields and step mash; the
 // working fields and the rest of each list keep their values). The caller
 // makes a new recipe (or session) first and reports a failure; nothing is
-// changed unless the file is read. After the read: a simple mash of type 0
-// is single step, the efficiency method and step-mash flag come out of their
-// shared byte, every grain's yields follow its potential again, a figure
-// that is not a number (or is infinite) is 0, and the boil time and the mash
-// temperatures and times are held within what the windows take
-// (kMaxBoilMinutes, HoldSimpleMashInBounds, HoldMashStepsInBounds).
+// changed unless the file is read. Every whole number and float of the file
+// is read by its field list (DocumentFields and the records' lists), which
+// names beside each either the range it is held to or why it is read as
+// stored: a figure a window edits (the recipe's, its entries' and the
+// database records' copies in them, the mash schedules') comes in within what
+// its field takes, put at the nearer end; a figure the windows work out again
+// when they open (the gravity, the bitterness, the infusion amounts) or that
+// nothing shows (reserved words, the stock copies) is read as it is. A figure
+// that is not a number (or is infinite) is 0, put into its range. After the
+// read: a simple mash of type 0 is single step, the efficiency method and
+// step-mash flag come out of their shared byte, and every grain's yields
+// follow its potential again. A file the program wrote reads back as it was.
 DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe);
 
-// The same for a session file, which also fills the session. Besides the
-// recipe's corrections: the tun thermal mass is the setting's, the sparge
-// gallons follow the quarts, the infusion spikes' temperatures are held
-// within what the windows take, and the extension record's values are taken
-// into the session (see CopySessionValuesFromExtension).
+// The same for a session file, which also fills the session, its figures held
+// by the same rule (the session window works out its water figures again when
+// it opens). Besides the recipe's corrections: the tun thermal mass is the
+// setting's, the sparge gallons follow the quarts, and the extension record's
+// values are taken into the session (see CopySessionValuesFromExtension).
 DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, CurrentSession& session,
                              const SettingsBlock& block);
 

@@ -19,10 +19,6 @@ namespace kettrel {
 
 struct LiveSettings;
 
-// Gravity points of one pound of sucrose in one US gallon. Percent yields are
-// always taken relative to this value.
-inline constexpr float SucrosePointsPerLbGal = 46.21f;
-
 // The working results of the last gravity calculation, kept for the grain
 // list, its detail dialog, its column sorts and the reports. Lives for the
 // whole run.

@@ -222,6 +222,60 @@ inline constexpr Held<int32_t> kYeastAttenuationHeld{0, kYeastAttenuationMax};
 inline constexpr Held<int16_t> kStyleCategoryHeld{0, kStyleCategoryMax};
 inline constexpr Held<int32_t> kRecipeExtraTimeHeld{0, kRecipeExtraTimeMax};
 
+// What the entry dialogs (and the recipe's grain line edit, which shares the
+// malt's fields) take for the records' figures, in the stored unit. A copy
+// in a recipe or session is held to the same on reading; a new record's 0 is
+// within each.
+//
+// Malts. The potential is stored as an SG; of its display units the SG (and
+// yield) field takes the most, up to 100. The colour is stored in SRM, whose
+// field takes up to 2500 (the EBC fields take as many EBC, fewer SRM).
+inline constexpr float kMaltPotentialMax = 100.0f;
+inline constexpr float kIngredientColourMax = 2500.0f;
+inline constexpr float kMaltMoistureMax = 10.0f;
+inline constexpr float kPercentFieldMax = 100.0f;  // max in batch, protein, TSN; the hop's acids and oils
+inline constexpr float kMaltDiastaticPowerMax = 500.0f;
+inline constexpr float kMaltYieldDifferenceMax = 10.0f;
+// Gravity points of one pound of sucrose in one US gallon. Percent yields are
+// always taken relative to this value.
+inline constexpr float SucrosePointsPerLbGal = 46.21f;
+// The yields are worked out again from the potential after a read, keeping
+// the stored fine-to-coarse difference; a malt without yields gets the plain
+// share of sucrose's points, uncapped. The stored pair is held to what that
+// gives over the potential's range, the coarse one up to the largest
+// difference below it, so that no difference can run away.
+constexpr float UncappedYieldOfPotential(float potential)
+{
+    return static_cast<float>((static_cast<double>(potential) - 1.0) * 1000.0 /
+                              static_cast<double>(SucrosePointsPerLbGal) * 100.0);
+}
+inline constexpr Held<float> kMaltYieldHeld{UncappedYieldOfPotential(0.0f) - 1.5f - kMaltYieldDifferenceMax,
+                                            UncappedYieldOfPotential(kMaltPotentialMax)};
+// Hops: the storage factor (percent lost in six months) with the acids and oils.
+inline constexpr float kHopStorageFactorMax = 100.0f;
+// Yeasts: the optimum temperature is stored in F; its Fahrenheit field takes
+// 0 to 212 as typed, its Celsius field -17.77 to 212 C (up to 413.6 F).
+inline constexpr float kYeastFahrenheitTypedMax = 212.0f;
+inline constexpr float kYeastCelsiusMin = -17.77f;
+inline constexpr float kYeastOptimumTempMaxF = static_cast<float>(double{kYeastFahrenheitTypedMax} * 1.8 + 32.0);
+// Water profiles: the ions in ppm, and the pH (whose arrows stop at 20).
+inline constexpr float kWaterIonMax = 2000.0f;
+// Styles: gravities (typed from 1.0; 0 in a recipe with no style), alcohol
+// and bitterness, colour in SRM.
+inline constexpr float kStyleGravityMin = 1.0f;
+inline constexpr float kStyleGravityMax = 2.0f;
+inline constexpr float kStylePercentMax = 100.0f;
+inline constexpr float kStyleColourMax = kIngredientColourMax;
+
+inline constexpr Held<float> kMaltPotentialHeld{0.0f, kMaltPotentialMax};
+inline constexpr Held<float> kIngredientColourHeld{0.0f, kIngredientColourMax};
+inline constexpr Held<float> kPercentFieldHeld{0.0f, kPercentFieldMax};
+inline constexpr Held<float> kYeastOptimumTempHeld{0.0f, kYeastOptimumTempMaxF};
+inline constexpr Held<float> kWaterIonHeld{0.0f, kWaterIonMax};
+inline constexpr Held<float> kStyleGravityHeld{0.0f, kStyleGravityMax};
+inline constexpr Held<float> kStylePercentHeld{0.0f, kStylePercentMax};
+inline constexpr Held<float> kStyleColourHeld{0.0f, kStyleColourMax};
+
 // Each record's fields in file order, one list serving its encoder, its
 // decoder and the static check of its size (FieldEncoder, FieldDecoder and
 // FieldSizer in base/field_codec.h); the recipe entries embed these lists.
@@ -231,39 +285,39 @@ inline constexpr auto kMaltRecordFields = [](auto& io, auto& r) {
     io(r.origin);
     io(r.type);
     io(r.mustMash);
-    io(r.potential, kAsStored);
-    io(r.color, kAsStored);
-    io(r.moisture, kAsStored);
-    io(r.maxInBatch, kAsStored);
-    io(r.diastaticPower, kAsStored);
-    io(r.protein, kAsStored);
-    io(r.tsn, kAsStored);
+    io(r.potential, kMaltPotentialHeld);
+    io(r.color, kIngredientColourHeld);
+    io(r.moisture, Held<float>{0.0f, kMaltMoistureMax});
+    io(r.maxInBatch, kPercentFieldHeld);
+    io(r.diastaticPower, Held<float>{0.0f, kMaltDiastaticPowerMax});
+    io(r.protein, kPercentFieldHeld);
+    io(r.tsn, kPercentFieldHeld);
     io(r.useFor);
     io(r.comment);
-    io(r.reserved, kAsStored);
-    io(r.stock, kAsStored);
-    io(r.fineGrindYield, kAsStored);  // both yields follow the potential again after a read
-    io(r.coarseGrindYield, kAsStored);
+    io(r.reserved, kAsStored);  // no meaning; carried
+    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
+    io(r.fineGrindYield, kMaltYieldHeld);  // both yields follow the potential again after a read
+    io(r.coarseGrindYield, kMaltYieldHeld);
 };
 
 inline constexpr auto kHopRecordFields = [](auto& io, auto& r) {
     io(r.name);
-    io(r.alpha, kAsStored);
-    io(r.beta, kAsStored);
+    io(r.alpha, kPercentFieldHeld);
+    io(r.beta, kPercentFieldHeld);
     io(r.noble);
-    io(r.cohumulone, kAsStored);
-    io(r.myrcene, kAsStored);
-    io(r.humulene, kAsStored);
-    io(r.caryophyllene, kAsStored);
+    io(r.cohumulone, kPercentFieldHeld);
+    io(r.myrcene, kPercentFieldHeld);
+    io(r.humulene, kPercentFieldHeld);
+    io(r.caryophyllene, kPercentFieldHeld);
     io(r.type);
     io(r.viabilityAndForm);
-    io(r.storageFactor, kAsStored);
+    io(r.storageFactor, Held<float>{0.0f, kHopStorageFactorMax});
     io(r.tastes);
     io(r.origin);
     io(r.bestFor);
     io(r.substitutes);
-    io(r.reserved, kAsStored);
-    io(r.stock, kAsStored);
+    io(r.reserved, kAsStored);  // no meaning; carried
+    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
 };
 
 inline constexpr auto kYeastRecordFields = [](auto& io, auto& r) {
@@ -274,27 +328,33 @@ inline constexpr auto kYeastRecordFields = [](auto& io, auto& r) {
     io(r.package);
     io(r.flavors);
     io(r.comment);
-    io(r.stock, kAsStored);
+    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
     io(r.attenuationLow, kYeastAttenuationHeld);
     io(r.attenuationHigh, kYeastAttenuationHeld);
-    io(r.optimumTemp, kAsStored);
+    io(r.optimumTemp, kYeastOptimumTempHeld);
     io(r.flocculation);
 };
 
-inline constexpr auto kWaterProfileRecordFields = [](auto& io, auto& r) {
-    io(r.name);
-    io(r.calcium, kAsStored);
-    io(r.magnesium, kAsStored);
-    io(r.sodium, kAsStored);
-    io(r.carbonate, kAsStored);
-    io(r.sulfate, kAsStored);
-    io(r.chloride, kAsStored);
-    io(r.bicarbonate, kAsStored);
-    io(r.ph, kAsStored);
-    io(r.knownFor);
-    io(r.reserved1, kAsStored);
-    io(r.reserved2, kAsStored);
-};
+// The ions held to `ions`: a salt's contribution in a session may hold more
+// than an entry dialog takes.
+constexpr auto WaterProfileRecordFieldsWithin(Held<float> ions)
+{
+    return [ions](auto& io, auto& r) {
+        io(r.name);
+        io(r.calcium, ions);
+        io(r.magnesium, ions);
+        io(r.sodium, ions);
+        io(r.carbonate, kAsStored);  // never edited or shown; carried
+        io(r.sulfate, ions);
+        io(r.chloride, ions);
+        io(r.bicarbonate, ions);
+        io(r.ph, kWaterIonHeld);  // the pH field takes as much as the ions'
+        io(r.knownFor);
+        io(r.reserved1, kAsStored);  // no meaning; carried
+        io(r.reserved2, kAsStored);
+    };
+}
+inline constexpr auto kWaterProfileRecordFields = WaterProfileRecordFieldsWithin(kWaterIonHeld);
 
 inline constexpr auto kExtraRecordFields = [](auto& io, auto& r) {
     io(r.name);
@@ -303,7 +363,7 @@ inline constexpr auto kExtraRecordFields = [](auto& io, auto& r) {
     io(r.process);
     io(r.timeUnit);
     io(r.measure);
-    io(r.stock, kAsStored);
+    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
     io(r.useIn);
     io(r.comment);
 };
@@ -312,16 +372,16 @@ inline constexpr auto kStyleRecordFields = [](auto& io, auto& r) {
     io(r.categoryName);
     io(r.styleName);
     io(r.type);
-    io(r.ogMin, kAsStored);
-    io(r.ogMax, kAsStored);
-    io(r.fgMin, kAsStored);
-    io(r.fgMax, kAsStored);
-    io(r.alcoholMin, kAsStored);
-    io(r.alcoholMax, kAsStored);
-    io(r.ibuMin, kAsStored);
-    io(r.ibuMax, kAsStored);
-    io(r.colorMin, kAsStored);
-    io(r.colorMax, kAsStored);
+    io(r.ogMin, kStyleGravityHeld);
+    io(r.ogMax, kStyleGravityHeld);
+    io(r.fgMin, kStyleGravityHeld);
+    io(r.fgMax, kStyleGravityHeld);
+    io(r.alcoholMin, kStylePercentHeld);
+    io(r.alcoholMax, kStylePercentHeld);
+    io(r.ibuMin, kStylePercentHeld);
+    io(r.ibuMax, kStylePercentHeld);
+    io(r.colorMin, kStyleColourHeld);
+    io(r.colorMax, kStyleColourHeld);
     io(r.colorNote);
     io(r.maltNote);
     io(r.hopNote);

@@ -35,6 +35,10 @@ inline constexpr float kGravityFieldMax = 2.0f;
 inline constexpr float kWortPhMax = 10.0f;
 // The tun thermal mass the mash settings take.
 inline constexpr float kTunThermalMassMax = 10.0f;
+// The mash windows' water-to-grain ratio and a decoction's thickness take up
+// to this, in quarts per pound or litres per kilogram; a metric thickness is
+// stored in quarts per pound, which is less.
+inline constexpr float kMashRatioFieldMax = 100.0f;
 
 // The ranges a document read holds the mash figures to.
 inline constexpr Held<int32_t> kMashTempHeld{0, kMashMaxTempF};
@@ -45,6 +49,7 @@ inline constexpr Held<int32_t> kMashStepCountHeld{0, kMaxMashSteps};
 inline constexpr Held<float> kMashGrainHeld{0.0f, kMashGrainMaxPounds};
 inline constexpr Held<float> kMashWaterHeld{0.0f, kMashWaterMaxQuarts};
 inline constexpr Held<float> kTunThermalMassHeld{0.0f, kTunThermalMassMax};
+inline constexpr Held<float> kMashRatioHeld{0.0f, kMashRatioFieldMax};
 
 // Values of SimpleMashRecord.mashType. The windows set only SingleStep and
 // MultiStep; the others arrive from files and are kept.
@@ -199,8 +204,13 @@ inline constexpr auto kMashStepRecordFields = [](auto& io, auto& r) {
     io(r.heatTemp, kMashTempHeld);
     io(r.restMinutes, kMashStepMinutesHeld);
     io(r.stepMinutes, kMashStepMinutesHeld);
-    // Worked out again by every recalculation of the schedule.
-    io(r.ratio, kAsStored);
+    // A decoction's thickness is the brewer's and is used as stored; the
+    // recalculation works out every other step's ratio again.
+    io(r.ratio, kMashRatioHeld);
+    // Worked out again for the infusions and decoctions in use by the
+    // recalculation that every window showing the schedule makes when it
+    // opens; a direct-heat step's or an unused slot's is neither shown nor
+    // added up.
     io(r.amount, kAsStored);
     io(r.rampColour);
     io(r.restColour);

@@ -72,23 +72,39 @@ inline constexpr Held<float> kHopOuncesHeld{0.0f, WidestPounds(kHopPoundsShownMa
 inline constexpr Held<float> kGrainPoundsHeld{0.0f, WidestPounds(kGrainWeightShownMax)};
 inline constexpr Held<int16_t> kHopTimeHeld{kDryHopMinutes, static_cast<int16_t>(2 * kMaxBoilMinutes)};
 inline constexpr Held<int16_t> kHopAgeHeld{0, static_cast<int16_t>(kHopAgeMonthsMax)};
+// The hop ageing dialog's storage temperature: its Fahrenheit field takes
+// -21 to 95 F, its Celsius field -30 to 35 C, stored as C x 1.8 + 32 F.
+inline constexpr float kHopStorageTempMinF = -21.0f;
+inline constexpr float kHopStorageTempMaxF = 95.0f;
+inline constexpr float kHopStorageTempMinC = -30.0f;
+inline constexpr float kHopStorageTempMaxC = 35.0f;
+constexpr float HopStorageFahrenheit(float celsius) { return celsius * 1.8f + 32.0f; }
+inline constexpr Held<float> kHopStorageTempHeld{
+    HopStorageFahrenheit(kHopStorageTempMinC) < kHopStorageTempMinF ? HopStorageFahrenheit(kHopStorageTempMinC)
+                                                                    : kHopStorageTempMinF,
+    HopStorageFahrenheit(kHopStorageTempMaxC) > kHopStorageTempMaxF ? HopStorageFahrenheit(kHopStorageTempMaxC)
+                                                                    : kHopStorageTempMaxF};
 
 // Each entry's fields in file order: its database record followed by the
 // recipe's own figures. Recipe and session files visit them in place.
 inline constexpr auto kRecipeHopEntryFields = [](auto& io, auto& e) {
     kHopRecordFields(io, e.hop);
     io(e.ageMonths, kHopAgeHeld);
-    io(e.storageTemp, kAsStored);
+    io(e.storageTemp, kHopStorageTempHeld);
     io(e.alphaUsed, Held<float>{0.0f, kHopAlphaMax});
     io(e.storedIn);
     io(e.amount, kHopOuncesHeld);
     io(e.boilMinutes, kHopTimeHeld);
-    io(e.ibu, kAsStored);  // the bitterness is worked out again
+    // Worked out again by the bitterness total when the recipe or session
+    // window opens, before the hop list shows it.
+    io(e.ibu, kAsStored);
 };
 
 inline constexpr auto kRecipeGrainEntryFields = [](auto& io, auto& e) {
     kMaltRecordFields(io, e.malt);
     io(e.weight, kGrainPoundsHeld);
+    // Worked out again by the gravity of the grain bill when the recipe or
+    // session window opens, before the grain list shows it.
     io(e.pointsContribution, kAsStored);
 };
 

@@ -47,15 +47,20 @@ inline constexpr Held<float> kWaterUsageGallonsHeld{0.0f, kWaterUsageShownMax * 
 
 // The record's fields in file order, serving its codec and the session
 // file, which visits them in place. The figures a brewer types are held to
-// their fields' range; the derived ones and the mash figures, which the
-// session page takes from the recipe, are worked out again or read as stored.
+// their fields' range. The session window works out the grain, the mash
+// water and the boil time again from the recipe when it opens, and, for a
+// recipe that is not an extract one, the sparge into the mash and the grain
+// absorption too (an extract recipe neither shows nor prints those two); so
+// those are read as stored. The ratio is worked out again only when there is
+// grain, and a grainless session shows and prints the stored one: it is held
+// to what the tool's ratio field takes.
 inline constexpr auto kWaterUsageFields = [](auto& io, auto& r) {
     io(r.spargeAmount, kWaterUsageGallonsHeld);
     io(r.spargeDeadspace, kWaterUsageGallonsHeld);
     io(r.spargeIntoMash, kAsStored);
     io(r.grainWeight, kAsStored);
     io(r.mashWater, kAsStored);
-    io(r.mashRatio, kAsStored);
+    io(r.mashRatio, Held<float>{0.0f, kWaterUsageShownMax});
     io(r.grainAbsorption, kAsStored);
     io(r.topUpWater, kWaterUsageGallonsHeld);
     io(r.lauterLosses, kWaterUsageGallonsHeld);

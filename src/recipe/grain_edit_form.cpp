@@ -142,9 +142,9 @@ GrainEditForm::GrainEditForm(const RecipeGrainEntry& entry, const LiveSettings& 
     editable(Yield(Ctrl::CoarseDry), yields_.coarseDry);
     editable(Yield(Ctrl::FineAsIs), yields_.fineAsIs);
     editable(Yield(Ctrl::CoarseAsIs), yields_.coarseAsIs);
-    editable(NumberField(Ctrl::Moisture, 0.0f, 10.0f, 0.25f, kMoistureFormat).ReadLength(kReadLength),
+    editable(NumberField(Ctrl::Moisture, 0.0f, kMaltMoistureMax, 0.25f, kMoistureFormat).ReadLength(kReadLength),
              entry_.malt.moisture);
-    editable(PlatoField(Ctrl::Difference, 0.0f, 10.0f, 0.25f, kWidth).ReadLength(kReadLength), difference_);
+    editable(PlatoField(Ctrl::Difference, 0.0f, kMaltYieldDifferenceMax, 0.25f, kWidth).ReadLength(kReadLength), difference_);
     editable(ColourEntryField(Ctrl::Colour, live.colourUnit).ReadLength(kReadLength), colour_);
 }
 

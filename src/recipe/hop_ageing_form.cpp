@@ -39,9 +39,9 @@ HopAgeingForm::HopAgeingForm(const RecipeHopEntry& entry, HopAgeingState& state,
       months_(entry.ageMonths)
 {
     AddText(TextField(C::Name, 0).Colours(kNonEditableTextColours));
-    AddField(NumberField(C::Alpha, 0.0f, 100.0f, 0.25f, kFormat).Colours(kEditableEntryColours), entry_.hop.alpha);
-    AddField(SignedNumberField(C::TempF, -21.0f, 95.0f, 1.0f, kFormat).Colours(kEditableEntryColours), tempF_);
-    AddField(SignedNumberField(C::TempC, -30.0f, 35.0f, 1.0f, kFormat).Colours(kEditableEntryColours), tempC_);
+    AddField(NumberField(C::Alpha, 0.0f, kPercentFieldMax, 0.25f, kFormat).Colours(kEditableEntryColours), entry_.hop.alpha);
+    AddField(SignedNumberField(C::TempF, kHopStorageTempMinF, kHopStorageTempMaxF, 1.0f, kFormat).Colours(kEditableEntryColours), tempF_);
+    AddField(SignedNumberField(C::TempC, kHopStorageTempMinC, kHopStorageTempMaxC, 1.0f, kFormat).Colours(kEditableEntryColours), tempC_);
     AddField(IntegerField(C::Months, 0, kHopAgeMonthsMax, 1, "%4d").Colours(kEditableEntryColours), months_);
     AddText(TextField(C::Result, 0).Colours(kNonEditableNumericsColours));
 }
@@ -106,7 +106,7 @@ void HopAgeingForm::Changed(int ctrl, Cause, float, FormUpdate& update)
         ShowField(C::TempC, update);
         break;
     case C::TempC:
-        tempF_ = tempC_ * 1.8f + 32.0f;
+        tempF_ = HopStorageFahrenheit(tempC_);
         entry_.storageTemp = tempF_;
         ShowField(C::TempF, update);
         break;

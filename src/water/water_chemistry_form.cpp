@@ -76,7 +76,7 @@ void WaterChemistryFormBase::AddFields()
              work_.dilution);
     for (const SaltControls& salt : salts_)
         AddField(SaltField(salt.field), work_.saltAmounts[static_cast<std::size_t>(salt.slot)]);
-    AddField(NumberField(C::Ph, 0.0f, 14.0f, 1.0f, "%0.2f").Floor(0.0f).Colours(kEditableEntryColours),
+    AddField(NumberField(C::Ph, 0.0f, kWaterTotalsPhMax, 1.0f, "%0.2f").Floor(0.0f).Colours(kEditableEntryColours),
              work_.totals.ph);
 }
 

@@ -11,7 +11,7 @@ namespace kettrel {
 namespace {
 
 constexpr float kEqualWithin = 0.009f;
-constexpr float kPhMax = 14.0f;
+constexpr float kPhMax = kWaterTotalsPhMax;
 
 bool Within(float value, float low, float high)
 {

@@ -53,6 +53,13 @@ inline constexpr std::array<SaltFactors, 6> kSaltFactorTable = {{
     {kSaltBakingSoda, &WaterProfileRecord::sodium, 72.0f, &WaterProfileRecord::bicarbonate, 189.0f},
     {kSaltChalk, &WaterProfileRecord::calcium, 105.8f, &WaterProfileRecord::bicarbonate, 158.4f},
 }};
+static_assert([] {
+    for (const SaltFactors& salt : kSaltFactorTable) {
+        if (salt.firstFactor > kSaltFactorMaxPpm || salt.secondFactor > kSaltFactorMaxPpm)
+            return false;
+    }
+    return true;
+}());
 
 // The factors of a salt slot; nullptr for the reserved slot.
 const SaltFactors* SaltFactorsOf(int slot);

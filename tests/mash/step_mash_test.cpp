@@ -599,6 +599,8 @@ TEST(MashScheduleFile, AnyValidFileRoundTripsByteForByte)
                 const auto figure = static_cast<int32_t>(100 + i + k);
                 std::memcpy(&input[20 + 292 * i + 256 + 4 * k], &figure, 4);
             }
+            const float ratio = 0.75f * static_cast<float>(i);
+            std::memcpy(&input[20 + 292 * i + 276], &ratio, 4);
         }
         // Grain, grain temperature and water within what the designer takes.
         const float grain = 10.5f, water = 12.75f;
@@ -753,15 +755,21 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     source.mashedGrainWeight = -FLT_MAX;
     source.mash.doughInWater = FLT_MAX;
     source.mash.grainTemp = INT_MIN;
+    // A decoction's thickness is used as stored: as the editors' field takes it.
+    source.mash.steps[0].ratio = -FLT_MAX;
+    source.mash.steps[1].ratio = FLT_MAX;
     ASSERT_TRUE(SaveRecipeMashFile(path, source));
     ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}), MashFileLoad::Loaded);
     EXPECT_EQ(d.grainWeight, 0.0f);
     EXPECT_EQ(d.waterQuarts, 400000.0f);
     EXPECT_EQ(d.grainTemp, 0);
+    EXPECT_EQ(d.steps[0].ratio, 0.0f);
+    EXPECT_EQ(d.steps[1].ratio, 100.0f);
     CurrentRecipe recipe = FileRecipe();
     recipe.mash.grainTemp = 70;
     ASSERT_EQ(LoadRecipeMashFile(path, recipe.mash, SettingsBlock{}), MashFileLoad::Loaded);
     EXPECT_EQ(recipe.mash.grainTemp, 0);
+    EXPECT_EQ(recipe.mash.steps[1].ratio, 100.0f);
 }
 
 TEST(MashScheduleFile, AReadOnlyFileOpens)

@@ -376,6 +376,14 @@ std::vector<std::size_t> GrainYieldOffsets(int hops, int grains)
 void KeepToWhatAReadTakes(std::vector<uint8_t>& image, bool session, std::size_t lists)
 {
     testing::KeepFloatsFinite(image);
+    // Every figure a read holds starts as 1 (as a float, the smallest one
+    // above 0), which every range takes; most get a figure of their own below.
+    for (const auto& [at, size] : HeldFigureBytes(2, 3, 1, session)) {
+        if (size == 2)
+            PutI16(image, at, 1);
+        else
+            PutI32(image, at, 1);
+    }
     PutI32(image, 117, 90);
     for (std::size_t k = 0; k < 14; ++k)
         PutI32(image, 1853 + lists + 4 * k, static_cast<int32_t>(100 + k));
@@ -488,6 +496,9 @@ TEST(DocumentFiles, ReadCorrectsGravitiesVolumeMashTypeAndThermalMass)
         {"OG 0 takes the measured OG", 5.0f, 5.0f, 0.0f, 1.048f, 50.0f, 5.0f, 1.048f},
         {"OG 0 with measured 1.000 takes the recipe's", 5.0f, 5.0f, 0.0f, 1.0f, 50.0f, 5.0f, 1.05f},
         {"OG 0 with measured 0 takes the recipe's", 5.0f, 5.0f, 0.0f, 0.0f, 62.5f, 5.0f, 1.0625f},
+        // The file's gravity before it is worked out again: as the field takes it.
+        {"OG 0 with a runaway recipe gravity", 5.0f, 5.0f, 0.0f, 1.0f, FLT_MAX, 5.0f, 5.0f},
+        {"OG 0 with a negative recipe gravity", 5.0f, 5.0f, 0.0f, 1.0f, -FLT_MAX, 5.0f, 0.0f},
     };
     for (const Case& c : cases) {
         auto doc = NewDocument();
@@ -667,6 +678,33 @@ TEST(DocumentFiles, ReadRecomputesGrainYieldsFromThePotential)
         EXPECT_FLOAT_EQ(b.coarseGrindYield, b.fineGrindYield - 2.0f);
         // Without yields the fine yield is not capped at 100.
         EXPECT_NEAR(back->recipe.grains[2].malt.fineGrindYield, 108.2f, 0.05f);
+    }
+}
+
+// The yields follow the potential again after a read, but keep the stored
+// fine-to-coarse difference: a damaged pair must not carry a runaway
+// difference into the coarse yield (and from it into the gravity).
+TEST(DocumentFiles, ReadKeepsGrainYieldsWithinWhatAnyPotentialGives)
+{
+    // The most a potential of up to 100 gives without yields, and the least
+    // (a potential of 0, 1.5 and the largest difference below).
+    constexpr float kLeast = -2175.54f, kMost = 214239.35f;
+    const struct {
+        float fine, coarse;
+    } pairs[] = {{FLT_MAX, 1.0f}, {-FLT_MAX, FLT_MAX}, {1.0f, -FLT_MAX}, {FLT_MAX, -FLT_MAX}};
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::to_string(pair.fine) + " " + std::to_string(pair.coarse));
+        auto doc = NewDocument();
+        RecipeGrainEntry grain = MakeGrain("Pale", "US", 10.0f, 1.037f);
+        grain.malt.fineGrindYield = pair.fine;
+        grain.malt.coarseGrindYield = pair.coarse;
+        ASSERT_TRUE(InsertGrainEntry(doc->recipe, 0, grain));
+        auto back = NewDocument();
+        ASSERT_TRUE(DecodeRecipeFile(EncodeRecipeFile(doc->recipe), back->recipe));
+        const MaltRecord& malt = back->recipe.grains[0].malt;
+        EXPECT_NEAR(malt.fineGrindYield, 80.069f, 0.001f);
+        EXPECT_GE(malt.coarseGrindYield, malt.fineGrindYield - (kMost - kLeast));
+        EXPECT_LE(malt.coarseGrindYield, malt.fineGrindYield);
     }
 }
 

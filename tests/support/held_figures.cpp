@@ -1,6 +1,7 @@
 #include "support/held_figures.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <limits>
 #include <type_traits>
 
@@ -219,8 +220,54 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("gypsum", d.session.waterWork.saltAmounts[kSaltGypsum], 0, 200, true),
         FIGURE("chalk", d.session.waterWork.saltAmounts[kSaltChalk], 0, 200, true),
         FIGURE("sparge quarts", d.session.spargeQuarts, 0, 620000, true),
+        // The copies of the database records in a recipe, as their entry
+        // dialogs (and the grain line edit) take them: the potential's SG
+        // field to 100, the colour's SRM field to 2500.
+        FIGURE("malt potential", d.recipe.grains[0].malt.potential, 0, 100, false),
+        FIGURE("malt colour", d.recipe.grains[0].malt.color, 0, 2500, false),
+        FIGURE("malt moisture", d.recipe.grains[0].malt.moisture, 0, 10, false),
+        FIGURE("malt max in batch", d.recipe.grains[0].malt.maxInBatch, 0, 100, false),
+        FIGURE("malt diastatic power", d.recipe.grains[0].malt.diastaticPower, 0, 500, false),
+        FIGURE("malt protein", d.recipe.grains[0].malt.protein, 0, 100, false),
+        FIGURE("malt TSN", d.recipe.grains[0].malt.tsn, 0, 100, false),
+        FIGURE("hop alpha", d.recipe.hops[0].hop.alpha, 0, 100, false),
+        FIGURE("hop beta", d.recipe.hops[0].hop.beta, 0, 100, false),
+        FIGURE("hop cohumulone", d.recipe.hops[0].hop.cohumulone, 0, 100, false),
+        FIGURE("hop myrcene", d.recipe.hops[0].hop.myrcene, 0, 100, false),
+        FIGURE("hop humulene", d.recipe.hops[0].hop.humulene, 0, 100, false),
+        FIGURE("hop caryophyllene", d.recipe.hops[0].hop.caryophyllene, 0, 100, false),
+        FIGURE("hop storage factor", d.recipe.hops[0].hop.storageFactor, 0, 100, false),
+        // The ageing dialog's -30 C and 35 C in F.
+        FIGURE("hop storage temperature", d.recipe.hops[0].storageTemp, -22, 95, false),
+        // 212 C in F.
+        FIGURE("yeast optimum temperature", d.recipe.yeast.optimumTemp, 0, 413.6f, false),
+        FIGURE("water calcium", d.recipe.water.calcium, 0, 2000, false),
+        FIGURE("water bicarbonate", d.recipe.water.bicarbonate, 0, 2000, false),
+        FIGURE("water pH", d.recipe.water.ph, 0, 2000, false),
+        FIGURE("style OG min", d.recipe.style.ogMin, 0, 2, false),
+        FIGURE("style FG max", d.recipe.style.fgMax, 0, 2, false),
+        FIGURE("style alcohol max", d.recipe.style.alcoholMax, 0, 100, false),
+        FIGURE("style IBU min", d.recipe.style.ibuMin, 0, 100, false),
+        FIGURE("style colour max", d.recipe.style.colorMax, 0, 2500, false),
+        // A decoction's thickness, as the step editor takes it.
+        FIGURE("step ratio", d.recipe.mash.steps[1].ratio, 0, 100, false),
+        FIGURE("own water sodium", d.session.waterWork.yourWater.sodium, 0, 2000, true),
+        // 200 g per gallon of the salt giving the most of an ion.
+        FIGURE("chalk bicarbonate", d.session.waterWork.saltContributions[kSaltChalk].bicarbonate, 0, 37800, true),
+        FIGURE("spike quarts", d.session.spikes.spikeQuarts[1], 0, 400000, true),
+        FIGURE("water usage ratio", d.session.waterUsage.mashRatio, 0, 5000, true),
     };
 #undef FIGURE
+    // The water work's pH travels in the extension record, from which a read
+    // takes it.
+    figures.push_back(HeldFigure{
+        "water work pH",
+        [](RecipeAndSession& d, double v) {
+            const auto f = static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+            d.session.waterWork.totals.ph = f;
+            d.session.extension.values[kExtValueWaterPh] = f;
+        },
+        [](const RecipeAndSession& d) { return static_cast<double>(d.session.waterWork.totals.ph); }, 0, 14, true});
     return figures;
 }
 
