@@ -2,6 +2,7 @@
 
 #include "calculators/refractometer.h"
 #include "model/alcohol.h"
+#include "model/current_session.h"
 #include "model/gravity.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
@@ -25,7 +26,7 @@ FormField BrixField(int ctrl)
 }
 FormField ZeissField(int ctrl)
 {
-    return Input(NumberField(ctrl, 0.0f, 1000.0f, 0.05f, "%0.2f"));
+    return Input(NumberField(ctrl, 0.0f, kZeissReadingMax, 0.05f, "%0.2f"));
 }
 FormField RiField(int ctrl)
 {
@@ -38,7 +39,7 @@ FormField SgInput(int ctrl)
 }
 FormField PlatoInput(int ctrl)
 {
-    return Input(NumberField(ctrl, 0.0f, 200.0f, 0.05f, "%0.3f")).ReadLength(7);
+    return Input(NumberField(ctrl, 0.0f, kPlatoFieldMax, 0.05f, "%0.3f")).ReadLength(7);
 }
 
 ToolForm::Frame ToolFrame(int32_t helpTopic)

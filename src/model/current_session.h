@@ -181,7 +181,8 @@ inline constexpr int kExtFlagUseRefractometer = 1;
 inline constexpr int kExtValueRecordedVolume = 0;
 inline constexpr int kExtValueRecordedOg = 1;
 inline constexpr int kExtValueWaterPh = 2;
-inline constexpr int kExtValueRefractMemos = 3;     // four memos, two values each
+inline constexpr int kExtValueRefractMemos = 3;     // kRefractMemoCount memos, two values each
+inline constexpr int kRefractMemoCount = 4;
 inline constexpr int kExtValueRefractReadings = 11;  // three readings
 
 // ---- The session -------------------------------------------------------------
@@ -193,6 +194,15 @@ struct RefractometerMemo {
     float plato = 0;
     float netZeiss = 0;
 };
+
+// What the refractometer dialogs' fields take: a Zeiss reading 0 to 1000
+// (a net reading is one less the water's, itself such a reading) and a
+// gravity in degrees Plato 0 to 200. A session read holds the readings it
+// remembers to the same.
+inline constexpr float kZeissReadingMax = 1000.0f;
+inline constexpr float kPlatoFieldMax = 200.0f;
+inline constexpr Held<float> kNetZeissHeld{-kZeissReadingMax, kZeissReadingMax};
+inline constexpr Held<float> kRefractPlatoHeld{0.0f, kPlatoFieldMax};
 
 // The refractometer values the alcohol and real extract come from.
 struct RefractometerReadings {

@@ -98,9 +98,18 @@ constexpr auto kExtensionFields = [](auto& io, auto& r) {
     io(r.values[kExtValueRecordedVolume], Held<float>{0.0f, kRecordedVolumeShownMax * 31.0f});
     io(r.values[kExtValueRecordedOg], Held<float>{0.0f, kRecordedOgMax});
     io(r.values[kExtValueWaterPh], Held<float>{0.0f, kWaterTotalsPhMax});
-    // The refractometer dialogs work these out from a reading and the
-    // calibration settings; no field takes them as such.
-    for (std::size_t i = kExtValueRefractMemos; i < r.values.size(); ++i)
+    // The readings the refractometer dialogs remember: each memo's gravity
+    // in degrees Plato and net Zeiss reading; the original extract (only
+    // whether it is 0 counts, nothing shows it), net Zeiss and final
+    // gravity the alcohol comes from. The rest is carried.
+    for (int memo = 0; memo < kRefractMemoCount; ++memo) {
+        io(r.values[static_cast<std::size_t>(kExtValueRefractMemos + 2 * memo)], kRefractPlatoHeld);
+        io(r.values[static_cast<std::size_t>(kExtValueRefractMemos + 2 * memo + 1)], kNetZeissHeld);
+    }
+    io(r.values[kExtValueRefractReadings], kAsStored);
+    io(r.values[kExtValueRefractReadings + 1], kNetZeissHeld);
+    io(r.values[kExtValueRefractReadings + 2], kRefractPlatoHeld);
+    for (std::size_t i = kExtValueRefractReadings + 3; i < r.values.size(); ++i)
         io(r.values[i], kAsStored);
 };
 static_assert(FieldsSize<SessionExtensionRecord>(kExtensionFields) == kSessionExtensionRecordSize);

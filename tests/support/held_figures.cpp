@@ -258,16 +258,40 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("water usage ratio", d.session.waterUsage.mashRatio, 0, 5000, true),
     };
 #undef FIGURE
-    // The water work's pH travels in the extension record, from which a read
-    // takes it.
-    figures.push_back(HeldFigure{
-        "water work pH",
-        [](RecipeAndSession& d, double v) {
-            const auto f = static_cast<float>(std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
-            d.session.waterWork.totals.ph = f;
-            d.session.extension.values[kExtValueWaterPh] = f;
-        },
-        [](const RecipeAndSession& d) { return static_cast<double>(d.session.waterWork.totals.ph); }, 0, 14, true});
+    // These travel in the extension record, from which a read takes them.
+    const auto carried = [](const char* name, float& (*member)(RecipeAndSession&), int slot, double lo, double hi) {
+        return HeldFigure{name,
+                          [member, slot](RecipeAndSession& d, double v) {
+                              const auto f = static_cast<float>(
+                                  std::clamp(v, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+                              member(d) = f;
+                              d.session.extension.values[static_cast<std::size_t>(slot)] = f;
+                          },
+                          [member](const RecipeAndSession& d) {
+                              return static_cast<double>(member(const_cast<RecipeAndSession&>(d)));
+                          },
+                          lo, hi, true};
+    };
+    figures.push_back(carried(
+        "water work pH", [](RecipeAndSession& d) -> float& { return d.session.waterWork.totals.ph; },
+        kExtValueWaterPh, 0, 14));
+    // The readings the refractometer dialogs remember: Plato 0 to 200, a
+    // net Zeiss reading within the Zeiss field's 1000 either way.
+    figures.push_back(carried(
+        "runnings memo Plato", [](RecipeAndSession& d) -> float& { return d.session.runningsRefractMemo.plato; },
+        kExtValueRefractMemos, 0, 200));
+    figures.push_back(carried(
+        "final gravity memo Zeiss",
+        [](RecipeAndSession& d) -> float& { return d.session.measuredFgRefractMemo.netZeiss; },
+        kExtValueRefractMemos + 7, -1000, 1000));
+    figures.push_back(carried(
+        "alcohol reading Zeiss",
+        [](RecipeAndSession& d) -> float& { return d.session.refractometerReadings.netZeiss; },
+        kExtValueRefractReadings + 1, -1000, 1000));
+    figures.push_back(carried(
+        "alcohol reading final Plato",
+        [](RecipeAndSession& d) -> float& { return d.session.refractometerReadings.finalPlato; },
+        kExtValueRefractReadings + 2, 0, 200));
     return figures;
 }
 
