@@ -1,0 +1,459 @@
+// A damaged recipe or session file whose window figures stand at the
+// extremes of their types, opened as the program opens it and put through
+// every output: the windows' figures, the text reports, the pages and the
+// printouts. Each must show the figure the read held within its field, as
+// a file holding that figure shows it, and nothing a brewer could not have
+// typed or worked out.
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/document_files.h"
+#include "output/print_state.h"
+#include "recipe/recipe_form.h"
+#include "reports/recipe_html_export.h"
+#include "reports/recipe_output.h"
+#include "reports/recipe_printout.h"
+#include "reports/session_html_export.h"
+#include "reports/session_output.h"
+#include "reports/session_printout.h"
+#include "reports/session_text_report.h"
+#include "session/session_form.h"
+#include "session/session_recompute.h"
+#include "session/session_window.h"
+#include "shell/program_state.h"
+#include "shell/system_settings.h"
+#include "support/fake_clipboard.h"
+#include "support/fake_clock.h"
+#include "support/fake_recipe_ports.h"
+#include "support/form_driver.h"
+#include "support/golden_file.h"
+#include "support/held_figures.h"
+#include "support/kept_image_window.h"
+#include "support/recipe_html_fixtures.h"
+#include "support/recording_print_device.h"
+#include "support/report_fixtures.h"
+#include "support/scripted_output_dialogs.h"
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+namespace kettrel::KETTREL_UNITY_ID {
+namespace {
+
+using testing::HeldFigure;
+using testing::HeldFigures;
+using testing::RecipeAndSession;
+
+// The largest figure an output may show, in US home units. The widest
+// field is a size of 3,100,000 gallons (100,000 barrels), 12,400,000 as
+// quarts; the figures worked out from fields (bitterness, gravity points,
+// water totals) stay well within a hundred times that. A raw whole number
+// or float from a damaged file reaches 2,147,483,647 or 3.4e38.
+constexpr double kLargestShownFigure = 1.0e9;
+
+// One output of an opened document: what it shows to the brewer (checked
+// for figures out of bounds) and all of it (compared whole).
+struct Output {
+    std::string name;
+    std::string shown;
+    std::string whole;
+};
+
+// Every figure in the text beyond the largest an output may show, thousands
+// separators and all, with "nan" and "inf" as printf writes them; empty when
+// there is none.
+std::string FiguresOutOfBounds(const std::string& text)
+{
+    const auto letter = [&](std::size_t at) {
+        return at < text.size() && std::isalnum(static_cast<unsigned char>(text[at])) != 0;
+    };
+    std::string found;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
+        if ((c == 'n' || c == 'i') && (at == 0 || !letter(at - 1)) && !letter(at + 3)) {
+            std::string word = text.substr(at, 3);
+            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char w) { return std::tolower(w); });
+            if (word == "nan" || word == "inf")
+                found += " " + text.substr(at, 3);
+        }
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == ',' ||
+                                     text[end] == '.'))
+            ++end;
+        std::string figure = text.substr(at, end - at);
+        std::erase(figure, ',');
+        if (std::strtod(figure.c_str(), nullptr) > kLargestShownFigure)
+            found += " " + text.substr(at, end - at);
+        at = end;
+    }
+    return found;
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+std::string FormShows(const testing::FormDriver& form)
+{
+    std::string out;
+    for (const auto& [ctrl, text] : form.AllTexts())
+        out += std::to_string(ctrl) + ": " + text + "\n";
+    for (const auto& [ctrl, lines] : form.AllLists())
+        out += std::to_string(ctrl) + ":\n" + Joined(lines);
+    return out;
+}
+
+std::string PrintedTexts(const testing::PrintRecording& recording)
+{
+    std::string out;
+    for (const testing::RecordedDocument& document : recording.documents) {
+        for (const testing::RecordedPage& page : document.pages) {
+            out += Joined(page.Texts());
+            for (const testing::RecordedDrawing& drawing : page.drawings)
+                out += drawing.text.empty() ? "" : drawing.text + "\n";
+        }
+    }
+    return out;
+}
+
+std::string ChartTexts(const std::vector<std::unique_ptr<testing::KeptImageWindow>>& windows)
+{
+    std::string out;
+    for (const auto& window : windows) {
+        for (const testing::RecordedDrawing& drawing : window->drawings)
+            out += drawing.text.empty() ? "" : drawing.text + "\n";
+    }
+    return out;
+}
+
+class QuietSessionPorts final : public SessionWindowPorts {
+public:
+    std::optional<std::string> ChooseSessionToOpen() override { return std::nullopt; }
+    std::optional<std::string> ChooseRecipeToPick() override { return std::nullopt; }
+    bool PickBrewingDate(CalendarDate&) override { return false; }
+    void OpenPage(SessionPage, bool) override {}
+    void ShowPage(SessionPage) override {}
+    void ClosePage(SessionPage) override {}
+    void RecomputeSession() override {}
+    void PrintOrExport() override {}
+};
+
+class QuietWaterNotices final : public SessionWaterNotices {
+public:
+    void Notify(int32_t) override {}
+    void WaterNeededChanged() override {}
+};
+
+// A program with the built-in settings (US home units, Fahrenheit) and the
+// sample tun, which opens a file's bytes as its Open command and window do
+// and writes every output of the document.
+class Program {
+public:
+    Program()
+    {
+        state_->programFolder = folder_.Path() + "/";
+        DefaultSystemSettings(state_->settingsBlock);
+        state_->settingsBlock.tunThermalMass = testing::kSampleTunThermalMass;
+        ApplySystemSettings(SystemSettingsPartsOf(*state_), true);
+        state_->recipePrintOptions = testing::AllSectionsOn();
+        state_->sessionPrintOptions = testing::AllSessionSectionsOn();
+        state_->currentHtmlTheme = testing::DistinctHtmlTheme();
+        state_->colorTable = testing::OneColourTable();
+    }
+
+    std::vector<Output> OpenRecipe(const std::vector<uint8_t>& file)
+    {
+        ProgramState& s = *state_;
+        NewRecipe(s.recipe, s.recipeSnapshot, s.settingsBlock, s.liveSettings);
+        EXPECT_TRUE(DecodeRecipeFile(file, s.recipe));
+        s.recipe.filePath = folder_.File("damaged.rec");
+        s.recipe.documentOpenedFromFile = 1;
+        testing::FakeRecipePorts ports(s);
+        RecipeForm form(RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
+                                            s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs,
+                                            s.ibuCalculatorState, s.ibuWorkFactors, s.currentStyleSetIsBjcp,
+                                            s.recipeWindow, s.shutdownAllowed},
+                        prompts_, ports);
+        testing::FormDriver window(form);
+        std::vector<Output> outputs;
+        const std::string shown = FormShows(window);
+        outputs.push_back({"recipe window", shown, shown});
+        AddRecipeOutputs(outputs);
+        return outputs;
+    }
+
+    std::vector<Output> OpenSession(const std::vector<uint8_t>& file)
+    {
+        ProgramState& s = *state_;
+        NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.settingsBlock, s.liveSettings);
+        EXPECT_TRUE(DecodeSessionFile(file, s.recipe, s.session, s.settingsBlock));
+        s.session.filePath = folder_.File("damaged.brw");
+        s.recipe.documentOpenedFromFile = 1;
+        QuietSessionPorts ports;
+        QuietWaterNotices notices;
+        SessionMashOwner owner(SessionDocumentPartsOf(s), notices);
+        testing::FakeClock clock(2005, 3, 15);
+        SessionForm form(SessionFormPartsOf(s), prompts_, ports, owner, clock);
+        testing::FormDriver window(form);
+        std::vector<Output> outputs;
+        const std::string shown = FormShows(window);
+        outputs.push_back({"session window", shown, shown});
+        AddSessionOutputs(outputs);
+        return outputs;
+    }
+
+    ProgramState& State() { return *state_; }
+
+private:
+    void AddRecipeOutputs(std::vector<Output>& outputs)
+    {
+        ProgramState& s = *state_;
+        const RecipeChartSources charts{s.mash.charts.options, s.colorTable};
+        testing::RecordingPrinterChooser printers;
+        testing::FakeClipboard clipboard;
+        std::vector<std::unique_ptr<testing::KeptImageWindow>> chartWindows;
+        RecipeOutputParts parts{RecipeReportSources{s.recipe, s.grainBillValues, s.recipePrintOptions,
+                                                    s.liveSettings, s.recipeWindow.grainListView,
+                                                    s.recipeWindow.hopBitternessView,
+                                                    s.defaultWaterUsage.evaporationRate},
+                                s,
+                                prompts_,
+                                &clipboard,
+                                s.printState,
+                                printers,
+                                s.liveSettings.printScale,
+                                s.mashJpgStem};
+        RecipeOutputWriters writers;
+        writers.printout = [&](uint8_t from) { PrintRecipe(parts.sources, charts, s.printState, from); };
+        writers.html = [&](uint8_t from, const std::string& path) {
+            const RecipeHtmlSources html{s.currentHtmlTheme,
+                                         s.settingsBlock,
+                                         s.session,
+                                         s.competitionSettings,
+                                         s.competitionEntry,
+                                         kNoImage,
+                                         s.liveSettings.jpgQuality,
+                                         [&](CanvasSize size) {
+                                             chartWindows.push_back(std::make_unique<testing::KeptImageWindow>(size));
+                                             return std::make_unique<Relay>(*chartWindows.back());
+                                         },
+                                         prompts_};
+            ExportRecipeHtml(parts.sources, charts, html, from, path);
+        };
+        testing::ScriptedOutputDialogs<RecipePrintOptions> dialogs(s.recipePrintOptions);
+        const auto run = [&](RecipePrintOption chosen) {
+            testing::Output(s.recipePrintOptions, chosen);
+            PrintOrExportRecipe(parts, dialogs, writers, kReportFromRecipeWindow);
+        };
+        run(kRecipeCopyToClipboard);
+        outputs.push_back({"recipe text report", clipboard.text, clipboard.text});
+        const std::string page = folder_.File("recipe.html");
+        prompts_.pathAnswers = {page};
+        run(kRecipeExportToHtmlFile);
+        const std::string html = testing::ReadFileText(page);
+        outputs.push_back({"recipe page", html, html});
+        const std::string chart = ChartTexts(chartWindows);
+        outputs.push_back({"recipe page's chart", chart, chart});
+        run(kRecipeMashSchedule);
+        outputs.push_back({"recipe printout", PrintedTexts(printers.recording), printers.recording.Log()});
+    }
+
+    void AddSessionOutputs(std::vector<Output>& outputs)
+    {
+        ProgramState& s = *state_;
+        const RecipeChartSources charts{s.mash.charts.options, s.colorTable};
+        testing::RecordingPrinterChooser printers;
+        testing::FakeClipboard clipboard;
+        std::vector<std::unique_ptr<testing::KeptImageWindow>> chartWindows;
+        SessionOutputParts parts{s.recipe,
+                                 s.session,
+                                 s.grainBillValues,
+                                 s.mash.simpleMashWorkingCopy,
+                                 s.sessionPrintOptions,
+                                 s.settingsBlock,
+                                 s.liveSettings,
+                                 ReportOutputPorts{s, prompts_, s.printState, printers, s.liveSettings.printScale},
+                                 s.mashJpgStem,
+                                 s.waterJpgStem};
+        // As the program's writers read the session: no stock tables.
+        const auto sources = [&] {
+            return SessionReportSources{s.recipe,
+                                        s.session,
+                                        s.grainBillValues,
+                                        s.sessionPrintOptions,
+                                        s.liveSettings,
+                                        s.recipeWindow.grainListView,
+                                        s.recipeWindow.hopBitternessView,
+                                        s.waterNeededResults,
+                                        s.mash.simpleMashWorkingCopy,
+                                        InventoryStock{}};
+        };
+        ReportOutputWriters writers;
+        writers.text = [&](const std::string& path, uint8_t destination) {
+            WriteSessionTextReport(sources(), path, destination, &clipboard, prompts_);
+        };
+        writers.printout = [&] { PrintSession(sources(), charts, s.printState); };
+        writers.html = [&](const std::string& path) {
+            const SessionHtmlSources html{s.currentHtmlTheme,
+                                          s.colorTable,
+                                          s.competitionSettings,
+                                          s.competitionEntry,
+                                          kNoImage,
+                                          kNoImage,
+                                          s.liveSettings.jpgQuality,
+                                          [&](CanvasSize size) {
+                                              chartWindows.push_back(
+                                                  std::make_unique<testing::KeptImageWindow>(size));
+                                              return std::make_unique<Relay>(*chartWindows.back());
+                                          },
+                                          prompts_};
+            WriteSessionHtml(sources(), html, path);
+        };
+        testing::ScriptedOutputDialogs<SessionPrintOptions> dialogs(s.sessionPrintOptions);
+        const auto run = [&](SessionPrintOption chosen) {
+            SessionPrintOptions& o = s.sessionPrintOptions;
+            for (const SessionPrintOption output :
+                 {kSessionExportToTextFile, kSessionExportToHtmlFile, kSessionCopyToClipboard})
+                o.options[output] = output == chosen ? 1 : 0;
+            PrintOrExportSession(parts, dialogs, writers);
+        };
+        run(kSessionCopyToClipboard);
+        outputs.push_back({"session text report", clipboard.text, clipboard.text});
+        const std::string page = folder_.File("session.html");
+        prompts_.pathAnswers = {page};
+        run(kSessionExportToHtmlFile);
+        const std::string html = testing::ReadFileText(page);
+        outputs.push_back({"session page", html, html});
+        const std::string chart = ChartTexts(chartWindows);
+        outputs.push_back({"session page's charts", chart, chart});
+        run(kSessionMashSchedule);
+        outputs.push_back({"session printout", PrintedTexts(printers.recording), printers.recording.Log()});
+    }
+
+    // The pages' charts are drawn, not saved: the figures a chart shows
+    // are the texts drawn on it.
+    inline static const std::string kNoImage;
+
+    // A chart window the writer owns and drops, over one the test keeps.
+    class Relay final : public SurfaceWindow {
+    public:
+        explicit Relay(SurfaceWindow& kept) : kept_(kept) {}
+        CanvasSize ClientSize() const override { return kept_.ClientSize(); }
+        std::unique_ptr<PixelCanvas> CreatePixelCanvas(CanvasSize size) override
+        {
+            return kept_.CreatePixelCanvas(size);
+        }
+        Canvas* BeginWindowCanvas() override { return kept_.BeginWindowCanvas(); }
+        void EndWindowCanvas() override { kept_.EndWindowCanvas(); }
+
+    private:
+        SurfaceWindow& kept_;
+    };
+
+    testing::TempFolder folder_{testing::MemoryFolderParent()};
+    std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
+    testing::ScriptedPrompts prompts_;
+};
+
+// The sample document, with its step mash or its simple mash in use, and
+// the figure planted at `value`.
+std::unique_ptr<RecipeAndSession> Planted(const HeldFigure& figure, double value, uint8_t useStepMash)
+{
+    auto doc = testing::SampleRecipeAndSession(2, 3, 1);
+    doc->recipe.useStepMash = useStepMash;
+    figure.set(*doc, value);
+    return doc;
+}
+
+// Every output of the file, beside those of the file that holds the
+// figure the read keeps.
+void ExpectOutputsShowTheHeldFigure(const std::vector<Output>& damaged, const std::vector<Output>& held)
+{
+    ASSERT_EQ(damaged.size(), held.size());
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(damaged[i].name);
+        EXPECT_EQ(FiguresOutOfBounds(damaged[i].shown), "");
+        EXPECT_TRUE(testing::FirstDifference(held[i].whole, damaged[i].whole).empty())
+            << testing::FirstDifference(held[i].whole, damaged[i].whole);
+    }
+}
+
+// The outputs of each file once: a whole number planted at INT_MIN and at
+// -FLT_MAX is the same file.
+class OpenedFiles {
+public:
+    const std::vector<Output>& Recipe(const std::vector<uint8_t>& file)
+    {
+        const auto [at, added] = recipes_.try_emplace(file);
+        if (added)
+            at->second = Program().OpenRecipe(file);
+        return at->second;
+    }
+    const std::vector<Output>& Session(const std::vector<uint8_t>& file)
+    {
+        const auto [at, added] = sessions_.try_emplace(file);
+        if (added)
+            at->second = Program().OpenSession(file);
+        return at->second;
+    }
+
+private:
+    std::map<std::vector<uint8_t>, std::vector<Output>> recipes_;
+    std::map<std::vector<uint8_t>, std::vector<Output>> sessions_;
+};
+
+// Each figure in a document with a step mash at every extreme, and in one
+// with a simple mash (whose figures show only there, and which shows the
+// step mash's by rules of its own) at a high and a low one.
+TEST(HeldFigureOutputs, EveryOutputOfADamagedFileShowsTheFigureHeldWithinItsField)
+{
+    struct Variant {
+        uint8_t useStepMash;
+        std::vector<double> extremes;
+    };
+    const Variant variants[] = {{1, {INT_MIN, INT_MAX, -FLT_MAX, FLT_MAX}}, {0, {INT_MAX, -FLT_MAX}}};
+    for (const HeldFigure& figure : HeldFigures()) {
+        OpenedFiles files;
+        for (const Variant& variant : variants) {
+            for (const double extreme : variant.extremes) {
+                SCOPED_TRACE(std::string(figure.name) + " at " + std::to_string(extreme) +
+                             (variant.useStepMash != 0 ? ", step mash" : ", simple mash"));
+                const auto damaged = Planted(figure, extreme, variant.useStepMash);
+                const double held = std::clamp(figure.get(*damaged), figure.min, figure.max);
+                const auto holding = Planted(figure, held, variant.useStepMash);
+                if (!figure.sessionOnly) {
+                    ExpectOutputsShowTheHeldFigure(files.Recipe(EncodeRecipeFile(damaged->recipe)),
+                                                   files.Recipe(EncodeRecipeFile(holding->recipe)));
+                }
+                ExpectOutputsShowTheHeldFigure(
+                    files.Session(EncodeSessionFile(damaged->recipe, damaged->session)),
+                    files.Session(EncodeSessionFile(holding->recipe, holding->session)));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kettrel::KETTREL_UNITY_ID
