@@ -455,5 +455,83 @@ TEST(HeldFigureOutputs, EveryOutputOfADamagedFileShowsTheFigureHeldWithinItsFiel
     }
 }
 
+// The figure an output shows after its label: the rest of the line in a
+// text report, the next cell of a page, the next text run of a printout.
+std::string ShownAfter(const Output& output, const std::string& label)
+{
+    const std::string& text = output.shown;
+    const auto trimmed = [](std::string s) {
+        const std::size_t first = s.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos)
+            return std::string();
+        return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+    };
+    if (output.name.ends_with("page")) {
+        const std::size_t at = text.find(label + "</FONT>");
+        if (at == std::string::npos)
+            return "(no " + label + ")";
+        const std::size_t start = text.find('>', text.find("<FONT", text.find("<TD", at))) + 1;
+        return trimmed(text.substr(start, text.find("</FONT>", start) - start));
+    }
+    const std::size_t at = output.name.ends_with("printout") ? text.find("\n" + label + "\n") + 1 : text.find("\n" + label) + 1;
+    if (at == 0)
+        return "(no " + label + ")";
+    const std::size_t start = at + label.size() + (output.name.ends_with("printout") ? 1 : 0);
+    return trimmed(text.substr(start, text.find('\n', start) - start));
+}
+
+const HeldFigure& FigureNamed(const std::vector<HeldFigure>& figures, const std::string& name)
+{
+    const auto it = std::find_if(figures.begin(), figures.end(), [&](const HeldFigure& f) { return f.name == name; });
+    EXPECT_NE(it, figures.end()) << name;
+    return *it;
+}
+
+// The faults a brewer saw: the grain temperature, the strike worked out
+// from it for the dough-in rest, and the fermentation's lag, each as the
+// outputs print them from a damaged file.
+TEST(HeldFigureOutputs, TheGrainTemperatureItsStrikeAndTheLagOfADamagedFileShowWithinTheirFields)
+{
+    struct Case {
+        const char* figure;
+        double extreme;
+        uint8_t useStepMash;
+        const char* output;
+        const char* label;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"grain temperature", INT_MAX, 1, "session text report", "Grain Temp:", "221 F"},
+        {"grain temperature", INT_MAX, 1, "session printout", "Grain Temp:", "221 F"},
+        {"grain temperature", INT_MAX, 1, "session page", "Grain Temp:", "221.00 F"},
+        {"grain temperature", INT_MIN, 1, "session text report", "Grain Temp:", "0 F"},
+        {"grain temperature", INT_MAX, 0, "session text report", "Grain Temp:", "221 F"},
+        {"grain temperature", INT_MAX, 0, "session page", "Grain Temp:", "221 F"},
+        {"grain temperature", INT_MAX, 1, "recipe text report", "Grain Temp:", "221.00 F"},
+        {"grain temperature", INT_MIN, 1, "recipe printout", "Grain Temp:", "0.00 F"},
+        {"grain temperature", INT_MIN, 1, "recipe page", "Grain Temp:", "0.00 F"},
+        // The dough-in rest of 122 F over grain at 0 F: a strike of 171 F.
+        {"grain temperature", INT_MIN, 1, "recipe text report", "Protein rest",
+         "0      0    122       0   Infuse   171       12.50   0.60"},
+        {"grain temperature", -FLT_MAX, 1, "session text report", "Protein rest",
+         "0      0    122       0   Infuse   171       12.50   0.60"},
+        {"lag hours", INT_MIN, 1, "session text report", "Lag Time:", "0.00 hours"},
+        {"lag hours", FLT_MAX, 1, "session text report", "Lag Time:", "100000.00 hours"},
+        {"lag hours", INT_MAX, 1, "session page", "Lag Time:", "100000.00 hours"},
+    };
+    const std::vector<HeldFigure> figures = HeldFigures();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.figure) + " at " + std::to_string(c.extreme) + " in the " + c.output);
+        const auto damaged = Planted(FigureNamed(figures, c.figure), c.extreme, c.useStepMash);
+        const bool session = std::string(c.output).starts_with("session");
+        const std::vector<Output> outputs = session
+                                                ? Program().OpenSession(EncodeSessionFile(damaged->recipe, damaged->session))
+                                                : Program().OpenRecipe(EncodeRecipeFile(damaged->recipe));
+        const auto output = std::find_if(outputs.begin(), outputs.end(), [&](const Output& o) { return o.name == c.output; });
+        ASSERT_NE(output, outputs.end());
+        EXPECT_EQ(ShownAfter(*output, c.label), c.shows);
+    }
+}
+
 }  // namespace
 }  // namespace kettrel::KETTREL_UNITY_ID
