@@ -49,21 +49,18 @@
 #include "support/report_fixtures.h"
 #include "support/scripted_output_dialogs.h"
 #include "support/scripted_prompts.h"
+#include "support/shown_figures.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
+using testing::FiguresOutOfBounds;
+using testing::FormShows;
 using testing::HeldFigure;
+using testing::PrintedTexts;
 using testing::HeldFigures;
 using testing::RecipeAndSession;
-
-// The largest figure an output may show, in US home units. The widest
-// field is a size of 3,100,000 gallons (100,000 barrels), 12,400,000 as
-// quarts; the figures worked out from fields (bitterness, gravity points,
-// water totals) stay well within a hundred times that. A raw whole number
-// or float from a damaged file reaches 2,147,483,647 or 3.4e38.
-constexpr double kLargestShownFigure = 1.0e9;
 
 // One output of an opened document: what it shows to the brewer (checked
 // for figures out of bounds) and all of it (compared whole).
@@ -72,71 +69,6 @@ struct Output {
     std::string shown;
     std::string whole;
 };
-
-// Every figure in the text beyond the largest an output may show, thousands
-// separators and all, with "nan" and "inf" as printf writes them; empty when
-// there is none.
-std::string FiguresOutOfBounds(const std::string& text)
-{
-    const auto letter = [&](std::size_t at) {
-        return at < text.size() && std::isalnum(static_cast<unsigned char>(text[at])) != 0;
-    };
-    std::string found;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
-        if ((c == 'n' || c == 'i') && (at == 0 || !letter(at - 1)) && !letter(at + 3)) {
-            std::string word = text.substr(at, 3);
-            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char w) { return std::tolower(w); });
-            if (word == "nan" || word == "inf")
-                found += " " + text.substr(at, 3);
-        }
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            ++at;
-            continue;
-        }
-        std::size_t end = at;
-        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == ',' ||
-                                     text[end] == '.'))
-            ++end;
-        std::string figure = text.substr(at, end - at);
-        std::erase(figure, ',');
-        if (std::strtod(figure.c_str(), nullptr) > kLargestShownFigure)
-            found += " " + text.substr(at, end - at);
-        at = end;
-    }
-    return found;
-}
-
-std::string Joined(const std::vector<std::string>& lines)
-{
-    std::string out;
-    for (const std::string& line : lines)
-        out += line + "\n";
-    return out;
-}
-
-std::string FormShows(const testing::FormDriver& form)
-{
-    std::string out;
-    for (const auto& [ctrl, text] : form.AllTexts())
-        out += std::to_string(ctrl) + ": " + text + "\n";
-    for (const auto& [ctrl, lines] : form.AllLists())
-        out += std::to_string(ctrl) + ":\n" + Joined(lines);
-    return out;
-}
-
-std::string PrintedTexts(const testing::PrintRecording& recording)
-{
-    std::string out;
-    for (const testing::RecordedDocument& document : recording.documents) {
-        for (const testing::RecordedPage& page : document.pages) {
-            out += Joined(page.Texts());
-            for (const testing::RecordedDrawing& drawing : page.drawings)
-                out += drawing.text.empty() ? "" : drawing.text + "\n";
-        }
-    }
-    return out;
-}
 
 std::string ChartTexts(const std::vector<std::unique_ptr<testing::KeptImageWindow>>& windows)
 {
