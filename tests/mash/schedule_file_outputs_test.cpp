@@ -22,6 +22,7 @@
 #include "base/file_io.h"
 #include "mash/mash_designer_form.h"
 #include "mash/step_mash.h"
+#include "mash/mash_test_support.h"
 #include "mash/step_mash_form.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
@@ -52,22 +53,6 @@ public:
     std::optional<float> CorrectRunningsGravity(float) override { return std::nullopt; }
 };
 
-MashStepRecord Step(const char* name, uint8_t heatType, int32_t temp, int32_t heatTemp, int32_t rest, float ratio)
-{
-    MashStepRecord s;
-    SetText(s.name, name);
-    s.heatType = heatType;
-    s.startTemp = temp;
-    s.stopTemp = temp;
-    s.heatTemp = heatTemp;
-    s.restMinutes = rest;
-    s.stepMinutes = 5;
-    s.ratio = ratio;
-    s.rampColour = kDefaultMashRampColour;
-    s.restColour = kDefaultMashRestColour;
-    return s;
-}
-
 // 10 lb in 12.5 quarts: a dough-in, a decoction and a mash-out infusion.
 std::unique_ptr<MashScheduleFile> SampleSchedule()
 {
@@ -77,9 +62,10 @@ std::unique_ptr<MashScheduleFile> SampleSchedule()
     file->doughInWater = 12.5f;
     file->thermalMass = 0.3f;
     SetText(file->name, "Three step");
-    file->steps[0] = Step("Dough In", kMashHeatInfusion, 122, 0, 15, 1.25f);
-    file->steps[1] = Step("Sacch", kMashHeatDecoction, 152, 212, 60, 1.5f);
-    file->steps[2] = Step("Mash Out", kMashHeatInfusion, 168, 210, 10, 2.0f);
+    file->steps[0] = testing::MashStep("Dough In", kMashHeatInfusion, 122, 122, 0, 1.25f);
+    file->steps[1] = testing::MashStep("Sacch", kMashHeatDecoction, 152, 152, 212, 1.5f);
+    file->steps[2] = testing::MashStep("Mash Out", kMashHeatInfusion, 168, 168, 210, 2.0f);
+    file->steps[1].restMinutes = 60;
     file->stepCount = 3;
     return file;
 }
