@@ -8,30 +8,31 @@ namespace kettrel::testing {
 
 std::string FiguresOutOfBounds(const std::string& text)
 {
+    // The library's searches, not a loop over every character: the pages
+    // run to a few hundred kilobytes.
     const auto letter = [&](std::size_t at) {
         return at < text.size() && std::isalnum(static_cast<unsigned char>(text[at])) != 0;
     };
     std::string found;
-    for (std::size_t at = 0; at < text.size();) {
-        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at])));
-        if ((c == 'n' || c == 'i') && (at == 0 || !letter(at - 1)) && !letter(at + 3)) {
-            std::string word = text.substr(at, 3);
-            std::transform(word.begin(), word.end(), word.begin(), [](unsigned char w) { return std::tolower(w); });
-            if (word == "nan" || word == "inf")
+    for (const char* word : {"nan", "inf", "NaN", "NAN", "Inf", "INF"}) {
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 3)) {
+            if ((at == 0 || !letter(at - 1)) && !letter(at + 3))
                 found += " " + text.substr(at, 3);
         }
-        if (!std::isdigit(static_cast<unsigned char>(c))) {
-            ++at;
-            continue;
+    }
+    // A figure beyond the bound has more than nine whole digits; only those
+    // are read.
+    static_assert(kLargestShownFigure >= 1.0e9);
+    static constexpr const char* kDigits = "0123456789";
+    for (std::size_t at = text.find_first_of(kDigits); at != std::string::npos;
+         at = text.find_first_of(kDigits, at)) {
+        const std::size_t end = std::min(text.find_first_not_of("0123456789,.", at), text.size());
+        if (end - at > 9) {
+            std::string figure = text.substr(at, end - at);
+            std::erase(figure, ',');
+            if (std::strtod(figure.c_str(), nullptr) > kLargestShownFigure)
+                found += " " + text.substr(at, end - at);
         }
-        std::size_t end = at;
-        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == ',' ||
-                                     text[end] == '.'))
-            ++end;
-        std::string figure = text.substr(at, end - at);
-        std::erase(figure, ',');
-        if (std::strtod(figure.c_str(), nullptr) > kLargestShownFigure)
-            found += " " + text.substr(at, end - at);
         at = end;
     }
     return found;
