@@ -1,6 +1,7 @@
 #include "model/gravity.h"
 
 #include "base/numeric.h"
+#include "model/mash_records.h"
 
 #include <cmath>
 
@@ -51,7 +52,10 @@ double TruncateTo5Decimals(float x)
 
 float SgToPlato(float sg)
 {
-    const float x = RoundToDecimals(sg, 5);
+    // The cubic climbs to billions of degrees beyond the gravities a field
+    // takes (a grain bill of tonnes in a few gallons works one out): such a
+    // gravity shows the degrees of the highest. A NaN stays as it is.
+    const float x = RoundToDecimals(sg > kGravityFieldMax ? kGravityFieldMax : sg, 5);
     // A NaN fails the "above" test and takes the low range; the clamp below
     // turns its result into 0.
     double plato = (x > kSgRangeBoundary) ? HighRangePlato(x) : LowRangePlato(x);

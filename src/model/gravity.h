@@ -20,7 +20,8 @@ float RoundToDecimals(float x, uint8_t n);
 // whose scaled form does not fit 32 bits is returned unchanged.
 double TruncateTo5Decimals(float x);
 
-// Degrees Plato of a specific gravity, 3 decimals, never below 0.
+// Degrees Plato of a specific gravity, 3 decimals, never below 0; a
+// gravity above what a gravity field takes counts as the highest it takes.
 float SgToPlato(float sg);
 
 // Specific gravity of a Plato value, 5 decimals, never below 1.0.

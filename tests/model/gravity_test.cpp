@@ -94,6 +94,17 @@ TEST(SgToPlato, NeverGivesLessThanZeroNorANaN)
     EXPECT_EQ(SgToPlato(-5.0f), 0.0f);
 }
 
+// A grain bill of tonnes in a few gallons works out a gravity of hundreds;
+// its degrees are those of the highest gravity a field takes, 171.6, not
+// the cubic's billions.
+TEST(SgToPlato, AGravityBeyondEveryFieldGivesTheHighestsDegrees)
+{
+    const float highest = SgToPlato(2.0f);
+    EXPECT_NEAR(highest, 171.65f, 0.01f);
+    for (const float sg : {2.00001f, 880.0f, 3.4e38f, kInf})
+        EXPECT_EQ(SgToPlato(sg), highest) << sg;
+}
+
 TEST(PlatoToSg, UsesTheClosedFormUpToTheBoundaryAndTheSolverAbove)
 {
     struct Case {

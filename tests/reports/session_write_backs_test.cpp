@@ -22,6 +22,7 @@
 #include "reports/competition_form_text.h"
 #include "reports/session_html_export.h"
 #include "reports/recipe_printout.h"
+#include "reports/report_text.h"
 #include "reports/session_printout.h"
 #include "reports/session_text_report.h"
 #include "support/competition_fixtures.h"

@@ -98,6 +98,9 @@ public:
         return it != swatches_.end() ? std::optional<uint32_t>(it->second) : std::nullopt;
     }
     std::optional<int> End() const { return end_; }
+    // Every control's text and every list's lines, as the window shows them.
+    const std::map<int, std::string>& AllTexts() const { return texts_; }
+    const std::map<int, std::vector<std::string>>& AllLists() const { return lists_; }
     const std::vector<int32_t>& HelpTopics() const { return helpTopics_; }
     int PrintRequests() const { return prints_; }
     std::optional<int> Typing() const { return router_.Typing(); }
