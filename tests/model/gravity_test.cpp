@@ -97,7 +97,7 @@ TEST(SgToPlato, NeverGivesLessThanZeroNorANaN)
 // A grain bill of tonnes in a few gallons works out a gravity of hundreds;
 // its degrees are those of the highest gravity a field takes, 171.6, not
 // the cubic's billions.
-TEST(SgToPlato, AGravityBeyondEveryFieldGivesTheHighestsDegrees)
+TEST(SgToPlato, AGravityBeyondEveryFieldGivesTheHighestFieldsDegrees)
 {
     const float highest = SgToPlato(2.0f);
     EXPECT_NEAR(highest, 171.65f, 0.01f);
