@@ -84,8 +84,6 @@ protected:
         EXPECT_TRUE(WriteFileSafely(recipePath, EncodeRecipeFile(*recipe)));
     }
 
-    std::vector<uint8_t> Bytes() const { return FileBytes(sessionPath); }
-
     QWidget* SessionWindow() { return window->WindowList().At(ModelessSlot::Batch1Dialog); }
 
     // Opens the page by its button; the page's window.
@@ -161,7 +159,7 @@ protected:
         EXPECT_TRUE(session.isNull());
         ExpectNothingAsked(prompts, "making the session");
         ExpectTheEntriesSaved();
-        return Bytes();
+        return FileBytes(sessionPath);
     }
 
     // The file holds what was entered on the pages.
@@ -196,23 +194,14 @@ protected:
     {
         const std::vector<uint8_t> first = MakeSession();
         ASSERT_FALSE(first.empty());
-        QPointer<QWidget> session = OpenDocumentFile(*window, kCmdOpenSession, sessionPath);
-        ASSERT_FALSE(session.isNull());
-        Click(session, C::Save);
-        EXPECT_TRUE(Bytes() == first) << "opened and saved";
-        Click(session, C::Save);
-        EXPECT_TRUE(Bytes() == first) << "saved again";
-        for (const Page& page : PagesOf(GetParam())) {
-            SCOPED_TRACE(page.name);
+        QWidget* session = OpenDocumentFile(*window, kCmdOpenSession, sessionPath);
+        ASSERT_NE(session, nullptr);
+        const auto visit = [session, leave](const Page& page) {
             QWidget* shown = OpenPage(session, page);
             ASSERT_NE(shown, nullptr);
             LeaveWindow(shown, leave == Leave::CloseBox ? 0 : leave == Leave::Ok ? page.ok : kCancel);
-            Click(session, C::Save);
-            EXPECT_TRUE(Bytes() == first);
-        }
-        LeaveWindow(session, 0);
-        EXPECT_TRUE(session.isNull());
-        ExpectNothingAsked(prompts, "closing");
+        };
+        ExpectVisitsKeepTheFile(session, C::Save, sessionPath, first, PagesOf(GetParam()), visit, prompts);
     }
 
     std::unique_ptr<MainWindow> window;

@@ -146,4 +146,29 @@ inline void ExpectNothingAsked(ScriptedPrompts& prompts, const std::string& when
     prompts.messages.clear();
 }
 
+// The document window just opened from `path`, saved by its `save` button,
+// saved again, and saved after each visit `visit(page)` to one of `pages`:
+// the file keeps the bytes `first` every time. Then the window is closed,
+// and nothing asks to be saved.
+template <class Page, class Visit>
+void ExpectVisitsKeepTheFile(QWidget* document, int save, const std::string& path,
+                             const std::vector<uint8_t>& first, const std::vector<Page>& pages, Visit visit,
+                             ScriptedPrompts& prompts)
+{
+    QPointer<QWidget> window = document;
+    Click(window, save);
+    EXPECT_TRUE(FileBytes(path) == first) << "opened and saved";
+    Click(window, save);
+    EXPECT_TRUE(FileBytes(path) == first) << "saved again";
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        visit(page);
+        Click(window, save);
+        EXPECT_TRUE(FileBytes(path) == first);
+    }
+    LeaveWindow(window, 0);
+    EXPECT_TRUE(window.isNull());
+    ExpectNothingAsked(prompts, "closing");
+}
+
 }  // namespace kettrel::testing
