@@ -885,9 +885,16 @@ bool RecipeForm::SaveRecipeCommand()
         recipe_.filePath.clear();
         recipe_.documentOpenedFromFile = 0;
     }
+    if (!write)
+        return false;
+    // The file gets the mash the snapshot after the write works out. The
+    // schedule not in use follows the grain and water only here, so without
+    // this the file would hold it as the last snapshot left it, and the
+    // next save would write it again changed.
+    SettleSnapshotMash(recipe_, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     // A write that failed leaves the recipe changed, so that it is not
     // lost to a close that follows.
-    if (!write || !WriteRecipeFile(recipe_.filePath, recipe_, prompts_))
+    if (!WriteRecipeFile(recipe_.filePath, recipe_, prompts_))
         return false;
     TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     return true;

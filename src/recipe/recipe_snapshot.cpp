@@ -104,11 +104,17 @@ void RecalcSnapshotMash(CurrentRecipe& recipe, MashState& mashState, SimpleMashI
 
 }  // namespace
 
-void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
-                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner)
+void SettleSnapshotMash(CurrentRecipe& recipe, MashState& mashState, SimpleMashInfusionSpikes& spikes,
+                        const LiveSettings& live, MashOwner& owner)
 {
     TotalGrainWeight(recipe);
     RecalcSnapshotMash(recipe, mashState, spikes, live, owner);
+}
+
+void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
+                        SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner)
+{
+    SettleSnapshotMash(recipe, mashState, spikes, live, owner);
     CopyRecipeFields(recipe, snapshot);
     snapshot.simpleMash = recipe.simpleMash;
     snapshot.mash.stepCount = recipe.mash.stepCount;

@@ -11,10 +11,14 @@ class MashOwner;
 struct MashState;
 struct SimpleMashInfusionSpikes;
 
-// Makes the snapshot equal to the recipe and its step mash, after summing the
-// grain weight and recalculating the step mash and the simple mash's spikes
-// (for the simple mash's type and dough-in water and the total grain), as
-// `owner`'s mash. Called after a recipe or session is read or saved.
+// Sums the grain weight and recalculates the step mash and the simple mash's
+// spikes (for the simple mash's type and dough-in water and the total grain),
+// as `owner`'s mash.
+void SettleSnapshotMash(CurrentRecipe& recipe, MashState& mashState, SimpleMashInfusionSpikes& spikes,
+                        const LiveSettings& live, MashOwner& owner);
+
+// Makes the snapshot equal to the recipe and its step mash, after
+// SettleSnapshotMash. Called after a recipe or session is read or saved.
 void TakeRecipeSnapshot(CurrentRecipe& recipe, RecipeSnapshot& snapshot, MashState& mashState,
                         SimpleMashInfusionSpikes& spikes, const LiveSettings& live, MashOwner& owner);
 

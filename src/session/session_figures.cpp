@@ -77,6 +77,11 @@ void ComputeSessionWater(const SessionDocumentParts& parts)
     const uint8_t mashFlag = recipe.recipeType == kRecipeExtract ? 0 : 1;
     ComputeWaterNeeded({parts.live, parts.waterNeededResults, recipe}, nullptr, usage, parts.block.usFluidUnits,
                        mashFlag, 0, 0);
+    // The water work's sparge volume is the sparge water of these figures.
+    // Kept in step here, the file holds the sparge water typed last, not
+    // the figure of the last visit to the water profile page, whose opening
+    // would otherwise change the next save by itself.
+    TakeSessionSpargeWater(session);
 }
 
 void TakeSessionSnapshot(const SessionDocumentParts& parts)

@@ -38,7 +38,8 @@ struct SessionDocumentParts {
 // Fills the session's water-usage record from the recipe and the mash: the
 // mashed grain, the mash water (the simple mash's dough-in and the spikes
 // that lead into rests in use, or the step mash's infusions), the thickness
-// and the boil time; then computes the water needed without a window.
+// and the boil time; then computes the water needed without a window, and
+// the water work's sparge volume takes its sparge amount.
 void ComputeSessionWater(const SessionDocumentParts& parts);
 
 // The mash figures of the session's water-usage record: the mashed grain,

@@ -1,11 +1,13 @@
 #pragma once
-// Shared by the mash tests: live settings holding the mash defaults, and a
-// session as a mash owner that counts how often the mash asks it to follow.
+// Shared by the mash tests: live settings holding the mash defaults, steps
+// and a three-step schedule, and a session as a mash owner that counts how
+// often the mash asks it to follow.
 
 #include <cstdint>
 
 #include "base/byte_codec.h"
 #include "mash/mash_state.h"
+#include "model/mash_records.h"
 #include "model/settings.h"
 
 namespace kettrel::testing {
@@ -40,6 +42,18 @@ inline MashStepRecord MashStep(const char* name, uint8_t heatType, int32_t start
     s.rampColour = kDefaultMashRampColour;
     s.restColour = kDefaultMashRestColour;
     return s;
+}
+
+// Three steps from 70 F grain: a dough-in infusion to 122 F, an infusion
+// of 200 F water to 152 F and a thick decoction to 168 F.
+inline void SetThreeStepMash(RecipeMash& mash)
+{
+    ClearMashSteps(mash.steps);
+    mash.steps[0] = MashStep("Dough In", kMashHeatInfusion, 122, 122, 0);
+    mash.steps[1] = MashStep("Sacch", kMashHeatInfusion, 152, 152, 200);
+    mash.steps[2] = MashStep("Mash Out", kMashHeatDecoction, 168, 168, 212, 1.0f);
+    mash.stepCount = 3;
+    mash.grainTemp = 70;
 }
 
 class CountingSessionOwner final : public MashOwner {

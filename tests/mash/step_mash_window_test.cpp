@@ -31,6 +31,7 @@
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_window.h"
 #include "session/session_form.h"
+#include "support/document_visits_ui.h"
 #include "support/list_headings_ui.h"
 #include "support/main_window_tools_ui.h"
 #include "support/recipe_builders.h"
@@ -174,15 +175,6 @@ TEST_F(StepMashWindowTest, HeadingsStandOverTheirColumnsInEveryStepWindow)
 
 // ---- OK without typing keeps the document as it was --------------------
 
-// The unit choices of the settings the mash windows show their figures in.
-struct UnitSystem {
-    const char* name;
-    uint8_t usFluid;
-    uint8_t fahrenheit;
-    uint8_t pounds;
-    uint8_t professional;
-};
-
 constexpr UnitSystem kUnitSystems[] = {
     {"US", 1, 1, 1, 0},
     {"Metric", 0, 0, 0, 0},
@@ -190,11 +182,6 @@ constexpr UnitSystem kUnitSystems[] = {
     {"MetricProfessional", 0, 0, 0, 1},
     {"MetricWaterFahrenheitPounds", 0, 1, 1, 0},
 };
-
-void PrintTo(const UnitSystem& units, std::ostream* out)
-{
-    *out << units.name;
-}
 
 constexpr float kTunThermalMass = 0.25f;
 constexpr int kRounds = 5;
@@ -208,10 +195,7 @@ protected:
     {
         const UnitSystem units = GetParam();
         window = MakeMainWindow([&units](SettingsBlock& block) {
-            block.usFluidUnits = units.usFluid;
-            block.fahrenheit = units.fahrenheit;
-            block.grainUnits = units.pounds;
-            block.professionalMode = units.professional;
+            UseUnits(block, units);
             block.tunThermalMass = kTunThermalMass;
         });
         SetText(recipe->name, "Pale Ale");
@@ -222,14 +206,8 @@ protected:
         recipe->grainCount = 1;
         recipe->useStepMash = 1;
         recipe->simpleMash.doughInWater = 12.5f;
-        RecipeMash& mash = recipe->mash;
-        ClearMashSteps(mash.steps);
-        mash.steps[0] = MashStep("Dough In", kMashHeatInfusion, 122, 122, 0);
-        mash.steps[1] = MashStep("Sacch", kMashHeatInfusion, 152, 152, 200);
-        mash.steps[2] = MashStep("Mash Out", kMashHeatDecoction, 168, 168, 212, 1.0f);
-        mash.stepCount = 3;
-        mash.grainTemp = 70;
-        mash.thermalMass = kTunThermalMass;
+        SetThreeStepMash(recipe->mash);
+        recipe->mash.thermalMass = kTunThermalMass;
     }
 
     std::vector<uint8_t> Bytes(const std::string& path)

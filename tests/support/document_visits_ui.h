@@ -1,0 +1,174 @@
+#pragma once
+// For the window tests that open a document's windows and leave them
+// without typing: the unit choices of the settings, a brewer's all-grain
+// recipe to open, and the checks that a window is gone and that nothing
+// asked to be saved.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/byte_codec.h"
+#include "base/file_io.h"
+#include "mash/mash_test_support.h"
+#include "model/current_recipe.h"
+#include "model/mash_records.h"
+#include "model/settings.h"
+#include "platform/controls.h"
+#include "support/recipe_builders.h"
+#include "support/scripted_prompts.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing {
+
+// The unit choices of the settings the windows show their figures in.
+struct UnitSystem {
+    const char* name;
+    uint8_t usFluid;
+    uint8_t fahrenheit;
+    uint8_t pounds;
+    uint8_t professional;
+};
+
+inline void UseUnits(SettingsBlock& block, const UnitSystem& units)
+{
+    block.usFluidUnits = units.usFluid;
+    block.fahrenheit = units.fahrenheit;
+    block.grainUnits = units.pounds;
+    block.professionalMode = units.professional;
+}
+
+inline void PrintTo(const UnitSystem& units, std::ostream* out)
+{
+    *out << units.name;
+}
+
+// A document brewed in these units with a simple or a step mash.
+struct Brew {
+    const char* name;
+    UnitSystem units;
+    bool stepMash;
+};
+
+inline constexpr Brew kBrews[] = {
+    {"USSimpleMash", {"US", 1, 1, 1, 0}, false},
+    {"USStepMash", {"US", 1, 1, 1, 0}, true},
+    {"MetricSimpleMash", {"Metric", 0, 0, 0, 0}, false},
+    {"MetricStepMash", {"Metric", 0, 0, 0, 0}, true},
+};
+
+inline void PrintTo(const Brew& brew, std::ostream* out)
+{
+    *out << brew.name;
+}
+
+// How a window is left.
+enum class Leave : uint8_t { Ok, Cancel, CloseBox };
+
+// An all-grain pale ale for Burton water: 10 lb of malt, a bittering hop,
+// a simple schedule of three rests and a step schedule of an infusion, a
+// second infusion and a decoction, 12.5 qt to dough in; the brew's mash in
+// use.
+inline std::unique_ptr<CurrentRecipe> BurtonPaleAle(bool stepMash, uint8_t efficiencyMethod)
+{
+    auto recipe = std::make_unique<CurrentRecipe>();
+    SetText(recipe->name, "Burton Pale Ale");
+    recipe->recipeType = kRecipeAllGrain;
+    recipe->batchSize = recipe->wortSize = 5.0f;
+    recipe->boilMinutes = 60;
+    recipe->efficiency = 0.75f;
+    recipe->efficiencyMethod = efficiencyMethod;
+    recipe->grains[0] = MakeGrain("Pale Malt", "UK", 9.0f, 1.037f, 3.0f);
+    recipe->grains[1] = MakeGrain("Crystal 60", "US", 1.0f, 1.034f, 60.0f);
+    recipe->grainCount = 2;
+    recipe->hops[0] = MakeHop("Challenger", 1.5f, 60, 7.5f);
+    recipe->hopCount = 1;
+    SetText(recipe->water.name, "Burton");
+    recipe->water.calcium = 275.0f;
+    recipe->water.magnesium = 40.0f;
+    recipe->water.sodium = 25.0f;
+    recipe->water.sulfate = 610.0f;
+    recipe->water.chloride = 35.0f;
+    recipe->water.bicarbonate = 270.0f;
+    SimpleMashRecord& simple = recipe->simpleMash;
+    simple.mashType = SimpleMashType::MultiStep;
+    simple.doughIn = {104, 10};
+    simple.proteinRest = {122, 20};
+    simple.saccharificationRest = {152, 60};
+    simple.mashOut = {168, 10};
+    simple.sparge = {170, 45};
+    simple.doughInWater = 12.5f;
+    recipe->useStepMash = stepMash ? 1 : 0;
+    SetThreeStepMash(recipe->mash);
+    recipe->mash.doughInWater = 12.5f;
+    return recipe;
+}
+
+inline std::vector<uint8_t> FileBytes(const std::string& path)
+{
+    return ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+}
+
+// The one visible window of this title (a failure when there is not one).
+inline QWidget* OnlyWindowTitled(const char* title)
+{
+    const std::vector<QWidget*> windows = VisibleWindowsTitled(title);
+    EXPECT_EQ(windows.size(), 1u) << title;
+    return windows.size() == 1 ? windows[0] : nullptr;
+}
+
+// The window left by its button, or by its close box for 0; it is gone.
+inline void LeaveWindow(QWidget* window, int button)
+{
+    QPointer<QWidget> gone = window;
+    if (button == 0)
+        window->close();
+    else
+        Click(window, button);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull() || !gone->isVisible());
+}
+
+// No message came up (a save question above all); the record is cleared.
+inline void ExpectNothingAsked(ScriptedPrompts& prompts, const std::string& when)
+{
+    for (const RecordedMessage& message : prompts.messages)
+        ADD_FAILURE() << when << ": " << message.text;
+    prompts.messages.clear();
+}
+
+// The document window just opened from `path`, saved by its `save` button,
+// saved again, and saved after each visit `visit(page)` to one of `pages`:
+// the file keeps the bytes `first` every time. Then the window is closed,
+// and nothing asks to be saved.
+template <class Page, class Visit>
+void ExpectVisitsKeepTheFile(QWidget* document, int save, const std::string& path,
+                             const std::vector<uint8_t>& first, const std::vector<Page>& pages, Visit visit,
+                             ScriptedPrompts& prompts)
+{
+    QPointer<QWidget> window = document;
+    Click(window, save);
+    EXPECT_TRUE(FileBytes(path) == first) << "opened and saved";
+    Click(window, save);
+    EXPECT_TRUE(FileBytes(path) == first) << "saved again";
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.name);
+        visit(page);
+        Click(window, save);
+        EXPECT_TRUE(FileBytes(path) == first);
+    }
+    LeaveWindow(window, 0);
+    EXPECT_TRUE(window.isNull());
+    ExpectNothingAsked(prompts, "closing");
+}
+
+}  // namespace kettrel::testing
