@@ -16,6 +16,7 @@
 
 #include "base/byte_codec.h"
 #include "base/field_codec.h"
+#include "model/gravity.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
 #include "model/water_usage.h"

@@ -1,7 +1,6 @@
 #include "model/gravity.h"
 
 #include "base/numeric.h"
-#include "model/mash_records.h"
 
 #include <cmath>
 

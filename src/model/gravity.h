@@ -11,6 +11,10 @@
 
 namespace kettrel {
 
+// The most any gravity field takes (the mash and fermentation pages'
+// runnings and measured gravities among them).
+inline constexpr float kGravityFieldMax = 2.0f;
+
 // x rounded to n decimals (n = 1..6); any other n returns x. Rounds up only
 // when the remainder is at least 0.88 of the last unit; negatives move toward
 // zero. A value whose scaled form does not fit 32 bits is returned unchanged.

@@ -29,9 +29,7 @@ inline constexpr int32_t kDoughInMaxMinutes = 500;
 inline constexpr float kMashFigureShownMax = 100000.0f;
 inline constexpr float kMashGrainMaxPounds = kMashFigureShownMax * 1000.0f / 453.6f;
 inline constexpr float kMashWaterMaxQuarts = kMashFigureShownMax * 4.0f;
-// The gravity fields of the mash and fermentation pages (runnings, measured
-// gravities) and the wort pH field take up to these.
-inline constexpr float kGravityFieldMax = 2.0f;
+// The wort pH field takes up to this (the gravity fields, kGravityFieldMax).
 inline constexpr float kWortPhMax = 10.0f;
 // The tun thermal mass the mash settings take.
 inline constexpr float kTunThermalMassMax = 10.0f;
