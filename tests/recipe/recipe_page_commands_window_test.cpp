@@ -122,9 +122,15 @@ protected:
         window->show();
         return window;
     }
-    static int CtrlOf(Command command)
+    // The command as the brewer gives it, with the answers it needs when it
+    // goes ahead: the file of Save As, Yes to saving before New.
+    void Run(QWidget* window, Command command)
     {
-        return command == Command::Save ? C::Save : command == Command::SaveAs ? C::SaveAs : C::New;
+        if (command == Command::SaveAs)
+            prompts.pathAnswers = {otherPath};
+        if (command == Command::New)
+            prompts.messageAnswers = {MessageAnswer::Yes};
+        GiveCommand(window, command == Command::Save ? C::Save : command == Command::SaveAs ? C::SaveAs : C::New);
     }
     float SavedFigure(const std::string& file, const PageEdit& edit)
     {
@@ -156,23 +162,19 @@ TEST_P(RecipePageCommandTest, TheCommandWaitsForThePageAndThenActsOnWhatWasTaken
     ASSERT_NE(edited, before) << "the page edits the recipe in place";
 
     // While the page is open: refused, naming the page's window; nothing
-    // written, nothing asked.
-    GiveCommand(window, CtrlOf(c.command));
+    // written, whatever the brewer would have answered.
+    Run(window, c.command);
     ExpectRefusedNamingPage(prompts, page);
     EXPECT_TRUE(FileBytes(path) == first);
     EXPECT_FALSE(FileExists(otherPath));
     EXPECT_EQ(TextOf(state.recipe.name), "Pale Ale");
     EXPECT_FALSE(open.isNull());
 
-    // Left with OK or Cancel, then the command again: New saves first when
-    // the brewer says Yes.
+    // Left with OK or Cancel, then the command again: New saves first (when
+    // the recipe counts as changed).
     LeaveWindow(page, c.leave == Leave::Ok ? edit.ok : 2);
     const float taken = c.leave == Leave::Ok ? edited : before;
-    if (c.command == Command::SaveAs)
-        prompts.pathAnswers = {otherPath};
-    if (c.command == Command::New)
-        prompts.messageAnswers = {MessageAnswer::Yes};
-    GiveCommand(window, CtrlOf(c.command));
+    Run(window, c.command);
     EXPECT_TRUE(prompts.pathAnswers.empty());
     prompts.messageAnswers.clear();
     EXPECT_FLOAT_EQ(SavedFigure(c.command == Command::SaveAs ? otherPath : path, edit), taken);

@@ -191,8 +191,8 @@ protected:
     }
 
     // The command as the brewer gives it, with the answers it needs when it
-    // goes ahead: the finalizing question (and no waiting for the yeast the
-    // session lacks), the file of Save As and of Pick Recipe.
+    // goes ahead: Yes to finalizing (and no waiting for the yeast the session
+    // lacks), the file of Save As and of Pick Recipe.
     void Run(QWidget* window, Command command)
     {
         switch (command) {
@@ -212,15 +212,6 @@ protected:
             Click(window, C::PickRecipe);
             break;
         }
-    }
-    // Without answers: a command that goes ahead asks what nobody answers.
-    static void Try(QWidget* window, Command command)
-    {
-        const int ctrl = command == Command::Save       ? C::Save
-                         : command == Command::SaveAs   ? C::SaveAs
-                         : command == Command::Finalize ? C::Finalize
-                                                        : C::PickRecipe;
-        GiveCommand(window, ctrl);
     }
 
     struct Saved {
@@ -266,8 +257,9 @@ TEST_P(SessionPageCommandTest, TheCommandWaitsForThePageAndThenActsOnWhatWasTake
     ASSERT_NE(edited, before) << "the page edits the session in place";
 
     // While the page is open: refused, naming the page's window; nothing
-    // written, nothing taken from the stock.
-    Try(window, c.command);
+    // written, nothing taken from the stock, whatever the brewer would
+    // have answered.
+    Run(window, c.command);
     ExpectRefusedNamingPage(prompts, page);
     EXPECT_TRUE(FileBytes(sessionPath) == first);
     EXPECT_FALSE(FileExists(otherPath));
