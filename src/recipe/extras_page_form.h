@@ -65,6 +65,10 @@ public:
     static constexpr std::array<int, 4> kHeadings = {Ctrl::NameColumn, Ctrl::TypeColumn, Ctrl::TimeColumn,
                                                      Ctrl::AmountColumn};
     static constexpr int32_t kHelpTopic = 9002;
+    // The window's caption, as the recipe's page and as the session's.
+    static constexpr const char* kRecipeCaption = "Recipe Formulation - Extra Ingredients and Notes";
+    static constexpr const char* kSessionCaption =
+        "Brewing Session / Recipe Formulation - Extra Ingredients and Notes";
     // Bytes of notes and of awards kept on OK.
     static constexpr std::size_t kTextBytes = 4021;
     // Tab stops of the list, in dialog units: the recipe window's page's,

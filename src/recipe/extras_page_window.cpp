@@ -36,7 +36,7 @@ public:
     {
         Ui::RecipeExtraDialog().setupUi(this);
         if (session_)
-            setWindowTitle(QStringLiteral("Brewing Session / Recipe Formulation - Extra Ingredients and Notes"));
+            setWindowTitle(QString::fromLatin1(ExtrasPageForm::kSessionCaption));
         auto* list = FindControl<TabListBox>(this, C::List);
         list->SetTabStops({form_.TabStops().begin(), form_.TabStops().end()});
         headings_.emplace(this, list, ExtrasPageForm::kHeadings, kBlankHeadings);

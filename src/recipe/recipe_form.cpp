@@ -8,6 +8,7 @@
 #include "databases/pick_state.h"
 #include "mash/simple_mash.h"
 #include "mash/step_mash.h"
+#include "mash/step_mash_form.h"
 #include "model/bitterness.h"
 #include "model/colour_table.h"
 #include "model/current_recipe.h"
@@ -15,16 +16,19 @@
 #include "base/file_names.h"
 #include "model/gravity.h"
 #include "model/grain_bill.h"
+#include "model/open_page_guard.h"
 #include "model/settings.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
 #include "recipe/efficiency_warning.h"
+#include "recipe/extras_page_form.h"
 #include "recipe/ingredient_lines.h"
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_files.h"
 #include "recipe/recipe_recompute.h"
 #include "recipe/recipe_snapshot.h"
 #include "recipe/style_guideline.h"
+#include "recipe/yeast_water_page_form.h"
 #include "model/numeric_fields.h"
 #include "base/prompts.h"
 
@@ -42,6 +46,12 @@ constexpr RadioChoice kRecipeTypes[] = {
 // What the session's ingredient page does not have: the file commands and
 // the mash button belong to the recipe window.
 constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::MashSchedule};
+
+// The commands that write or replace the recipe: they wait until no page
+// holds edits it has not taken yet.
+constexpr int kDocumentCommands[] = {C::New, C::Open, C::Save, C::SaveAs, C::SaveAsRecipe};
+
+constexpr const char* kSimpleMashPageCaption = "Recipe Formulation - Simple Mash Schedule";
 
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.
@@ -338,10 +348,24 @@ void RecipeForm::ShowRecipeType(FormUpdate& u)
 
 // ---------------------------------------------------------------- commands
 
+const char* RecipeForm::OpenEditingPage() const
+{
+    if (state_.yeastWaterPageOpen)
+        return Session() ? YeastWaterPageForm::kSessionCaption : YeastWaterPageForm::kRecipeCaption;
+    if (state_.extrasPageOpen)
+        return Session() ? ExtrasPageForm::kSessionCaption : ExtrasPageForm::kRecipeCaption;
+    if (state_.mashPageOpen)
+        return state_.mashPageStep ? StepMashForm::kRecipeTitle : kSimpleMashPageCaption;
+    return nullptr;
+}
+
 FormUpdate RecipeForm::Clicked(int ctrl)
 {
     FormUpdate u;
     if (!Available(ctrl))
+        return u;
+    if (std::find(std::begin(kDocumentCommands), std::end(kDocumentCommands), ctrl) != std::end(kDocumentCommands) &&
+        RefusedWhilePageOpen(OpenEditingPage(), prompts_))
         return u;
     if (const RadioChoice* type = ChoiceOf(kRecipeTypes, ctrl)) {
         ChangeRecipeType(type->value, u);

@@ -310,6 +310,11 @@ public:
     ~RecipeForm() override;
 
     const RecipeWindowState& WindowState() const { return state_; }
+    // The caption of the open page that edits the recipe (yeast and water,
+    // extras and notes, the mash page; not the colour swatch, which only
+    // shows), or nullptr. New, Open, Save, Save As and the session page's
+    // Save As Recipe are refused while there is one.
+    const char* OpenEditingPage() const;
 
     // Everything the window shows when it opens: runs the initialisation.
     FormUpdate Open() override;

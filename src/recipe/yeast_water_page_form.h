@@ -76,6 +76,9 @@ public:
         static constexpr int CloseBox = kCloseBoxCommand;
     };
     static constexpr int32_t kHelpTopic = 9001;
+    // The window's caption, as the recipe's page and as the session's.
+    static constexpr const char* kRecipeCaption = "Recipe Formulation - Yeast and Water";
+    static constexpr const char* kSessionCaption = "Brewing Session / Recipe Formulation - Yeast and Water";
 
     YeastWaterPageForm(CurrentRecipe& recipe, const LiveSettings& live, YeastWaterPagePorts& ports);
 

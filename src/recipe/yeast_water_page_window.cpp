@@ -28,7 +28,7 @@ public:
     {
         Ui::Recipe4Dialog().setupUi(this);
         if (session_)
-            setWindowTitle(QStringLiteral("Brewing Session / Recipe Formulation - Yeast and Water"));
+            setWindowTitle(QString::fromLatin1(YeastWaterPageForm::kSessionCaption));
         Bind(form_, session_ ? kSlotBatch4Dialog : kSlotRecipe4Dialog);
     }
 

@@ -10,6 +10,7 @@
 #include "databases/pick_state.h"
 #include "mash/mash_state.h"
 #include "mash/simple_mash.h"
+#include "mash/step_mash_form.h"
 #include "mash/step_mash.h"
 #include "model/bitterness.h"
 #include "model/current_recipe.h"
@@ -18,6 +19,7 @@
 #include "model/grain_bill.h"
 #include "model/gravity.h"
 #include "model/numeric_fields.h"
+#include "model/open_page_guard.h"
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "model/units.h"
@@ -27,8 +29,10 @@
 #include "recipe/recipe_recompute.h"
 #include "recipe/recipe_snapshot.h"
 #include "recipe/style_guideline.h"
+#include "session/bottling_page_form.h"
 #include "session/session_dates.h"
 #include "session/session_figures.h"
+#include "session/session_notes_form.h"
 #include "session/session_save.h"
 #include "water/water_adjustment.h"
 
@@ -65,6 +69,24 @@ constexpr PageButton kPageButtons[] = {
     {SessionPage::Inventory, C::Inventory},     {SessionPage::WaterNeeded, C::WaterNeeded},
     {SessionPage::WaterProfile, C::WaterProfile},
 };
+
+// The captions of the pages' windows, in the order New and Open close them;
+// none for the inventory analysis, which edits nothing. The mash page's is
+// the simple mash window's.
+constexpr const char* kEditingPageCaptions[kSessionPageCount] = {
+    "Kettrel Brewing Session / Recipe Formulation and Modification",
+    "Brewing Session - Fermentation Specifics",
+    "Brewing Session - Simple Mash Schedule and Infusion Specifics",
+    "Efficiency Calculator",
+    BottlingPageForm::kCaption,
+    SessionNotesForm::kCaption,
+    nullptr,
+    "Brewing Session - Water Needed",
+    "Brewing Session - Water Profile Calculator",
+};
+
+// The commands that save or replace the document, or take it from the stock.
+constexpr int kDocumentCommands[] = {C::New, C::Open, C::Save, C::SaveAs, C::PickRecipe, C::Finalize};
 
 constexpr ControlColours kOtherColours[] = {
     {C::Name, kNonEditableTextColours},
@@ -145,6 +167,19 @@ SessionForm::SessionForm(const SessionFormParts& parts, Prompts& prompts, Sessio
 {
     AddText(TextField(C::HeadBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
     AddText(TextField(C::AssistantBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
+}
+
+const char* SessionForm::OpenEditingPage() const
+{
+    for (int i = 0; i < kSessionPageCount; ++i) {
+        const auto page = static_cast<SessionPage>(i);
+        if (!pageOpen_[Index(page)] || kEditingPageCaptions[i] == nullptr)
+            continue;
+        if (page == SessionPage::Mash && mashPageStep_)
+            return StepMashForm::kSessionTitle;
+        return kEditingPageCaptions[i];
+    }
+    return nullptr;
 }
 
 bool SessionForm::Loaded() const
@@ -359,6 +394,9 @@ FormUpdate SessionForm::Clicked(int ctrl)
 {
     if (const std::optional<SessionPage> page = PageOfButton(ctrl))
         return PageCommand(*page);
+    if (std::find(std::begin(kDocumentCommands), std::end(kDocumentCommands), ctrl) != std::end(kDocumentCommands) &&
+        RefusedWhilePageOpen(OpenEditingPage(), prompts_))
+        return {};
     switch (ctrl) {
     case C::New:
         return NewCommand();

@@ -5,7 +5,9 @@
 // colour, efficiency, alcohol and attenuation), the buttons that open its
 // pages, and the document commands New, Open, Save, Save As, Pick Recipe,
 // Finalize Inventory and the brewing-date calendar, with the save question
-// that guards them and closing.
+// that guards them and closing. The commands that save or replace the
+// document or take it from the stock wait until no page holds edits it has
+// not taken yet (model/open_page_guard.h).
 //
 // The whole session lives in its document parts (the recipe brewed and the
 // session's own fields); the form keeps only which pages are open. Every
@@ -185,6 +187,11 @@ public:
                 const Clock& clock);
 
     bool PageOpen(SessionPage page) const { return pageOpen_[Index(page)]; }
+    // The caption of the first open page that edits the document (every page
+    // but the inventory analysis, which only shows), or nullptr. New, Open,
+    // Save, Save As, Pick Recipe and Finalize Inventory are refused while
+    // there is one.
+    const char* OpenEditingPage() const;
     // The fermentation page's working copy of the session's record, made
     // when the page opens and taken back on its OK notice.
     SessionFermentationRecord& FermentationWorkingCopy() { return fermentationCopy_; }

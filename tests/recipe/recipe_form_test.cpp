@@ -28,6 +28,7 @@
 #include "recipe/recipe_recompute.h"
 #include "recipe/style_guideline.h"
 #include "model/numeric_fields.h"
+#include "model/open_page_guard.h"
 #include "shell/system_settings.h"
 #include "support/fake_recipe_ports.h"
 #include "support/form_driver.h"
@@ -176,6 +177,52 @@ TEST_F(RecipeFormTest, MashScheduleOpensTheStepMashEditorOfAStepMashRecipe)
     EXPECT_FALSE(form->WindowState().mashPageOpen);
     // The editor's dough-in water is the recipe's.
     EXPECT_FLOAT_EQ(s.recipe.simpleMash.doughInWater, 14.0f);
+}
+
+// While a page that edits the recipe in place is open, the recipe holds what
+// the page has not taken yet: New, Open, Save and Save As wait and say which
+// page to close; no file is written and no dialog shown. The colour swatch,
+// which only shows, holds nothing back.
+TEST_F(RecipeFormTest, FileCommandsWaitWhileAPageThatEditsTheRecipeIsOpen)
+{
+    FileDocument();
+    FormDriver d(Form());
+    d.Click(C::Save);
+    const std::vector<uint8_t> saved = ReadWholeFile(s.recipe.filePath).value();
+    s.recipe.extras[0].amount = 2.0f;
+    const struct {
+        int button;
+        bool step;
+        std::function<void()> close;
+    } pages[] = {
+        {C::YeastAndWater, false, [this] { form->PageNotice(kYeastWaterPageClosedNotice); }},
+        {C::ExtrasAndNotes, false, [this] { form->PageNotice(kExtrasPageClosedNotice); }},
+        {C::MashSchedule, false, [this] { form->MashPageNotice(kMashPageClosedNotice, false); }},
+        {C::MashSchedule, true, [this] { form->MashPageNotice(kMashPageOkNotice, true); }},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.button);
+        s.recipe.useStepMash = page.step ? 1 : 0;
+        d.Click(page.button);
+        const char* caption = form->OpenEditingPage();
+        ASSERT_NE(caption, nullptr);
+        for (const int command : {C::New, C::Open, C::Save, C::SaveAs}) {
+            prompts.messages.clear();
+            d.Click(command);
+            ASSERT_EQ(prompts.messages.size(), 1u) << command;
+            EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(caption));
+        }
+        EXPECT_EQ(ReadWholeFile(s.recipe.filePath).value(), saved);
+        EXPECT_EQ(TextOf(s.recipe.name), "Amber");
+        page.close();
+        EXPECT_EQ(form->OpenEditingPage(), nullptr);
+    }
+
+    d.Click(C::SwatchButton);
+    prompts.messages.clear();
+    d.Click(C::Save);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_NE(ReadWholeFile(s.recipe.filePath).value(), saved);
 }
 
 TEST_F(RecipeFormTest, PercentShowsTheSelectedGrainsContribution)

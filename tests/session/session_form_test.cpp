@@ -8,6 +8,7 @@
 #include <cctype>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -17,11 +18,13 @@
 #include "base/byte_codec.h"
 #include "base/file_io.h"
 #include "mash/mash_test_support.h"
+#include "mash/step_mash_form.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
 #include "model/gravity.h"
 #include "model/numeric_fields.h"
+#include "model/open_page_guard.h"
 #include "model/settings.h"
 #include "recipe/efficiency_warning.h"
 #include "recipe/style_guideline.h"
@@ -686,12 +689,14 @@ TEST_F(SessionWindowForm, SwitchingTheKindOfMashOpensThePageOfTheOtherKind)
     EXPECT_TRUE(form->PageOpen(SessionPage::Mash));
     EXPECT_EQ(state->recipe.mashWaterRatio, 0.0f);
 
-    // New closes the open page first.
+    // The page now open is the step mash editor: New waits for it, and
+    // names it.
     ports.calls.clear();
-    prompts.messageAnswers = {MessageAnswer::No};
     d.Click(C::New);
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"close mash"}));
-    EXPECT_FALSE(form->PageOpen(SessionPage::Mash));
+    EXPECT_TRUE(ports.calls.empty());
+    EXPECT_TRUE(form->PageOpen(SessionPage::Mash));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find(StepMashForm::kSessionTitle), std::string::npos);
 }
 
 TEST_F(SessionWindowForm, TheIngredientPageOpensOnceAndItsClosingRefreshesTheHeader)
@@ -781,15 +786,80 @@ TEST_F(SessionWindowForm, TheNotesAndInventoryPagesOpenOnce)
     EXPECT_FALSE(form->PageOpen(SessionPage::Notes));
     EXPECT_FALSE(form->PageOpen(SessionPage::Inventory));
 
-    // New closes the open pages first.
-    d.Click(C::Bottling);
-    d.Click(C::Notes);
+    // New closes an open inventory analysis, which edits nothing, first.
+    d.Click(C::Inventory);
     ports.calls.clear();
     prompts.messageAnswers = {MessageAnswer::No};
     d.Click(C::New);
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"close page", "close page"}));
-    EXPECT_FALSE(form->PageOpen(SessionPage::Bottling));
-    EXPECT_FALSE(form->PageOpen(SessionPage::Notes));
+    EXPECT_EQ(ports.calls, (std::vector<std::string>{"close page"}));
+    EXPECT_FALSE(form->PageOpen(SessionPage::Inventory));
+}
+
+// While a page that edits the session in place is open, the session holds
+// what the page has not taken yet: every command that saves or replaces the
+// session, or takes it from the stock, waits and says which page to close.
+// No file is written, no dialog shown, nothing finalized. The inventory
+// analysis, which only shows, holds nothing back.
+TEST_F(SessionWindowForm, DocumentCommandsWaitWhileAPageThatEditsTheSessionIsOpen)
+{
+    const std::string recipe = WriteRecipe("Bock");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    const std::string path = folder.File("bock.brw");
+    prompts.pathAnswers.push_back(path);
+    d.Click(C::Save);
+    const std::vector<uint8_t> saved = ReadWholeFile(path).value();
+    state->session.bottling.co2Volumes = 2.9f;
+    const auto closeMash = [this] {
+        form->MashPageNotice(kSessionMashClosedNotice, state->recipe.useStepMash != 0);
+    };
+    const struct {
+        int button;
+        std::function<void()> close;
+    } pages[] = {
+        {C::Ingredients, [&d] { d.Click(kSessionIngredientsClosedNotice); }},
+        {C::Fermentation, [&d] { d.Click(kSessionFermentationClosedNotice); }},
+        {C::MashSchedule, closeMash},
+        {C::EfficiencyPage, [&d] { d.Click(kSessionEfficiencyClosedNotice); }},
+        {C::Bottling, [&d] { d.Click(kSessionBottlingKeptNotice); }},
+        {C::Notes, [&d] { d.Click(kSessionNotesClosedNotice); }},
+        {C::WaterNeeded, [&d] { d.Click(kSessionWaterNeededClosedNotice); }},
+        {C::WaterProfile, [&d] { d.Click(kSessionWaterProfileClosedNotice); }},
+    };
+    for (const bool step : {false, true}) {
+        state->recipe.useStepMash = step ? 1 : 0;
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.button);
+            d.Click(page.button);
+            const char* caption = form->OpenEditingPage();
+            ASSERT_NE(caption, nullptr);
+            if (page.button == C::MashSchedule)
+                EXPECT_EQ(std::string(caption), step ? StepMashForm::kSessionTitle
+                                                     : "Brewing Session - Simple Mash Schedule and Infusion "
+                                                       "Specifics");
+            for (const int command : {C::New, C::Open, C::Save, C::SaveAs, C::PickRecipe, C::Finalize}) {
+                prompts.messages.clear();
+                d.Click(command);
+                ASSERT_EQ(prompts.messages.size(), 1u) << command;
+                EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(caption));
+                EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+            }
+            EXPECT_EQ(ReadWholeFile(path).value(), saved);
+            EXPECT_EQ(state->session.inventoryFinalized, 0);
+            EXPECT_EQ(state->session.filePath, path);
+            EXPECT_TRUE(Changed());
+            page.close();
+            EXPECT_EQ(form->OpenEditingPage(), nullptr);
+        }
+    }
+
+    // With the analysis open Save goes ahead.
+    d.Click(C::Inventory);
+    prompts.messages.clear();
+    d.Click(C::Save);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(Changed());
 }
 
 // ---------------------------------------------------------------- fermentation and efficiency

@@ -463,6 +463,19 @@ TEST_F(SessionIngredientPage, SaveAsWritesARecipeFileAndLeavesTheSessionAlone)
     EXPECT_TRUE(state->session.filePath.empty());
     ports.savePaths.push_back(std::nullopt);
     d.Click(C::SaveAsRecipe);
+
+    // The page's own yeast and water page edits the recipe in place: the
+    // file waits until it is closed, and the message names it.
+    d.Click(C::YeastAndWater);
+    prompts.messages.clear();
+    d.Click(C::SaveAsRecipe);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find("\"Brewing Session / Recipe Formulation - Yeast and Water\""),
+              std::string::npos);
+    form->PageNotice(kYeastWaterPageClosedNotice);
+    ports.savePaths.push_back(std::nullopt);
+    d.Click(C::SaveAsRecipe);
+    EXPECT_TRUE(ports.savePaths.empty());
 }
 
 // The list and step rules the page shares with the recipe window.

@@ -4,7 +4,11 @@
 // recipe to open, and the checks that a window is gone and that nothing
 // asked to be saved.
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -136,6 +141,75 @@ inline void LeaveWindow(QWidget* window, int button)
         Click(window, button);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull() || !gone->isVisible());
+}
+
+// A document window's command as the brewer gives it: its File menu item,
+// or its button when the menu has none.
+inline void GiveCommand(QWidget* window, int ctrl)
+{
+    if (const auto* bar = window->findChild<QMenuBar*>()) {
+        for (QAction* item : bar->actions().at(0)->menu()->actions()) {
+            if (item->data().toInt() == ctrl) {
+                item->trigger();
+                return;
+            }
+        }
+    }
+    Click(window, ctrl);
+}
+
+// The one window a click on `button` of `window` shows.
+inline QWidget* WindowOpenedBy(QWidget* window, int button)
+{
+    const QWidgetList before = QApplication::topLevelWidgets();
+    Click(window, button);
+    QWidget* opened = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !before.contains(w)) {
+            EXPECT_EQ(opened, nullptr) << "two windows opened";
+            opened = w;
+        }
+    }
+    return opened;
+}
+
+// A document command given while a page holds an edit, the page then left
+// with OK or Cancel.
+template <class PageEdit, class Command>
+struct PageCommandCase {
+    const PageEdit* page;
+    Command command;
+    Leave leave;
+};
+
+// Each of `commands` with `page`, left with OK and with Cancel.
+template <class PageEdit, class Command>
+void AddPageCommandCases(std::vector<PageCommandCase<PageEdit, Command>>& cases, const PageEdit& page,
+                         std::initializer_list<Command> commands)
+{
+    for (const Command command : commands)
+        for (const Leave leave : {Leave::Ok, Leave::Cancel})
+            cases.push_back({&page, command, leave});
+}
+
+// "IngredientsSaveThenOk": a case's test name, from its page's and command's.
+template <class Case, class NameOfCommand>
+std::string PageCommandCaseName(const Case& c, NameOfCommand nameOf)
+{
+    return std::string(c.page->name) + nameOf(c.command) + (c.leave == Leave::Ok ? "ThenOk" : "ThenCancel");
+}
+
+// The command just given was refused with one message, which names the
+// page's window by its title; the record of messages and any answers queued
+// for the command are cleared.
+inline void ExpectRefusedNamingPage(ScriptedPrompts& prompts, const QWidget* page)
+{
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const std::string& text = prompts.messages[0].text;
+    EXPECT_NE(text.find('"' + page->windowTitle().toStdString() + '"'), std::string::npos) << text;
+    prompts.messages.clear();
+    prompts.messageAnswers.clear();
+    prompts.pathAnswers.clear();
 }
 
 // No message came up (a save question above all); the record is cleared.
