@@ -50,6 +50,12 @@ void DatabaseListDialog::BindList(DatabaseListForm& form, PickKind kind, std::sp
     connect(list, &QListWidget::itemDoubleClicked, this, [this, listId] { Command(listId); });
     headedList_->SizeAsTemplate(size.width, size.height);
     Bind(form, slot_);
+    // The list takes the keyboard, so that a name typed at once finds the
+    // line of that name. Left to the dialog, the focus would go to the
+    // default button (Pick, or OK), which the first blank of a name like
+    // "Maris Otter" would press.
+    list->SetFindColumn(PickNameColumn(kind));
+    list->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kettrel

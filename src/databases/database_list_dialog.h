@@ -3,8 +3,9 @@
 // form (database_list_form.h): the template's list box under its heading
 // buttons (list_headings.h) with the database's tab stops, the malt and hop
 // headings in the present units, the list colours, a double-click on a line
-// routed to the form as a click on the list, the size of the template and
-// the window's position slot.
+// routed to the form as a click on the list, the keyboard on the list (a
+// name typed finds its record's line, PickNameColumn), the size of the
+// template and the window's position slot.
 
 #include <cstddef>
 #include <memory>

@@ -62,11 +62,6 @@ PickListDialog::PickListDialog(PickKind kind, const WindowContext& context, Pick
 {
     SetUpTemplate(kind, this);
     BindList(form_, kind, PickTabStops(kind), TemplateSizeOf(kind));
-    // The list takes the keyboard, so that a name typed at once finds its
-    // line. Left to the dialog, the focus would go to the default Pick
-    // button, where the first blank of a name like "Maris Otter" picks the
-    // line selected at opening.
-    FindControl(this, form_.ListId())->setFocus(Qt::OtherFocusReason);
 }
 
 PickListDialog::~PickListDialog() = default;

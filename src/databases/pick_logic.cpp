@@ -115,6 +115,11 @@ std::span<const int> PickTabStops(PickKind kind)
     return {};
 }
 
+int PickNameColumn(PickKind kind)
+{
+    return kind == PickKind::Yeast || kind == PickKind::Style ? 2 : 0;
+}
+
 std::span<const PickHeading> PickHeadings(PickKind kind)
 {
     switch (kind) {

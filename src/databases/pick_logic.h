@@ -87,6 +87,11 @@ inline constexpr int kStylePickBjcpId = 1200;
 int PickListId(PickKind kind);
 // The list's tab stops in dialog units.
 std::span<const int> PickTabStops(PickKind kind);
+// The column of a list line (pick or maintenance) that holds the record's
+// name, by which a name typed into the list finds its line: the first, but
+// the third of a yeast (after its lab and number) and of a style (after its
+// number and category).
+int PickNameColumn(PickKind kind);
 
 // A heading button over a sortable column and the column it sorts.
 struct PickHeading {

@@ -162,11 +162,11 @@ float RatioFromWater(float waterQt, float grainLb)
     return FiniteOrZero(waterQt / grainLb);
 }
 
-float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt, bool usFluid)
+float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt)
 {
     if (RatioFromWater(waterQt, grainLb) == ratio)
         return waterQt;
-    return usFluid ? WaterFromRatio(grainLb, ratio) : WaterFromRatioMetricSetup(grainLb, ratio);
+    return WaterFromRatio(grainLb, ratio);
 }
 
 float LitresPerKgFromWater(float waterQt, float grainLb)

@@ -61,9 +61,9 @@ float MashVolume(float grainLb, float waterQt, const LiveSettings& live);
 
 // Water for a ratio in quarts per pound, US units.
 float WaterFromRatio(float grainLb, float ratio);
-// The same as a schedule set up with metric units derives it (the ratio still
-// in quarts per pound): its factors do not cancel, giving about 1.0012 x the
-// US figure, and stored schedules rely on that.
+// The same as the mash designer sets a schedule up with metric units (the
+// ratio still in quarts per pound): its factors do not cancel, giving about
+// 1.0012 x the US figure.
 float WaterFromRatioMetricSetup(float grainLb, float ratio);
 // Water for a ratio typed in litres per kilogram.
 float WaterFromLitresPerKg(float grainLb, float litresPerKg);
@@ -71,10 +71,12 @@ float WaterFromLitresPerKg(float grainLb, float litresPerKg);
 float RatioFromWater(float waterQt, float grainLb);
 // The dough-in water a mash window opens with for a remembered ratio in
 // quarts per pound: the water the schedule holds when the ratio is that
-// water's own (RatioFromWater gives it back), since the metric set-up rule
-// would not return the same water and each opening left with OK would add
-// to it; otherwise the water the ratio gives by the rule of the fluid units.
-float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt, bool usFluid);
+// water's own (RatioFromWater gives it back; grain x ratio may round off
+// it); otherwise grain x ratio in every unit system. The ratio is quarts per
+// pound whatever the window shows, and no file keeps it: the metric set-up
+// rule's 1.0012 would add to the water at each opening after the grain
+// changed, with nothing to take it back.
+float WaterFromRatioAtOpening(float grainLb, float ratio, float waterQt);
 // Litres per kilogram; 0 unless the grain is above 0.
 float LitresPerKgFromWater(float waterQt, float grainLb);
 

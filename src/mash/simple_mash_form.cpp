@@ -166,7 +166,7 @@ FormUpdate SimpleMashForm::Open()
     if (!(recipe_.mash.doughInWater > 0.0f))
         ratio = live.mashWaterPerGrain;
     if (ratio > 0.0f)
-        recipe_.mash.doughInWater = WaterFromRatioAtOpening(grain_, ratio, recipe_.mash.doughInWater, Us(live));
+        recipe_.mash.doughInWater = WaterFromRatioAtOpening(grain_, ratio, recipe_.mash.doughInWater);
     else
         ratio = RatioFromWater(recipe_.mash.doughInWater, grain_);
     water_ = recipe_.mash.doughInWater;

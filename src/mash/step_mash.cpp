@@ -175,7 +175,7 @@ void DeriveRecipeMashWater(CurrentRecipe& recipe, float& ratio, const LiveSettin
     } else if (!(ratio > 0.0f)) {
         return;  // not a number: nothing to derive from
     }
-    mash.doughInWater = WaterFromRatioAtOpening(grain, ratio, mash.doughInWater, live.usFluidUnits != 0);
+    mash.doughInWater = WaterFromRatioAtOpening(grain, ratio, mash.doughInWater);
     mash.doughInGallons = mash.doughInWater / 4;
 }
 

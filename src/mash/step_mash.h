@@ -33,8 +33,8 @@ struct SettingsBlock;
 // temperature or thermal mass not above 0 takes the setting. With a ratio
 // (quarts per pound, CurrentRecipe.mashWaterRatio) not above 0, existing
 // grain and water give the ratio; otherwise the default ratio is taken.
-// The water then follows the ratio (by the metric set-up rule with metric
-// fluid units) unless the ratio is the water's own, which keeps the water
+// The water then follows the ratio (grain x ratio, in every unit system)
+// unless the ratio is the water's own, which keeps the water
 // (WaterFromRatioAtOpening); the gallons follow the water.
 void DeriveRecipeMashWater(CurrentRecipe& recipe, float& ratio, const LiveSettings& live, const SettingsBlock& block);
 

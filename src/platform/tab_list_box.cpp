@@ -245,4 +245,37 @@ int TabListBox::FindExact(std::string_view text, int after) const
     return -1;
 }
 
+void TabListBox::keyboardSearch(const QString& search)
+{
+    if (findColumn_ < 0) {
+        QListWidget::keyboardSearch(search);
+        return;
+    }
+    const int n = count();
+    const int current = currentRow();
+    // A pause ends a name: the next letter starts another, looked for after
+    // the line found, so that one letter typed again steps through the
+    // lines it begins; a name typed on may still be that line's.
+    const bool fresh = search.isEmpty() || !lastTyped_.isValid() ||
+                       lastTyped_.elapsed() > QApplication::keyboardInputInterval();
+    lastTyped_.start();
+    typed_ = fresh ? search : typed_ + search;
+    if (typed_.isEmpty() || n == 0)
+        return;
+    const int first = current < 0 ? 0 : (fresh ? current + 1 : current);
+    for (int k = 0; k < n; ++k) {
+        const int i = (first + k) % n;
+        const QString piece = item(i)->text().section(QLatin1Char('\t'), findColumn_, findColumn_);
+        if (piece.startsWith(typed_, Qt::CaseInsensitive)) {
+            setCurrentRow(i);
+            scrollToItem(item(i));
+            return;
+        }
+    }
+    // Nothing is named so: no line stays picked.
+    clearSelection();
+    setCurrentRow(-1);
+    Q_EMIT lineSelected(-1);
+}
+
 }  // namespace kettrel

@@ -11,6 +11,7 @@
 // In a template: class kettrel::TabListBox (header platform/tab_list_box.h,
 // extends QListWidget).
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QString>
 
@@ -72,6 +73,15 @@ public:
     // from the top) whose whole text equals `text` ignoring case; -1 when none.
     int FindExact(std::string_view text, int after = -1) const;
 
+    // Letters typed in quick succession find the line whose piece in
+    // `column` (counted from 0) begins with them, ignoring case; when no
+    // line's does, no line stays selected, so that Enter picks nothing the
+    // text does not name. -1, as a list starts: the letters find a line by
+    // its whole text, the selection staying where it was when none begins
+    // with them.
+    void SetFindColumn(int column) { findColumn_ = column; }
+    void keyboardSearch(const QString& search) override;
+
 Q_SIGNALS:
     // New tab stops: the columns moved.
     void tabStopsChanged();
@@ -86,6 +96,9 @@ private:
 
     std::vector<int> tabStops_;
     bool selecting_ = false;
+    int findColumn_ = -1;
+    QString typed_;
+    QElapsedTimer lastTyped_;
 };
 
 }  // namespace kettrel

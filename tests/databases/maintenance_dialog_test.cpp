@@ -398,6 +398,49 @@ TEST_F(MaintenanceDialogTest, StyleSetButtonsSwitchTheListHeadingAndTitle)
     EXPECT_EQ(dialog->Result(), 0);
 }
 
+// A name typed as a database window opens finds the line of that name, as
+// in the picks, and its blanks never press OK: Delete then asks about that
+// record. A name no record has leaves no line selected, and Delete asks
+// nothing.
+TEST_F(MaintenanceDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
+{
+    WriteNamedDatabases(folder, state.waterProfiles);
+    const auto deleteButton = [](MaintenanceKind kind) {
+        switch (kind) {
+        case MaintenanceKind::Malt: return kMaltDelete;
+        case MaintenanceKind::Hop: return 3206;
+        case MaintenanceKind::Yeast: return 5004;
+        case MaintenanceKind::WaterProfile: return 1906;
+        case MaintenanceKind::Extra: return 5151;
+        case MaintenanceKind::Style: return 6005;
+        }
+        return 0;
+    };
+    for (const TypedName& c : kTypedNames) {
+        SCOPED_TRACE(c.typed);
+        auto dialog = Open(c.kind);
+        TabListBox* list = ListOf(*dialog, PickListId(c.kind));
+        QWidget* keyboard = dialog->focusWidget();
+        ASSERT_EQ(keyboard, list);
+        QTest::keyClicks(keyboard, QString::fromLatin1(c.typed));
+        ASSERT_TRUE(dialog->isVisible()) << "a blank pressed OK";
+        EXPECT_EQ(list->Selected() >= 0, *c.record != '\0') << list->Line(list->Selected());
+
+        prompts.messages.clear();
+        prompts.messageAnswers = {MessageAnswer::No};
+        Click(dialog.get(), deleteButton(c.kind));
+        if (*c.record == '\0') {
+            EXPECT_TRUE(prompts.messages.empty());
+        } else {
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_NE(prompts.messages[0].text.find("\n" + std::string(c.record) + "\n\nentry?"), std::string::npos)
+                << prompts.messages[0].text;
+        }
+        Click(dialog.get(), 1);
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
 TEST_F(MaintenanceDialogTest, EntryFunctionsRunTheDialogModally)
 {
     PutMalts();

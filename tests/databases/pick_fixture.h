@@ -13,6 +13,7 @@
 #include "base/file_io.h"
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
+#include "databases/pick_logic.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::testing {
@@ -88,6 +89,67 @@ void WriteTable(const std::string& path, const std::vector<Record>& records)
 {
     ASSERT_TRUE(WriteDatabaseFile(path, *TableOf(records)));
 }
+
+// The six databases with names a brewer types into a list. Listed as a list
+// opens (by the first column: the name, a yeast's lab, a style's number),
+// the line first selected is not the one a name finds; a yeast's lab begins
+// as another yeast's name, a style's number holds no name, and names share
+// their starts. The water profiles are loaded into the live table too.
+inline void WriteNamedDatabases(const TempFolder& folder, WaterProfileDatabase& waterProfiles)
+{
+    WriteTable(folder.File(kMaltDatabaseFileName),
+               std::vector<MaltRecord>{PickMalt("2-Row Brewers Malt", "US", kMaltTypeGrain, 1.037f, 2, 10),
+                                       PickMalt("Maris Light", "UK", kMaltTypeGrain, 1.038f, 3, 0),
+                                       PickMalt("Maris Otter", "UK", kMaltTypeGrain, 1.038f, 3, 0),
+                                       PickMalt("Munich", "DE", kMaltTypeGrain, 1.037f, 9, 0)});
+    WriteTable(folder.File(kHopDatabaseFileName),
+               std::vector<HopRecord>{PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
+                                      PickHop("East Kent Fuggle", "UK", 4.5f, kHopFormWhole, 0),
+                                      PickHop("East Kent Goldings", "UK", 5.0f, kHopFormWhole, 0)});
+    WriteTable(folder.File(kYeastDatabaseFileName),
+               std::vector<YeastRecord>{PickYeast("Lallemand", "71B", "Narbonne", kYeastTypeWine, 0),
+                                        PickYeast("White Labs", "WLP001", "California Ale", kYeastTypeAle, 0),
+                                        PickYeast("Wyeast", "1968", "London ESB Ale", kYeastTypeAle, 0),
+                                        PickYeast("Wyeast", "1318", "London Ale III", kYeastTypeAle, 0)});
+    WriteTable(folder.File(kWaterProfileDatabaseFileName),
+               std::vector<WaterProfileRecord>{PickWater("Burton Light", 100, 200), PickWater("Burton on Trent", 295, 725),
+                                               PickWater("Dublin", 118, 54)});
+    LoadWaterProfileDatabase(waterProfiles, folder.Path() + "/");
+    WriteTable(folder.File(kExtraDatabaseFileName),
+               std::vector<ExtraRecord>{PickExtra("Irish Coffee", kExtraTypeCoffee, 0),
+                                        PickExtra("Irish Moss", kExtraTypeFining, 0),
+                                        PickExtra("Orange Peel", kExtraTypeSpice, 0)});
+    WriteTable(folder.File(kAhaStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(1, "a", "Light Lager", "Lite American Lager"),
+                                        PickStyle(10, "a", "American Ale", "American Pale Ale"),
+                                        PickStyle(10, "b", "American Ale", "American Amber Ale"),
+                                        PickStyle(19, "c", "Strong Ale", "English-Style Barley Wine")});
+}
+
+// A name typed into a list of WriteNamedDatabases as the list opens, and the
+// record whose line it leaves selected (its name; empty: no line).
+struct TypedName {
+    PickKind kind;
+    const char* typed;
+    const char* record;
+};
+inline constexpr TypedName kTypedNames[] = {
+    {PickKind::Malt, "Maris Otter", "Maris Otter"},
+    {PickKind::Malt, "maris light", "Maris Light"},
+    {PickKind::Malt, "Vienna", ""},
+    {PickKind::Hop, "East Kent Goldings", "East Kent Goldings"},
+    {PickKind::Hop, "Nugget", ""},
+    {PickKind::Yeast, "London Ale III", "London Ale III"},
+    {PickKind::Yeast, "London E", "London ESB Ale"},
+    {PickKind::Yeast, "Wyeast", ""},  // a lab, not a yeast
+    {PickKind::WaterProfile, "Burton on Trent", "Burton on Trent"},
+    {PickKind::WaterProfile, "Burton on Thames", ""},
+    {PickKind::Extra, "Irish Moss", "Irish Moss"},
+    {PickKind::Extra, "Lemon Peel", ""},
+    {PickKind::Style, "American Pale Ale", "American Pale Ale"},
+    {PickKind::Style, "10-a", ""},  // a number, not a style
+    {PickKind::Style, "Strong Ale", ""},  // a category
+};
 
 // Damages a database file as a cut copy does: its count stays, and only the
 // first `records` records of `recordSize` bytes remain.

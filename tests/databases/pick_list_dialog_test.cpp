@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "base/help.h"
@@ -380,64 +381,39 @@ TEST_F(PickDialogTest, TheStyleTypeShowsWholeInItsColumn)
 }
 
 // A brewer types the name they want as soon as a pick opens. The list has
-// the keyboard: the letters find the line, the blanks in the name pick
-// nothing, and Enter then picks the line found. (Style lines start with the
-// style number, which holds no blank: a blank typed after it is tried.)
-TEST_F(PickDialogTest, ANameTypedAtOnceFindsItsLineAndItsBlanksPickNothing)
+// the keyboard: the letters find the line of that name (a yeast's, not its
+// lab's; a style's, not its number's), the blanks in the name pick nothing,
+// and Enter then picks the record found. A name no record has leaves no
+// line selected, and Enter picks nothing (the hop pick stays open for
+// Cancel).
+TEST_F(PickDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
 {
-    WriteTable(folder.File(kMaltDatabaseFileName),
-               std::vector<MaltRecord>{PickMalt("2-Row Brewers Malt", "US", kMaltTypeGrain, 1.037f, 2, 10),
-                                       PickMalt("Maris Light", "UK", kMaltTypeGrain, 1.038f, 3, 0),
-                                       PickMalt("Maris Otter", "UK", kMaltTypeGrain, 1.038f, 3, 0),
-                                       PickMalt("Munich", "DE", kMaltTypeGrain, 1.037f, 9, 0)});
-    WriteTable(folder.File(kHopDatabaseFileName),
-               std::vector<HopRecord>{PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
-                                      PickHop("East Kent Fuggle", "UK", 4.5f, kHopFormWhole, 0),
-                                      PickHop("East Kent Goldings", "UK", 5.0f, kHopFormWhole, 0)});
-    WriteTable(folder.File(kYeastDatabaseFileName),
-               std::vector<YeastRecord>{PickYeast("Fermentis", "S-04", "English Ale", kYeastTypeAle, 0),
-                                        PickYeast("White Bear", "B1", "Bear Ale", kYeastTypeAle, 0),
-                                        PickYeast("White Labs", "WLP001", "California Ale", kYeastTypeAle, 0)});
-    WriteTable(folder.File(kWaterProfileDatabaseFileName),
-               std::vector<WaterProfileRecord>{PickWater("Burton Light", 100, 200), PickWater("Burton on Trent", 295, 725),
-                                               PickWater("Dublin", 118, 54)});
-    LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
-    WriteTable(folder.File(kExtraDatabaseFileName),
-               std::vector<ExtraRecord>{PickExtra("Irish Coffee", kExtraTypeCoffee, 0),
-                                        PickExtra("Irish Moss", kExtraTypeFining, 0),
-                                        PickExtra("Orange Peel", kExtraTypeSpice, 0)});
-    WriteTable(folder.File(kAhaStyleDatabaseFileName),
-               std::vector<StyleRecord>{PickStyle(1, "a", "Light Lager", "Lite American Lager"),
-                                        PickStyle(10, "a", "American Ale", "American Pale Ale"),
-                                        PickStyle(10, "b", "American Ale", "American Amber Ale")});
-
+    WriteNamedDatabases(folder, state.waterProfiles);
     const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
-    struct Case {
-        const char* what;
-        int listId;
-        const char* typed;
-        const char* found;  // the first field of the line found
-        std::function<std::string()> pick;
+    const auto name = [](const auto& record) -> std::string {
+        if (!record)
+            return "";
+        if constexpr (std::is_same_v<std::decay_t<decltype(*record)>, StyleRecord>)
+            return std::string(TextOf(record->styleName));
+        else
+            return std::string(TextOf(record->name));
     };
-    const Case cases[] = {
-        {"malt", 3507, "Maris Otter", "Maris Otter",
-         [&] { return std::string(TextOf(PickMalt(context, PickOpener::Recipe).value().name)); }},
-        {"hop", 3202, "East Kent Goldings", "East Kent Goldings",
-         [&] { return std::string(TextOf(PickHop(context, PickOpener::Recipe).value().name)); }},
-        {"yeast", 5007, "White Labs", "White Labs",
-         [&] { return std::string(TextOf(PickYeast(context, PickOpener::Recipe).value().lab)); }},
-        {"water", 1900, "Burton on Trent", "Burton on Trent",
-         [&] { return std::string(TextOf(PickWaterProfile(context, PickOpener::Other).value().name)); }},
-        {"extra", 5153, "Irish Moss", "Irish Moss",
-         [&] { return std::string(TextOf(PickExtra(context, PickOpener::Recipe).value().name)); }},
-        {"style", 6000, "10-b ", "10-b",
-         [&] { return std::string(TextOf(PickStyle(context, PickOpener::Recipe).value().styleName)); }},
+    const auto picked = [&](PickKind kind) -> std::string {
+        switch (kind) {
+        case PickKind::Malt: return name(kettrel::PickMalt(context, PickOpener::Recipe));
+        case PickKind::Hop: return name(kettrel::PickHop(context, PickOpener::Recipe));
+        case PickKind::Yeast: return name(kettrel::PickYeast(context, PickOpener::Recipe));
+        case PickKind::WaterProfile: return name(kettrel::PickWaterProfile(context, PickOpener::Other));
+        case PickKind::Extra: return name(kettrel::PickExtra(context, PickOpener::Recipe));
+        case PickKind::Style: return name(kettrel::PickStyle(context, PickOpener::Recipe));
+        }
+        return "?";
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const TypedName& c : kTypedNames) {
+        SCOPED_TRACE(c.typed);
         bool stayedOpen = false;
         ExpectModal([&](QWidget* dialog) {
-            auto* list = FindControl<TabListBox>(dialog, c.listId);
+            auto* list = FindControl<TabListBox>(dialog, PickListId(c.kind));
             QWidget* keyboard = dialog->focusWidget();
             EXPECT_EQ(keyboard, list);
             if (keyboard == nullptr) {
@@ -446,14 +422,14 @@ TEST_F(PickDialogTest, ANameTypedAtOnceFindsItsLineAndItsBlanksPickNothing)
             }
             QTest::keyClicks(keyboard, QString::fromLatin1(c.typed));
             stayedOpen = dialog->isVisible();
-            const std::string line = list->Line(list->Selected());
-            EXPECT_EQ(line.substr(0, line.find('\t')), c.found);
+            EXPECT_EQ(list->Selected() >= 0, *c.record != '\0') << list->Line(list->Selected());
             if (dialog->isVisible())
                 QTest::keyClick(keyboard, Qt::Key_Return);
+            if (dialog->isVisible())
+                Click(dialog, 2);
         });
-        const std::string picked = c.pick();
+        EXPECT_EQ(picked(c.kind), c.record);
         EXPECT_TRUE(stayedOpen) << "a blank picked";
-        EXPECT_EQ(picked, c.what == std::string("style") ? "American Amber Ale" : c.found);
     }
 }
 

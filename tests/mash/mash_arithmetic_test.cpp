@@ -169,6 +169,29 @@ TEST(MashWaterAndRatio, DerivedFromEachOther)
     EXPECT_EQ(LitresPerKgFromWater(3e38f, 1e-45f), 0.0f);
 }
 
+// The water a mash window opens with for a remembered ratio: the schedule's
+// own when the ratio is its own, even where grain x ratio rounds off it;
+// else grain x ratio exactly, in every unit system, even for a water only a
+// little off the ratio's.
+TEST(MashWaterAndRatio, TheWaterAtOpeningFollowsTheRatioAsUsQuartsDo)
+{
+    struct Case {
+        const char* what;
+        float grain, ratio, water, opened;
+    };
+    const Case cases[] = {
+        {"the ratio is the water's own", 10.0f, 1.25f, 12.5f, 12.5f},
+        {"the water's own ratio, which grain x ratio rounds off", 11.0f, RatioFromWater(13.0f, 11.0f), 13.0f, 13.0f},
+        {"the grain raised", 12.0f, 1.25f, 12.5f, 15.0f},
+        {"a water close to the ratio's", 10.4f, 1.25f, 12.5f, 13.0f},
+        {"the grain lowered, close too", 9.6f, 1.25f, 12.5f, 12.0f},
+        {"no water yet", 10.0f, 1.0f, 0.0f, 10.0f},
+        {"no grain", 0.0f, 1.25f, 12.5f, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaterFromRatioAtOpening(c.grain, c.ratio, c.water), c.opened) << c.what;
+}
+
 TEST(MashTemperatures, CelsiusEntryAndDisplay)
 {
     struct Entry {

@@ -470,7 +470,8 @@ TEST(DeriveRecipeMashWater, RepairsThenDerivesWaterOrRatio)
         {"no ratio, no grain: the default ratio", 1, 0.0f, 12.5f, 0.0f, 1.0f, 0.0f},
         {"no ratio, no water: the default ratio", 1, 10.0f, 0.0f, -1.0f, 1.0f, 10.0f},
         {"a ratio gives the water", 1, 10.0f, 12.5f, 1.5f, 1.5f, 15.0f},
-        {"metric set-up", 0, 10.0f, 12.5f, 1.0f, 1.0f, WaterFromRatioMetricSetup(10.0f, 1.0f)},
+        {"metric units: the same water", 0, 10.0f, 12.5f, 1.0f, 1.0f, 10.0f},
+        {"metric units, the water's own ratio", 0, 12.0f, 15.0f, 1.25f, 1.25f, 15.0f},
     };
     for (const Case& c : cases) {
         CurrentRecipe r;

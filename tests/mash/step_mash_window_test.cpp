@@ -216,14 +216,14 @@ protected:
     }
 
     // The step editor of a document window: opened by its "Mash Schedule"
-    // button, left with OK.
-    void OpenAndOkTheEditor(QWidget* document, int mashSchedule, const char* title)
+    // button on `quarts` of dough-in water, left with OK.
+    void OpenAndOkTheEditor(QWidget* document, int mashSchedule, const char* title, const char* quarts = "12.50")
     {
         Click(document, mashSchedule);
         const std::vector<QWidget*> editors = VisibleWindowsTitled(title);
         ASSERT_EQ(editors.size(), 1u);
         QPointer<QWidget> editor = editors[0];
-        EXPECT_EQ(ControlText(editor, S::WaterQuarts), "12.50");
+        EXPECT_EQ(ControlText(editor, S::WaterQuarts), quarts);
         Click(editor, S::Ok);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(editor.isNull() || !editor->isVisible());
@@ -272,6 +272,45 @@ TEST_P(MashWindowOkTest, TheSessionsStepEditorLeavesTheSessionAsItWas)
     ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(*recipe, CurrentSession{})));
     OkRoundsKeepTheFile(kCmdOpenSession, path, SessionForm::Ctrl::MashSchedule, SessionForm::Ctrl::Save,
                         StepMashForm::kSessionTitle);
+}
+
+// The grain raised from 10 to 12 lb with the step editor closed, the editor
+// opened and left with OK, the grain brought back and the editor opened
+// again: the water follows the ratio as US quarts give it, whatever the
+// units shown (15.00, then 12.50, not 1.0012 x more at each opening), and
+// the file saved at the end is the one saved before.
+TEST_P(MashWindowOkTest, AGrainChangeAndBackLeavesTheRecipeAsItWas)
+{
+    const std::string path = folder.File("Pale Ale.rec");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeRecipeFile(*recipe)));
+    QPointer<QWidget> document = OpenDocumentFile(*window, kCmdOpenRecipe, path);
+    ASSERT_FALSE(document.isNull());
+    Click(document, RecipeForm::Ctrl::Save);
+    const std::vector<uint8_t> first = Bytes(path);
+    ASSERT_FALSE(first.empty());
+    state.liveSettings.grainIncrement = 1.0f;  // pounds, in every unit system
+
+    struct Change {
+        int button;
+        float grain;
+        const char* quarts;
+        float water;
+    };
+    const Change changes[] = {{RecipeForm::Ctrl::GrainMore, 12.0f, "15.00", 15.0f},
+                              {RecipeForm::Ctrl::GrainLess, 10.0f, "12.50", 12.5f}};
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.quarts);
+        Click(document, change.button);
+        Click(document, change.button);
+        ASSERT_EQ(state.recipe.grains[0].weight, change.grain);
+        OpenAndOkTheEditor(document, RecipeForm::Ctrl::MashSchedule, StepMashForm::kRecipeTitle, change.quarts);
+        EXPECT_EQ(state.recipe.mash.doughInWater, change.water);
+    }
+    Click(document, RecipeForm::Ctrl::Save);
+    EXPECT_TRUE(Bytes(path) == first);
+    document->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(document.isNull());
 }
 
 // The designer starts empty each time; saved at once, and with a schedule
