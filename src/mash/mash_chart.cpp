@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/word_wrap.h"
 #include "model/settings.h"
 #include "output/offscreen_surface.h"
 
@@ -73,6 +74,49 @@ std::string_view ChartTextCutAt(Canvas& canvas, std::string_view text, int64_t w
             over = mid;
     }
     return text.substr(0, fits);
+}
+
+void DrawPrintedChartTitle(Canvas& canvas, const CanvasFont& font, std::string_view title, int32_t x, int32_t y,
+                           int64_t right, int64_t bottom)
+{
+    const int64_t width = right - x;
+    // The lines of the title in a font `height` high, a unit apart, and
+    // whether they end above `bottom`.
+    auto layOut = [&](int32_t height, std::vector<std::string_view>& lines) {
+        CanvasFont f = font;
+        f.height = height;
+        canvas.SetFont(f);
+        lines = WrapAtBlanks(title, [&](std::string_view line) { return canvas.TextWidth(line) <= width; });
+        const int64_t needed = static_cast<int64_t>(lines.size()) * (int64_t{height} + 1) - 1;
+        const bool everyWordFits = std::all_of(lines.begin(), lines.end(), [&](std::string_view line) {
+            return canvas.TextWidth(line) <= width;
+        });
+        return everyWordFits && int64_t{y} + needed <= bottom;
+    };
+    std::vector<std::string_view> lines;
+    // The largest font, up to the page's own, whose lines fit; the search
+    // starts from the font itself, which a short title always fits.
+    int32_t height = std::max(1, font.height);
+    if (!layOut(height, lines)) {
+        int32_t low = 0;
+        while (height - low > 1) {
+            const int32_t mid = low + (height - low) / 2;
+            if (mid > 0 && layOut(mid, lines))
+                low = mid;
+            else
+                height = mid;
+        }
+        // The largest that fits; where none does (a chart shrunk to
+        // nothing), the smallest, its lines cut.
+        height = std::max(1, low);
+        layOut(height, lines);
+    }
+    int64_t lineY = y;
+    for (const std::string_view line : lines) {
+        canvas.Text(x, static_cast<int32_t>(lineY), ChartTextCutAt(canvas, line, width));
+        lineY += int64_t{height} + 1;
+    }
+    canvas.SetFont(font);
 }
 
 float MashPrintLegendRowStep(const MashChartView& view, float ys)
@@ -192,7 +236,14 @@ void DrawMashTempAxis(Canvas& canvas, const MashChartView& view, float xs, float
     canvas.SetPen(Pen{PenStyle::Solid, 1, 0});
     canvas.SetFont(style.labelFont);
     const int32_t titleX = ChartCoord(titles.titleX);
-    canvas.Text(titleX, ChartCoord(titles.titleY), ChartTextCutAt(canvas, titles.title, int64_t{right} - titleX));
+    if (printer) {
+        // Above the top temperature label, which stands 7 units over the plot.
+        const int64_t titleRight = std::max<int64_t>(right, style.pageRight);
+        DrawPrintedChartTitle(canvas, style.labelFont, titles.title, titleX, ChartCoord(titles.titleY), titleRight,
+                              ChartCoord(s.plotTop - 7.0f * ys));
+    } else {
+        canvas.Text(titleX, ChartCoord(titles.titleY), ChartTextCutAt(canvas, titles.title, int64_t{right} - titleX));
+    }
 
     canvas.SetFont(style.titleFont);
     canvas.Text(left + ChartCoord(115.0f * xs), ChartCoord(bottom + (printer ? 30.0f : 20.0f) * ys),

@@ -130,6 +130,12 @@ int64_t ChartLabelStride(double spacing, double needed);
 // The longest head of the text that is no wider than `width`: a name read
 // from a file may be far wider than the room it is printed in.
 std::string_view ChartTextCutAt(Canvas& canvas, std::string_view text, int64_t width);
+// A chart's title on paper at (x, y), whole: broken between words over as
+// many lines as it needs to end before `right`, in `font` or, where those
+// lines would reach down to `bottom`, in the largest smaller font whose
+// lines end above it. Leaves `font` selected.
+void DrawPrintedChartTitle(Canvas& canvas, const CanvasFont& font, std::string_view title, int32_t x, int32_t y,
+                           int64_t right, int64_t bottom);
 
 // The distance between two rows of a legend on paper: 18 units of the
 // chart, or where the page's label font is taller (its cell is a little

@@ -280,18 +280,6 @@ void ApplyPageSetup(QPrinter& printer, const PrintPageSetup& setup)
     printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-PrintPageSetup PageSetupOf(const QPrinter& printer)
-{
-    const QPageLayout layout = printer.pageLayout();
-    PrintPageSetup setup;
-    setup.paper = layout.pageSize().key().toStdString();
-    const QSize points = layout.pageSize().sizePoints();
-    setup.widthPoints = points.width();
-    setup.heightPoints = points.height();
-    setup.landscape = layout.orientation() == QPageLayout::Landscape;
-    return setup;
-}
-
 std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

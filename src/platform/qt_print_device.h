@@ -108,8 +108,7 @@ private:
 // The paper a brewer in this locale prints on, upright: Letter in the
 // United States and Canada, A4 elsewhere.
 PrintPageSetup LocalePageSetup(const QLocale& locale);
-// A page set-up onto a printer, and a printer's back into one.
+// A page set-up onto a printer.
 void ApplyPageSetup(QPrinter& printer, const PrintPageSetup& setup);
-PrintPageSetup PageSetupOf(const QPrinter& printer);
 
 }  // namespace kettrel

@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrinter>
+#include <QPageSize>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/qt_print_device.h"
@@ -233,16 +239,53 @@ std::optional<uint32_t> QtPrompts::ChooseColour(uint32_t initial)
 
 std::optional<PrintPageSetup> QtPrompts::ChoosePageSetup(const PrintPageSetup& initial)
 {
+    // Paper and orientation only: the printouts lay themselves out on the
+    // printable area of the sheet, with margins of their own.
+    static constexpr std::array kPapers = {QPageSize::Letter, QPageSize::Legal, QPageSize::Executive,
+                                           QPageSize::Tabloid, QPageSize::A3,    QPageSize::A4,
+                                           QPageSize::A5,      QPageSize::B5};
     QWidget* owner = Owner();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    ApplyPageSetup(printer, initial);
-    QPageSetupDialog dialog(&printer, owner);
+    QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("Page Setup"));
+    auto* paper = new QComboBox(&dialog);
+    paper->setObjectName(QStringLiteral("paper"));
+    for (const QPageSize::PageSizeId id : kPapers)
+        paper->addItem(QPageSize::name(id), QPageSize::key(id));
+    const QString initialPaper = QString::fromStdString(initial.paper);
+    int current = paper->findData(initialPaper);
+    if (current < 0 && !initialPaper.isEmpty()) {
+        // A paper chosen from elsewhere stays on offer.
+        paper->addItem(initialPaper, initialPaper);
+        current = paper->count() - 1;
+    }
+    paper->setCurrentIndex(std::max(current, 0));
+    auto* portrait = new QRadioButton(QStringLiteral("Portrait"), &dialog);
+    portrait->setObjectName(QStringLiteral("portrait"));
+    auto* landscape = new QRadioButton(QStringLiteral("Landscape"), &dialog);
+    landscape->setObjectName(QStringLiteral("landscape"));
+    (initial.landscape ? landscape : portrait)->setChecked(true);
+    auto* orientation = new QHBoxLayout;
+    orientation->addWidget(portrait);
+    orientation->addWidget(landscape);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("Paper:"), paper);
+    form->addRow(QStringLiteral("Orientation:"), orientation);
+    form->addRow(buttons);
     ShowModal(dialog, owner);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return PageSetupOf(printer);
+    PrintPageSetup chosen = initial;
+    chosen.landscape = landscape->isChecked();
+    if (paper->currentIndex() < static_cast<int>(kPapers.size())) {
+        const QPageSize size(kPapers[static_cast<std::size_t>(paper->currentIndex())]);
+        chosen.paper = size.key().toStdString();
+        chosen.widthPoints = size.sizePoints().width();
+        chosen.heightPoints = size.sizePoints().height();
+    }
+    return chosen;
 }
 
 void QtPrompts::RequestQuit()

@@ -95,8 +95,9 @@ void DrawPrintedLabels(Canvas& canvas, const HopAgeingChart& c, float sx, float 
 {
     const ChartLayout& l = c.layout;
     canvas.SetFont(fonts.upright);
+    const int32_t labelStep = HopChartAlphaLabelStep(c.alphaMax, l.plotHeight, fonts.upright.height);
     ForEachAlphaLine(c, [&](int32_t a) {
-        if (HopChartAlphaLabelled(c.alphaMax, a))
+        if (a % labelStep == 0)
             canvas.Text(Coord(l.plotLeft - 30.0f * sx), Coord(AlphaY(c, static_cast<float>(a)) - 4.0f * sy),
                         Format("%d", a));
     });
@@ -147,9 +148,24 @@ CanvasSize HopChartSurfaceSize(const ChartLayout& layout)
     return CanvasSize{Coord(layout.plotWidth + 80.0f), Coord(layout.plotHeight + 60.0f)};
 }
 
-bool HopChartAlphaLabelled(float alphaMax, int32_t alpha)
+int32_t HopChartAlphaLabelStep(float alphaMax, float plotHeight, int32_t labelHeight)
 {
-    return alphaMax < 18.0f || alpha % 2 == 0;
+    // Labels may share the top eighth of their cells, the room a font
+    // keeps above its figures; closer than that they run into each other.
+    const float needed = static_cast<float>(labelHeight) * 7.0f / 8.0f;
+    const float perAlpha = alphaMax > 0.0f ? plotHeight / alphaMax : 0.0f;
+    int32_t figure = alphaMax < 18.0f ? 1 : 2;
+    int32_t decade = 1;
+    // Widened through 5, 10, 20, 50, ...: the labels stay round figures.
+    while (static_cast<float>(figure * decade) * perAlpha < needed && decade < 10000000) {
+        if (figure == 5) {
+            figure = 1;
+            decade *= 10;
+        } else {
+            figure = figure == 1 ? 2 : 5;
+        }
+    }
+    return figure * decade;
 }
 
 int32_t HopChartMonthLabelStep(float monthRange)
@@ -244,8 +260,9 @@ void DrawHopDegradationChartLabels(Canvas& canvas, const HopAgeingChart& c, bool
     canvas.SetPen(Pen{PenStyle::Solid, 1, kHopChartGridColour});
     canvas.SetTextBackground(TextBackground::Transparent);
     canvas.SetFont(kLabelFont);
+    const int32_t labelStep = HopChartAlphaLabelStep(c.alphaMax, l.plotHeight, kLabelFont.height);
     ForEachAlphaLine(c, [&](int32_t a) {
-        if (HopChartAlphaLabelled(c.alphaMax, a))
+        if (a % labelStep == 0)
             canvas.Text(Coord(l.plotLeft - 22.0f), Coord(AlphaY(c, static_cast<float>(a)) - 4.0f), Format("%d", a));
     });
     const float top = AlphaY(c, static_cast<float>(AlphaLines(c)));

@@ -63,8 +63,11 @@ void SetHopChartScreenLayout(HopAgeingChart& chart);
 // The size of the dialog's chart: the plot with room for the labels.
 CanvasSize HopChartSurfaceSize(const ChartLayout& layout);
 
-// Alpha labels on every line below a top of 18, else on even values only.
-bool HopChartAlphaLabelled(float alphaMax, int32_t alpha);
+// Alpha labels go on the multiples of this step: every line below a top of
+// 18, else the even values, and where lines of a high alpha stand closer
+// than a label is high, every 5th, 10th, 20th, ... (`plotHeight` and
+// `labelHeight` in the drawing's units).
+int32_t HopChartAlphaLabelStep(float alphaMax, float plotHeight, int32_t labelHeight);
 // Month labels every month for a range of 12, every 2 for 24, 4 for 36 and
 // 6 for 48 and 60.
 int32_t HopChartMonthLabelStep(float monthRange);

@@ -31,6 +31,10 @@ using PrintStops = std::array<int32_t, 8>;
 // The simple mash's total mash volume line, in the recipe and the session
 // printouts alike.
 inline constexpr PrintStops kSimpleMashVolumeStops = {170, 225, 275, 325, 375, 435, 485, 560};
+// A session's infusion spike: the step, then its amount with the unit (wider
+// than one rest column, up to "10000.00 Qts of"), then the water's
+// temperature; in the session printout and the mash details printout alike.
+inline constexpr PrintStops kSimpleMashSpikeStops = {220, 340};
 
 class RecipePrintedSections {
 public:

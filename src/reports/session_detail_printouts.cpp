@@ -19,6 +19,7 @@
 #include "model/units.h"
 #include "output/print_state.h"
 #include "output/printing.h"
+#include "reports/recipe_printed_sections.h"
 #include "reports/recipe_report_values.h"
 #include "reports/session_report_figures.h"
 #include "session/session_dates.h"
@@ -41,9 +42,11 @@ constexpr Stops kStop210 = {210};
 constexpr Stops kGravityStops = {150, 280};
 constexpr Stops kAlcoholStops = {135, 190, 290, 370};
 constexpr Stops kWaterStops = {120, 230};
+// The water to grain ratio's label is wider than the water lines' labels:
+// its figure stands with the tun and grain temperature figures below it.
+constexpr Stops kRatioStops = {170, 230};
 constexpr Stops kRestStops = {220, 280, 340, 400};
 constexpr Stops kRunningsStops = {180, 280, 340, 400};
-constexpr Stops kSpikeStops = {180, 235, 340, 400};
 
 void Columns(PrintState& print, const Stops& stops, const std::string& text)
 {
@@ -241,7 +244,7 @@ void SpikeBlock(PrintState& print, const SimpleMashInfusionSpikes& spikes,
             continue;
         const float quarts = spikes.spikeQuarts[i];
         const float amount = !us ? QuartsToDisplay(quarts, live) : (pro ? LargeUnitsQtToGal(quarts, live) : quarts);
-        Columns(print, kSpikeStops,
+        Columns(print, kSimpleMashSpikeStops,
                 Format(kAmounts[i][unit], N(amount)) +
                     Format("%d Degree Water Added", ReportDegrees(spikes.spikeTemperatureF[i], live)));
     }
@@ -279,7 +282,7 @@ void MashBlock(PrintState& print, CurrentRecipe& recipe, const SimpleMashSchedul
     PrintLine(print, 1);
     const float ratio = us ? ReportQuotient(quarts, grain)
                            : ReportQuotient(quarts / 4.0f * kReportLitresPerGallon, Kilograms(grain));
-    Columns(print, kWaterStops,
+    Columns(print, kRatioStops,
             Format(us ? "Qts Water Per Lbs Grain:\t%0.2f%s" : "L Water Per kg Grain:\t%0.2f%s", N(ratio), before));
     PrintLine(print, 1);
     if (forSession) {

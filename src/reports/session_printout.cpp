@@ -50,8 +50,6 @@ constexpr PrintStops kLeadInStops = {160, 250};
 constexpr PrintStops kPreBoilStops = {270, 340};
 constexpr PrintStops kPreBoilGravityStops = {270, 340, 400, 450};
 constexpr PrintStops kRestStops = {220, 280, 340};
-// An infusion's amount with its unit is wider than one rest column.
-constexpr PrintStops kSpikeAmountStops = {220, 340};
 constexpr PrintStops kIonStops = {160, 235, 310, 385, 460, 535};
 constexpr PrintStops kSaltStops = {160, 235, 295, 355, 415, 475, 535};
 constexpr PrintStops kAdjustmentStops = {100, 310};
@@ -378,7 +376,7 @@ private:
                 line += Format("%6.2f Qts of\t", N(quarts));
             line += Format("%4d Degree Water Added",
                            ReportDegrees(static_cast<float>(session_.spikes.spikeTemperatureF[i]), live_));
-            Columns(kSpikeAmountStops, 2, line);
+            Columns(kSimpleMashSpikeStops, 2, line);
         }
     }
 

@@ -3,8 +3,10 @@
 // prompts and keyboard commands, all offscreen.
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -483,6 +486,75 @@ TEST_F(WindowLayer, FolderAndColourChoosers)
 
     ExpectModal([](QWidget* dialog) { qobject_cast<QDialog*>(dialog)->reject(); });
     EXPECT_EQ(qtPrompts.ChooseColour(0x00332211), std::nullopt);
+}
+
+// Every message Qt writes to the error output while it lives.
+class QtMessages {
+public:
+    QtMessages() { previous_ = qInstallMessageHandler(&QtMessages::Keep); }
+    ~QtMessages() { qInstallMessageHandler(previous_); }
+    static QStringList& Kept()
+    {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void Keep(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        // The offscreen platform says this of every window it shows.
+        if (type != QtDebugMsg && message != QStringLiteral("This plugin does not support propagateSizeHints()"))
+            Kept().push_back(message);
+    }
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(WindowLayer, PageSetupOffersPaperAndOrientationAndWritesNoWarning)
+{
+    QWidget owner;
+    owner.show();
+    QtPrompts qtPrompts(&owner);
+    QtMessages::Kept().clear();
+    const QtMessages messages;
+
+    // The paper and orientation chosen last; nothing else is on offer (the
+    // printouts keep their own margins).
+    ExpectModal([](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Page Setup"));
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        EXPECT_TRUE(dialog->findChildren<QAbstractSpinBox*>().isEmpty()) << "margins are offered";
+        EXPECT_TRUE(dialog->findChildren<QLineEdit*>().isEmpty()) << "margins are offered";
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paper"));
+        auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        EXPECT_NE(paper, nullptr);
+        EXPECT_NE(landscape, nullptr);
+        if (paper != nullptr && landscape != nullptr) {
+            EXPECT_EQ(paper->currentData().toString(), QStringLiteral("Letter"));
+            EXPECT_FALSE(landscape->isChecked());
+            EXPECT_GE(paper->findData(QStringLiteral("Legal")), 0);
+            paper->setCurrentIndex(paper->findData(QStringLiteral("A4")));
+            QTest::mouseClick(landscape, Qt::LeftButton);
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(qtPrompts.ChoosePageSetup(PrintPageSetup{"Letter", 612, 792, false}),
+              (PrintPageSetup{"A4", 595, 842, true}));
+
+    // A paper the list does not name stays chosen as it was; Escape cancels.
+    const PrintPageSetup own{"Custom.200x300", 200, 300, true};
+    ExpectModal([](QWidget* dialog) {
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paper"));
+        EXPECT_NE(paper, nullptr);
+        if (paper != nullptr) {
+            EXPECT_EQ(paper->currentText(), QStringLiteral("Custom.200x300"));
+        }
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(qtPrompts.ChoosePageSetup(own), own);
+    ExpectModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(qtPrompts.ChoosePageSetup(own), std::nullopt);
+
+    EXPECT_TRUE(QtMessages::Kept().isEmpty()) << QtMessages::Kept().join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(WindowLayer, AQuitRequestEndsTheEventLoopWhenItRuns)

@@ -21,6 +21,7 @@
 #include "output/print_state.h"
 #include "recipe/hop_ageing_chart.h"
 #include "support/kept_image_window.h"
+#include "support/paper_sheets.h"
 #include "support/recording_canvas.h"
 #include "support/recording_print_device.h"
 #include "support/scripted_prompts.h"
@@ -217,6 +218,84 @@ TEST(HopAgeingChart, PrintsOnAPageOfItsOwnWithTheHopsData)
     const auto months = std::find_if(d.begin(), d.end(), [](const RecordedDrawing& t) { return t.text == "Months"; });
     ASSERT_NE(months, d.end());
     EXPECT_EQ(months->points[0].x, 800 + 1280);  // plotLeft + 120 sx
+}
+
+// The alpha labels of a drawing, bottom up: the figures standing where the
+// first text, the label of alpha 0, stands across.
+std::vector<RecordedDrawing> AlphaLabels(const std::vector<RecordedDrawing>& drawings)
+{
+    std::vector<RecordedDrawing> labels;
+    for (const RecordedDrawing& d : drawings) {
+        if (d.op != CanvasOp::Text)
+            continue;
+        if (labels.empty() ? d.text != "0" : d.points[0].x != labels[0].points[0].x)
+            continue;
+        if (d.text.find_first_not_of("0123456789") == std::string::npos)
+            labels.push_back(d);
+    }
+    return labels;
+}
+
+// Where two alpha labels share more of their cells than the top eighth (the
+// room a font keeps above its figures) and the unit the coordinates are cut
+// by, or the axis keeps too few figures to read.
+std::vector<std::string> CrowdedAlphaLabels(const std::vector<RecordedDrawing>& drawings, float alphaMax)
+{
+    const std::vector<RecordedDrawing> labels = AlphaLabels(drawings);
+    std::vector<std::string> faults;
+    if (labels.size() < (alphaMax >= 3.0f ? 3u : 2u))
+        faults.push_back(std::to_string(labels.size()) + " labels");
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        const int32_t height = labels[i].font.height;
+        const int32_t shared = labels[i].points[0].y + height - labels[i - 1].points[0].y;
+        if (shared > height / 8 + 1)
+            faults.push_back(labels[i - 1].text + " and " + labels[i].text + " share " + std::to_string(shared) +
+                             " of " + std::to_string(height));
+    }
+    return faults;
+}
+
+TEST(HopAgeingChart, AlphaLabelsStayApartForEveryAlphaTheFieldTakes)
+{
+    std::vector<float> alphas = {0.5f, 16.9f, 17.0f, 99.99f};
+    for (int alpha = 0; alpha <= 100; ++alpha)
+        alphas.push_back(static_cast<float>(alpha));
+    for (const float alpha : alphas) {
+        SCOPED_TRACE(alpha);
+        const HopAgeingChart chart = Cascade(alpha);
+        for (const bool jpeg : {false, true}) {
+            testing::RecordingCanvas canvas;
+            DrawHopDegradationChartLabels(canvas, chart, jpeg);
+            EXPECT_EQ(CrowdedAlphaLabels(canvas.drawings, chart.alphaMax), std::vector<std::string>{})
+                << (jpeg ? "picture" : "screen");
+        }
+        for (const testing::Paper& paper : testing::Papers()) {
+            PrintState print;
+            testing::RecordingPrinterChooser printers;
+            printers.page = paper.page;
+            ASSERT_TRUE(PrintHopDegradationChart(print, printers, chart));
+            ASSERT_EQ(printers.Pages().size(), 1u);
+            EXPECT_EQ(CrowdedAlphaLabels(printers.Pages()[0].drawings, chart.alphaMax), std::vector<std::string>{})
+                << paper.name;
+        }
+    }
+    // Where the room allows, the lines keep their labels: the screen's
+    // every line below a top of 18 and the even lines above it.
+    for (const auto& [alpha, step] : {std::pair{16.9f, 1}, std::pair{17.0f, 2}, std::pair{30.0f, 2}}) {
+        testing::RecordingCanvas canvas;
+        DrawHopDegradationChartLabels(canvas, Cascade(alpha), false);
+        const std::vector<RecordedDrawing> labels = AlphaLabels(canvas.drawings);
+        ASSERT_GE(labels.size(), 2u) << alpha;
+        EXPECT_EQ(labels[1].text, std::to_string(step)) << alpha;
+    }
+    // High alphas are labelled at round figures: 0, 5, 10, ... on paper.
+    PrintState print;
+    testing::RecordingPrinterChooser printers;
+    ASSERT_TRUE(PrintHopDegradationChart(print, printers, Cascade(60.0f)));
+    const std::vector<RecordedDrawing> labels = AlphaLabels(printers.Pages()[0].drawings);
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(labels[1].text, "5");
+    EXPECT_EQ(labels.back().text, "60");
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path)

@@ -140,12 +140,15 @@ struct ChartWindow : testing::ChartFixture {
     }
 };
 
-ChartCase StepChartPage(int32_t steps)
+// `name`: the schedule's, in place of the one FillSteps gives.
+ChartCase StepChartPage(int32_t steps, const std::string& name = {})
 {
     return {"step chart page, " + std::to_string(steps) + " steps",
-            [steps](PrintState& p, PrinterChooser& o) {
+            [steps, name](PrintState& p, PrinterChooser& o) {
                 auto mash = std::make_unique<RecipeMash>();
                 FillSteps(*mash, steps);
+                if (!name.empty())
+                    SetText(mash->name, name);
                 ChartWindow window;
                 const StepMashChart chart = RecipeStepMashChart(window.View(), *mash);
                 ComputeStepMashChartScale(chart);
@@ -154,11 +157,12 @@ ChartCase StepChartPage(int32_t steps)
             "220 F"};
 }
 
-ChartCase SimpleChartPage()
+ChartCase SimpleChartPage(const std::string& name = {})
 {
-    // A session's simple schedule with its hottest spike at 210 F.
+    // A session's simple schedule with its hottest spike at 210 F, titled
+    // with its recipe's name or `name`.
     return {"simple chart page",
-            [](PrintState& p, PrinterChooser& o) {
+            [name](PrintState& p, PrinterChooser& o) {
                 const testing::SessionReportFixture f = testing::UsHomeSimpleMashSessionWithCharts();
                 ChartWindow window;
                 SimpleMashChart chart;
@@ -166,7 +170,7 @@ ChartCase SimpleChartPage()
                 chart.schedule = &f.base.recipe.simpleMash;
                 chart.ownerIsRecipe = 0;
                 chart.spikes = &f.session.spikes;
-                chart.recipeName = TextOf(f.base.recipe.name);
+                chart.recipeName = name.empty() ? TextOf(f.base.recipe.name) : std::string_view(name);
                 ComputeSimpleMashChartScale(chart);
                 PrintSimpleMashChart(p, o, chart);
             },
@@ -183,13 +187,16 @@ struct ReportChartSources {
 };
 
 // The recipe printout ends with its chart: the metric step schedule (Celsius
-// labels) given `steps` steps, or the simple one when `steps` is 0.
-ChartCase RecipePrintoutChart(int32_t steps)
+// labels) given `steps` steps, or the simple one when `steps` is 0; the
+// recipe named `name` where one is given.
+ChartCase RecipePrintoutChart(int32_t steps, const std::string& name = {})
 {
     const std::string what = steps == 0 ? "simple chart" : std::to_string(steps) + "-step chart";
     return {"recipe printout, " + what,
-            [steps](PrintState& p, PrinterChooser& o) {
+            [steps, name](PrintState& p, PrinterChooser& o) {
                 testing::RecipeReportFixture f = steps == 0 ? testing::UsHomeAllGrain() : testing::MetricProStepMash();
+                if (!name.empty())
+                    SetText(f.recipe.name, name);
                 for (const RecipePrintOption option : {kRecipeMashGraph, kRecipeFineTempLines, kRecipeSolidFill,
                                                        kRecipeDecoctionSpikes, kRecipeInfusionSpikes})
                     f.options.options[option] = 1;
@@ -244,26 +251,86 @@ std::vector<ChartCase> Cases()
     return cases;
 }
 
+// Prints the case on the paper into `printers` and checks that its chart
+// texts keep apart and on the page; answers what the page holds.
+PageFaults PrintLegibly(const ChartCase& c, const testing::Paper& paper, RecordingPrinterChooser& printers)
+{
+    printers.page = paper.page;
+    PrintState print;
+    c.print(print, printers);
+    EXPECT_FALSE(printers.recording.documents.empty());
+    EXPECT_TRUE(printers.recording.problems.empty());
+    const PageFaults faults = Faults(printers.recording, paper.page);
+    EXPECT_FALSE(faults.chartTexts.empty());
+    EXPECT_TRUE(faults.overlaps.empty()) << "texts over each other " << FirstFew(faults.overlaps);
+    EXPECT_TRUE(faults.outside.empty()) << "texts off the page " << FirstFew(faults.outside);
+    return faults;
+}
+
 TEST(ChartsOnPaper, NoTextRunsOverAnotherOrOffThePageAndTheTopEdgeIsLabelled)
 {
     for (const ChartCase& c : Cases()) {
         for (const testing::Paper& paper : testing::Papers()) {
             SCOPED_TRACE(c.name + " on " + paper.name);
             RecordingPrinterChooser printers;
-            printers.page = paper.page;
-            PrintState print;
-            c.print(print, printers);
-            ASSERT_FALSE(printers.recording.documents.empty());
-            EXPECT_TRUE(printers.recording.problems.empty());
-            const PageFaults faults = Faults(printers.recording, paper.page);
-            ASSERT_FALSE(faults.chartTexts.empty());
-            EXPECT_TRUE(faults.overlaps.empty()) << "texts over each other " << FirstFew(faults.overlaps);
-            EXPECT_TRUE(faults.outside.empty()) << "texts off the page " << FirstFew(faults.outside);
+            const PageFaults faults = PrintLegibly(c, paper, printers);
             if (!c.topLabel.empty()) {
                 EXPECT_NE(std::find(faults.chartTexts.begin(), faults.chartTexts.end(), c.topLabel),
                           faults.chartTexts.end())
                     << c.topLabel << " is missing";
             }
+        }
+    }
+}
+
+// ---- Long titles ---------------------------------------------------------------
+
+// Words to a name as long as its field takes: a recipe's 84 characters, a
+// step schedule's 254.
+std::string LongName(std::size_t length)
+{
+    static const char* const kWords[] = {"Extra", "Special", "Bitter", "Brewed", "With", "Floor", "Malted",
+                                         "Maris", "Otter", "And", "Whole", "Leaf", "Goldings", "For", "Winter"};
+    std::string name;
+    for (std::size_t i = 0; name.size() < length; ++i)
+        name += (name.empty() ? "" : " ") + std::string(kWords[i % std::size(kWords)]);
+    name.resize(length);
+    while (name.back() == ' ')
+        name.back() = 'X';
+    return name;
+}
+
+// The chart's title as the page shows it: the chart's runs that are pieces of
+// it, in the order drawn, joined by blanks.
+std::string TitleOnThePage(const RecordedPage& page, const std::string& title)
+{
+    std::string shown;
+    for (const RecordedDrawing& d : page.drawings) {
+        if (d.op == CanvasOp::Text && d.text.size() > 3 && title.find(d.text) != std::string::npos)
+            shown += (shown.empty() ? "" : " ") + d.text;
+    }
+    return shown;
+}
+
+TEST(ChartsOnPaper, ATitleAsLongAsItsNameFieldTakesShowsWhole)
+{
+    const std::string recipeName = LongName(84);
+    const std::string stepName = LongName(254);
+    const std::string suffix = " - Kettrel Mash Schedule Chart";
+    const std::vector<std::pair<ChartCase, std::string>> cases = {
+        {SimpleChartPage(recipeName), recipeName + suffix},
+        {StepChartPage(6, stepName), stepName + suffix},
+        {RecipePrintoutChart(0, recipeName), recipeName + suffix},
+    };
+    for (const auto& [c, title] : cases) {
+        for (const testing::Paper& paper : testing::Papers()) {
+            SCOPED_TRACE(c.name + " on " + paper.name);
+            RecordingPrinterChooser printers;
+            PrintLegibly(c, paper, printers);
+            ASSERT_FALSE(printers.recording.documents.empty());
+            const std::vector<RecordedPage>& pages = printers.recording.documents.back().pages;
+            ASSERT_FALSE(pages.empty());
+            EXPECT_EQ(TitleOnThePage(pages.back(), title), title);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include "output/print_state.h"
 #include "output/printing.h"
 #include "support/golden_file.h"
+#include "support/paper_sheets.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
 
@@ -156,6 +157,56 @@ TEST_F(SessionDetailPrintouts, MashDetailsWithoutAMashTypeOrGrain)
     const std::vector<std::string> lines = PrintedLines(printers);
     EXPECT_TRUE(Has(lines, "Qts Water Per Lbs Grain:\t0.00\t- Before Additional Infusions"));
     EXPECT_TRUE(Has(lines, "Total Mash Volume Gal:\t0.00 - Dough-in Infusion Only"));
+}
+
+// The infusion rows and the water to grain ratio have columns as wide as
+// their texts: on four papers, in the four unit systems and with the widest
+// figures the page's fields take, no run of the mash details is narrowed or
+// cut. The recipe's name, a free text as long as its field, may be.
+TEST_F(SessionDetailPrintouts, MashDetailsGiveEveryTextItsOwnRoomOnEveryPaper)
+{
+    const std::string name = "An Extra Special Bitter Brewed With Floor Malted Maris Otter And Whole Leaf Goldings";
+    ASSERT_EQ(name.size(), Recipe().name.size() - 1);
+    SetText(Recipe().name, name);
+    // Eight-figure amounts in every unit: the page takes up to 10000.00.
+    Session().spikes.spikeQuarts.fill(40000.0f);
+    Session().spikes.spikeTemperatureF.fill(212);
+    struct Units {
+        const char* name;
+        uint8_t us;
+        uint8_t professional;
+        uint8_t fahrenheit;
+    };
+    const Units units[] = {{"US home", 1, 0, 1}, {"US professional", 1, 1, 1}, {"metric home", 0, 0, 0},
+                           {"metric professional", 0, 1, 0}};
+    for (const Units& u : units) {
+        Live().usFluidUnits = u.us;
+        Live().professionalMode = u.professional;
+        Live().fahrenheit = u.fahrenheit;
+        for (const testing::Paper& paper : testing::Papers()) {
+            for (const uint8_t origin : {kMashDetailsFromSession, kMashDetailsFromRecipe}) {
+                SCOPED_TRACE(std::string(u.name) + " on " + paper.name + (origin == 0 ? ", session" : ", recipe"));
+                printers.recording = {};
+                printers.page = paper.page;
+                PrintMash(origin, Recipe().simpleMash);
+                // The session's page lists its spikes; the recipe's has none.
+                const std::vector<std::string> lines = PrintedLines(printers);
+                EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                                      [](const std::string& l) { return l.starts_with("Saccharification Step:"); }),
+                          origin == kMashDetailsFromSession);
+                for (const testing::RecordedPage& page : printers.Pages()) {
+                    for (const testing::RecordedText& run : page.texts) {
+                        if (name.find(run.text) != std::string::npos)
+                            continue;
+                        const bool ownFont = std::find(print.fonts.begin(), print.fonts.end(), run.font) !=
+                                             print.fonts.end();
+                        EXPECT_TRUE(ownFont) << "\"" << run.text << "\" narrowed to " << testing::FontName(run.font);
+                        EXPECT_EQ(run.text.find('\x85'), std::string::npos) << run.text;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SessionDetailPrintouts, BottlingInMetricHomeUnits)
