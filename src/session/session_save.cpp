@@ -111,13 +111,39 @@ std::string FinalizeRecordFailureText(const std::string& folder)
 
 std::string FinalizeUnfinishedText(const std::vector<WaitingFile>& waiting)
 {
-    return FinalizeWaitingText(waiting,
-                               "This brewing session has been finalized, but not every file could be put in place yet.");
+    return FinalizeWaitingText(
+        waiting, "This brewing session has been finalized, but not every file could be put in place yet.");
 }
 
 constexpr const char* kSessionFileNameText =
     "This brewing session's file is not named as a brew file (*.brw), so it cannot be finalized safely. Save "
     "the session as a brew file, then finalize again.";
+
+// An earlier finalizing is completed before any database is read, or this
+// one waits for it: the stock it took must not be taken again. False, with
+// the user told, when this one must not go on; also when the session's own
+// file (`sessionTarget`, empty when it is not written) was just put in place
+// by it: the session was read before it was finalized, and is marked now.
+bool EarlierFinalizingSettled(const std::string& folder, const std::string& sessionTarget, CurrentSession& session,
+                              Prompts& prompts, FileSteps& steps)
+{
+    const FileSetRecovery earlier = SettleFinalizeRecord(folder, prompts, steps);
+    if (earlier.state == FileSetRecordState::Waiting) {
+        prompts.Message(FinalizeWaitingText(earlier.waiting), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    if (earlier.state != FileSetRecordState::None && earlier.state != FileSetRecordState::Finished)
+        return false;  // told
+    if (sessionTarget.empty() ||
+        std::find(earlier.placed.begin(), earlier.placed.end(), sessionTarget) == earlier.placed.end())
+        return true;
+    session.inventoryFinalized = 1;
+    prompts.Message("This brewing session's file (" + FileNameOfPath(session.filePath) +
+                        ") has just been put in place by a finalizing that had not been completed, so its "
+                        "ingredients have already been taken from the stock. The session is now marked as finalized.",
+                    "Kettrel", MessageButtons::Ok, MessageIcon::Information);
+    return false;
+}
 
 // A file finalizing writes: the name its report gives it, and its new bytes.
 struct FinalizeOutput {
@@ -221,26 +247,8 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
         prompts.Message(kSessionFileNameText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
-    // An earlier finalizing is completed before any database is read, or
-    // this one waits for it: the stock it takes must not be taken again.
-    const FileSetRecovery earlier = SettleFinalizeRecord(folder, prompts, steps);
-    if (earlier.state == FileSetRecordState::Waiting) {
-        prompts.Message(FinalizeWaitingText(earlier.waiting), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
-    }
-    if (earlier.state != FileSetRecordState::None && earlier.state != FileSetRecordState::Finished)
-        return false;  // told
-    // The session's own file put in place just now was finalized: this
-    // session was read before it was.
-    if (writeSession && std::find(earlier.placed.begin(), earlier.placed.end(), sessionTarget) != earlier.placed.end()) {
-        session.inventoryFinalized = 1;
-        prompts.Message("This brewing session's file (" + FileNameOfPath(session.filePath) +
-                            ") has just been put in place by a finalizing that had not been completed, so its "
-                            "ingredients have already been taken from the stock. The session is now marked as "
-                            "finalized.",
-                        "Kettrel", MessageButtons::Ok, MessageIcon::Information);
-        return false;
-    }
     // Loaded for this command only; released when it returns.
     MaltDatabase malts;
     HopDatabase hops;

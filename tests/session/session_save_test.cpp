@@ -860,8 +860,9 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
         EXPECT_FALSE(CompleteInterruptedFinalizing(f, prompts)) << what;
         EXPECT_EQ(Files(), before) << what;
         for (const auto& [path, bytes] : planted) {
-            if (wasPlanted)
+            if (wasPlanted) {
                 EXPECT_EQ(ReadWholeFile(path), bytes) << what << ": " << path;
+            }
         }
         EXPECT_FALSE(Lexists(Record())) << what;
         EXPECT_TRUE(Lexists(Record() + ".set-aside")) << what;
@@ -970,8 +971,8 @@ TEST_F(FinalizeRecord, AFileOutOfReachAtTheStartWaitsUntilItIsInPlaceAndNothingI
     const std::string sessions = folder.File("Sessions");
     const std::string away = folder.File("Sessions away");
     std::filesystem::rename(sessions, away);  // a drive not mounted yet, a folder renamed
-    const std::string told = "A finalizing is not complete yet. These files wait to be put in place:\n\n    pale.brw in " +
-                             sessions + "\n";
+    const std::string told =
+        "A finalizing is not complete yet. These files wait to be put in place:\n\n    pale.brw in " + sessions + "\n";
 
     // Each start says what waits and where; the databases are in place.
     for (int start = 0; start < 2; ++start) {
