@@ -135,15 +135,21 @@ mode_t CurrentUmask()
 // so a name of any length still leaves room for the temporary name, and the
 // names have one fixed pattern by which a later save can tell what a killed
 // save left behind.
-std::string TempPrefix(const std::string& name)
+uint32_t Fnv1a(std::span<const uint8_t> bytes)
 {
-    uint32_t hash = 2166136261u;  // FNV-1a
-    for (unsigned char c : name) {
+    uint32_t hash = 2166136261u;
+    for (const uint8_t c : bytes) {
         hash ^= c;
         hash *= 16777619u;
     }
+    return hash;
+}
+
+std::string TempPrefix(const std::string& name)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(name.data());
     char prefix[16];
-    std::snprintf(prefix, sizeof prefix, ".kt%08x.", hash);
+    std::snprintf(prefix, sizeof prefix, ".kt%08x.", Fnv1a(std::span(bytes, name.size())));
     return prefix;
 }
 
@@ -382,56 +388,121 @@ void RemoveAbandonedTemporaries(const std::string& folder)
 // ---- files replaced together
 //
 // The record of a set is a small file, replaced whole like any other:
-// "KTSET1", a NUL, the stage ('P' while the new files are being set out, 'C'
-// once they are all set out and the set is certain), a NUL, then for each
-// file the name its new version waits under and the file's own name, each
-// followed by a NUL.
+// "KTSET2", a NUL, the stage ('P' while the new files are being set out, 'C'
+// once they are all set out and the set is certain), a NUL, the number of
+// files in decimal and a NUL, then for each file the name its new version
+// waits under and the file's own name, each followed by a NUL, and last the
+// FNV-1a sum of everything before it in eight hex digits and a NUL: a record
+// cut short or changed anywhere does not read. A name in the record's own
+// folder (or below it) is kept relative to it, so a program folder moved as
+// a whole still finds its files. "KTSET1" records (no count, no sum) of
+// earlier versions are read too; as a cut one cannot be told from a smaller
+// set, only one still being set out is acted on (undone).
 
 namespace {
 
-constexpr std::string_view kFileSetMagic = "KTSET1";
+constexpr std::string_view kFileSetMagic = "KTSET2";
+constexpr std::string_view kFileSetMagicV1 = "KTSET1";
+constexpr std::size_t kMaxFileSetFiles = 64;
 
 struct FileSetRecord {
     char stage = 0;
-    std::vector<std::pair<std::string, std::string>> files;  // waiting, target
+    bool legacy = false;
+    std::vector<WaitingFile> files;
 };
 
-std::vector<uint8_t> EncodeFileSetRecord(const FileSetRecord& record)
+// The record's folder with its '/', which names in it are kept relative to.
+std::string RecordFolderPrefix(const std::string& journalPath)
 {
+    const std::size_t slash = journalPath.rfind('/');
+    return slash == std::string::npos ? std::string() : journalPath.substr(0, slash + 1);
+}
+
+std::string StoredName(const std::string& path, const std::string& prefix)
+{
+    if (!prefix.empty() && path.size() > prefix.size() && path.starts_with(prefix))
+        return path.substr(prefix.size());
+    return path;
+}
+
+std::string ResolvedName(const std::string& stored, const std::string& prefix)
+{
+    return stored.front() == '/' ? stored : prefix + stored;
+}
+
+std::vector<uint8_t> EncodeFileSetRecord(const FileSetRecord& record, const std::string& journalPath)
+{
+    const std::string prefix = RecordFolderPrefix(journalPath);
     std::string text(kFileSetMagic);
     text += '\0';
     text += record.stage;
     text += '\0';
+    text += std::to_string(record.files.size());
+    text += '\0';
     for (const auto& [waiting, target] : record.files) {
-        text += waiting;
+        text += StoredName(waiting, prefix);
         text += '\0';
-        text += target;
+        text += StoredName(target, prefix);
         text += '\0';
     }
-    return std::vector<uint8_t>(text.begin(), text.end());
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    char sum[16];
+    std::snprintf(sum, sizeof sum, "%08x", Fnv1a(bytes));
+    bytes.insert(bytes.end(), sum, sum + 8);
+    bytes.push_back(0);
+    return bytes;
 }
 
-std::optional<FileSetRecord> DecodeFileSetRecord(const std::vector<uint8_t>& bytes)
+std::optional<FileSetRecord> DecodeFileSetRecord(const std::vector<uint8_t>& bytes, const std::string& journalPath)
 {
     std::vector<std::string> parts;
+    std::vector<std::size_t> starts;
     std::string part;
-    for (const uint8_t byte : bytes) {
-        if (byte == 0) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == 0) {
             parts.push_back(std::move(part));
+            starts.push_back(start);
             part.clear();
+            start = i + 1;
         } else {
-            part += static_cast<char>(byte);
+            part += static_cast<char>(bytes[i]);
         }
     }
-    if (!part.empty() || parts.size() < 2 || parts.size() % 2 != 0 || parts[0] != kFileSetMagic ||
-        (parts[1] != "P" && parts[1] != "C"))
+    if (!part.empty() || parts.size() < 2 || (parts[1] != "P" && parts[1] != "C"))
         return std::nullopt;
     FileSetRecord record;
     record.stage = parts[1][0];
-    for (std::size_t i = 2; i < parts.size(); i += 2) {
+    std::size_t first = 0;
+    if (parts[0] == kFileSetMagic) {
+        // The count, the pairs it promises and the sum, nothing more.
+        const std::string& count = parts.size() > 2 ? parts[2] : std::string();
+        if (count.empty() || count.size() > 2 || !std::all_of(count.begin(), count.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            }))
+            return std::nullopt;
+        const std::size_t files = std::stoul(count);
+        if (files > kMaxFileSetFiles || parts.size() != 3 + 2 * files + 1)
+            return std::nullopt;
+        char sum[16];
+        std::snprintf(sum, sizeof sum, "%08x", Fnv1a(std::span(bytes).first(starts.back())));
+        if (parts.back() != sum)
+            return std::nullopt;
+        parts.pop_back();
+        first = 3;
+    } else if (parts[0] == kFileSetMagicV1) {
+        if (parts.size() % 2 != 0)
+            return std::nullopt;
+        record.legacy = true;
+        first = 2;
+    } else {
+        return std::nullopt;
+    }
+    const std::string prefix = RecordFolderPrefix(journalPath);
+    for (std::size_t i = first; i < parts.size(); i += 2) {
         if (parts[i].empty() || parts[i + 1].empty())
             return std::nullopt;
-        record.files.emplace_back(parts[i], parts[i + 1]);
+        record.files.push_back({ResolvedName(parts[i], prefix), ResolvedName(parts[i + 1], prefix)});
     }
     return record;
 }
@@ -439,14 +510,14 @@ std::optional<FileSetRecord> DecodeFileSetRecord(const std::vector<uint8_t>& byt
 bool WriteFileSetRecord(const std::string& journalPath, const FileSetRecord& record, FileSteps& steps)
 {
     FileReplacement file(journalPath, steps);
-    return file.Write(EncodeFileSetRecord(record)) && file.Commit();
+    return file.Write(EncodeFileSetRecord(record, journalPath)) && file.Commit();
 }
 
 void SyncFoldersOf(const FileSetRecord& record, FileSteps& steps)
 {
     std::vector<std::string> folders;
     for (const auto& file : record.files) {
-        const std::string folder = FolderOf(file.first);
+        const std::string folder = FolderOf(file.waiting);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(folder);
     }
@@ -463,27 +534,41 @@ bool RemoveFileSetRecord(const std::string& journalPath, FileSteps& steps)
 }
 
 // Undoes a set whose new files were still being set out: they go, the
-// files they would replace were never touched.
+// files they would replace were never touched. A waiting file out of reach
+// stays, harmless: nothing puts it in place once the record is gone, and
+// the next set of that file renames its own over it.
 bool UndoFileSet(const std::string& journalPath, const FileSetRecord& record, FileSteps& steps)
 {
     for (const auto& file : record.files)
-        steps.Remove(file.first);
+        steps.Remove(file.waiting);
     SyncFoldersOf(record, steps);
     return RemoveFileSetRecord(journalPath, steps);
 }
 
-// Puts every new file that still waits in place. A rename is whole, so a
-// waiting name that is gone has been put in place already.
-bool FinishFileSet(const std::string& journalPath, const FileSetRecord& record, FileSteps& steps)
+// Puts every new file that still waits in place, and answers what is left.
+// A rename is whole, so a waiting name that is gone while the file it
+// replaces is there has been put in place already; when both are missing
+// the folder is not the one the set wrote in (not mounted, renamed) and the
+// file still waits.
+std::vector<WaitingFile> PutWaitingFilesInPlace(const FileSetRecord& record, FileSteps& steps,
+                                                std::vector<std::string>* placed)
 {
-    bool all = true;
-    for (const auto& [waiting, target] : record.files) {
+    std::vector<WaitingFile> left;
+    for (const WaitingFile& file : record.files) {
         struct stat st;
-        if (::lstat(waiting.c_str(), &st) == 0 && !steps.Rename(waiting, target))
-            all = false;
+        if (::lstat(file.waiting.c_str(), &st) == 0) {
+            if (steps.Rename(file.waiting, file.target)) {
+                if (placed)
+                    placed->push_back(file.target);
+            } else {
+                left.push_back(file);
+            }
+        } else if (errno != ENOENT || ::lstat(file.target.c_str(), &st) != 0) {
+            left.push_back(file);
+        }
     }
     SyncFoldersOf(record, steps);
-    return all && RemoveFileSetRecord(journalPath, steps);
+    return left;
 }
 
 // The name a new file waits under beside the file it replaces: made from
@@ -491,52 +576,152 @@ bool FinishFileSet(const std::string& journalPath, const FileSetRecord& record, 
 // no clean-up of abandoned temporary files takes it.
 std::string WaitingPath(const std::string& target)
 {
-    return FolderOf(target) + "/" + TempPrefix(NameOf(target)) + "new";
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    return folder + TempPrefix(NameOf(target)) + "new";
+}
+
+// Whether every file of the record is one a set of it writes, waiting under
+// the name a set gives it, each once; and a waiting file that is there is a
+// plain file.
+bool RecordPasses(const FileSetRecord& record, const std::string& journalPath, const FileSetTargetRule& accepts)
+{
+    std::vector<std::string> targets;
+    for (const WaitingFile& file : record.files) {
+        if (file.target.back() == '/' || file.target == journalPath || file.waiting != WaitingPath(file.target) ||
+            !accepts(file.target) ||
+            std::find(targets.begin(), targets.end(), file.target) != targets.end())
+            return false;
+        targets.push_back(file.target);
+        struct stat st;
+        if (::lstat(file.waiting.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
+// Moves a record that does not pass out of the way, under the first free
+// name of "<record>.set-aside", "<record>.set-aside-2", ...
+FileSetRecovery SetRecordAside(const std::string& journalPath, FileSteps& steps)
+{
+    FileSetRecovery recovery;
+    recovery.state = FileSetRecordState::Stuck;
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = journalPath + ".set-aside" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        struct stat st;
+        if (::lstat(name.c_str(), &st) == 0 || errno != ENOENT)
+            continue;
+        if (steps.Rename(journalPath, name)) {
+            steps.SyncFolder(FolderOf(journalPath));
+            recovery.state = FileSetRecordState::SetAside;
+            recovery.setAsidePath = name;
+        }
+        break;
+    }
+    return recovery;
+}
+
+// The record's bytes, read only from a plain file in its place (never
+// through a link, never waiting on a pipe); nothing for anything else.
+std::optional<std::vector<uint8_t>> ReadRecordFile(const std::string& journalPath)
+{
+    Descriptor fd(::open(journalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat st;
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20))
+        return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    bool failed = false;
+    if (ReadUpTo(fd.Get(), bytes.data(), bytes.size(), failed) != bytes.size() || failed)
+        return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
 
-bool CompleteFileSet(const std::string& journalPath, FileSteps& steps)
+std::string FolderOfPath(const std::string& path)
 {
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(journalPath, 1u << 20);
-    if (!bytes)
-        return !FileExists(journalPath);
-    const std::optional<FileSetRecord> record = DecodeFileSetRecord(*bytes);
-    // The record is replaced whole, so it is never torn; one that does not
-    // read is not this program's and tells of nothing to finish.
-    if (!record)
-        return RemoveFileSetRecord(journalPath, steps);
-    if (record->stage == 'P')
-        return UndoFileSet(journalPath, *record, steps);
-    return FinishFileSet(journalPath, *record, steps);
+    return FolderOf(path);
+}
+
+std::string FileNameOfPath(const std::string& path)
+{
+    return NameOf(path);
+}
+
+std::string SaveTargetOf(const std::string& path)
+{
+    return FollowLinks(path);
+}
+
+bool FileSteps::MayRename(const std::string& from, const std::string& to)
+{
+    const uid_t me = ::geteuid();
+    for (const std::string* path : {&from, &to}) {
+        const std::string folder = FolderOf(*path);
+        struct stat dir;
+        if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 || ::stat(folder.c_str(), &dir) != 0)
+            return false;
+        // In a sticky folder (a shared one such as /tmp) only a file's owner,
+        // the folder's owner or root may rename it or rename over it.
+        struct stat st;
+        if ((dir.st_mode & S_ISVTX) != 0 && me != 0 && me != dir.st_uid && ::lstat(path->c_str(), &st) == 0 &&
+            st.st_uid != me)
+            return false;
+    }
+    return true;
+}
+
+FileSetRecovery RecoverFileSet(const std::string& journalPath, const FileSetTargetRule& accepts, FileSteps& steps)
+{
+    FileSetRecovery recovery;
+    struct stat st;
+    if (::lstat(journalPath.c_str(), &st) != 0) {
+        if (errno != ENOENT)
+            recovery.state = FileSetRecordState::Stuck;
+        return recovery;
+    }
+    const std::optional<std::vector<uint8_t>> bytes = ReadRecordFile(journalPath);
+    const std::optional<FileSetRecord> record =
+        bytes ? DecodeFileSetRecord(*bytes, journalPath) : std::optional<FileSetRecord>();
+    if (!record || !RecordPasses(*record, journalPath, accepts) || (record->legacy && record->stage != 'P'))
+        return SetRecordAside(journalPath, steps);
+    if (record->stage == 'P') {
+        recovery.state = UndoFileSet(journalPath, *record, steps) ? FileSetRecordState::Finished
+                                                                   : FileSetRecordState::Stuck;
+        return recovery;
+    }
+    recovery.waiting = PutWaitingFilesInPlace(*record, steps, &recovery.placed);
+    if (!recovery.waiting.empty())
+        recovery.state = FileSetRecordState::Waiting;
+    else
+        recovery.state =
+            RemoveFileSetRecord(journalPath, steps) ? FileSetRecordState::Finished : FileSetRecordState::Stuck;
+    return recovery;
 }
 
 FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
-                                    FileSteps& steps)
+                                    const FileSetTargetRule& accepts, FileSteps& steps)
 {
     FileSetOutcome outcome;
-    const auto refuseAll = [&] {
-        outcome.refused.clear();
-        for (std::size_t i = 0; i < changes.size(); ++i)
-            outcome.refused.push_back(i);
-        return outcome;
-    };
     // An earlier set that a kill interrupted is finished first: its files
-    // may be among these.
-    if (!CompleteFileSet(journalPath, steps))
-        return refuseAll();
+    // may be among these. One that cannot be stops this one.
+    const FileSetRecovery earlier = RecoverFileSet(journalPath, accepts, steps);
+    if (earlier.state != FileSetRecordState::None && earlier.state != FileSetRecordState::Finished) {
+        outcome.recordRefused = true;
+        return outcome;
+    }
     if (changes.empty()) {
         outcome.result = FileSetResult::Replaced;
         return outcome;
     }
 
     // Every new file written whole and on the disk before any is set out:
-    // one that cannot be (a read-only file, a full disk) stops the set with
-    // nothing changed.
+    // one that cannot be (a read-only file, a full disk) or that the record
+    // could not name stops the set with nothing changed.
     std::vector<std::unique_ptr<FileReplacement>> files;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         auto file = std::make_unique<FileReplacement>(changes[i].path, steps);
-        if (!file->Write(changes[i].bytes) || !file->Prepare())
+        if (!accepts(file->Target()) || !file->Write(changes[i].bytes) || !file->Prepare())
             outcome.refused.push_back(i);
         files.push_back(std::move(file));
     }
@@ -546,24 +731,41 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     FileSetRecord record;
     record.stage = 'P';
     for (const auto& file : files)
-        record.files.emplace_back(WaitingPath(file->Target()), file->Target());
-    if (!WriteFileSetRecord(journalPath, record, steps))
-        return refuseAll();
+        record.files.push_back({WaitingPath(file->Target()), file->Target()});
+    if (!WriteFileSetRecord(journalPath, record, steps)) {
+        outcome.recordRefused = true;
+        return outcome;
+    }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!files[i]->MoveTo(record.files[i].first)) {
+        if (!files[i]->MoveTo(record.files[i].waiting)) {
             UndoFileSet(journalPath, record, steps);
-            return refuseAll();
+            outcome.refused = {i};
+            return outcome;
         }
+    }
+    // Once certain the set must be finished, so every rename that finishes
+    // it is known to be allowed before.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!steps.MayRename(record.files[i].waiting, record.files[i].target))
+            outcome.refused.push_back(i);
+    }
+    if (!outcome.refused.empty()) {
+        UndoFileSet(journalPath, record, steps);
+        return outcome;
     }
     record.stage = 'C';
     if (!WriteFileSetRecord(journalPath, record, steps)) {
         UndoFileSet(journalPath, record, steps);
-        return refuseAll();
+        outcome.recordRefused = true;
+        return outcome;
     }
-    // From here the set is certain: whatever stops it now, CompleteFileSet
+    // From here the set is certain: whatever stops it now, RecoverFileSet
     // puts the rest in place.
-    outcome.result =
-        FinishFileSet(journalPath, record, steps) ? FileSetResult::Replaced : FileSetResult::Unfinished;
+    outcome.waiting = PutWaitingFilesInPlace(record, steps, nullptr);
+    if (outcome.waiting.empty() && RemoveFileSetRecord(journalPath, steps))
+        outcome.result = FileSetResult::Replaced;
+    else
+        outcome.result = FileSetResult::Unfinished;
     return outcome;
 }
 

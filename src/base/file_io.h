@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,6 +38,10 @@ public:
     // The open file's bytes on the disk.
     virtual bool Sync(int fd, const std::string& path);
     virtual bool Rename(const std::string& from, const std::string& to);
+    // Whether Rename(from, to) would be allowed, asked before a rename that
+    // must not fail later: both folders writable by this process, and in a
+    // folder with the sticky bit set a file that is this process's own.
+    virtual bool MayRename(const std::string& from, const std::string& to);
     // The folder's entries (names made, renamed, removed) on the disk.
     virtual void SyncFolder(const std::string& folder);
     virtual bool Remove(const std::string& path);
@@ -90,35 +95,75 @@ private:
 };
 
 // Several files replaced together: after this returns, and after a kill or
-// a power cut at any point once CompleteFileSet has run, either every file
+// a power cut at any point once RecoverFileSet has run, either every file
 // holds its new bytes or every one its old bytes. A record of the set is
 // kept in `journalPath` while the files are put in place; each new file waits
 // beside the file it replaces under a name of its own until then.
+//
+// The record is outside input when it is read again: `accepts` says which
+// files a set of this record may replace, and a record that names any other,
+// or a waiting name that is not the one a set gives, is not acted on.
+using FileSetTargetRule = std::function<bool(const std::string& target)>;
+
 struct FileChange {
     std::string path;
     std::span<const uint8_t> bytes;
 };
+// A new file that waits to be put in place of `target`.
+struct WaitingFile {
+    std::string waiting;
+    std::string target;
+};
 enum class FileSetResult {
     NotReplaced,  // no file changed
     Replaced,     // every file holds its new bytes
-    // Every file will hold its new bytes, but some could not be put in place
-    // yet: CompleteFileSet puts them there (the next set with the same
-    // record does it first).
+    // Every file will hold its new bytes, but some (`waiting`) could not be
+    // put in place yet: RecoverFileSet puts them there.
     Unfinished,
 };
 struct FileSetOutcome {
     FileSetResult result = FileSetResult::NotReplaced;
-    // With NotReplaced: the changes (by index) that could not be written.
+    // With NotReplaced: the changes (by index) that could not be written,
+    // or that `accepts` refuses.
     std::vector<std::size_t> refused;
+    // With NotReplaced: the record could not be written, or an earlier set
+    // is not finished; no file was written.
+    bool recordRefused = false;
+    // With Unfinished: what waits.
+    std::vector<WaitingFile> waiting;
 };
+// Every rename a set makes is asked of steps.MayRename before the set is
+// certain; one that would be refused stops the set with nothing changed.
 FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
-                                    FileSteps& steps = SystemFileSteps());
+                                    const FileSetTargetRule& accepts, FileSteps& steps = SystemFileSteps());
+
+enum class FileSetRecordState {
+    None,      // there is no record
+    Finished,  // the recorded set was completed or undone, and its record removed
+    Waiting,   // some new files (`waiting`) cannot be put in place yet; the record stays
+    SetAside,  // the record does not pass and was renamed to `setAsidePath`; no file was touched
+    Stuck,     // the record does not pass, or cannot be looked at, and could not be moved away
+};
+struct FileSetRecovery {
+    FileSetRecordState state = FileSetRecordState::None;
+    std::vector<WaitingFile> waiting;
+    std::vector<std::string> placed;  // the files put in place by this call
+    std::string setAsidePath;
+};
 
 // Finishes a set that `journalPath` records as begun: one that had not
 // reached the point where it is certain is undone, one that had is
-// completed. True when there is nothing left to do (also when there was no
-// record); false when a file could not be put in place, the record kept.
-bool CompleteFileSet(const std::string& journalPath, FileSteps& steps = SystemFileSteps());
+// completed. A new file is taken as put in place only when its waiting name
+// is gone and the file it replaces is there: one whose folder cannot be
+// reached (not mounted, renamed) keeps the record. The record itself is
+// never read through a link, and one that does not pass (damaged, cut,
+// naming what `accepts` refuses, no regular file) touches no file: it is
+// renamed out of the way.
+FileSetRecovery RecoverFileSet(const std::string& journalPath, const FileSetTargetRule& accepts,
+                               FileSteps& steps = SystemFileSteps());
+
+// The file a save of `path` replaces: a symbolic link is followed.
+std::string SaveTargetOf(const std::string& path);
 
 // Removes the temporary files of saves that were killed before they could
 // clean up, in the folder: only names of the program's own temporary files,
@@ -130,6 +175,11 @@ bool FileExists(const std::string& path);
 // Whether the path names a file without owner write permission: the
 // program changes no such file, even where it could (as root).
 bool IsReadOnlyFile(const std::string& path);
+
+// The folder part of a path ("." for a bare name, "/" for one in the root)
+// and its last part.
+std::string FolderOfPath(const std::string& path);
+std::string FileNameOfPath(const std::string& path);
 
 // path joined to name with one '/' between them ("" path gives name).
 std::string JoinPath(const std::string& folder, const std::string& name);

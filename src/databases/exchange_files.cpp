@@ -11,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/prompts.h"
 #include "base/text_encoding.h"
+#include "databases/finalize_record.h"
 #include "model/file_dialogs.h"
 #include "model/system_files.h"
 
@@ -404,6 +405,11 @@ bool Import(ProgramFolders& folders, Prompts& prompts, Database<Record>& databas
     const ExchangeMergeResult merged = Merge(reader, *database.live, prompts, picked);
     if (merged.stopped || !merged.changed)
         return false;
+    // The imported items stay in the list when a finalizing still has the
+    // file waiting (the user is told).
+    if (!FinalizeRecordLetsSave(folders.programFolder, JoinPath(folders.programFolder, Kind::DatabaseFileName(set)),
+                                prompts))
+        return true;
     if (Kind::Save(database, folders.programFolder, set)) {
         prompts.Message(kImportedText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
     } else {

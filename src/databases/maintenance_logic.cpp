@@ -10,6 +10,7 @@
 #include "databases/database_list_ops.h"
 #include "databases/database_printouts.h"
 #include "databases/exchange_files.h"
+#include "databases/finalize_record.h"
 #include "databases/list_lines.h"
 #include "model/settings.h"
 #include "model/system_files.h"
@@ -513,6 +514,8 @@ void RecordMaintenanceList<Record, Columns>::LoadTable()
 template <typename Record, std::size_t Columns>
 void RecordMaintenanceList<Record, Columns>::ReadTable()
 {
+    // What a finalizing left waiting is put in place before it is read.
+    SettleFinalizeRecord(parts_.folders.programFolder, prompts_);
     // A missing file gives an empty table; a damaged one what it validly
     // holds, and the user hears of it once.
     ReportDatabaseLoad(LoadDatabase(*database_, TablePath()), parts_.problemsReported, prompts_);
@@ -552,6 +555,10 @@ void RecordMaintenanceList<Record, Columns>::SortStorageOrder()
 template <typename Record, std::size_t Columns>
 bool RecordMaintenanceList<Record, Columns>::WriteTable(std::string_view afterwards)
 {
+    // A finalizing whose new version of this file still waits would put it
+    // over this save later.
+    if (!FinalizeRecordLetsSave(parts_.folders.programFolder, TablePath(), prompts_))
+        return false;
     if (SaveDatabase(*database_, TablePath()))
         return true;
     const std::string file = MaintenanceOps<Record>::FileName(StyleSetOf(parts_.live.styleSetIsBjcp));

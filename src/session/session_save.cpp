@@ -1,5 +1,6 @@
 #include "session/session_save.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/numeric.h"
 #include "base/prompts.h"
 #include "databases/database_tables.h"
+#include "databases/finalize_record.h"
 #include "mash/step_mash.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
@@ -97,9 +99,51 @@ std::string FinalizeSaveFailureText(const std::vector<std::string>& notSaved)
            names + "\n\nMake the files writable (and make room on the disk if it is full), then finalize again.";
 }
 
-constexpr const char* kFinalizeUnfinishedText =
-    "This brewing session has been finalized, but not every file could be put in place yet. Kettrel puts the "
-    "rest in place the next time it starts.";
+// The record of the finalizing could not be written: nothing else was.
+std::string FinalizeRecordFailureText(const std::string& folder)
+{
+    return "The record of finalizing, " + std::string(kFinalizeJournalFileName) +
+           ", could not be written in the program folder, so no ingredient database was changed and this brewing "
+           "session has not been finalized.\n\nMake " +
+           FinalizeJournalPath(folder) +
+           " writable (it must be a file; make room on the disk if it is full), then finalize again.";
+}
+
+std::string FinalizeUnfinishedText(const std::vector<WaitingFile>& waiting)
+{
+    return FinalizeWaitingText(
+        waiting, "This brewing session has been finalized, but not every file could be put in place yet.");
+}
+
+constexpr const char* kSessionFileNameText =
+    "This brewing session's file is not named as a brew file (*.brw), so it cannot be finalized safely. Save "
+    "the session as a brew file, then finalize again.";
+
+// An earlier finalizing is completed before any database is read, or this
+// one waits for it: the stock it took must not be taken again. False, with
+// the user told, when this one must not go on; also when the session's own
+// file (`sessionTarget`, empty when it is not written) was just put in place
+// by it: the session was read before it was finalized, and is marked now.
+bool EarlierFinalizingSettled(const std::string& folder, const std::string& sessionTarget, CurrentSession& session,
+                              Prompts& prompts, FileSteps& steps)
+{
+    const FileSetRecovery earlier = SettleFinalizeRecord(folder, prompts, steps);
+    if (earlier.state == FileSetRecordState::Waiting) {
+        prompts.Message(FinalizeWaitingText(earlier.waiting), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    if (earlier.state != FileSetRecordState::None && earlier.state != FileSetRecordState::Finished)
+        return false;  // told
+    if (sessionTarget.empty() ||
+        std::find(earlier.placed.begin(), earlier.placed.end(), sessionTarget) == earlier.placed.end())
+        return true;
+    session.inventoryFinalized = 1;
+    prompts.Message("This brewing session's file (" + FileNameOfPath(session.filePath) +
+                        ") has just been put in place by a finalizing that had not been completed, so its "
+                        "ingredients have already been taken from the stock. The session is now marked as finalized.",
+                    "Kettrel", MessageButtons::Ok, MessageIcon::Information);
+    return false;
+}
 
 // A file finalizing writes: the name its report gives it, and its new bytes.
 struct FinalizeOutput {
@@ -107,12 +151,6 @@ struct FinalizeOutput {
     std::string path;
     std::vector<uint8_t> bytes;
 };
-
-std::string BaseName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The session's water figures as a save brings them up to date, so that the
 // file and the snapshots taken after it hold the same.
@@ -179,6 +217,12 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = *chosen;
     }
 
+    // A finalizing that still has this file waiting would put its own
+    // version over this save later.
+    if (!FinalizeRecordLetsSave(parts.folders.programFolder, session.filePath, prompts)) {
+        session.filePath = pathAtStart;
+        return SessionSaveResult::WriteFailed;
+    }
     // The file keeps the water figures of the session as it is now, the same
     // the snapshot below takes.
     BringSessionWaterUpToDate(parts);
@@ -195,7 +239,16 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
 bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owner, Prompts& prompts, FileSteps& steps)
 {
     const CurrentRecipe& recipe = parts.recipe;
+    CurrentSession& session = parts.session;
     const std::string& folder = parts.folders.programFolder;
+    const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
+    const std::string sessionTarget = writeSession ? SaveTargetOf(session.filePath) : std::string();
+    if (writeSession && !IsFinalizeTarget(folder, sessionTarget)) {
+        prompts.Message(kSessionFileNameText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
+        return false;
     // Loaded for this command only; released when it returns.
     MaltDatabase malts;
     HopDatabase hops;
@@ -262,46 +315,37 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     if (yeastUse.touched)
         outputs.push_back({"Yeast Database (YEAST.DAT)", YeastDatabasePath(folder), EncodeDatabaseFile(*yeasts.live)});
 
-    CurrentSession& session = parts.session;
     const SessionExtensionRecord extensionBefore = session.extension;
     session.inventoryFinalized = 1;
-    const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
     if (writeSession) {
         BringSessionWaterUpToDate(parts);
         CopySessionValuesToExtension(session, session.extension);
-        outputs.push_back({"Brewing Session File (" + BaseName(session.filePath) + ")", session.filePath,
+        outputs.push_back({"Brewing Session File (" + FileNameOfPath(session.filePath) + ")", session.filePath,
                            EncodeSessionFile(recipe, session)});
     }
 
     std::vector<FileChange> changes;
     for (const FinalizeOutput& output : outputs)
         changes.push_back({output.path, output.bytes});
-    const FileSetOutcome outcome = ReplaceFilesTogether(FinalizeJournalPath(folder), changes, steps);
+    const FileSetOutcome outcome =
+        ReplaceFilesTogether(FinalizeJournalPath(folder), changes, FinalizeTargetRule(folder), steps);
     if (outcome.result == FileSetResult::NotReplaced) {
         session.inventoryFinalized = 0;
         session.extension = extensionBefore;
         std::vector<std::string> notSaved;
         for (const std::size_t index : outcome.refused)
             notSaved.push_back(outputs[index].name);
-        prompts.Message(FinalizeSaveFailureText(notSaved), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        prompts.Message(outcome.recordRefused ? FinalizeRecordFailureText(folder) : FinalizeSaveFailureText(notSaved),
+                        "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
     // The file now holds the session as it is, so closing it asks nothing.
     if (writeSession)
         SessionWritten(parts, owner);
     if (outcome.result == FileSetResult::Unfinished)
-        prompts.Message(kFinalizeUnfinishedText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        prompts.Message(FinalizeUnfinishedText(outcome.waiting), "Kettrel", MessageButtons::Ok,
+                        MessageIcon::Warning);
     return true;
-}
-
-std::string FinalizeJournalPath(const std::string& programFolder)
-{
-    return JoinPath(programFolder, kFinalizeJournalFileName);
-}
-
-bool CompleteInterruptedFinalizing(const std::string& programFolder)
-{
-    return CompleteFileSet(FinalizeJournalPath(programFolder));
 }
 
 }  // namespace kettrel

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/file_io.h"
+#include "databases/finalize_record.h"
 
 namespace kettrel {
 
@@ -38,7 +39,7 @@ enum class SessionSaveResult {
     Saved,
     Cancelled,       // the save dialog was cancelled
     BadRecipeName,   // a first save, refused with the warning
-    WriteFailed,     // the write error was shown; the session stays changed
+    WriteFailed,     // the write error, or the finalizing the file waits for, was told; the session stays changed
 };
 
 // The session window's Save (`saveAs` false) and Save As. A session without a
@@ -66,17 +67,10 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
 // told which could not be, the session is not marked, and the answer is
 // false. A kill part way leaves a record in the program folder by which the
 // next finalizing or start (CompleteInterruptedFinalizing) completes or
-// undoes the saves, never leaving some done. `steps` serves the tests.
+// undoes the saves, never leaving some done; while files of it wait (their
+// folder out of reach), finalizing is refused, and it never reads a
+// database before the record is settled. `steps` serves the tests.
 bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owner, Prompts& prompts,
                               FileSteps& steps = SystemFileSteps());
-
-// The program folder's record of a finalizing whose files are being saved.
-inline constexpr const char* kFinalizeJournalFileName = "kt_finalize.jnl";
-std::string FinalizeJournalPath(const std::string& programFolder);
-
-// The start's part: completes (or undoes) a finalizing that a kill
-// interrupted. False when a file could not be put in place yet; the record
-// then stays for the next try.
-bool CompleteInterruptedFinalizing(const std::string& programFolder);
 
 }  // namespace kettrel

@@ -417,7 +417,7 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
     // A finalizing that a kill interrupted is completed (or undone) before
     // any database is read, and what killed saves left is cleared from the
     // folders the program writes in.
-    CompleteInterruptedFinalizing(state.programFolder);
+    CompleteInterruptedFinalizing(state.programFolder, prompts);
     RemoveAbandonedTemporaries(state.programFolder.empty() ? "." : state.programFolder);
     for (std::size_t i = 0; i < kDefaultFolderCount; ++i) {
         const std::string folder(DefaultFolderPath(state.defaultFolders, i));

@@ -353,7 +353,8 @@ TEST(FileIo, FilesReplacedTogetherAreAllOnTheDiskBeforeTheSetIsCertain)
     const FileChange changes[] = {{tmp.File("MALT.DAT"), malt}, {tmp.File("HOPS.DAT"), hops}};
     RecordedSteps steps;
     const std::string journal = tmp.File("set.jnl");
-    const FileSetOutcome outcome = ReplaceFilesTogether(journal, changes, steps);
+    const FileSetOutcome outcome =
+        ReplaceFilesTogether(journal, changes, [](const std::string&) { return true; }, steps);
     EXPECT_EQ(outcome.result, FileSetResult::Replaced);
     EXPECT_EQ(ReadWholeFile(tmp.File("MALT.DAT")), malt);
     EXPECT_EQ(ReadWholeFile(tmp.File("HOPS.DAT")), hops);
@@ -452,6 +453,47 @@ TEST(FileIo, AWritableFileInAFolderThatCannotBeWrittenIsReportedAndKept)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(ReadWholeFile(path), Bytes(20, 5));
     EXPECT_EQ(Entries(folder), std::set<std::string>{"WATER.DAT"});
+}
+
+// In a shared folder with the sticky bit another user's file may be written
+// but not renamed over: the set is refused before it is certain, not left
+// with one file in place and the other waiting.
+TEST(FileIo, ASetWhoseRenameWouldBeRefusedIsRefusedBeforeItIsCertain)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user takes root to make";
+    testing::TempFolder tmp;
+    ::chmod(tmp.Path().c_str(), 0755);
+    const std::string own = tmp.File("own");
+    const std::string shared = tmp.File("shared");
+    fs::create_directory(own);
+    fs::create_directory(shared);
+    const std::string malt = own + "/MALT.DAT";
+    const std::string brew = shared + "/pale.brw";
+    ASSERT_TRUE(WriteFileSafely(malt, Bytes(10, 1)));
+    ASSERT_TRUE(WriteFileSafely(brew, Bytes(10, 2)));
+    ::chmod(brew.c_str(), 0666);
+    ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(malt.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(brew.c_str(), 65533, 65533), 0);
+    ::chmod(shared.c_str(), 01777);
+
+    const std::vector<uint8_t> newMalt = Bytes(7, 3);
+    const std::vector<uint8_t> newBrew = Bytes(8, 4);
+    const int status = InChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 2;
+        const FileChange changes[] = {{malt, newMalt}, {brew, newBrew}};
+        const FileSetOutcome outcome =
+            ReplaceFilesTogether(own + "/set.jnl", changes, [](const std::string&) { return true; });
+        return outcome.result == FileSetResult::NotReplaced && outcome.refused == std::vector<std::size_t>{1} ? 0
+                                                                                                               : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadWholeFile(malt), Bytes(10, 1));
+    EXPECT_EQ(ReadWholeFile(brew), Bytes(10, 2));
+    EXPECT_EQ(Entries(own), std::set<std::string>{"MALT.DAT"});
+    EXPECT_EQ(Entries(shared), std::set<std::string>{"pale.brw"});
 }
 
 TEST(FileIo, AFileOnAReadOnlyFileSystemIsRefusedAndKept)

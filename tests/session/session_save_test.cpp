@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -19,7 +20,9 @@
 
 #include "base/file_io.h"
 #include "base/file_names.h"
+#include "databases/database_list_fixture.h"
 #include "databases/database_tables.h"
+#include "databases/maintenance_logic.h"
 #include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
@@ -354,6 +357,18 @@ protected:
         return names;
     }
 
+    // Finalizing in a child process, so that this state stays as it is:
+    // the exit status (0 finalized, 1 not), or minus the signal that ended it.
+    int FinalizeInChild(FileSteps& steps = SystemFileSteps())
+    {
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps) ? 0 : 1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
     const std::string sessionPath = folder.File("Sessions/pale.brw");
     std::vector<std::vector<uint8_t>> before;
 };
@@ -565,17 +580,10 @@ TEST_F(Finalizing, AKillAtAnyStepLeavesAllOrNothingOnceTheProgramStartsAgain)
 {
     OpenedFromFile();
     const std::set<std::string> names = Names();
-    // Finalizing in a child process killed at its step `step` (never, for
-    // -1); the exit status, or minus the signal.
+    // Finalizing killed at its step `step` (never, for -1).
     const auto finalizeKilledAt = [&](int step) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            KillAtStep steps(step);
-            ::_exit(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps) ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+        KillAtStep steps(step);
+        return FinalizeInChild(steps);
     };
     ASSERT_EQ(finalizeKilledAt(-1), 0);
     const std::vector<std::vector<uint8_t>> after = Files();
@@ -591,7 +599,7 @@ TEST_F(Finalizing, AKillAtAnyStepLeavesAllOrNothingOnceTheProgramStartsAgain)
         ++kills;
         // The start: what the finalizing left is completed or undone, and
         // what the killed saves left is cleared.
-        EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder)) << step;
+        EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder, prompts)) << step;
         RemoveAbandonedTemporaries(state->programFolder);
         RemoveAbandonedTemporaries(folder.File("Sessions"));
         const std::vector<std::vector<uint8_t>> files = Files();
@@ -605,29 +613,35 @@ TEST_F(Finalizing, AKillAtAnyStepLeavesAllOrNothingOnceTheProgramStartsAgain)
     EXPECT_GT(kills, 20);
 }
 
+// Refuses the renames that put a set's files in place, though they were
+// found allowed before the set was certain (a folder made read-only in
+// between, a failing disk).
+struct RefuseTheLastMoves : FileSteps {
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        return from.ends_with(".new") ? false : FileSteps::Rename(from, to);
+    }
+};
+
 // A file that cannot be put in place once the set is certain: the session
 // is finalized, and the program's next start puts the rest in place.
 TEST_F(Finalizing, AFileLeftWaitingIsPutInPlaceAtTheNextStart)
 {
     OpenedFromFile();
-    struct RefuseTheLastMoves : FileSteps {
-        bool Rename(const std::string& from, const std::string& to) override
-        {
-            if (from.size() > 4 && from.compare(from.size() - 4, 4, ".new") == 0)
-                return false;
-            return FileSteps::Rename(from, to);
-        }
-    } steps;
+    RefuseTheLastMoves steps;
     EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps));
     EXPECT_EQ(state->session.inventoryFinalized, 1);
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0].text,
-              "This brewing session has been finalized, but not every file could be put in place yet. Kettrel puts "
-              "the rest in place the next time it starts.");
+    const std::string& told = prompts.messages[0].text;
+    EXPECT_TRUE(told.starts_with("This brewing session has been finalized, but not every file could be put in "
+                                 "place yet. These files wait to be put in place:\n\n    MALT.DAT in " +
+                                 folder.Path() + "\n"))
+        << told;
+    EXPECT_NE(told.find("\n    pale.brw in " + folder.File("Sessions") + "\n"), std::string::npos) << told;
     EXPECT_EQ(Files(), before);
     EXPECT_TRUE(FileExists(FinalizeJournalPath(state->programFolder)));
 
-    EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder));
+    EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder, prompts));
     EXPECT_FALSE(FileExists(FinalizeJournalPath(state->programFolder)));
     EXPECT_EQ(ReadTable<YeastRecord>(YeastDatabasePath(state->programFolder))->slots[0].stock, 2.0f);
     EXPECT_EQ(FinalizedOnFile(), 1);
@@ -722,6 +736,381 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
     // What the file holds is the session: it counts as saved.
     EXPECT_FALSE(SessionChanged());
     EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
+}
+
+// ---- The record of a finalizing -------------------------------------------------------
+
+// The name the program gives the new version of `target` while it waits:
+// the prefix of the target's temporary files and "new".
+std::string WaitingNameOf(const std::string& target)
+{
+    FileReplacement file(target);
+    const std::string temp = file.TempPath();
+    const std::size_t slash = temp.rfind('/');
+    return temp.substr(0, slash + 1) + temp.substr(slash + 1, 12) + "new";
+}
+
+using FilePairs = std::vector<std::pair<std::string, std::string>>;  // waiting, target
+
+// A record of a set as a finalizing writes it: "KTSET2" with the count of
+// its pairs and their sum, or the "KTSET1" of earlier versions.
+std::vector<uint8_t> SetRecord(int version, char stage, const FilePairs& pairs)
+{
+    std::string text = version == 1 ? "KTSET1" : "KTSET2";
+    text += '\0';
+    text += stage;
+    text += '\0';
+    if (version == 2)
+        text += std::to_string(pairs.size()) + '\0';
+    for (const auto& [waiting, target] : pairs)
+        text += waiting + '\0' + target + '\0';
+    if (version == 2) {
+        uint32_t sum = 2166136261u;
+        for (const unsigned char c : text)
+            sum = (sum ^ c) * 16777619u;
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%08x", sum);
+        text += std::string(hex) + '\0';
+    }
+    return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+void Put(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+}
+
+bool Lexists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A session opened from its file, the bytes a finalizing leaves, and a
+// folder outside the program folder.
+class FinalizeRecord : public Finalizing {
+protected:
+    void SetUp() override
+    {
+        Finalizing::SetUp();
+        OpenedFromFile();
+        KillAtStep unsynced(-1);
+        ASSERT_EQ(FinalizeInChild(unsynced), 0);
+        after = Files();
+        PutBack(before);
+    }
+
+    std::string Record() const { return FinalizeJournalPath(state->programFolder); }
+
+    // The stock is taken once by the next finalizing, the session marked.
+    void ExpectTakenOnce(const std::string& what)
+    {
+        KillAtStep unsynced(-1);  // never killed; the syncs left out to keep the test quick
+        ASSERT_EQ(FinalizeInChild(unsynced), 0) << what;
+        EXPECT_EQ(Files(), after) << what;
+        EXPECT_FALSE(Lexists(Record())) << what;
+    }
+
+    // Back to the files before any finalizing, nothing set aside or waiting.
+    void Clear()
+    {
+        std::vector<std::filesystem::path> gone;
+        for (const std::string& dir : {folder.Path(), folder.File("Sessions"), outside.Path()}) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                const std::string name = entry.path().filename().string();
+                if (name.starts_with(kFinalizeJournalFileName) || name.ends_with(".new") || dir == outside.Path())
+                    gone.push_back(entry.path());
+            }
+        }
+        for (const auto& path : gone)
+            std::filesystem::remove_all(path);
+        PutBack(before);
+        prompts.messages.clear();
+    }
+
+    testing::TempFolder outside;
+    std::vector<std::vector<uint8_t>> after;
+};
+
+// Not acted on, set aside and told: outside files, databases and planted
+// waiting files stay as they are, and the next finalizing takes the stock once.
+TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
+{
+    const std::string f = state->programFolder;
+    const std::string victim = outside.File("victim.txt");
+    const std::string other = outside.File("other.txt");
+    const std::string notes = outside.File("notes.txt");
+    const std::string malt = MaltDatabasePath(f);
+    const std::string notesWaiting = WaitingNameOf(notes);
+    const std::string maltWaiting = WaitingNameOf(malt);
+    const std::string linked = outside.File("record");
+    // Every file a record below names, and what each holds.
+    const std::vector<std::pair<std::string, std::vector<uint8_t>>> planted = {
+        {victim, {'v'}}, {other, {'o'}}, {notes, {'n'}}, {notesWaiting, {'w'}}, {maltWaiting, {9, 9, 9}}};
+    const auto plant = [&] {
+        for (const auto& [path, bytes] : planted)
+            Put(path, bytes);
+    };
+    // What a start does with the record in place: nothing but set it aside.
+    const auto start = [&](const std::string& what, bool wasPlanted = true) {
+        prompts.messages.clear();
+        EXPECT_FALSE(CompleteInterruptedFinalizing(f, prompts)) << what;
+        EXPECT_EQ(Files(), before) << what;
+        for (const auto& [path, bytes] : planted) {
+            if (wasPlanted) {
+                EXPECT_EQ(ReadWholeFile(path), bytes) << what << ": " << path;
+            }
+        }
+        EXPECT_FALSE(Lexists(Record())) << what;
+        EXPECT_TRUE(Lexists(Record() + ".set-aside")) << what;
+        ASSERT_EQ(prompts.messages.size(), 1u) << what;
+        EXPECT_NE(prompts.messages[0].text.find("kt_finalize.jnl in the program folder, is damaged or names files a "
+                                                "finalizing does not write"),
+                  std::string::npos)
+            << what;
+        EXPECT_NE(prompts.messages[0].text.find("It was set aside as kt_finalize.jnl.set-aside."), std::string::npos)
+            << what;
+        ExpectTakenOnce(what);
+        Clear();
+    };
+
+    const struct {
+        const char* what;
+        FilePairs pairs;
+    } named[] = {
+        {"a file outside as waiting name", {{victim, other}}},
+        {"a file outside under its waiting name", {{notesWaiting, notes}}},
+        {"the malt database as waiting name", {{malt, HopDatabasePath(f)}}},
+        {"a sound pair beside an outside one", {{maltWaiting, malt}, {victim, other}}},
+    };
+    for (const auto& row : named) {
+        for (const int version : {1, 2}) {
+            for (const char stage : {'P', 'C'}) {
+                plant();
+                Put(Record(), SetRecord(version, stage, row.pairs));
+                start(std::string(row.what) + ", KTSET" + std::to_string(version) + " " + stage);
+            }
+        }
+    }
+
+    // Read through a link, a sound record would put a planted malt
+    // database in place.
+    for (const int version : {1, 2}) {
+        plant();
+        const std::vector<uint8_t> record = SetRecord(version, 'C', {{maltWaiting, malt}});
+        Put(linked, record);
+        std::filesystem::create_symlink(linked, Record());
+        start("a link, KTSET" + std::to_string(version));
+    }
+
+    // No record at all.
+    plant();
+    std::filesystem::create_directory(Record());
+    start("a folder");
+    plant();
+    ASSERT_EQ(::mkfifo(Record().c_str(), 0600), 0);
+    start("a named pipe");
+
+    // A record of a set made certain, cut after its databases: read as a
+    // smaller set it would put them in place without the session's mark.
+    RefuseTheLastMoves refuse;
+    ASSERT_EQ(FinalizeInChild(refuse), 0);
+    std::vector<uint8_t> record = *ReadWholeFile(Record());
+    std::size_t nuls = record[5] == '1' ? 2 + 8 : 3 + 8;  // the header, four pairs
+    const auto cut = std::find_if(record.begin(), record.end(), [&](uint8_t byte) { return byte == 0 && --nuls == 0; });
+    ASSERT_NE(cut, record.end());
+    record.erase(cut + 1, record.end());
+    Put(Record(), record);
+    start("a record cut after four pairs", false);
+}
+
+// Not "Make the files writable" of five files it never tried: the record
+// is named, set aside, and finalizing goes on the next time.
+TEST_F(FinalizeRecord, AFolderOrPipeInTheRecordsPlaceIsNamedAndSetAsideByTheNextFinalizing)
+{
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        c.make(Record());
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts)) << c.what;
+        EXPECT_EQ(state->session.inventoryFinalized, 0) << c.what;
+        EXPECT_EQ(Files(), before) << c.what;
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
+        EXPECT_NE(prompts.messages[0].text.find("kt_finalize.jnl"), std::string::npos) << c.what;
+        EXPECT_EQ(prompts.messages[0].text.find("Make the files writable"), std::string::npos) << c.what;
+        EXPECT_TRUE(Lexists(Record() + ".set-aside")) << c.what;
+        ExpectTakenOnce(c.what);
+        Clear();
+    }
+}
+
+// Killed as the session's file was to be put in place, after the databases.
+struct KillAtTheSessionsMove : FileSteps {
+    explicit KillAtTheSessionsMove(std::string session) : session(std::move(session)) {}
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        if (to == session)
+            ::raise(SIGKILL);
+        return FileSteps::Rename(from, to);
+    }
+    std::string session;
+};
+
+TEST_F(FinalizeRecord, AFileOutOfReachAtTheStartWaitsUntilItIsInPlaceAndNothingIsTakenTwice)
+{
+    KillAtTheSessionsMove kill(sessionPath);
+    ASSERT_EQ(FinalizeInChild(kill), -SIGKILL);
+    const std::string sessions = folder.File("Sessions");
+    const std::string away = folder.File("Sessions away");
+    std::filesystem::rename(sessions, away);  // a drive not mounted yet, a folder renamed
+    const std::string told =
+        "A finalizing is not complete yet. These files wait to be put in place:\n\n    pale.brw in " + sessions + "\n";
+
+    // Each start says what waits and where; the databases are in place.
+    for (int start = 0; start < 2; ++start) {
+        prompts.messages.clear();
+        EXPECT_FALSE(CompleteInterruptedFinalizing(state->programFolder, prompts));
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.starts_with(told)) << prompts.messages[0].text;
+        EXPECT_TRUE(Lexists(Record()));
+    }
+    const std::vector<std::vector<uint8_t>> databases(after.begin(), after.begin() + 4);
+    const auto databasesNow = [&] {
+        const std::vector<std::vector<uint8_t>> files = Files();
+        return std::vector<std::vector<uint8_t>>(files.begin(), files.begin() + 4);
+    };
+    EXPECT_EQ(databasesNow(), databases);
+
+    // Finalizing again (the session read before it was marked) is refused,
+    // and so is a save of the file that waits.
+    prompts.messages.clear();
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.starts_with(told)) << prompts.messages[0].text;
+    EXPECT_EQ(state->session.inventoryFinalized, 0);
+    prompts.messages.clear();
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+              SessionSaveResult::WriteFailed);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.starts_with(told)) << prompts.messages[0].text;
+    EXPECT_EQ(databasesNow(), databases);
+
+    // Back in reach, the next finalizing puts it in place first and finds
+    // this session finalized by it.
+    std::filesystem::rename(away, sessions);
+    prompts.messages.clear();
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(state->session.inventoryFinalized, 1);
+    EXPECT_EQ(Files(), after);
+    EXPECT_EQ(FinalizedOnFile(), 1);
+    EXPECT_FALSE(Lexists(Record()));
+}
+
+TEST_F(FinalizeRecord, AProgramFolderMovedAfterAKillIsCompletedWhereItIsNow)
+{
+    KillAtTheSessionsMove kill(sessionPath);
+    ASSERT_EQ(FinalizeInChild(kill), -SIGKILL);
+    const std::string moved = folder.Path() + " moved";
+    std::filesystem::rename(folder.Path(), moved);
+    const bool completed = CompleteInterruptedFinalizing(moved + "/", prompts);
+    std::filesystem::rename(moved, folder.Path());
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(Files(), after);
+    EXPECT_EQ(FinalizedOnFile(), 1);
+    EXPECT_FALSE(Lexists(Record()));
+    for (const std::string& name : Names())
+        EXPECT_FALSE(name.ends_with(".new")) << name;
+}
+
+// A file that could not be put in place once the set was certain is put
+// there before anything reads or saves it: a second finalizing takes from
+// the stock the first one left, and a stock saved meanwhile stays.
+TEST_F(FinalizeRecord, FilesLeftWaitingArePutInPlaceBeforeAFinalizingReadsThem)
+{
+    RefuseTheLastMoves refuse;
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, refuse));
+    EXPECT_EQ(Files(), before);
+
+    // A second session, finalized while the files still cannot be put in
+    // place: refused, nothing read or written.
+    const std::string second = folder.File("Sessions/second.brw");
+    state->session.filePath = second;
+    state->session.inventoryFinalized = 0;
+    ASSERT_TRUE(WriteSessionFile(second, state->recipe, state->session, prompts));
+    prompts.messages.clear();
+    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, refuse));
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.starts_with("A finalizing is not complete yet.")) << prompts.messages[0].text;
+    EXPECT_EQ(state->session.inventoryFinalized, 0);
+    EXPECT_EQ(Files(), before);
+
+    // Once they can be, the first set is completed and then the second
+    // takes from what it left: 16 - 2 - 2 oz of the pellet hops.
+    prompts.messageAnswers = {MessageAnswer::No};  // the Munich malt is used up: do not wait
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(FinalizedOnFile(), 1);
+    const std::string& f = state->programFolder;
+    EXPECT_EQ(ReadTable<HopRecord>(HopDatabasePath(f))->slots[1].stock, 12.0f);
+    EXPECT_EQ(ReadTable<MaltRecord>(MaltDatabasePath(f))->slots[1].stock, 9.0f);  // 20 - 5.5 - 5.5
+    EXPECT_EQ(ReadTable<YeastRecord>(YeastDatabasePath(f))->slots[0].stock, 1.0f);
+    EXPECT_FALSE(Lexists(Record()));
+}
+
+// The maintenance window's stock dialog: the malt's stock becomes 77.
+struct StockTo77 final : MaintenanceEditors {
+    bool EditRecord(MaltRecord&) override { return false; }
+    bool EditRecord(HopRecord&) override { return false; }
+    bool EditRecord(YeastRecord&) override { return false; }
+    bool EditRecord(WaterProfileRecord&) override { return false; }
+    bool EditRecord(ExtraRecord&) override { return false; }
+    bool EditRecord(StyleRecord&) override { return false; }
+    bool EditStock(MaltRecord& malt) override
+    {
+        malt.stock = 77.0f;
+        return true;
+    }
+    bool EditStock(HopRecord&) override { return false; }
+    bool EditStock(YeastRecord&) override { return false; }
+    bool EditStock(ExtraRecord&) override { return false; }
+};
+
+TEST_F(FinalizeRecord, AStockSavedWhileFilesWaitIsNotOverwrittenAtTheNextStart)
+{
+    RefuseTheLastMoves refuse;
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, refuse));
+
+    StockTo77 editors;
+    MaltMaintenanceList malts(testing::MaintenanceOf(*state), prompts, editors);
+    malts.Open();
+    const auto munich = std::find_if(malts.Lines().begin(), malts.Lines().end(),
+                                     [](const std::string& line) { return line.starts_with("Munich"); });
+    ASSERT_NE(munich, malts.Lines().end());
+    malts.SelectLine(static_cast<int32_t>(munich - malts.Lines().begin()));
+    malts.Inventory();
+    malts.Save();
+
+    prompts.messages.clear();
+    EXPECT_TRUE(CompleteInterruptedFinalizing(state->programFolder, prompts));
+    EXPECT_TRUE(prompts.messages.empty());
+    const auto table = ReadTable<MaltRecord>(MaltDatabasePath(state->programFolder));
+    std::map<std::string, float> stock;
+    for (const MaltRecord& malt : table->Used())
+        stock[std::string(TextOf(malt.name)) + " " + std::to_string(malt.potential)] = malt.stock;
+    EXPECT_EQ(stock, (std::map<std::string, float>{{"Munich 1.035000", 77.0f},
+                                                   {"Pale 1.030000", 50.0f},
+                                                   {"Pale 1.036000", 14.5f},
+                                                   {"Unused 1.035000", 7.0f}}));
+    EXPECT_EQ(Files()[1], after[1]);  // the hops taken once
+    EXPECT_EQ(FinalizedOnFile(), 1);
 }
 
 }  // namespace

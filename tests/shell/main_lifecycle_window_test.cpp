@@ -352,7 +352,9 @@ TEST_F(MainLifecycleTest, StartUpCompletesAnInterruptedFinalizingAndClearsWhatKi
             return from.ends_with(".new") ? false : FileSteps::Rename(from, to);
         }
     } stop;
-    ASSERT_EQ(ReplaceFilesTogether(FinalizeJournalPath(folder.Path() + "/"), changes, stop).result,
+    ASSERT_EQ(ReplaceFilesTogether(FinalizeJournalPath(folder.Path() + "/"), changes,
+                                   FinalizeTargetRule(folder.Path() + "/"), stop)
+                  .result,
               FileSetResult::Unfinished);
     Put(".kt1a2b3c4d.Ab9XyZ", {5});
     Put("Sessions/.ktdeadbeef.QwErTy", {6});
