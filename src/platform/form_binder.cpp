@@ -38,7 +38,7 @@ void FormBinder::Open()
 
 void FormBinder::Escape()
 {
-    if (router_.Ended() || HeldByDialog(window_))
+    if (router_.Ended() || RefuseEndWhileHeld(window_))
         return;
     ChangeGuard::Hold quiet(guard_);
     Apply(router_.Escape());
@@ -51,10 +51,13 @@ void FormBinder::Command(int ctrl)
 
 void FormBinder::Click(int ctrl)
 {
-    // A window that a running dialog stands on must not end (nor open more
-    // on top of it) until the dialog is over; notices still reach it.
-    if (!HeldByDialog(window_))
-        Command(ctrl);
+    // A window that a running dialog stands on must not end until the
+    // dialog is over.
+    const Form::Frame& frame = form_.Buttons();
+    const bool ends = ctrl != 0 && (ctrl == frame.ok || ctrl == frame.cancel);
+    if (ends && RefuseEndWhileHeld(window_))
+        return;
+    Command(ctrl);
 }
 
 void FormBinder::Route(const std::function<FormUpdate()>& event)

@@ -94,8 +94,9 @@ void FormDialog::AddFileMenu()
         action->setData(item.ctrl);
         const int ctrl = item.ctrl;
         connect(action, &QAction::triggered, this, [this, ctrl] {
-            // Exit must not end the window under a dialog it opened.
-            if (!HeldByDialog(this))
+            // The document's commands (New, Open and Exit end it) wait for
+            // a dialog the window stands on.
+            if (!RefuseEndWhileHeld(this))
                 Command(ctrl);
         });
     }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,8 +16,9 @@ namespace kettrel {
 
 namespace {
 
-// How many running dialogs hold the window.
+// How many running dialogs hold the window, and the latest of them.
 constexpr const char* kHoldsProperty = "kettrelDialogHolds";
+constexpr const char* kHoldingDialogProperty = "kettrelHoldingDialog";
 
 // The window that destroys `window` when it closes itself: a page's keeper,
 // a dialog's owner.
@@ -28,79 +30,63 @@ QWidget* KeeperOf(QWidget* window)
     return parent != nullptr ? parent->window() : nullptr;
 }
 
-bool IsInput(QEvent::Type type)
+void BringForward(QWidget* dialog)
 {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
+    if (dialog == nullptr || !dialog->isVisible())
+        return;
+    dialog->raise();
+    dialog->activateWindow();
 }
 
-// Holds the windows under one running dialog for as long as it lives.
+// Holds the windows under one running dialog for as long as it lives, and
+// refuses their close events.
 class DialogHold : public QObject {
 public:
-    DialogHold(QDialog& dialog, QWidget* owner) : dialog_(&dialog)
+    DialogHold(QDialog& dialog, QWidget* owner)
     {
         for (QWidget* window = owner != nullptr ? owner->window() : nullptr; window != nullptr;
              window = KeeperOf(window)) {
-            if (std::find(held_.begin(), held_.end(), window) != held_.end())
+            if (std::find_if(held_.begin(), held_.end(), [window](const Held& h) { return h.window == window; }) !=
+                held_.end())
                 break;
-            held_.emplace_back(window);
+            held_.push_back({window, window->property(kHoldingDialogProperty)});
             window->setProperty(kHoldsProperty, window->property(kHoldsProperty).toInt() + 1);
+            window->setProperty(kHoldingDialogProperty, QVariant::fromValue<QObject*>(&dialog));
         }
         qApp->installEventFilter(this);
     }
     ~DialogHold() override
     {
         qApp->removeEventFilter(this);
-        for (const QPointer<QWidget>& window : held_)
-            if (window != nullptr)
-                window->setProperty(kHoldsProperty, window->property(kHoldsProperty).toInt() - 1);
+        // Dialogs end innermost first: each window gets back the dialog that
+        // held it before this one.
+        for (const Held& h : held_) {
+            if (h.window == nullptr)
+                continue;
+            h.window->setProperty(kHoldsProperty, h.window->property(kHoldsProperty).toInt() - 1);
+            h.window->setProperty(kHoldingDialogProperty, h.previousDialog);
+        }
     }
     DialogHold(const DialogHold&) = delete;
     DialogHold& operator=(const DialogHold&) = delete;
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::Close && !IsInput(type)) || !object->isWidgetType())
+        if (event->type() != QEvent::Close || !object->isWidgetType())
             return false;
-        auto* widget = static_cast<QWidget*>(object);
-        if (type == QEvent::Close && !widget->isWindow())
-            return false;
-        if (std::find(held_.begin(), held_.end(), widget->window()) == held_.end())
+        auto* window = static_cast<QWidget*>(object);
+        if (!window->isWindow() || !RefuseEndWhileHeld(window))
             return false;
         event->ignore();
-        if (type == QEvent::Close || type == QEvent::MouseButtonPress)
-            BringDialogForward();
         return true;
     }
 
 private:
-    void BringDialogForward()
-    {
-        if (dialog_ == nullptr || !dialog_->isVisible())
-            return;
-        dialog_->raise();
-        dialog_->activateWindow();
-    }
-
-    QPointer<QDialog> dialog_;
-    std::vector<QPointer<QWidget>> held_;
+    struct Held {
+        QPointer<QWidget> window;
+        QVariant previousDialog;
+    };
+    std::vector<Held> held_;
 };
 
 }  // namespace
@@ -115,6 +101,14 @@ int ExecModal(QDialog& dialog, QWidget* owner)
 bool HeldByDialog(const QWidget* window)
 {
     return window != nullptr && window->window()->property(kHoldsProperty).toInt() > 0;
+}
+
+bool RefuseEndWhileHeld(const QWidget* window)
+{
+    if (!HeldByDialog(window))
+        return false;
+    BringForward(qobject_cast<QWidget*>(window->window()->property(kHoldingDialogProperty).value<QObject*>()));
+    return true;
 }
 
 }  // namespace kettrel

@@ -7,9 +7,10 @@
 // by a close of the document window. So while a dialog runs, every window
 // whose close would destroy it is held: its owner, the window that keeps
 // that one (a page's opener), and so on up to a window nobody keeps. A held
-// window takes no input (a click on it brings the dialog forward), refuses
-// to close, and its form takes no click, menu command or Escape; it goes on
-// as before once its last dialog has ended.
+// window stays usable (its other pages open, its fields take typing) but
+// does not end: it refuses its close box, and its form's OK, Cancel and
+// Escape and its File menu (New, Open, Exit) bring the dialog forward
+// instead. It ends as ever once its last dialog is over.
 
 class QDialog;
 class QWidget;
@@ -22,5 +23,9 @@ int ExecModal(QDialog& dialog, QWidget* owner);
 
 // Whether a dialog is running that `window` must outlive.
 bool HeldByDialog(const QWidget* window);
+
+// True, with the dialog brought forward, when a dialog holds `window`: the
+// caller must not end it now.
+bool RefuseEndWhileHeld(const QWidget* window);
 
 }  // namespace kettrel

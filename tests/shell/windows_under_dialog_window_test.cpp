@@ -179,8 +179,9 @@ protected:
         prompts.messageAnswers.assign(8, MessageAnswer::No);
         windows.back()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (windows.size() > 1)
+        if (windows.size() > 1) {
             EXPECT_EQ(windows.back(), nullptr) << "the page did not close";
+        }
         EXPECT_TRUE(main->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(prompts.quitRequests, 1);
