@@ -50,6 +50,7 @@ public:
             PaintControl(ctrl, kEditableEntryColours);
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { Command(C::EditStep); });
         connect(this, &QDialog::finished, this, [this] { ended_ = true; });
+        KeptByNobody();
         Bind(form_, kSlotStepMashDetail);
     }
 

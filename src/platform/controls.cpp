@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/running_dialogs.h"
 #include "platform/spin_edit.h"
 #include "platform/text_convert.h"
 
@@ -225,8 +226,7 @@ void OnClicked(QWidget* window, int ctrlId, std::function<void()> onClick)
 
 int RunModal(QDialog& dialog)
 {
-    dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-    return dialog.exec();
+    return ExecModal(dialog, dialog.parentWidget());
 }
 
 }  // namespace kettrel

@@ -65,8 +65,9 @@ void SetEditText(QLineEdit* edit, const QString& text);
 // program click()); checking it with CheckControl does not count.
 void OnClicked(QWidget* window, int ctrlId, std::function<void()> onClick);
 
-// Runs a dialog modal to its parent window only (other windows stay usable)
-// and answers its result code.
+// Runs a dialog modal to its parent window (other windows stay usable, the
+// windows it stands on stay open: running_dialogs.h) and answers its result
+// code.
 int RunModal(QDialog& dialog);
 
 }  // namespace kettrel

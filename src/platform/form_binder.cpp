@@ -14,6 +14,7 @@
 #include "base/print_device.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "platform/running_dialogs.h"
 #include "platform/screen_colours.h"
 #include "platform/spin_edit.h"
 #include "platform/tab_list_box.h"
@@ -37,7 +38,7 @@ void FormBinder::Open()
 
 void FormBinder::Escape()
 {
-    if (router_.Ended())
+    if (router_.Ended() || RefuseEndWhileHeld(window_))
         return;
     ChangeGuard::Hold quiet(guard_);
     Apply(router_.Escape());
@@ -46,6 +47,17 @@ void FormBinder::Escape()
 void FormBinder::Command(int ctrl)
 {
     Route([&] { return router_.Clicked(ctrl); });
+}
+
+void FormBinder::Click(int ctrl)
+{
+    // A window that a running dialog stands on must not end until the
+    // dialog is over.
+    const Form::Frame& frame = form_.Buttons();
+    const bool ends = ctrl != 0 && (ctrl == frame.ok || ctrl == frame.cancel);
+    if (ends && RefuseEndWhileHeld(window_))
+        return;
+    Command(ctrl);
 }
 
 void FormBinder::Route(const std::function<FormUpdate()>& event)
@@ -59,8 +71,7 @@ void FormBinder::Connect()
     for (QAction* action : window_->findChildren<QAction*>()) {
         const QVariant id = action->property(kCtrlIdProperty);
         if (id.isValid())
-            connect(action, &QAction::triggered, this,
-                    [this, ctrl = id.toInt()] { Route([&] { return router_.Clicked(ctrl); }); });
+            connect(action, &QAction::triggered, this, [this, ctrl = id.toInt()] { Click(ctrl); });
     }
     for (QWidget* control : window_->findChildren<QWidget*>()) {
         if (control->window() != window_)
@@ -90,8 +101,7 @@ void FormBinder::Connect()
             connect(combo, &QComboBox::activated, this,
                     [this, id](int row) { Route([&] { return router_.Selected(id, row); }); });
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            connect(button, &QAbstractButton::clicked, this,
-                    [this, id] { Route([&] { return router_.Clicked(id); }); });
+            connect(button, &QAbstractButton::clicked, this, [this, id] { Click(id); });
         }
     }
 }

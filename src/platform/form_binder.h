@@ -9,7 +9,9 @@
 // Help and Print among them), and the user's selection in a list box as a
 // row selected. The answers also fill list boxes, select their rows, and
 // colour swatches and the faces of controls. A FormRouter keeps typing's rules; the
-// binder applies each answer to the controls.
+// binder applies each answer to the controls. While a dialog runs that the
+// window stands on, its OK, Cancel and Escape do not reach the form
+// (running_dialogs.h).
 //
 // The binder's guard keeps the program's own writes from coming back as
 // typing: it is closed until Open() has shown the form, and while an answer
@@ -35,16 +37,17 @@ public:
 
     // Shows the form's opening; from then on the user's changes count.
     void Open();
-    // Escape and the close box.
+    // Escape and the close box; nothing while a dialog holds the window.
     void Escape();
-    // A command that comes from no control of the template (a menu item): a
-    // click on its id.
+    // A command that comes from no control of the template (a menu item, a
+    // notice): a click on its id.
     void Command(int ctrl);
 
     bool Ended() const { return router_.Ended(); }
 
 private:
     void Connect();
+    void Click(int ctrl);
     void Route(const std::function<FormUpdate()>& event);
     void Apply(const FormUpdate& update);
 

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/controls.h"
+#include "platform/running_dialogs.h"
 #include "platform/screen_colours.h"
 #include "platform/window_geometry.h"
 #include "shell/program_state.h"
@@ -92,7 +93,12 @@ void FormDialog::AddFileMenu()
         QAction* action = file->addAction(QString::fromLatin1(item.text));
         action->setData(item.ctrl);
         const int ctrl = item.ctrl;
-        connect(action, &QAction::triggered, this, [this, ctrl] { Command(ctrl); });
+        connect(action, &QAction::triggered, this, [this, ctrl] {
+            // The document's commands (New, Open and Exit end it) wait for
+            // a dialog the window stands on.
+            if (!RefuseEndWhileHeld(this))
+                Command(ctrl);
+        });
     }
     layout()->setMenuBar(bar);
 }

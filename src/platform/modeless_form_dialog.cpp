@@ -20,7 +20,7 @@ WindowContext WithoutOwner(WindowContext context)
 
 ModelessFormDialog::ModelessFormDialog(const WindowContext& context, QWidget* opener,
                                        std::function<void(bool ok)> closed)
-    : FormDialog(WithoutOwner(context)), closed_(std::move(closed))
+    : FormDialog(WithoutOwner(context)), closed_(std::move(closed)), keeper_(opener)
 {
     PlaceOver(opener);
     connect(this, &QDialog::finished, this, [this](int result) {

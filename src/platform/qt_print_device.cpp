@@ -20,6 +20,7 @@
 #include "base/prompts.h"
 #include "model/document_files.h"
 #include "model/file_dialogs.h"
+#include "platform/running_dialogs.h"
 #include "platform/text_convert.h"
 #include "shell/program_state.h"
 
@@ -299,7 +300,7 @@ std::unique_ptr<PrintDevice> QtPrinterChooser::ChoosePrinter()
     } else {
         QPrintDialog dialog(printer.get(), owner_);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        if (dialog.exec() != QDialog::Accepted)
+        if (ExecModal(dialog, owner_) != QDialog::Accepted)
             return nullptr;
         // The dialog's "print to file".
         if (!printer->outputFileName().isEmpty())

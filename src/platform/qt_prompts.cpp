@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/qt_print_device.h"
+#include "platform/running_dialogs.h"
 #include "platform/text_convert.h"
 
 namespace kettrel {
@@ -69,11 +70,6 @@ protected:
 private:
     bool escapeAllowed_;
 };
-
-void ShowModal(QDialog& dialog, QWidget* owner)
-{
-    dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
-}
 
 QString FilterOf(const FileDialogRequest& request)
 {
@@ -130,8 +126,7 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
     if (!request.suggestedName.empty())
         dialog.selectFile(suggested.fileName());
 
-    ShowModal(dialog, owner);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return PathText(dialog.selectedFiles().front());
 }
@@ -185,8 +180,7 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
         box.setDefaultButton(QMessageBox::Yes);
         break;
     }
-    ShowModal(box, owner);
-    box.exec();
+    ExecModal(box, owner);
     QAbstractButton* clicked = box.clickedButton();
     switch (clicked != nullptr ? box.standardButton(clicked) : QMessageBox::NoButton) {
     case QMessageBox::Ok: return MessageAnswer::Ok;
@@ -215,8 +209,7 @@ std::optional<std::string> QtPrompts::BrowseFolder(const std::string& title, con
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setDirectory(startFolder.empty() ? QDir::currentPath() : PathOf(startFolder));
-    ShowModal(dialog, owner);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     QString folder = dialog.selectedFiles().front();
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
@@ -231,8 +224,7 @@ std::optional<uint32_t> QtPrompts::ChooseColour(uint32_t initial)
         QColorDialog::setCustomColor(i, Qt::white);
     QColorDialog dialog(ToQColor(initial), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);
-    ShowModal(dialog, owner);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecModal(dialog, owner) != QDialog::Accepted)
         return std::nullopt;
     return ColourWordOf(dialog.selectedColor());
 }
@@ -274,8 +266,7 @@ std::optional<PrintPageSetup> QtPrompts::ChoosePageSetup(const PrintPageSetup& i
     form->addRow(QStringLiteral("Paper:"), paper);
     form->addRow(QStringLiteral("Orientation:"), orientation);
     form->addRow(buttons);
-    ShowModal(dialog, owner);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecModal(dialog, owner) != QDialog::Accepted)
         return std::nullopt;
     PrintPageSetup chosen = initial;
     chosen.landscape = landscape->isChecked();

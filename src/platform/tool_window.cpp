@@ -12,6 +12,7 @@ ToolWindow::ToolWindow(const WindowContext& context, std::function<void()> close
               closed();
       })
 {
+    KeptByNobody();
 }
 
 void RegisterToolWindow(WindowRegistry& registry, MainTool tool, ToolWindowMaker make)

@@ -31,8 +31,10 @@
 //   MonthCalendar, MonthCalendarPair.
 // - Enter clicks the default button (the template's "default" push button);
 //   Escape is the form's Cancel. A modal dialog runs modal to its owner
-//   only. Questions and file dialogs go through the context's Prompts
-//   (QtPrompts in the program, ScriptedPrompts in tests).
+//   only, and holds every window its close would destroy (its owner, the
+//   window that keeps that one as a page, and so on: running_dialogs.h).
+//   Questions and file dialogs go through the context's Prompts (QtPrompts
+//   in the program, ScriptedPrompts in tests).
 // - Texts cross to Qt with ToQString / FromQString (text_convert.h).
 // - Application set-up: application.h. Window tests: tests/support/window_test_ui.h.
 

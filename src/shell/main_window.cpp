@@ -22,6 +22,7 @@
 #include "model/system_files.h"
 #include "model/window_placement.h"
 #include "output/html_theme.h"
+#include "platform/running_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
 #include "recipe/hop_ageing_dialog.h"
@@ -358,8 +359,12 @@ void MainWindow::CloseMainWindow()
 
 void MainWindow::AskToolWindowToClose(MainTool tool)
 {
-    if (QWidget* window = windows_.At(MainToolInfoOf(tool).slot))
-        window->close();
+    QWidget* window = windows_.At(MainToolInfoOf(tool).slot);
+    // A window under a running dialog stays open (the dialog comes
+    // forward), and so does the program: quitting now would drop its edits
+    // unasked.
+    if (window != nullptr && !window->close() && HeldByDialog(window))
+        state_.shutdownAllowed = false;
 }
 
 WindowRect MainWindow::MainWindowRect()

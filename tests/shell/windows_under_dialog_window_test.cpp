@@ -1,0 +1,209 @@
+// A window a running dialog stands on stays open until the dialog is over.
+// A page is a window of its own, deleted by the window that opened it when
+// that one closes; a dialog opened from a page runs modal to the page only.
+// Each case opens a document or tool window from the main window, its pages
+// by their buttons and a dialog by the page's own button, then, from inside
+// the dialog's event loop, tries every way to end each window under the
+// dialog (the close box, OK, Cancel, Escape, File > Exit) and the main
+// window's Exit. Nothing may end under the dialog; once it is over, every
+// window still works and the program shuts down cleanly.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "mash/simple_mash_form.h"
+#include "mash/step_mash_form.h"
+#include "model/document_files.h"
+#include "model/tool_windows.h"
+#include "recipe/extras_page_form.h"
+#include "recipe/recipe_form.h"
+#include "recipe/yeast_water_page_form.h"
+#include "session/bottling_page_form.h"
+#include "session/session_efficiency_form.h"
+#include "session/session_fermentation_form.h"
+#include "session/session_form.h"
+#include "shell/program_state.h"
+#include "support/default_databases.h"
+#include "support/document_visits_ui.h"
+#include "support/main_window_tools_ui.h"
+#include "water/water_chemistry_form.h"
+
+namespace kettrel::testing::KETTREL_UNITY_ID {
+namespace {
+
+using R = RecipeForm::Ctrl;
+using S = SessionForm::Ctrl;
+
+struct DialogCase {
+    const char* name;
+    MainTool tool;
+    // Buttons that open a page, each in the window the one before opened.
+    std::vector<int> pages;
+    // The button of the last window that opens the dialog.
+    int dialogButton;
+    // The recipe's mash page is the step mash editor.
+    bool stepMash = false;
+};
+
+constexpr bool kStepMash = true;
+
+const std::vector<DialogCase>& Cases()
+{
+    using Y = YeastWaterPageForm::Ctrl;
+    using E = ExtrasPageForm::Ctrl;
+    static const std::vector<DialogCase> cases = {
+        {"recipe yeast pick", MainTool::Recipe, {R::YeastAndWater}, Y::PickYeast},
+        {"recipe water pick", MainTool::Recipe, {R::YeastAndWater}, Y::PickWater},
+        {"recipe extra pick", MainTool::Recipe, {R::ExtrasAndNotes}, E::New},
+        {"recipe new step", MainTool::Recipe, {R::MashSchedule}, StepMashForm::Ctrl::NewStep, kStepMash},
+        {"recipe pre-boil", MainTool::Recipe, {}, R::PreBoil},
+        {"session malt pick", MainTool::Session, {S::Ingredients}, R::GrainNew},
+        {"session yeast pick", MainTool::Session, {S::Ingredients, R::YeastAndWater}, Y::PickYeast},
+        {"session extra pick", MainTool::Session, {S::Ingredients, R::ExtrasAndNotes}, E::New},
+        {"session pre-boil", MainTool::Session, {S::Ingredients}, R::PreBoil},
+        {"session dough-in", MainTool::Session, {S::MashSchedule}, SimpleMashForm::Ctrl::CalcDoughIn},
+        {"session new step", MainTool::Session, {S::MashSchedule}, StepMashForm::Ctrl::NewStep, kStepMash},
+        {"session hydrometer", MainTool::Session, {S::Fermentation}, SessionFermentationForm::Ctrl::HydroFg},
+        {"session efficiency", MainTool::Session, {S::EfficiencyPage}, SessionEfficiencyForm::Ctrl::HydroCalc},
+        {"session bottling date", MainTool::Session, {S::Bottling}, BottlingPageForm::Ctrl::PickDate},
+        {"session water totals", MainTool::Session, {S::WaterProfile}, WaterChemistryForm::Ctrl::Totals},
+        {"session brew date", MainTool::Session, {}, S::PickDate},
+        {"mash designer new step", MainTool::MashDesigner, {}, StepMashForm::Ctrl::NewStep},
+        {"water tool totals", MainTool::WaterProfile, {}, WaterChemistryForm::Ctrl::Totals},
+    };
+    return cases;
+}
+
+std::set<QWidget*> VisibleWindows()
+{
+    std::set<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            windows.insert(w);
+    return windows;
+}
+
+// The one window that came up since `before`.
+QWidget* NewWindow(const std::set<QWidget*>& before)
+{
+    std::vector<QWidget*> added;
+    for (QWidget* w : VisibleWindows())
+        if (!before.contains(w))
+            added.push_back(w);
+    EXPECT_EQ(added.size(), 1u);
+    return added.size() == 1 ? added[0] : nullptr;
+}
+
+// Every way a window can be ended, as the program's own code paths take
+// them: its close box, its OK and Cancel buttons, Escape, File > Exit.
+void TryToEnd(QWidget* window)
+{
+    window->close();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        const QString text = button->text().remove(QLatin1Char('&'));
+        if (button->window() == window && (text == "OK" || text == "Cancel") && button->isEnabled())
+            button->click();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == "E&xit")
+            action->trigger();
+}
+
+class WindowsUnderDialogTest : public MainWindowToolTest, public ::testing::WithParamInterface<DialogCase> {
+protected:
+    void Run(const DialogCase& c)
+    {
+        WriteDefaultDatabases(folder.Path());
+        std::unique_ptr<MainWindow> main = MakeMainWindow();
+        // A brewer's recipe from its file: its pages have something to show.
+        const std::string recipePath = folder.File("Burton Pale Ale.rec");
+        ASSERT_TRUE(WriteFileSafely(recipePath, EncodeRecipeFile(*BurtonPaleAle(c.stepMash, 0))));
+        std::vector<QPointer<QWidget>> windows;
+        if (c.tool == MainTool::Recipe) {
+            windows.emplace_back(OpenDocumentFile(*main, kCmdOpenRecipe, recipePath));
+        } else {
+            Trigger(*main, MainToolInfoOf(c.tool).command);
+            windows.emplace_back(main->WindowList().At(MainToolInfoOf(c.tool).slot));
+        }
+        ASSERT_NE(windows.back(), nullptr);
+        if (c.tool == MainTool::Session) {
+            prompts.pathAnswers = {recipePath};
+            Click(windows.back(), S::PickRecipe);
+        }
+        for (const int button : c.pages) {
+            const std::set<QWidget*> before = VisibleWindows();
+            Click(windows.back(), button);
+            windows.emplace_back(NewWindow(before));
+            ASSERT_NE(windows.back(), nullptr) << button;
+        }
+
+        bool dialogRan = false;
+        ExpectModal([&](QWidget* dialog) {
+            dialogRan = true;
+            // The dialog's own window first, then the windows above it.
+            for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+                TryToEnd(*it);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            main->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(main->isVisible());
+            EXPECT_EQ(prompts.quitRequests, 0) << "the program ended under the dialog";
+            ASSERT_NE(dialog, nullptr);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Click(windows.back(), c.dialogButton);
+        EXPECT_TRUE(dialogRan);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QPointer<QWidget>& window : windows) {
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+        }
+
+        // The dialog is over: the windows end again as ever, the program too.
+        prompts.messageAnswers.assign(8, MessageAnswer::No);
+        windows.back()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (windows.size() > 1) {
+            EXPECT_EQ(windows.back(), nullptr) << "the page did not close";
+        }
+        EXPECT_TRUE(main->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(prompts.quitRequests, 1);
+        for (const QPointer<QWidget>& window : windows)
+            EXPECT_EQ(window, nullptr);
+        prompts.messageAnswers.clear();
+    }
+};
+
+TEST_P(WindowsUnderDialogTest, NoWindowEndsUnderADialogOpenedFromItOrItsPages)
+{
+    Run(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageDialog, WindowsUnderDialogTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<DialogCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace kettrel::testing::KETTREL_UNITY_ID
