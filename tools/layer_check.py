@@ -13,9 +13,11 @@ have (the window context or registry, a Qt class) is a window header too, so
 that logic cannot reach the windows through a header named otherwise.
 
 Project includes are checked whether written "folder/x.h" or <folder/x.h>,
-and however the path is spelt ("./x.h", "folder//x.h", "../folder/x.h"): a
-quoted path is looked up beside the including file first, then in src/, as
-the compiler does; a name without a folder is the including file's own folder.
+and however the path is spelt ("./x.h", "folder//x.h", "../folder/x.h",
+<../src/folder/x.h>): a quoted path is looked up beside the including file
+first, then in src/, as the compiler does; a name without a folder is the
+including file's own folder; a path that steps out of src/ and back in names
+the file it reaches.
 
 There is no exception: each breach is printed as file:line and the check
 fails.
@@ -72,6 +74,14 @@ class Tree:
     def exists(self, rel):
         return os.path.isfile(os.path.join(self.src, *rel.split("/")))
 
+    def within(self, rel):
+        """rel (a path from src) normalised against where src really is, so
+        that "../src/x.h" is src's own x.h; a path that leaves src keeps its
+        leading "../"."""
+        root = os.path.abspath(self.src)
+        full = os.path.normpath(os.path.join(root, *rel.split("/")))
+        return os.path.relpath(full, root).replace(os.sep, "/")
+
     def declares_window_things(self, rel):
         if not rel.endswith(".h") or not self.exists(rel):
             return False
@@ -92,9 +102,9 @@ def is_window(folder, name, tree=None):
 def resolve(folder, target, quoted, tree):
     """The path under src an include names, normalised; None when it names
     no file of the tree (a system or library header, or one outside src)."""
-    direct = posixpath.normpath(target)
+    direct = tree.within(target)
     if quoted:
-        own = posixpath.normpath(posixpath.join(folder or "", target))
+        own = tree.within(posixpath.join(folder or "", target))
         relative = "/" not in target or target.startswith(("./", "../"))
         if tree.exists(own) or (relative and not tree.exists(direct)):
             return own

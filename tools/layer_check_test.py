@@ -118,6 +118,13 @@ class LayerCheckTest(unittest.TestCase):
             ("base/bytes.h", '"../platform/controls.h"', "logic includes the window file platform/controls.h"),
             ("session/session_form.cpp", "<session/../session/session_window.h>", "logic includes the window file session/session_window.h"),
             ("recipe/recipe_calc.cpp", '"../../outside.h"', "../../outside.h is outside src"),
+            # Out of src and back in: the compiler finds src's own file
+            # through the include folder.
+            ("session/session_form.cpp", "<../src/shell/program_state.h>", "logic includes the program state"),
+            ("model/units.h", "<../src/recipe/recipe_form.h>", "model includes recipe/recipe_form.h from the higher layer"),
+            ("base/bytes.h", "<./../src/platform/controls.h>", "logic includes the window file platform/controls.h"),
+            ("shell/main_commands.cpp", '"../../src/shell/program_state.h"', "logic includes the program state"),
+            ("recipe/recipe_calc.cpp", '"../src/session/session_window.h"', "logic includes the window file session/session_window.h"),
         ]
         for rel, include, message in cases:
             with self.subTest(file=rel, include=include):

@@ -299,7 +299,14 @@ DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Recor
         return DatabaseLoadResult{DatabaseFileState::Unreadable,
                                   std::string(FileNameOf(path)) + " cannot be read; nothing was loaded from it."};
     }
-    DatabaseLoadResult result = DecodeDatabaseFile(std::span<const uint8_t>(*bytes), table, FileNameOf(path));
+    return ReadDatabaseBytes(std::span<const uint8_t>(*bytes), table, FileNameOf(path));
+}
+
+template <typename Record>
+DatabaseLoadResult ReadDatabaseBytes(std::span<const uint8_t> bytes, DatabaseTable<Record>& table,
+                                     std::string_view fileName)
+{
+    DatabaseLoadResult result = DecodeDatabaseFile(bytes, table, fileName);
     if constexpr (std::is_same_v<Record, MaltRecord>)
         RecomputeMaltYields(table);
     return result;
@@ -580,6 +587,8 @@ int32_t FindStyleByListLine(const StyleDatabase& database, std::string_view line
     template std::vector<uint8_t> EncodeDatabaseFile(const DatabaseTable<Record>&);                         \
     template DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t>, DatabaseTable<Record>&,        \
                                                    std::string_view);                                       \
+    template DatabaseLoadResult ReadDatabaseBytes(std::span<const uint8_t>, DatabaseTable<Record>&,         \
+                                                  std::string_view);                                        \
     template DatabaseLoadResult ReadDatabaseFile(const std::string&, DatabaseTable<Record>&);               \
     template bool WriteDatabaseFile(const std::string&, const DatabaseTable<Record>&);                      \
     template void AllocateDatabase(Database<Record>&);                                                       \

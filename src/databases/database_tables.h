@@ -145,10 +145,17 @@ template <typename Record>
 DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t> bytes, DatabaseTable<Record>& table,
                                       std::string_view fileName);
 
-// Reads the file at `path` into the table: a file that cannot be read leaves
-// count 0 and the slots as they were (Missing when there is no file at all,
-// else Unreadable). Malt tables then get their yields recomputed
-// (RecomputeMaltYields).
+// What a read of a file holding `bytes` leaves in the table:
+// DecodeDatabaseFile, and for malt tables their yields recomputed
+// (RecomputeMaltYields). A new program folder's databases are made through
+// it, so that they hold what the program saves after reading them.
+template <typename Record>
+DatabaseLoadResult ReadDatabaseBytes(std::span<const uint8_t> bytes, DatabaseTable<Record>& table,
+                                     std::string_view fileName);
+
+// Reads the file at `path` into the table (ReadDatabaseBytes): a file that
+// cannot be read leaves count 0 and the slots as they were (Missing when
+// there is no file at all, else Unreadable).
 template <typename Record>
 DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table);
 

@@ -7,10 +7,12 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "base/file_io.h"
 #include "base/text_encoding.h"
+#include "databases/database_sort.h"
 
 namespace kettrel {
 
@@ -451,6 +453,15 @@ ParsedDefaultData<Record> Parse(std::string_view text, std::string_view sourceNa
     return result;
 }
 
+// The order a database's records are kept in once its maintenance window
+// has had it.
+void PutInStorageOrder(MaltTable& table) { SortMaltStorageOrder(table); }
+void PutInStorageOrder(HopTable& table) { SortHopStorageOrder(table); }
+void PutInStorageOrder(YeastTable& table) { SortYeastStorageOrder(table); }
+void PutInStorageOrder(WaterProfileTable& table) { SortWaterProfileStorageOrder(table); }
+void PutInStorageOrder(ExtraTable& table) { SortExtraStorageOrder(table); }
+void PutInStorageOrder(StyleTable& table) { SortStyleStorageOrder(table); }
+
 template <typename Record>
 DefaultDatabaseFile Build(const ParsedDefaultData<Record>& parsed)
 {
@@ -464,8 +475,18 @@ DefaultDatabaseFile Build(const ParsedDefaultData<Record>& parsed)
         file.error = "too many records";
         return file;
     }
-    file.bytes = EncodeDatabaseFile(*table);
-    file.records = table->count;
+    // The file holds the table as the program reads it, not the source's
+    // figures: a read works some out again (a malt's yields from its
+    // potential), and a folder made from the source figures would see
+    // them change at the first save, which no brewer asked for. For the
+    // same reason the records are in the order the maintenance window
+    // keeps them in.
+    const std::vector<uint8_t> sourceBytes = EncodeDatabaseFile(*table);
+    auto read = std::make_unique<DatabaseTable<Record>>();
+    ReadDatabaseBytes(std::span<const uint8_t>(sourceBytes), *read, {});
+    PutInStorageOrder(*read);
+    file.bytes = EncodeDatabaseFile(*read);
+    file.records = read->count;
     return file;
 }
 

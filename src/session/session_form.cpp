@@ -740,6 +740,10 @@ FormUpdate SessionForm::PageNotice(int notice)
         break;
     case kSessionWaterNeededClosedNotice:
         pageOpen_[Index(SessionPage::WaterNeeded)] = false;
+        // The sparge water the page was left with (typed, or put back by
+        // Cancel) is the water work's at once, as a recompute makes it: an
+        // open water profile page's totals, Save and Print work with it.
+        TakeSessionSpargeWater(parts_.session);
         ShowEfficiency(u);
         break;
     case kSessionWaterProfileClosedNotice:

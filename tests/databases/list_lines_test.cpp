@@ -529,9 +529,7 @@ Database<Record> LoadDefault(DefaultDatabase which, const char* source)
     EXPECT_TRUE(file.error.empty()) << file.error;
     Database<Record> db;
     AllocateDatabase(db);
-    DecodeDatabaseFile(std::span<const uint8_t>(file.bytes), *db.live, source);
-    if constexpr (std::is_same_v<Record, MaltRecord>)
-        RecomputeMaltYields(*db.live);
+    ReadDatabaseBytes(std::span<const uint8_t>(file.bytes), *db.live, source);
     return db;
 }
 

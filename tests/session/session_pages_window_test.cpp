@@ -37,11 +37,13 @@
 #include "session/session_notes_form.h"
 #include "session/session_window.h"
 #include "shell/system_settings.h"
+#include "support/document_visits_ui.h"
 #include "support/fake_clock.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 #include "water/session_water_chemistry_form.h"
+#include "water/water_needed_form.h"
 #include "water/water_totals_form.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
@@ -448,6 +450,53 @@ TEST_F(SessionPagesTest, TheWaterProfilePageWorksOnTheSessionsWater)
     Click(page, W::Ok);
     Gone(page);
     EXPECT_EQ(state.session.waterWork.saltAmounts[kSaltGypsum], 2.0f);
+}
+
+// The water profile page stays open while the sparge water is changed on
+// Water Needed: its salt totals, opened after Water Needed is left, work on
+// the sparge water that page kept (the typed one after OK and the close box,
+// the one it opened with after Cancel).
+TEST_F(SessionPagesTest, TheWaterProfilePagesTotalsFollowTheSpargeWaterLeftOnWaterNeeded)
+{
+    using N = WaterNeededForm::Ctrl;
+    state.recipe.mash.doughInWater = 12.0f;
+    state.session.waterUsage.spargeAmount = 4.0f;
+    state.waterWork.showGrams = 1;
+    QPointer<QWidget> page = OpenPage(C::WaterProfile, "Brewing Session - Water Profile Calculator");
+    ASSERT_NE(page, nullptr);
+    ReplaceText(page, W::Gypsum, "1.00");
+
+    struct Leaving {
+        const char* how;
+        const char* typed;
+        int button;  // 0: the close box
+        const char* spargeGallons;
+        const char* spargeQuarts;
+    };
+    const Leaving leavings[] = {
+        {"Cancel", "5.00", N::Cancel, "4.00", "16.00"},
+        {"OK", "5.00", N::Ok, "5.00", "20.00"},
+        {"close box", "6.50", 0, "6.50", "26.00"},
+    };
+    for (const Leaving& leaving : leavings) {
+        SCOPED_TRACE(leaving.how);
+        QWidget* needed = OpenPage(C::WaterNeeded, "Brewing Session - Water Needed");
+        ASSERT_NE(needed, nullptr);
+        ReplaceText(needed, N::SpargeAmount, leaving.typed);
+        LeaveWindow(needed, leaving.button);
+        ExpectModal([&leaving](QWidget* totals) {
+            EXPECT_EQ(ControlText(totals, T::MashFirst), "3.00");
+            EXPECT_EQ(ControlText(totals, T::SpargeFirst), leaving.spargeGallons);
+            EXPECT_EQ(ControlText(totals, T::SpargeSecond), leaving.spargeQuarts);
+            // One gram of gypsum a gallon.
+            EXPECT_EQ(ControlText(totals, WaterTotalsForm::kSpargeQuantities[0]), leaving.spargeGallons);
+            Click(totals, T::Ok);
+        });
+        Click(page, W::Totals);
+        EXPECT_EQ(PendingModals(), 0);
+    }
+    Click(page, W::Ok);
+    Gone(page);
 }
 
 }  // namespace

@@ -332,11 +332,20 @@ TEST_F(MainLifecycleTest, DamagedWaterProfilesAreUsedForWhatTheyHoldAndReported)
 
 // What a kill left behind: a finalizing whose databases had not all been
 // put in place, and the temporary files of saves killed part way, in the
-// program folder and in the sessions folder.
+// program folder and in every default folder (the recipes folder moved out
+// of the program folder, as the brewer may set it).
 TEST_F(MainLifecycleTest, StartUpCompletesAnInterruptedFinalizingAndClearsWhatKilledSavesLeft)
 {
     PutReadyFolder(DefaultBlock());
-    std::filesystem::create_directory(folder.File("Sessions"));
+    TempFolder elsewhere;
+    DefaultFolders stored;
+    std::vector<std::string> defaultFolders;
+    for (std::size_t i = 0; i < kDefaultFolderCount; ++i) {
+        defaultFolders.push_back(i == kRecipeFolder ? elsewhere.Path() + "/" : folder.File(kDefaultFolderNames[i]));
+        std::filesystem::create_directories(defaultFolders.back());
+        SetDefaultFolderPath(stored, i, defaultFolders.back());
+    }
+    Put(kDefaultFoldersFileName, EncodeDefaultFolders(stored));
     Put("MALT.DAT", {1});
     Put("HOPS.DAT", {1});
     Put("Sessions/pale.brw", {1});
@@ -357,7 +366,8 @@ TEST_F(MainLifecycleTest, StartUpCompletesAnInterruptedFinalizingAndClearsWhatKi
                   .result,
               FileSetResult::Unfinished);
     Put(".kt1a2b3c4d.Ab9XyZ", {5});
-    Put("Sessions/.ktdeadbeef.QwErTy", {6});
+    for (const std::string& defaultFolder : defaultFolders)
+        ASSERT_TRUE(WriteFileSafely(defaultFolder + ".ktdeadbeef.QwErTy", std::vector<uint8_t>{6}));
     const std::set<std::string> before = Files();
 
     Start();
@@ -371,7 +381,8 @@ TEST_F(MainLifecycleTest, StartUpCompletesAnInterruptedFinalizingAndClearsWhatKi
     EXPECT_EQ(gone.size(), 4u);
     EXPECT_FALSE(FileExists(FinalizeJournalPath(folder.Path() + "/")));
     EXPECT_FALSE(FileExists(folder.File(".kt1a2b3c4d.Ab9XyZ")));
-    EXPECT_FALSE(FileExists(folder.File("Sessions/.ktdeadbeef.QwErTy")));
+    for (const std::string& defaultFolder : defaultFolders)
+        EXPECT_FALSE(FileExists(defaultFolder + ".ktdeadbeef.QwErTy")) << defaultFolder;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("Sessions")), {}), 1);
     EXPECT_TRUE(prompts.messages.empty());
 }

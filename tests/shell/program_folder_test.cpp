@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/file_io.h"
+#include "databases/database_sort.h"
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
 #include "model/colour_table.h"
@@ -61,8 +65,21 @@ TEST(ProgramFolder, NeverOverwritesWhatIsThere)
     EXPECT_TRUE(again.created.empty());
 }
 
+// Where two files' bytes first differ ("" when they are the same).
+std::string FirstDifference(const std::vector<uint8_t>& made, const std::vector<uint8_t>& saved)
+{
+    const auto [m, s] = std::mismatch(made.begin(), made.end(), saved.begin(), saved.end());
+    if (m == made.end() && s == saved.end())
+        return "";
+    return "from byte " + std::to_string(m - made.begin()) + " of " + std::to_string(made.size()) + " (saved " +
+           std::to_string(saved.size()) + ")";
+}
+
 // A fresh folder holds the seven database files, whole, and they load back
-// with as many records as their sources give.
+// with as many records as their sources give. Each is what the program
+// saves after reading it: saved again untouched, as a finalize saves it,
+// or put in the storage order first, as a maintenance save saves it, it
+// keeps every byte, so a first save changes nothing the brewer did not.
 TEST(ProgramFolder, HoldsTheDefaultDatabases)
 {
     testing::TempFolder tmp;
@@ -100,6 +117,35 @@ TEST(ProgramFolder, HoldsTheDefaultDatabases)
     for (std::size_t i = 0; i < kDefaultDatabaseSources.size(); ++i) {
         EXPECT_EQ(counts[i], SourceRecords(kDefaultDatabaseSources[i])) << kDefaultDatabaseSources[i].sourceFileName;
         EXPECT_GT(counts[i], 0);
+    }
+
+    for (const bool sorted : {false, true}) {
+        SCOPED_TRACE(sorted ? "in storage order" : "as read");
+        if (sorted) {
+            SortMaltStorageOrder(*malts.live);
+            SortHopStorageOrder(*hops.live);
+            SortYeastStorageOrder(*yeasts.live);
+            SortWaterProfileStorageOrder(*waters.live);
+            SortExtraStorageOrder(*extras.live);
+            SortStyleStorageOrder(*aha.live);
+            SortStyleStorageOrder(*bjcp.live);
+        }
+        testing::TempFolder other;
+        const std::string saved = other.Path() + "/";
+        const bool saves[] = {
+            SaveMaltDatabase(malts, saved),         SaveHopDatabase(hops, saved),
+            SaveYeastDatabase(yeasts, saved),       SaveWaterProfileDatabase(waters, saved),
+            SaveExtraDatabase(extras, saved),       SaveStyleDatabase(aha, saved, StyleSet::Aha),
+            SaveStyleDatabase(bjcp, saved, StyleSet::Bjcp),
+        };
+        for (std::size_t i = 0; i < kDefaultDatabaseSources.size(); ++i) {
+            const char* name = kDefaultDatabaseSources[i].databaseFileName;
+            ASSERT_TRUE(saves[i]) << name;
+            EXPECT_EQ(FirstDifference(ReadWholeFile(folder + name).value_or(std::vector<uint8_t>{}),
+                                      ReadWholeFile(saved + name).value_or(std::vector<uint8_t>{})),
+                      "")
+                << name;
+        }
     }
 }
 
