@@ -233,7 +233,6 @@ TEST_F(DamagedMaltStock, ListsShowTheHeldStockAndOnlyTheBeyondOneIsInStock)
     auto table = std::make_unique<MaltTable>();
     ReadDatabaseFile(MaltDatabasePath(folder.Path()), *table);
     ASSERT_EQ(table->count, 4);
-    const std::string held = std::to_string(0);
     for (int i = 0; i < 4; ++i) {
         const MaltRecord& malt = table->slots[static_cast<std::size_t>(i)];
         const std::string line = FormatMaltListLine(malt, live);
