@@ -10,6 +10,7 @@
 #include "base/file_io.h"
 #include "base/numeric.h"
 #include "base/prompts.h"
+#include "model/database_records.h"
 #include "model/extract_yield.h"
 #include "model/grain_bill.h"
 #include "model/units.h"
@@ -32,37 +33,43 @@ template <>
 struct RecordCodec<MaltRecord> {
     static constexpr std::size_t kSize = kMaltRecordSize;
     static void Encode(const MaltRecord& r, ByteWriter& out) { EncodeMaltRecord(r, out); }
-    static MaltRecord Decode(ByteReader& in) { return DecodeMaltRecord(in); }
+    static MaltRecord Decode(ByteReader& in) { return DecodeDatabaseMaltRecord(in); }
+    static MaltRecord DecodeAsStored(ByteReader& in) { return DecodeMaltRecord(in); }
 };
 template <>
 struct RecordCodec<HopRecord> {
     static constexpr std::size_t kSize = kHopRecordSize;
     static void Encode(const HopRecord& r, ByteWriter& out) { EncodeHopRecord(r, out); }
-    static HopRecord Decode(ByteReader& in) { return DecodeHopRecord(in); }
+    static HopRecord Decode(ByteReader& in) { return DecodeDatabaseHopRecord(in); }
+    static HopRecord DecodeAsStored(ByteReader& in) { return DecodeHopRecord(in); }
 };
 template <>
 struct RecordCodec<YeastRecord> {
     static constexpr std::size_t kSize = kYeastRecordSize;
     static void Encode(const YeastRecord& r, ByteWriter& out) { EncodeYeastRecord(r, out); }
-    static YeastRecord Decode(ByteReader& in) { return DecodeYeastRecord(in); }
+    static YeastRecord Decode(ByteReader& in) { return DecodeDatabaseYeastRecord(in); }
+    static YeastRecord DecodeAsStored(ByteReader& in) { return DecodeYeastRecord(in); }
 };
 template <>
 struct RecordCodec<WaterProfileRecord> {
     static constexpr std::size_t kSize = kWaterProfileRecordSize;
     static void Encode(const WaterProfileRecord& r, ByteWriter& out) { EncodeWaterProfileRecord(r, out); }
-    static WaterProfileRecord Decode(ByteReader& in) { return DecodeWaterProfileRecord(in); }
+    static WaterProfileRecord Decode(ByteReader& in) { return DecodeDatabaseWaterProfileRecord(in); }
+    static WaterProfileRecord DecodeAsStored(ByteReader& in) { return DecodeWaterProfileRecord(in); }
 };
 template <>
 struct RecordCodec<ExtraRecord> {
     static constexpr std::size_t kSize = kExtraRecordSize;
     static void Encode(const ExtraRecord& r, ByteWriter& out) { EncodeExtraRecord(r, out); }
-    static ExtraRecord Decode(ByteReader& in) { return DecodeExtraRecord(in); }
+    static ExtraRecord Decode(ByteReader& in) { return DecodeDatabaseExtraRecord(in); }
+    static ExtraRecord DecodeAsStored(ByteReader& in) { return DecodeExtraRecord(in); }
 };
 template <>
 struct RecordCodec<StyleRecord> {
     static constexpr std::size_t kSize = kStyleRecordSize;
     static void Encode(const StyleRecord& r, ByteWriter& out) { EncodeStyleRecord(r, out); }
-    static StyleRecord Decode(ByteReader& in) { return DecodeStyleRecord(in); }
+    static StyleRecord Decode(ByteReader& in) { return DecodeDatabaseStyleRecord(in); }
+    static StyleRecord DecodeAsStored(ByteReader& in) { return DecodeStyleRecord(in); }
 };
 
 std::string_view FileNameOf(std::string_view path)
@@ -264,11 +271,15 @@ DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t> bytes, DatabaseTa
     std::size_t whole = (bytes.size() - kDatabaseCountSize) / kRecordSize;
     if (whole > static_cast<std::size_t>(kDatabaseSlotCount))
         whole = kDatabaseSlotCount;
-    for (std::size_t i = 0; i < whole; ++i)
-        table.slots[i] = RecordCodec<Record>::Decode(in);
-
     const int32_t slotsHeld = static_cast<int32_t>(whole);
     table.count = stored < 0 ? 0 : stored > slotsHeld ? slotsHeld : stored;
+    // The records in use come in with their figures held to their dialogs'
+    // fields; the slots after them (records deleted earlier, which nothing
+    // reads) keep their bytes for the next save.
+    for (std::size_t i = 0; i < whole; ++i) {
+        table.slots[i] = static_cast<int32_t>(i) < table.count ? RecordCodec<Record>::Decode(in)
+                                                               : RecordCodec<Record>::DecodeAsStored(in);
+    }
 
     if (bytes.size() < DatabaseFileSize<Record>())
         AddProblem(result.problem, name + " is incomplete: it holds " + std::to_string(whole) + " of its " +

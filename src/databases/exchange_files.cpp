@@ -12,6 +12,7 @@
 #include "base/prompts.h"
 #include "base/text_encoding.h"
 #include "databases/finalize_record.h"
+#include "model/database_records.h"
 #include "model/file_dialogs.h"
 #include "model/system_files.h"
 
@@ -56,7 +57,7 @@ struct ExchangeKind<MaltRecord> {
         "Do you wish to replace this item?";
     static constexpr const char* kFull = "The Malt Database is Full!";
     static void Encode(const MaltRecord& r, ByteWriter& out) { EncodeMaltRecord(r, out); }
-    static MaltRecord Decode(ByteReader& in) { return DecodeMaltRecord(in); }
+    static MaltRecord Decode(ByteReader& in) { return DecodeDatabaseMaltRecord(in); }
     static bool SameKey(const MaltRecord& a, const MaltRecord& b)
     {
         return SameText(a.name, b.name) && SameText(a.origin, b.origin);
@@ -89,7 +90,7 @@ struct ExchangeKind<HopRecord> {
         "Do you wish to replace this item?";
     static constexpr const char* kFull = "The Hop Database is Full!";
     static void Encode(const HopRecord& r, ByteWriter& out) { EncodeHopRecord(r, out); }
-    static HopRecord Decode(ByteReader& in) { return DecodeHopRecord(in); }
+    static HopRecord Decode(ByteReader& in) { return DecodeDatabaseHopRecord(in); }
     static bool SameKey(const HopRecord& a, const HopRecord& b)
     {
         return SameText(a.name, b.name) && SameText(a.origin, b.origin);
@@ -122,7 +123,7 @@ struct ExchangeKind<YeastRecord> {
         "Do you wish to replace this item?";
     static constexpr const char* kFull = "The Yeast Database is Full!";
     static void Encode(const YeastRecord& r, ByteWriter& out) { EncodeYeastRecord(r, out); }
-    static YeastRecord Decode(ByteReader& in) { return DecodeYeastRecord(in); }
+    static YeastRecord Decode(ByteReader& in) { return DecodeDatabaseYeastRecord(in); }
     static bool SameKey(const YeastRecord& a, const YeastRecord& b)
     {
         return SameText(a.name, b.name) && SameText(a.catalogNumber, b.catalogNumber) && SameText(a.lab, b.lab);
@@ -148,7 +149,7 @@ struct ExchangeKind<WaterProfileRecord> {
     static constexpr const char* kQuestion = "\n\nDo you wish to replace this item?";
     static constexpr const char* kFull = "The Water Database is Full!";
     static void Encode(const WaterProfileRecord& r, ByteWriter& out) { EncodeWaterProfileRecord(r, out); }
-    static WaterProfileRecord Decode(ByteReader& in) { return DecodeWaterProfileRecord(in); }
+    static WaterProfileRecord Decode(ByteReader& in) { return DecodeDatabaseWaterProfileRecord(in); }
     static bool SameKey(const WaterProfileRecord& a, const WaterProfileRecord& b)
     {
         return SameText(a.name, b.name);
@@ -178,7 +179,7 @@ struct ExchangeKind<ExtraRecord> {
         "Do you wish to replace this item?";
     static constexpr const char* kFull = "The Extra Ingredient Database is Full!";
     static void Encode(const ExtraRecord& r, ByteWriter& out) { EncodeExtraRecord(r, out); }
-    static ExtraRecord Decode(ByteReader& in) { return DecodeExtraRecord(in); }
+    static ExtraRecord Decode(ByteReader& in) { return DecodeDatabaseExtraRecord(in); }
     static bool SameKey(const ExtraRecord& a, const ExtraRecord& b)
     {
         return SameText(a.name, b.name) && a.type == b.type;
@@ -209,7 +210,7 @@ struct ExchangeKind<StyleRecord> {
     static constexpr const char* kQuestion = "\n\nDo you wish to replace this item?";
     static constexpr const char* kFull = "The Style Database is Full!";
     static void Encode(const StyleRecord& r, ByteWriter& out) { EncodeStyleRecord(r, out); }
-    static StyleRecord Decode(ByteReader& in) { return DecodeStyleRecord(in); }
+    static StyleRecord Decode(ByteReader& in) { return DecodeDatabaseStyleRecord(in); }
     static bool SameKey(const StyleRecord& a, const StyleRecord& b)
     {
         return SameText(a.styleName, b.styleName) && SameText(a.categoryName, b.categoryName) &&

@@ -1,5 +1,8 @@
 #include "databases/stock_rules.h"
 
+#include <algorithm>
+
+#include "model/ingredient_records.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
@@ -59,17 +62,34 @@ std::string_view StockUnitLabel(StockDatabase database, const LiveSettings& live
 float StockAmountReadMax(StockDatabase database)
 {
     switch (database) {
-    case StockDatabase::Malt: return 100000.0f;
-    case StockDatabase::Hop: return 10000.0f;
+    case StockDatabase::Malt: return kMaltStockAmountMax;
+    case StockDatabase::Hop: return kHopStockAmountMax;
     case StockDatabase::Extra:
     case StockDatabase::Yeast: break;
     }
-    return 1000.0f;
+    return kStockAmountTypedMax;
 }
 
 float StockAmountSpinMax(StockDatabase database)
 {
-    return database == StockDatabase::Malt ? 100000.0f : 10000.0f;
+    switch (database) {
+    case StockDatabase::Malt: return kMaltStockAmountMax;
+    case StockDatabase::Hop: return kHopStockAmountMax;
+    case StockDatabase::Extra:
+    case StockDatabase::Yeast: break;
+    }
+    return kStockAmountSpunMax;
+}
+
+float StockHeldMax(StockDatabase database)
+{
+    switch (database) {
+    case StockDatabase::Malt: return kMaltStockHeld.max;
+    case StockDatabase::Hop: return kHopStockHeld.max;
+    case StockDatabase::Extra:
+    case StockDatabase::Yeast: break;
+    }
+    return kUnitStockHeld.max;
 }
 
 float StockAfterOk(StockDatabase database, float stock, float spunAmount, const std::string& amountText,
@@ -82,7 +102,7 @@ float StockAfterOk(StockDatabase database, float stock, float spunAmount, const 
     if (inStockUnit == 0.0f)
         return stock;
     if (!subtract)
-        return F32(double{stock} + double{inStockUnit});
+        return std::min(F32(double{stock} + double{inStockUnit}), StockHeldMax(database));
     const float left = F32(double{stock} - double{inStockUnit});
     return left < 0.0f ? 0.0f : left;
 }

@@ -36,9 +36,14 @@ float StockAmountSpinMax(StockDatabase database);
 
 inline constexpr int32_t kStockAmountLength = 10;
 
+// The most stock a record keeps, in its stored unit: what a database read
+// holds it to (model/ingredient_records.h).
+float StockHeldMax(StockDatabase database);
+
 // The stock after OK: the typed amount (0 to the read maximum) or, when the
 // text is no such amount, the amount the spin last set; converted to the
-// stored unit, then added or subtracted. Stock never goes below 0 here.
+// stored unit, then added or subtracted. Stock never goes below 0 here,
+// nor above StockHeldMax.
 float StockAfterOk(StockDatabase database, float stock, float spunAmount, const std::string& amountText,
                    bool subtract, const LiveSettings& live);
 

@@ -18,6 +18,7 @@
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
 #include "model/recipe_entries.h"
+#include "model/units.h"
 
 namespace kettrel {
 
@@ -30,7 +31,7 @@ inline constexpr int32_t kRecipeListCapacity = 25;
 // The batch and wort size fields take up to this in the unit shown; stored
 // as US gallons, the widest is the barrel's 31 gallons.
 inline constexpr float kRecipeSizeShownMax = 100000.0f;
-inline constexpr Held<float> kRecipeGallonsHeld{0.0f, kRecipeSizeShownMax * 31.0f};
+inline constexpr Held<float> kRecipeGallonsHeld{0.0f, WidestGallons(kRecipeSizeShownMax)};
 
 // CurrentRecipe.recipeType
 inline constexpr uint8_t kRecipeAllGrain = 0;

@@ -19,6 +19,7 @@
 #include "model/gravity.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
+#include "model/units.h"
 #include "model/water_usage.h"
 
 namespace kettrel {
@@ -60,11 +61,13 @@ struct SessionFermentationRecord {
 // What the fermentation and bottling pages take. Temperatures are typed in
 // the unit shown; stored as whole degrees F, the widest is the Celsius
 // maximum's Fahrenheit. Volumes and priming are typed in the unit shown
-// too; stored, the widest is the barrel's gallons and the pound's ounces.
+// too; stored, the widest is the barrel's gallons and the kilogram's ounces.
 inline constexpr float kAmountPitchedMax = 1000.0f;
 inline constexpr int32_t kLagHoursMax = 100000;
 inline constexpr int32_t kFermentationDaysMax = 360;
 inline constexpr int32_t kFermenterTempShownMax = 212;
+// The secondary fermenter's field takes more than the primary's.
+inline constexpr int32_t kSecondaryTempShownMax = 360;
 inline constexpr int32_t kPackagingTempShownMax = 300;
 inline constexpr int32_t kDaysConditionedMax = 300;
 inline constexpr float kCo2VolumesMax = 10.0f;
@@ -78,9 +81,10 @@ constexpr int32_t WidestFahrenheit(int32_t shownMax)
 }
 
 inline constexpr Held<int32_t> kFermenterTempHeld{0, WidestFahrenheit(kFermenterTempShownMax)};
+inline constexpr Held<int32_t> kSecondaryTempHeld{0, WidestFahrenheit(kSecondaryTempShownMax)};
 inline constexpr Held<int32_t> kPackagingTempHeld{0, WidestFahrenheit(kPackagingTempShownMax)};
-inline constexpr Held<float> kPackagingGallonsHeld{0.0f, kPackagingShownMax * 31.0f};
-inline constexpr Held<float> kPrimingOuncesHeld{0.0f, kPackagingShownMax * 16.0f};
+inline constexpr Held<float> kPackagingGallonsHeld{0.0f, WidestGallons(kPackagingShownMax)};
+inline constexpr Held<float> kPrimingOuncesHeld{0.0f, WidestOunces(kPackagingShownMax)};
 inline constexpr Held<float> kPressureHeld{0.0f, kPackagingShownMax};
 inline constexpr Held<float> kGravityHeld{0.0f, kGravityFieldMax};
 
@@ -88,7 +92,7 @@ inline constexpr Held<float> kGravityHeld{0.0f, kGravityFieldMax};
 inline constexpr float kSaltAmountMax = 200.0f;
 // The largest mash or sparge volume a water work file may hold: 5000
 // barrels, the most the totals window takes in any unit.
-inline constexpr float kWaterWorkMaxGallons = 5000.0f * 31.0f;
+inline constexpr float kWaterWorkMaxGallons = WidestGallons(5000.0f);
 inline constexpr Held<float> kSaltAmountHeld{0.0f, kSaltAmountMax};
 // The most ppm of one ion a gram of any salt per gallon gives; a salt's
 // contribution holds at most the largest amount's.

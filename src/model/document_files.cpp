@@ -57,7 +57,7 @@ constexpr auto kFermentationFields = [](auto& io, auto& r) {
     io(r.primaryDays, Held<int32_t>{0, kFermentationDaysMax});
     io(r.secondaryDays, Held<int32_t>{0, kFermentationDaysMax});
     io(r.primaryTempF, kFermenterTempHeld);
-    io(r.secondaryTempF, kFermenterTempHeld);
+    io(r.secondaryTempF, kSecondaryTempHeld);
     io(r.primaryTempUnit);
     io(r.secondaryTempUnit);
 };
@@ -95,7 +95,7 @@ constexpr auto kExtensionFields = [](auto& io, auto& r) {
     Each(io, r.integers, kAsStored);
     // The values the session takes out of the record after a read are held
     // to their fields' ranges there; the rest is carried.
-    io(r.values[kExtValueRecordedVolume], Held<float>{0.0f, kRecordedVolumeShownMax * 31.0f});
+    io(r.values[kExtValueRecordedVolume], Held<float>{0.0f, WidestGallons(kRecordedVolumeShownMax)});
     io(r.values[kExtValueRecordedOg], Held<float>{0.0f, kRecordedOgMax});
     io(r.values[kExtValueWaterPh], Held<float>{0.0f, kWaterTotalsPhMax});
     // The readings the refractometer dialogs remember: each memo's gravity

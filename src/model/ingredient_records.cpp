@@ -1,5 +1,7 @@
 #include "model/ingredient_records.h"
 
+#include "model/database_records.h"
+
 #include "base/field_codec.h"
 
 namespace kettrel {
@@ -10,6 +12,24 @@ static_assert(FieldsSize<YeastRecord>(kYeastRecordFields) == kYeastRecordSize);
 static_assert(FieldsSize<WaterProfileRecord>(kWaterProfileRecordFields) == kWaterProfileRecordSize);
 static_assert(FieldsSize<ExtraRecord>(kExtraRecordFields) == kExtraRecordSize);
 static_assert(FieldsSize<StyleRecord>(kStyleRecordFields) == kStyleRecordSize);
+static_assert(FieldsSize<MaltRecord>(kMaltDatabaseRecordFields) == kMaltRecordSize);
+static_assert(FieldsSize<HopRecord>(kHopDatabaseRecordFields) == kHopRecordSize);
+static_assert(FieldsSize<YeastRecord>(kYeastDatabaseRecordFields) == kYeastRecordSize);
+static_assert(FieldsSize<ExtraRecord>(kExtraDatabaseRecordFields) == kExtraRecordSize);
+
+namespace {
+
+// A database's record, each figure held to its range.
+template <class Record, class FieldList>
+Record ReadHeldFields(ByteReader& in, FieldList fields)
+{
+    Record record;
+    HoldingFieldDecoder io(in);
+    fields(io, record);
+    return record;
+}
+
+}  // namespace
 
 void EncodeMaltRecord(const MaltRecord& malt, ByteWriter& out) { WriteFields(malt, out, kMaltRecordFields); }
 MaltRecord DecodeMaltRecord(ByteReader& in) { return ReadFields<MaltRecord>(in, kMaltRecordFields); }
@@ -34,5 +54,24 @@ ExtraRecord DecodeExtraRecord(ByteReader& in) { return ReadFields<ExtraRecord>(i
 
 void EncodeStyleRecord(const StyleRecord& style, ByteWriter& out) { WriteFields(style, out, kStyleRecordFields); }
 StyleRecord DecodeStyleRecord(ByteReader& in) { return ReadFields<StyleRecord>(in, kStyleRecordFields); }
+
+MaltRecord DecodeDatabaseMaltRecord(ByteReader& in)
+{
+    return ReadHeldFields<MaltRecord>(in, kMaltDatabaseRecordFields);
+}
+HopRecord DecodeDatabaseHopRecord(ByteReader& in) { return ReadHeldFields<HopRecord>(in, kHopDatabaseRecordFields); }
+YeastRecord DecodeDatabaseYeastRecord(ByteReader& in)
+{
+    return ReadHeldFields<YeastRecord>(in, kYeastDatabaseRecordFields);
+}
+WaterProfileRecord DecodeDatabaseWaterProfileRecord(ByteReader& in)
+{
+    return ReadHeldFields<WaterProfileRecord>(in, kWaterProfileRecordFields);
+}
+ExtraRecord DecodeDatabaseExtraRecord(ByteReader& in)
+{
+    return ReadHeldFields<ExtraRecord>(in, kExtraDatabaseRecordFields);
+}
+StyleRecord DecodeDatabaseStyleRecord(ByteReader& in) { return ReadHeldFields<StyleRecord>(in, kStyleRecordFields); }
 
 }  // namespace kettrel

@@ -14,6 +14,7 @@
 
 #include "base/byte_codec.h"
 #include "base/field_codec.h"
+#include "model/units.h"
 
 namespace kettrel {
 
@@ -276,64 +277,99 @@ inline constexpr Held<float> kStyleGravityHeld{0.0f, kStyleGravityMax};
 inline constexpr Held<float> kStylePercentHeld{0.0f, kStylePercentMax};
 inline constexpr Held<float> kStyleColourHeld{0.0f, kStyleColourMax};
 
+// The stock dialogs add an amount of at most these to a record's stock, in
+// the unit shown (kilograms or pounds of malt; grams, ounces, kilograms or
+// pounds of hops; the extra's own measure and the yeast's packages, typed or
+// reached with the arrows). A database's stock is held to the widest of one
+// such amount in the stored unit, and the dialogs' additions stop there, so
+// that what the program writes reads back as it was.
+inline constexpr float kMaltStockAmountMax = 100000.0f;
+inline constexpr float kHopStockAmountMax = 10000.0f;
+inline constexpr float kStockAmountTypedMax = 1000.0f;   // extras and yeasts, typed
+inline constexpr float kStockAmountSpunMax = 10000.0f;  // extras and yeasts, with the arrows
+inline constexpr Held<float> kMaltStockHeld{0.0f, WidestGrainPounds(kMaltStockAmountMax)};
+inline constexpr Held<float> kHopStockHeld{0.0f, WidestOunces(kHopStockAmountMax)};
+inline constexpr Held<float> kUnitStockHeld{0.0f, kStockAmountSpunMax};
+
 // Each record's fields in file order, one list serving its encoder, its
 // decoder and the static check of its size (FieldEncoder, FieldDecoder and
 // FieldSizer in base/field_codec.h); the recipe entries embed these lists.
-inline constexpr auto kMaltRecordFields = [](auto& io, auto& r) {
-    io(r.name);
-    io(r.supplier);
-    io(r.origin);
-    io(r.type);
-    io(r.mustMash);
-    io(r.potential, kMaltPotentialHeld);
-    io(r.color, kIngredientColourHeld);
-    io(r.moisture, Held<float>{0.0f, kMaltMoistureMax});
-    io(r.maxInBatch, kPercentFieldHeld);
-    io(r.diastaticPower, Held<float>{0.0f, kMaltDiastaticPowerMax});
-    io(r.protein, kPercentFieldHeld);
-    io(r.tsn, kPercentFieldHeld);
-    io(r.useFor);
-    io(r.comment);
-    io(r.reserved, kAsStored);  // no meaning; carried
-    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
-    io(r.fineGrindYield, kMaltYieldHeld);  // both yields follow the potential again after a read
-    io(r.coarseGrindYield, kMaltYieldHeld);
-};
+// The stock is the database's: a copy in a recipe or session carries it as
+// stored (nothing shows or uses it there, the inventory reads the
+// database's own), a database holds it to what its stock dialog keeps.
+template <class StockRange>
+constexpr auto MaltRecordFieldsWithStock(StockRange stock)
+{
+    return [stock](auto& io, auto& r) {
+        io(r.name);
+        io(r.supplier);
+        io(r.origin);
+        io(r.type);
+        io(r.mustMash);
+        io(r.potential, kMaltPotentialHeld);
+        io(r.color, kIngredientColourHeld);
+        io(r.moisture, Held<float>{0.0f, kMaltMoistureMax});
+        io(r.maxInBatch, kPercentFieldHeld);
+        io(r.diastaticPower, Held<float>{0.0f, kMaltDiastaticPowerMax});
+        io(r.protein, kPercentFieldHeld);
+        io(r.tsn, kPercentFieldHeld);
+        io(r.useFor);
+        io(r.comment);
+        io(r.reserved, kAsStored);  // no meaning; carried
+        io(r.stock, stock);
+        io(r.fineGrindYield, kMaltYieldHeld);  // both yields follow the potential again after a read
+        io(r.coarseGrindYield, kMaltYieldHeld);
+    };
+}
+inline constexpr auto kMaltRecordFields = MaltRecordFieldsWithStock(kAsStored);
+inline constexpr auto kMaltDatabaseRecordFields = MaltRecordFieldsWithStock(kMaltStockHeld);
 
-inline constexpr auto kHopRecordFields = [](auto& io, auto& r) {
-    io(r.name);
-    io(r.alpha, kPercentFieldHeld);
-    io(r.beta, kPercentFieldHeld);
-    io(r.noble);
-    io(r.cohumulone, kPercentFieldHeld);
-    io(r.myrcene, kPercentFieldHeld);
-    io(r.humulene, kPercentFieldHeld);
-    io(r.caryophyllene, kPercentFieldHeld);
-    io(r.type);
-    io(r.viabilityAndForm);
-    io(r.storageFactor, Held<float>{0.0f, kHopStorageFactorMax});
-    io(r.tastes);
-    io(r.origin);
-    io(r.bestFor);
-    io(r.substitutes);
-    io(r.reserved, kAsStored);  // no meaning; carried
-    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
-};
+template <class StockRange>
+constexpr auto HopRecordFieldsWithStock(StockRange stock)
+{
+    return [stock](auto& io, auto& r) {
+        io(r.name);
+        io(r.alpha, kPercentFieldHeld);
+        io(r.beta, kPercentFieldHeld);
+        io(r.noble);
+        io(r.cohumulone, kPercentFieldHeld);
+        io(r.myrcene, kPercentFieldHeld);
+        io(r.humulene, kPercentFieldHeld);
+        io(r.caryophyllene, kPercentFieldHeld);
+        io(r.type);
+        io(r.viabilityAndForm);
+        io(r.storageFactor, Held<float>{0.0f, kHopStorageFactorMax});
+        io(r.tastes);
+        io(r.origin);
+        io(r.bestFor);
+        io(r.substitutes);
+        io(r.reserved, kAsStored);  // no meaning; carried
+        io(r.stock, stock);
+    };
+}
+inline constexpr auto kHopRecordFields = HopRecordFieldsWithStock(kAsStored);
+inline constexpr auto kHopDatabaseRecordFields = HopRecordFieldsWithStock(kHopStockHeld);
 
-inline constexpr auto kYeastRecordFields = [](auto& io, auto& r) {
-    io(r.name);
-    io(r.lab);
-    io(r.catalogNumber);
-    io(r.type);
-    io(r.package);
-    io(r.flavors);
-    io(r.comment);
-    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
-    io(r.attenuationLow, kYeastAttenuationHeld);
-    io(r.attenuationHigh, kYeastAttenuationHeld);
-    io(r.optimumTemp, kYeastOptimumTempHeld);
-    io(r.flocculation);
-};
+template <class StockRange>
+constexpr auto YeastRecordFieldsWithStock(StockRange stock)
+{
+    return [stock](auto& io, auto& r) {
+        io(r.name);
+        io(r.lab);
+        io(r.catalogNumber);
+        io(r.type);
+        io(r.package);
+        io(r.flavors);
+        io(r.comment);
+        io(r.stock, stock);
+        io(r.attenuationLow, kYeastAttenuationHeld);
+        io(r.attenuationHigh, kYeastAttenuationHeld);
+        io(r.optimumTemp, kYeastOptimumTempHeld);
+        io(r.flocculation);
+    };
+}
+inline constexpr auto kYeastRecordFields = YeastRecordFieldsWithStock(kAsStored);
+inline constexpr auto kYeastDatabaseRecordFields = YeastRecordFieldsWithStock(kUnitStockHeld);
 
 // The ions held to `ions`: a salt's contribution in a session may hold more
 // than an entry dialog takes.
@@ -356,17 +392,23 @@ constexpr auto WaterProfileRecordFieldsWithin(Held<float> ions)
 }
 inline constexpr auto kWaterProfileRecordFields = WaterProfileRecordFieldsWithin(kWaterIonHeld);
 
-inline constexpr auto kExtraRecordFields = [](auto& io, auto& r) {
-    io(r.name);
-    io(r.type);
-    io(r.time, kRecipeExtraTimeHeld);
-    io(r.process);
-    io(r.timeUnit);
-    io(r.measure);
-    io(r.stock, kAsStored);  // a recipe's copy: nothing shows or uses it, the inventory reads the database's own
-    io(r.useIn);
-    io(r.comment);
-};
+template <class StockRange>
+constexpr auto ExtraRecordFieldsWithStock(StockRange stock)
+{
+    return [stock](auto& io, auto& r) {
+        io(r.name);
+        io(r.type);
+        io(r.time, kRecipeExtraTimeHeld);
+        io(r.process);
+        io(r.timeUnit);
+        io(r.measure);
+        io(r.stock, stock);
+        io(r.useIn);
+        io(r.comment);
+    };
+}
+inline constexpr auto kExtraRecordFields = ExtraRecordFieldsWithStock(kAsStored);
+inline constexpr auto kExtraDatabaseRecordFields = ExtraRecordFieldsWithStock(kUnitStockHeld);
 
 inline constexpr auto kStyleRecordFields = [](auto& io, auto& r) {
     io(r.categoryName);
@@ -394,7 +436,11 @@ inline constexpr auto kStyleRecordFields = [](auto& io, auto& r) {
 // Each encoder appends exactly the record's size in bytes. Each decoder takes
 // exactly that many bytes from the reader; callers check that the reader holds
 // them first (a short input yields zero bytes for the missing part, never a
-// read past the end).
+// read past the end). They write and read every byte as it is: a record of
+// a database file or an exchange file comes in through the database's own
+// decoders (model/database_records.h), which hold its figures to what its
+// dialogs take; a water profile in a water work file, whose contributions
+// may hold more, through these.
 void EncodeMaltRecord(const MaltRecord& malt, ByteWriter& out);
 MaltRecord DecodeMaltRecord(ByteReader& in);
 void EncodeHopRecord(const HopRecord& hop, ByteWriter& out);

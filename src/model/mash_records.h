@@ -9,6 +9,7 @@
 
 #include "base/byte_codec.h"
 #include "base/field_codec.h"
+#include "model/units.h"
 
 namespace kettrel {
 
@@ -25,10 +26,10 @@ inline constexpr int32_t kSimpleRestMaxMinutes = 300;
 inline constexpr int32_t kDoughInMaxMinutes = 500;
 // The grain and water fields of the mash windows take up to this figure in
 // the unit shown; stored, that is at most these pounds (shown as kilograms)
-// and quarts (shown as gallons in professional mode).
+// and quarts (the step editor's water shown in barrels).
 inline constexpr float kMashFigureShownMax = 100000.0f;
 inline constexpr float kMashGrainMaxPounds = kMashFigureShownMax * 1000.0f / 453.6f;
-inline constexpr float kMashWaterMaxQuarts = kMashFigureShownMax * 4.0f;
+inline constexpr float kMashWaterMaxQuarts = WidestGallons(kMashFigureShownMax) * 4.0f;
 // The wort pH field takes up to this (the gravity fields, kGravityFieldMax).
 inline constexpr float kWortPhMax = 10.0f;
 // The tun thermal mass the mash settings take.

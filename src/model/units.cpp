@@ -14,16 +14,16 @@ namespace kettrel {
 
 namespace {
 
+using entry_factors::kGallonsPerBarrel;
+using entry_factors::kGallonsPerLitre;  // entry
+using entry_factors::kGramsPerKilogram;
+using entry_factors::kGramsPerOunce;
+using entry_factors::kLitresPerHectolitre;
+using entry_factors::kOuncesPerPound;
 constexpr double kLitresPerGallon = 3.7853;         // display
-constexpr double kGallonsPerLitre = 0.264178125;    // entry
-constexpr double kGallonsPerBarrel = 31.0;
-constexpr double kLitresPerHectolitre = 100.0;
 constexpr double kQuartsPerGallon = 4.0;
 constexpr double kQuartsPerLitre = 33.8148 / 32.0;  // entry of quarts
-constexpr double kGramsPerOunce = 28.35;
-constexpr double kOuncesPerPound = 16.0;
-constexpr double kGramsPerKilogram = 1000.0;
-constexpr double kGramsPerOunceEntered = 28.3495;  // entry of kilograms of grain
+using entry_factors::kGramsPerOunceEntered;
 
 constexpr double kEbcNewFactor = 1.97;
 constexpr double kEbcTraditionalFactor = 2.65;
@@ -166,14 +166,6 @@ float GallonsToDisplayAs2(float gallons, uint8_t american, uint8_t professional)
     return professional != 0 ? F32(g * kLitresPerGallon / kLitresPerHectolitre) : F32(g * kLitresPerGallon);
 }
 
-float DisplayToGallonsAs2(float value, uint8_t american, uint8_t professional)
-{
-    const double v = value;
-    if (american != 0)
-        return professional != 0 ? F32(v * kGallonsPerBarrel) : value;
-    return professional != 0 ? F32(v * kLitresPerHectolitre * kGallonsPerLitre) : F32(v * kGallonsPerLitre);
-}
-
 float GallonsToDisplay(float gallons, const LiveSettings& live)
 {
     return GallonsToDisplayAs2(gallons, live.usFluidUnits, live.professionalMode);
@@ -222,14 +214,6 @@ float OuncesToDisplayAs(float ounces, uint8_t american, uint8_t professional)
     return professional != 0 ? F32(oz * kGramsPerOunce / kGramsPerKilogram) : F32(oz * kGramsPerOunce);
 }
 
-float DisplayToOuncesAs(float value, uint8_t american, uint8_t professional)
-{
-    const double v = value;
-    if (american != 0)
-        return professional != 0 ? F32(v * kOuncesPerPound) : value;
-    return professional != 0 ? F32(v / kGramsPerOunce * kGramsPerKilogram) : F32(v / kGramsPerOunce);
-}
-
 float OuncesToDisplay(float ounces, const LiveSettings& live)
 {
     return OuncesToDisplayAs(ounces, live.hopUnits, live.professionalMode);
@@ -255,11 +239,6 @@ float DisplayToOuncesByFluid(float value, const LiveSettings& live)
 float GrainWeightToShown(float pounds, uint8_t american)
 {
     return american != 0 ? pounds : F32(double{pounds} * kGramsPerPound / kGramsPerKilogram);
-}
-
-float ShownToGrainWeight(float value, uint8_t american)
-{
-    return american != 0 ? value : F32(double{value} * kGramsPerKilogram / kGramsPerOunceEntered / kOuncesPerPound);
 }
 
 // ---------------------------------------------------------------- mash water

@@ -12,6 +12,7 @@
 // A unit choice outside its list converts to 0 (and matches nothing); a
 // yield type outside its list applies no correction.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,18 @@ namespace kettrel {
 
 struct LiveSettings;
 struct WaterUnitSwitches;
+
+// The factors of the entry rules below that the readers' held ranges are
+// worked out with at compile time too.
+namespace entry_factors {
+inline constexpr double kGallonsPerLitre = 0.264178125;
+inline constexpr double kGallonsPerBarrel = 31.0;
+inline constexpr double kLitresPerHectolitre = 100.0;
+inline constexpr double kGramsPerOunce = 28.35;
+inline constexpr double kOuncesPerPound = 16.0;
+inline constexpr double kGramsPerKilogram = 1000.0;
+inline constexpr double kGramsPerOunceEntered = 28.3495;  // entry of kilograms of grain
+}  // namespace entry_factors
 
 // ------------------------------------------------------------ volumes
 // American: gallons, or barrels (31 gallons) in professional mode. Metric:
@@ -38,7 +51,14 @@ float GallonsToDisplayAs(float gallons, uint8_t american, const LiveSettings& li
 float DisplayToGallonsAs(float value, uint8_t american, const LiveSettings& live);
 // By both switches given.
 float GallonsToDisplayAs2(float gallons, uint8_t american, uint8_t professional);
-float DisplayToGallonsAs2(float value, uint8_t american, uint8_t professional);
+constexpr float DisplayToGallonsAs2(float value, uint8_t american, uint8_t professional)
+{
+    using namespace entry_factors;
+    const double v = value;
+    if (american != 0)
+        return professional != 0 ? static_cast<float>(v * kGallonsPerBarrel) : value;
+    return static_cast<float>(professional != 0 ? v * kLitresPerHectolitre * kGallonsPerLitre : v * kGallonsPerLitre);
+}
 
 // ------------------------------------------------------------ hop weights
 // American: ounces, or pounds in professional mode. Metric: grams, or
@@ -52,7 +72,35 @@ float OuncesToDisplayByFluid(float ounces, const LiveSettings& live);
 float DisplayToOuncesByFluid(float value, const LiveSettings& live);
 // By both switches given.
 float OuncesToDisplayAs(float ounces, uint8_t american, uint8_t professional);
-float DisplayToOuncesAs(float value, uint8_t american, uint8_t professional);
+constexpr float DisplayToOuncesAs(float value, uint8_t american, uint8_t professional)
+{
+    using namespace entry_factors;
+    const double v = value;
+    if (american != 0)
+        return professional != 0 ? static_cast<float>(v * kOuncesPerPound) : value;
+    return static_cast<float>(professional != 0 ? v / kGramsPerOunce * kGramsPerKilogram : v / kGramsPerOunce);
+}
+
+// ------------------------------------------------------------ widest entries
+// What a field that takes up to `shownMax` in the unit shown stores at most,
+// over the unit systems, by the entry rules above: the ranges a document read
+// holds its figures to are worked out from the fields' own limits this way.
+constexpr float WidestGallons(float shownMax)
+{
+    float widest = 0.0f;
+    for (const uint8_t american : {uint8_t{0}, uint8_t{1}})
+        for (const uint8_t professional : {uint8_t{0}, uint8_t{1}})
+            widest = std::max(widest, DisplayToGallonsAs2(shownMax, american, professional));
+    return widest;
+}
+constexpr float WidestOunces(float shownMax)
+{
+    float widest = 0.0f;
+    for (const uint8_t american : {uint8_t{0}, uint8_t{1}})
+        for (const uint8_t professional : {uint8_t{0}, uint8_t{1}})
+            widest = std::max(widest, DisplayToOuncesAs(shownMax, american, professional));
+    return widest;
+}
 
 // ------------------------------------------------------------ factors
 // Grams in a pound, wherever a pound is shown in grams or kilograms (not the
@@ -69,7 +117,19 @@ inline constexpr float kLitresPerKgPerGallonPerLbF = static_cast<float>(kLitresP
 // 1000; kilograms go back as kg x 1000 / 28.3495 / 16 pounds (not the exact
 // inverse). The grain increment and the malt stock show this way.
 float GrainWeightToShown(float pounds, uint8_t american);
-float ShownToGrainWeight(float value, uint8_t american);
+constexpr float ShownToGrainWeight(float value, uint8_t american)
+{
+    using namespace entry_factors;
+    return american != 0 ? value
+                         : static_cast<float>(double{value} * kGramsPerKilogram / kGramsPerOunceEntered /
+                                              kOuncesPerPound);
+}
+// The most a grain weight field that takes up to `shownMax` stores: its
+// kilograms, in pounds.
+constexpr float WidestGrainPounds(float shownMax)
+{
+    return std::max(ShownToGrainWeight(shownMax, 1), ShownToGrainWeight(shownMax, 0));
+}
 
 // ------------------------------------------------------------ mash water
 // American: quarts, or gallons in professional mode. Metric: litres in either

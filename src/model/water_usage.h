@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/field_codec.h"
+#include "model/units.h"
 
 namespace kettrel {
 
@@ -43,7 +44,7 @@ struct WaterUsageRecord {
 // Stored, a volume is at most that many barrels in gallons; so is the
 // evaporation rate, in gallons per hour or (smaller) percent per hour.
 inline constexpr float kWaterUsageShownMax = 5000.0f;
-inline constexpr Held<float> kWaterUsageGallonsHeld{0.0f, kWaterUsageShownMax * 31.0f};
+inline constexpr Held<float> kWaterUsageGallonsHeld{0.0f, WidestGallons(kWaterUsageShownMax)};
 
 // The record's fields in file order, serving its codec and the session
 // file, which visits them in place. The figures a brewer types are held to

@@ -19,6 +19,7 @@ FormDialog::~FormDialog() = default;
 void FormDialog::Bind(Form& form, std::optional<std::size_t> positionSlot, bool centred)
 {
     slot_ = positionSlot;
+    form_ = &form;
     binder_ = std::make_unique<FormBinder>(this, form, context_, [this](int result) { End(result); });
     PaintFields(form);
     const LiveSettings& live = context_.state.liveSettings;

@@ -41,6 +41,9 @@ public:
     int Run(Form& form, std::optional<std::size_t> positionSlot, bool centred = true);
 
     const WindowContext& Context() const { return context_; }
+    // The form bound to the window (none before Bind): what its field table
+    // says of each control, for whoever walks the window's fields.
+    const Form* BoundForm() const { return form_; }
     // A menu command of the window, routed to the form as a click on its id.
     void Command(int ctrl);
     // The document windows and the settings pages are placed over the main
@@ -67,6 +70,7 @@ private:
 
     WindowContext context_;
     std::unique_ptr<FormBinder> binder_;
+    const Form* form_ = nullptr;
     std::optional<std::size_t> slot_;
     bool overMainWindow_ = false;
     bool buttonIcons_ = true;

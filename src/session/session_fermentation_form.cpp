@@ -90,7 +90,7 @@ SessionFermentationForm::SessionFermentationForm(SessionFermentationRecord& reco
     AddField(IntegerField(C::PrimaryDays, 0, kFermentationDaysMax, 1, "%d").Colours(editable), record_.primaryDays);
     AddField(IntegerField(C::SecondaryDays, 0, kFermentationDaysMax, 1, "%d").Colours(editable), record_.secondaryDays);
     AddField(TemperatureField(C::PrimaryTemp, kFermenterTempShownMax, live).Colours(editable), record_.primaryTempF);
-    AddField(TemperatureField(C::SecondaryTemp, 360, live).Colours(editable), record_.secondaryTempF);
+    AddField(TemperatureField(C::SecondaryTemp, kSecondaryTempShownMax, live).Colours(editable), record_.secondaryTempF);
     AddField(GravityField(C::Og, 1.0f, kGravityFieldMax, 0.001f, 6).Colours(editable), session_.measuredOg);
     AddField(GravityField(C::Fg, 1.0f, kGravityFieldMax, 0.001f, 6).Colours(editable), session_.measuredFg);
     AddField(PlatoField(C::OgPlato, 1.0f, 100.0f, 0.1f, 6).Colours(editable), ogPlato_);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -95,9 +96,11 @@ TYPED_TEST(DatabaseFile, AnEmptyTableSavesAZeroCountAndAllSlots)
 }
 
 // Every byte survives a load and a save: the slots past the count (records
-// deleted earlier) as well as the bytes after the texts' terminators. Malt
-// loads recompute the yields of the records in use, so their file keeps only
-// the slots from the count on (tested with the yields below).
+// deleted earlier) as they were, and the records in use as their first load
+// left them (their figures held to their fields, the bytes after the texts'
+// terminators kept), which a second load and save keep exactly. Malt loads
+// recompute the yields of the records in use, so their file keeps only the
+// slots from the count on (tested with the yields below).
 TYPED_TEST(DatabaseFile, LoadThenSaveKeepsEveryByte)
 {
     TempFolder tmp;
@@ -105,14 +108,21 @@ TYPED_TEST(DatabaseFile, LoadThenSaveKeepsEveryByte)
     const int32_t count = std::is_same_v<TypeParam, MaltRecord> ? 0 : 3;
     const std::vector<uint8_t> original = PatternedFile<TypeParam>(count, 7);
     ASSERT_TRUE(WriteFileSafely(path, original));
-
-    Database<TypeParam> db;
-    AllocateDatabase(db);
-    const DatabaseLoadResult loaded = LoadDatabase(db, path);
-    EXPECT_EQ(loaded.state, DatabaseFileState::Read) << loaded.problem;
-    EXPECT_EQ(db.live->count, count);
-    ASSERT_TRUE(SaveDatabase(db, tmp.File("copy")));
-    EXPECT_EQ(ReadWholeFile(tmp.File("copy")), original);
+    const auto loadAndSave = [&tmp, count](const std::string& from, const std::string& to) {
+        Database<TypeParam> db;
+        AllocateDatabase(db);
+        const DatabaseLoadResult loaded = LoadDatabase(db, from);
+        EXPECT_EQ(loaded.state, DatabaseFileState::Read) << loaded.problem;
+        EXPECT_EQ(db.live->count, count);
+        EXPECT_TRUE(SaveDatabase(db, tmp.File(to)));
+        return ReadWholeFile(tmp.File(to)).value_or(std::vector<uint8_t>{});
+    };
+    const std::vector<uint8_t> first = loadAndSave(path, "first");
+    ASSERT_EQ(first.size(), original.size());
+    const std::size_t unused = 4 + count * (Kind<TypeParam>::kBytes - 4) / 1000;
+    EXPECT_TRUE(std::equal(first.begin() + static_cast<std::ptrdiff_t>(unused), first.end(),
+                           original.begin() + static_cast<std::ptrdiff_t>(unused)));
+    EXPECT_EQ(loadAndSave(tmp.File("first"), "second"), first);
 }
 
 TYPED_TEST(DatabaseFile, AMissingFileLeavesTheTableEmptyWithoutAProblem)
@@ -373,6 +383,9 @@ TYPED_TEST(RecordChange, EveryStoredByteCountsAsAChange)
     bytes.resize(4 + kRecordSize, 0x41);  // texts "AAA...", floats 12.07, integers nonzero
     auto original = std::make_unique<DatabaseTable<TypeParam>>();
     auto changed = std::make_unique<DatabaseTable<TypeParam>>();
+    // The records as they are, beyond their fields or not: a slot past the
+    // count is read as stored.
+    bytes[0] = 0;
     DecodeDatabaseFile(std::span<const uint8_t>(bytes), *original, "x");
     ASSERT_TRUE(RecordsEqual(original->slots[0], original->slots[0]));
     for (std::size_t i = 4; i < bytes.size(); ++i) {

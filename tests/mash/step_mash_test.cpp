@@ -762,7 +762,8 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     ASSERT_TRUE(SaveRecipeMashFile(path, source));
     ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}), MashFileLoad::Loaded);
     EXPECT_EQ(d.grainWeight, 0.0f);
-    EXPECT_EQ(d.waterQuarts, 400000.0f);
+    // The step editor's 100000 barrels, whose schedules the file keeps too.
+    EXPECT_EQ(d.waterQuarts, 12400000.0f);
     EXPECT_EQ(d.grainTemp, 0);
     EXPECT_EQ(d.steps[0].ratio, 0.0f);
     EXPECT_EQ(d.steps[1].ratio, 100.0f);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <limits>
 #include <memory>
 #include <set>
 #include <span>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "base/byte_codec.h"
 #include "base/file_io.h"
 #include "base/file_names.h"
 #include "databases/database_list_fixture.h"
@@ -453,6 +455,41 @@ TEST_F(Finalizing, RecordsAfterTheCountAreNotInTheDatabase)
     prompts.messageAnswers = {MessageAnswer::Yes};
     EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+// A damaged stock is taken as the database read holds it: one that is no
+// number, infinite or below 0 is none (the finalizing asks, and going on
+// writes 0), one beyond reach is the most a stock keeps, less the 12 lb.
+TEST_F(Finalizing, ADamagedStockIsSubtractedFromAsItIsHeld)
+{
+    const struct {
+        float planted;
+        bool asks;
+        float written;
+    } cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), true, 0.0f},
+        {std::numeric_limits<float>::infinity(), true, 0.0f},
+        {-3.4e38f, true, 0.0f},
+        {3.4e38f, false, kMaltStockHeld.max - 12.0f},
+    };
+    const std::string path = MaltDatabasePath(state->programFolder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.planted);
+        WriteDatabases();
+        WriteTable<MaltRecord>(path, {StockMalt("Pale", "US", 1.030f, 2.0f, 50.0f),
+                                      StockMalt("Pale", "US", 1.036f, 2.9f, 20.0f),
+                                      StockMalt("Munich", "DE", 1.035f, 9.0f, c.planted)});
+        state->session.inventoryFinalized = 0;
+        prompts.messages.clear();
+        prompts.messageAnswers = {MessageAnswer::No};
+        EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+        EXPECT_EQ(prompts.messages.size(), c.asks ? 1u : 0u);
+        // The stock as the file holds it, byte for byte.
+        const std::vector<uint8_t> file = ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+        ASSERT_EQ(file.size(), DatabaseFileSize<MaltRecord>());
+        ByteReader stock(std::span<const uint8_t>(file).subspan(4 + 2 * kMaltRecordSize + 509, 4));
+        EXPECT_EQ(stock.F32(), c.written);
+    }
 }
 
 TEST_F(Finalizing, OnlyTheDatabasesOfTheSessionsIngredientsAreWritten)

@@ -179,7 +179,8 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("extra amount", d.recipe.extras[0].amount, 0, 2000, false),
         FIGURE("yeast attenuation low", d.recipe.yeast.attenuationLow, 0, 100, false),
         FIGURE("yeast attenuation high", d.recipe.yeast.attenuationHigh, 0, 100, false),
-        FIGURE("dough-in water", d.recipe.simpleMash.doughInWater, 0, 400000, false),
+        // The mash water: the step editor's 100000 barrels in quarts.
+        FIGURE("dough-in water", d.recipe.simpleMash.doughInWater, 0, 12400000, false),
         FIGURE("dough-in temperature", d.recipe.simpleMash.doughIn.temperatureF, 0, 221, false),
         FIGURE("sparge minutes", d.recipe.simpleMash.sparge.minutes, 0, 300, false),
         FIGURE("step count", d.recipe.mash.stepCount, 0, 50, false),
@@ -192,14 +193,16 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("primary days", d.session.fermentation.primaryDays, 0, 360, true),
         FIGURE("secondary days", d.session.fermentation.secondaryDays, 0, 360, true),
         FIGURE("primary temperature", d.session.fermentation.primaryTempF, 0, 413, true),
-        FIGURE("secondary temperature", d.session.fermentation.secondaryTempF, 0, 413, true),
+        // The secondary fermenter takes 360 C.
+        FIGURE("secondary temperature", d.session.fermentation.secondaryTempF, 0, 680, true),
         FIGURE("measured OG", d.session.measuredOg, 0, 2, true),
         FIGURE("measured FG", d.session.measuredFg, 0, 2, true),
         FIGURE("runnings", d.session.runningsStoppedAt, 0, 2, true),
         FIGURE("CO2 volumes", d.session.bottling.co2Volumes, 0, 10, true),
         FIGURE("bottling temperature", d.session.bottling.fermentationTempF, 0, 572, true),
         FIGURE("beer gallons", d.session.bottling.beerGallons[2], 0, 310000, true),
-        FIGURE("priming ounces", d.session.bottling.primingOunces[1], 0, 160000, true),
+        // 10000 kg in ounces.
+        FIGURE("priming ounces", d.session.bottling.primingOunces[1], 0, 352733.6875, true),
         FIGURE("priming liquid", d.session.bottling.primingLiquidGallons[0], 0, 310000, true),
         FIGURE("force temperature", d.session.bottling.forceTempF[1], 0, 572, true),
         FIGURE("pressure", d.session.bottling.pressurePsi[1], 0, 10000, true),
@@ -254,7 +257,7 @@ std::vector<HeldFigure> HeldFigures()
         FIGURE("own water sodium", d.session.waterWork.yourWater.sodium, 0, 2000, true),
         // 200 g per gallon of the salt giving the most of an ion.
         FIGURE("chalk bicarbonate", d.session.waterWork.saltContributions[kSaltChalk].bicarbonate, 0, 37800, true),
-        FIGURE("spike quarts", d.session.spikes.spikeQuarts[1], 0, 400000, true),
+        FIGURE("spike quarts", d.session.spikes.spikeQuarts[1], 0, 12400000, true),
         FIGURE("water usage ratio", d.session.waterUsage.mashRatio, 0, 5000, true),
     };
 #undef FIGURE
