@@ -834,10 +834,11 @@ TEST_F(SessionWindowForm, DocumentCommandsWaitWhileAPageThatEditsTheSessionIsOpe
             d.Click(page.button);
             const char* caption = form->OpenEditingPage();
             ASSERT_NE(caption, nullptr);
-            if (page.button == C::MashSchedule)
+            if (page.button == C::MashSchedule) {
                 EXPECT_EQ(std::string(caption), step ? StepMashForm::kSessionTitle
                                                      : "Brewing Session - Simple Mash Schedule and Infusion "
                                                        "Specifics");
+            }
             for (const int command : {C::New, C::Open, C::Save, C::SaveAs, C::PickRecipe, C::Finalize}) {
                 prompts.messages.clear();
                 d.Click(command);
