@@ -1,6 +1,7 @@
 // A database file through the loader of every table (count checks, short and
 // long files, the malt yield recomputation): each slot the bytes hold whole
-// writes back as it was read. The same bytes as a default data source for
+// past the records in use writes back as it was read, and each record in use
+// writes what reads back the same. The same bytes as a default data source for
 // every parser and as a list line for every lookup.
 #include <algorithm>
 #include <cstddef>
@@ -8,11 +9,13 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/byte_codec.h"
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
+#include "model/database_records.h"
 #include "model/extract_yield.h"
 #include "model/settings.h"
 
@@ -26,6 +29,23 @@ void Encode(const YeastRecord& r, ByteWriter& out) { EncodeYeastRecord(r, out); 
 void Encode(const WaterProfileRecord& r, ByteWriter& out) { EncodeWaterProfileRecord(r, out); }
 void Encode(const ExtraRecord& r, ByteWriter& out) { EncodeExtraRecord(r, out); }
 void Encode(const StyleRecord& r, ByteWriter& out) { EncodeStyleRecord(r, out); }
+
+template <typename Record>
+Record DecodeHeld(ByteReader& in)
+{
+    if constexpr (std::is_same_v<Record, MaltRecord>)
+        return DecodeDatabaseMaltRecord(in);
+    else if constexpr (std::is_same_v<Record, HopRecord>)
+        return DecodeDatabaseHopRecord(in);
+    else if constexpr (std::is_same_v<Record, YeastRecord>)
+        return DecodeDatabaseYeastRecord(in);
+    else if constexpr (std::is_same_v<Record, WaterProfileRecord>)
+        return DecodeDatabaseWaterProfileRecord(in);
+    else if constexpr (std::is_same_v<Record, ExtraRecord>)
+        return DecodeDatabaseExtraRecord(in);
+    else
+        return DecodeDatabaseStyleRecord(in);
+}
 
 bool Equal(const MaltRecord& a, const MaltRecord& b) { return MaltRecordsEqual(a, b); }
 bool Equal(const HopRecord& a, const HopRecord& b) { return HopRecordsEqual(a, b); }
@@ -51,14 +71,27 @@ void Load(std::span<const uint8_t> bytes, Database<Record>& db)
         __builtin_trap();  // a count the file cannot hold
     if (result.state == DatabaseFileState::Read && bytes.size() != DatabaseFileSize<Record>())
         __builtin_trap();  // a file cut short or too long is never taken as sound
-    // The slots the file holds whole write back unchanged.
-    std::vector<uint8_t> again;
-    again.reserve(whole * kRecordSize);
-    ByteWriter out(again);
-    for (std::size_t i = 0; i < whole; ++i)
+    // The slots past the records in use write back unchanged; a record in
+    // use is held on reading, and what it writes reads back the same.
+    for (std::size_t i = 0; i < whole; ++i) {
+        std::vector<uint8_t> again;
+        again.reserve(kRecordSize);
+        ByteWriter out(again);
         Encode(table.slots[i], out);
-    if (whole > 0 && !std::equal(again.begin(), again.end(), bytes.begin() + kDatabaseCountSize))
-        __builtin_trap();
+        if (static_cast<int32_t>(i) >= table.count) {
+            if (!std::equal(again.begin(), again.end(), bytes.begin() + kDatabaseCountSize + i * kRecordSize))
+                __builtin_trap();
+            continue;
+        }
+        ByteReader in(again);
+        const Record reread = DecodeHeld<Record>(in);
+        std::vector<uint8_t> third;
+        third.reserve(kRecordSize);
+        ByteWriter out3(third);
+        Encode(reread, out3);
+        if (third != again)
+            __builtin_trap();
+    }
 
     if constexpr (std::is_same_v<Record, MaltRecord>)
         RecomputeMaltYields(table);
