@@ -64,6 +64,9 @@ protected:
 
 class SimpleMashForm final : public Form {
 public:
+    // The window's caption, as the recipe's page and as the session's.
+    static constexpr const char* kRecipeTitle = "Recipe Formulation - Simple Mash Schedule";
+    static constexpr const char* kSessionTitle = "Brewing Session - Simple Mash Schedule and Infusion Specifics";
     struct Ctrl {
         static constexpr int SingleStep = 1002;
         static constexpr int MultiStep = 1003;

@@ -8,6 +8,7 @@
 #include "databases/pick_state.h"
 #include "mash/simple_mash.h"
 #include "mash/step_mash.h"
+#include "mash/simple_mash_form.h"
 #include "mash/step_mash_form.h"
 #include "model/bitterness.h"
 #include "model/colour_table.h"
@@ -50,8 +51,6 @@ constexpr int kSessionUnavailable[] = {C::New, C::Open, C::Save, C::SaveAs, C::M
 // The commands that write or replace the recipe: they wait until no page
 // holds edits it has not taken yet.
 constexpr int kDocumentCommands[] = {C::New, C::Open, C::Save, C::SaveAs, C::SaveAsRecipe};
-
-constexpr const char* kSimpleMashPageCaption = "Recipe Formulation - Simple Mash Schedule";
 
 // The controls that only the initialisation enables and disables by
 // availability; the others follow the recipe as well.
@@ -355,7 +354,11 @@ const char* RecipeForm::OpenEditingPage() const
     if (state_.extrasPageOpen)
         return Session() ? ExtrasPageForm::kSessionCaption : ExtrasPageForm::kRecipeCaption;
     if (state_.mashPageOpen)
-        return state_.mashPageStep ? StepMashForm::kRecipeTitle : kSimpleMashPageCaption;
+        return state_.mashPageStep ? StepMashForm::kRecipeTitle : SimpleMashForm::kRecipeTitle;
+    // The session's own mash page holds typing in the recipe's schedule and
+    // water too, which the ingredient page's Save As would write.
+    if (Session() && ports_.SessionMashPageOpen())
+        return recipe_.useStepMash ? StepMashForm::kSessionTitle : SimpleMashForm::kSessionTitle;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "databases/pick_state.h"
 #include "mash/mash_state.h"
 #include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
 #include "mash/step_mash_form.h"
 #include "mash/step_mash.h"
 #include "model/bitterness.h"
@@ -76,7 +77,7 @@ constexpr PageButton kPageButtons[] = {
 constexpr const char* kEditingPageCaptions[kSessionPageCount] = {
     "Kettrel Brewing Session / Recipe Formulation and Modification",
     "Brewing Session - Fermentation Specifics",
-    "Brewing Session - Simple Mash Schedule and Infusion Specifics",
+    SimpleMashForm::kSessionTitle,
     "Efficiency Calculator",
     BottlingPageForm::kCaption,
     SessionNotesForm::kCaption,

@@ -17,10 +17,13 @@
 #include "base/file_io.h"
 #include "mash/mash_test_support.h"
 #include "mash/simple_mash.h"
+#include "mash/simple_mash_form.h"
 #include "mash/step_mash.h"
+#include "mash/step_mash_form.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
+#include "model/open_page_guard.h"
 #include "recipe/recipe_form.h"
 #include "recipe/recipe_snapshot.h"
 #include "recipe/style_guideline.h"
@@ -476,6 +479,21 @@ TEST_F(SessionIngredientPage, SaveAsWritesARecipeFileAndLeavesTheSessionAlone)
     ports.savePaths.push_back(std::nullopt);
     d.Click(C::SaveAsRecipe);
     EXPECT_TRUE(ports.savePaths.empty());
+
+    // So does the session's own mash page, whose typing is in the recipe's
+    // schedule and water: the message names it by the kind of mash.
+    ports.sessionMashPageOpen = true;
+    for (const bool step : {false, true}) {
+        state->recipe.useStepMash = step ? 1 : 0;
+        prompts.messages.clear();
+        ports.savePaths.push_back(path);
+        d.Click(C::SaveAsRecipe);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text,
+                  OpenPageRefusalText(step ? StepMashForm::kSessionTitle : SimpleMashForm::kSessionTitle));
+        ASSERT_EQ(ports.savePaths.size(), 1u);
+        ports.savePaths.clear();
+    }
 }
 
 // The list and step rules the page shares with the recipe window.

@@ -124,6 +124,8 @@ public:
         if (recomputeRestoredSession)
             recomputeRestoredSession();
     }
+    bool sessionMashPageOpen = false;
+    bool SessionMashPageOpen() const override { return sessionMashPageOpen; }
     std::function<bool(float, float)> scaleSession;
     bool ScaleSession(float oldGallons, float newGallons) override
     {
