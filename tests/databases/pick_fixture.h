@@ -175,7 +175,7 @@ inline constexpr TypedName kTypedNames[] = {
     {PickKind::WaterProfile, 1616, "Burton on Trent", "Burton on Trent"},  // the calcium heading
     {PickKind::Extra, 0, "Irish Moss", "Irish Moss"},
     {PickKind::Extra, 0, "Lemon Peel", ""},
-    {PickKind::Extra, 1624, "Irish Moss", "Irish Moss"},  // the name heading again: descending
+    {PickKind::Extra, 1624, "Irish Moss", "Irish Moss"},  // the name heading
     {PickKind::Style, 0, "American Pale Ale", "American Pale Ale"},
     {PickKind::Style, 0, "10-a", ""},  // a number, not a style
     {PickKind::Style, 0, "Strong Ale", ""},  // a category
