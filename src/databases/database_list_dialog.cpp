@@ -25,11 +25,18 @@ void DatabaseListDialog::RememberPosition()
     RememberWindowPos(this, slot_, Context().state);
 }
 
+void DatabaseListDialog::FocusList()
+{
+    if (list_ != nullptr)
+        list_->setFocus(Qt::OtherFocusReason);
+}
+
 void DatabaseListDialog::BindList(DatabaseListForm& form, PickKind kind, std::span<const int> tabStops,
                                   TemplateSize size)
 {
     const int listId = form.ListId();
     auto* list = FindControl<TabListBox>(this, listId);
+    list_ = list;
     std::vector<int> headingIds;
     for (const PickHeading& heading : PickHeadings(kind))
         headingIds.push_back(heading.ctrlId);
@@ -55,7 +62,7 @@ void DatabaseListDialog::BindList(DatabaseListForm& form, PickKind kind, std::sp
     // default button (Pick, or OK), which the first blank of a name like
     // "Maris Otter" would press.
     list->SetFindColumn(PickNameColumn(kind));
-    list->setFocus(Qt::OtherFocusReason);
+    FocusList();
 }
 
 }  // namespace kettrel

@@ -3,8 +3,9 @@
 // form (database_list_form.h): the template's list box under its heading
 // buttons (list_headings.h) with the database's tab stops, the malt and hop
 // headings in the present units, the list colours, a double-click on a line
-// routed to the form as a click on the list, the keyboard on the list (a
-// name typed finds its record's line, PickNameColumn), the size of the
+// routed to the form as a click on the list, the keyboard on the list as
+// the window opens and after each refill (a name typed finds its record's
+// line, PickNameColumn), the size of the
 // template and the window's position slot.
 
 #include <cstddef>
@@ -18,6 +19,7 @@
 namespace kettrel {
 
 class ListWithHeadings;
+class TabListBox;
 
 // A template's size in dialog units.
 struct TemplateSize {
@@ -30,6 +32,7 @@ public:
     ~DatabaseListDialog() override;
 
     void RememberPosition() override;
+    void FocusList() override;
 
 protected:
     // Placed by, and remembered in, the position slot.
@@ -44,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<ListWithHeadings> headedList_;
+    TabListBox* list_ = nullptr;
     std::size_t slot_;
 };
 

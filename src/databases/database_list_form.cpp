@@ -4,9 +4,10 @@
 
 namespace kettrel {
 
-DatabaseListForm::DatabaseListForm(DatabaseListState& list, int listId, std::span<const PickFilterButton> filters,
-                                   PickKind kind, const LiveSettings& live, Frame frame)
-    : Form(live, frame), list_(list), listId_(listId), filters_(filters), kind_(kind)
+DatabaseListForm::DatabaseListForm(DatabaseListState& list, DatabaseListWindow& window, int listId,
+                                   std::span<const PickFilterButton> filters, PickKind kind, const LiveSettings& live,
+                                   Frame frame)
+    : Form(live, frame), list_(list), window_(window), listId_(listId), filters_(filters), kind_(kind)
 {
 }
 
@@ -26,28 +27,34 @@ FormUpdate DatabaseListForm::Clicked(int ctrl)
     for (const PickHeading& heading : PickHeadings(kind_)) {
         if (heading.ctrlId == ctrl) {
             list_.ClickHeading(heading.column);
-            ShowState(update);
-            return update;
+            return Refilled();
         }
     }
     for (const PickFilterButton& button : filters_) {
         if (button.ctrlId == ctrl) {
             list_.SetFilter(button.value);
-            ShowState(update);
-            return update;
+            return Refilled();
         }
     }
     if (ctrl == Ctrl::InStockOnly && list_.HasFilters()) {
         list_.ToggleInStockOnly();
-        ShowState(update);
-        return update;
+        return Refilled();
     }
     if ((ctrl == Ctrl::StyleAha || ctrl == Ctrl::StyleBjcp) && ShownStyleSet()) {
         SwitchStyleSet(ctrl == Ctrl::StyleBjcp ? StyleSet::Bjcp : StyleSet::Aha);
-        ShowState(update);
-        return update;
+        return Refilled();
     }
     Command(ctrl, update);
+    return update;
+}
+
+FormUpdate DatabaseListForm::Refilled()
+{
+    FormUpdate update;
+    ShowState(update);
+    // The clicked control keeps the keyboard otherwise: a name typed next
+    // would go nowhere, and Enter would press the default button.
+    window_.FocusList();
     return update;
 }
 

@@ -6,6 +6,9 @@
 // form shows the list as the logic keeps it, reloading the lines only when
 // the logic refilled or patched them.
 //
+// A heading, a filter, the in-stock box or the style set refills the list
+// with no line selected and gives the list the keyboard again.
+//
 // A double-click on a line comes to the form as a click on the list box.
 
 #include <cstdint>
@@ -25,6 +28,9 @@ public:
     virtual ~DatabaseListWindow() = default;
     // Remembers where the window stands in its position slot, now.
     virtual void RememberPosition() = 0;
+    // Gives the list the keyboard, so that a name typed next finds its line
+    // and Enter acts on the list rather than on the control clicked last.
+    virtual void FocusList() = 0;
 };
 
 class DatabaseListForm : public Form {
@@ -48,8 +54,8 @@ public:
     FormUpdate RowSelected(int list, int row) override;
 
 protected:
-    DatabaseListForm(DatabaseListState& list, int listId, std::span<const PickFilterButton> filters,
-                     PickKind kind, const LiveSettings& live, Frame frame);
+    DatabaseListForm(DatabaseListState& list, DatabaseListWindow& window, int listId,
+                     std::span<const PickFilterButton> filters, PickKind kind, const LiveSettings& live, Frame frame);
 
     // Reads the table and fills the list as the dialog opens.
     virtual void OpenList() = 0;
@@ -70,9 +76,14 @@ protected:
     // The lines (when the logic changed them since they were last shown) and
     // the selected line.
     void ShowLines(FormUpdate& update);
+    DatabaseListWindow& Window() { return window_; }
 
 private:
+    // After a click that refilled the list.
+    FormUpdate Refilled();
+
     DatabaseListState& list_;
+    DatabaseListWindow& window_;
     int listId_;
     std::span<const PickFilterButton> filters_;
     PickKind kind_;

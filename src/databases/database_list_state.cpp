@@ -45,7 +45,10 @@ bool DatabaseListState::LoadSorted()
 {
     LoadTable();
     LoadSortState();
-    return ClickHeading(CurrentSortColumn());
+    if (!ClickHeading(CurrentSortColumn()))
+        return false;
+    SelectLine(0);
+    return true;
 }
 
 void DatabaseListState::Refill()
@@ -53,7 +56,7 @@ void DatabaseListState::Refill()
     lines_.clear();
     FillLines(lines_);
     ++fillCount_;
-    SelectLine(0);
+    SelectLine(-1);
 }
 
 bool DatabaseListState::SelectedRecordInTable() const

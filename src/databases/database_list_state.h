@@ -34,9 +34,9 @@ public:
     // The user selected a line (-1: none).
     void SelectLine(int32_t line);
 
-    // A heading click on the column: sorts the table (database_sort.h),
-    // refills the list and selects line 0. False for a column the list does
-    // not have.
+    // A heading click on the column: sorts the table (database_sort.h) and
+    // refills the list with no line selected. False for a column the list
+    // does not have.
     bool ClickHeading(uint8_t column);
     virtual uint8_t CurrentSortColumn() const = 0;
     // The direction byte of a column as it is now (0 for a column the list
@@ -48,11 +48,11 @@ public:
     bool HasFilters() const { return filter_ != nullptr; }
     int32_t Filter() const { return filter_ != nullptr ? *filter_ : 0; }
     bool InStockOnly() const { return inStockOnly_ != nullptr && *inStockOnly_ != 0; }
-    // A filter radio button: the filter takes the value, the list is refilled
-    // in the table's present order and line 0 selected.
+    // A filter radio button: the filter takes the value and the list is
+    // refilled in the table's present order, with no line selected.
     void SetFilter(int32_t value);
-    // The in-stock box: the in-stock filter flips, the list is refilled and
-    // line 0 selected.
+    // The in-stock box: the in-stock filter flips and the list is refilled,
+    // with no line selected.
     void ToggleInStockOnly();
 
     bool Ended() const { return ended_; }
@@ -72,12 +72,12 @@ protected:
     virtual bool SortByHeading(uint8_t column) = 0;
 
     // Reads the table and the sort state and clicks the heading of its
-    // current column, which sorts as the list was last shown, fills the list
-    // and selects line 0. False when the click was refused (the list is then
-    // not filled).
+    // current column, which sorts as the list was last shown and fills the
+    // list; then selects line 0, as a list opens. False when the click was
+    // refused (the list is then not filled).
     bool LoadSorted();
-    // Refills the list and selects line 0, so no command acts on a record
-    // that the selected line no longer shows.
+    // Refills the list with no line selected: the line the selection stood
+    // on now shows another record, or none, which the user did not choose.
     void Refill();
     // Whether the selected record is one of the table's.
     bool SelectedRecordInTable() const;

@@ -20,9 +20,9 @@ MaintenanceForm::MaintenanceForm(MaintenanceKind kind, const MaintenanceParts& p
 
 MaintenanceForm::MaintenanceForm(std::unique_ptr<MaintenanceList> list, MaintenanceKind kind,
                                  const LiveSettings& live, DatabaseListWindow& window)
-    : DatabaseListForm(*list, MaintenanceListId(kind), MaintenanceFilterButtons(kind), kind, live,
+    : DatabaseListForm(*list, window, MaintenanceListId(kind), MaintenanceFilterButtons(kind), kind, live,
                        MaintenanceFrame(kind)),
-      list_(std::move(list)), window_(window), result_(MaintenanceDialogResult(kind))
+      list_(std::move(list)), result_(MaintenanceDialogResult(kind))
 {
 }
 
@@ -57,7 +57,7 @@ FormUpdate MaintenanceForm::Leave(bool ok)
     }
     const MaintenanceEnd end = list_->Leave(ok);
     if (end.rememberPosition)
-        window_.RememberPosition();
+        Window().RememberPosition();
     if (!end.ends) {
         // A save on leaving failed: the changes stay in the list.
         ShowState(update);

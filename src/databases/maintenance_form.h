@@ -52,7 +52,6 @@ private:
     std::string_view StyleNumberHeading(StyleSet set) const override;
 
     std::unique_ptr<MaintenanceList> list_;
-    DatabaseListWindow& window_;
     int32_t result_;
 };
 

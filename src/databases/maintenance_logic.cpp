@@ -453,8 +453,10 @@ void MaintenanceList::Start()
     PutFilters(kPickFilterAll, 0);
     // The click sorts as the list was shown when the dialog last ended and
     // fills the list, selecting line 0.
-    if (!LoadSorted())
+    if (!LoadSorted()) {
         Refill();
+        SelectLine(0);
+    }
 }
 
 std::string_view MaintenanceList::Title() const
@@ -609,14 +611,15 @@ void RecordMaintenanceList<Record, Columns>::New()
         Reselect();
         return;
     }
-    // The line goes in before the selected line and is selected; with no
-    // line selected it is appended and line 0 selected. The table is not
-    // sorted and the filters are not applied to the new line.
+    // The line goes in before the selected line, or at the end with no line
+    // selected, and is selected: the user made it, where any other line
+    // would be one they did not choose. The table is not sorted and the
+    // filters are not applied to the new line.
     const int32_t selected = SelectedLine();
     const bool atSelection = selected >= 0 && static_cast<std::size_t>(selected) <= Lines().size();
     const std::size_t at = atSelection ? static_cast<std::size_t>(selected) : Lines().size();
     AddRecord(record, at);
-    SelectLine(atSelection ? selected : 0);
+    SelectLine(static_cast<int32_t>(at));
 }
 
 template <typename Record, std::size_t Columns>
@@ -863,7 +866,8 @@ bool StyleMaintenanceList::SwitchSet(StyleSet set)
     ReadTable();
     SortStorageOrder();
     SnapshotDatabase(*database_);
-    ReshowOrder(0);
+    // The other set's lines: none is one the user chose.
+    ReshowOrder(-1);
     switching_ = false;
     return true;
 }

@@ -175,7 +175,8 @@ public:
     // Opening: filters to All and in-stock off; the table read (not the
     // water profiles'), put into storage order and snapshotted; the sort
     // state loaded from the maintenance sort-state file and the heading of
-    // its current column clicked, which sorts, fills and selects line 0.
+    // its current column clicked, which sorts and fills; line 0 selected.
+    // A heading, filter or in-stock click later leaves no line selected.
     void Open();
 
     // A double-click on a line acts as Edit (when the list has the focus,
@@ -195,8 +196,8 @@ public:
     // flocculation, 65 F, attenuation 75 to 75; extras Other; styles OG 1.020
     // to 1.030 and FG 1.010 to 1.015) and the entry dialog opened on it. On
     // OK the record goes into the slot after the last, its line is inserted
-    // at the selected line (appended, with line 0 selected, when no line is
-    // selected) and selected; the table is not sorted again.
+    // at the selected line (appended when no line is selected) and
+    // selected; the table is not sorted again.
     virtual void New() = 0;
     // Clone (not styles): refused at 999 records; without a selected record
     // "There is no entry selected to clone!". After the database's clone
@@ -344,8 +345,8 @@ public:
     // changed, asks whether to save it first (Yes saves into the set shown,
     // No drops the changes). Then the live setting takes the set for the rest
     // of the run, the set's file is read into a cleared table, put into
-    // storage order and snapshotted, the list shown in its order and line 0
-    // selected. Ignored before Open(), after the end and while a switch runs.
+    // storage order and snapshotted, the list shown in its order with no
+    // line selected. Ignored before Open(), after the end and while a switch runs.
     // False when nothing switched: ignored, or the save asked for failed
     // (reported; the set and its changes stay).
     bool SwitchSet(StyleSet set);

@@ -35,9 +35,9 @@ PickListForm::PickListForm(PickKind kind, const PickParts& parts, Prompts& promp
 
 PickListForm::PickListForm(std::unique_ptr<PickList> list, const LiveSettings& live, DatabaseListWindow& window,
                            PickHopTool runTool)
-    : DatabaseListForm(*list, PickListId(list->Kind()), PickFilterButtons(list->Kind()), list->Kind(), live,
+    : DatabaseListForm(*list, window, PickListId(list->Kind()), PickFilterButtons(list->Kind()), list->Kind(), live,
                        PickFrame(list->Kind())),
-      list_(std::move(list)), window_(window), runTool_(std::move(runTool))
+      list_(std::move(list)), runTool_(std::move(runTool))
 {
 }
 
@@ -60,7 +60,7 @@ FormUpdate PickListForm::Ok()
         return update;
     const PickOutcome outcome = list_->Pick();
     if (outcome.rememberPosition)
-        window_.RememberPosition();
+        Window().RememberPosition();
     if (outcome.ends) {
         result_ = outcome.result;
         update.end = 1;

@@ -65,7 +65,6 @@ private:
     std::string_view StyleNumberHeading(StyleSet set) const override;
 
     std::unique_ptr<PickList> list_;
-    DatabaseListWindow& window_;
     PickHopTool runTool_;
     int32_t result_ = -1;
 };

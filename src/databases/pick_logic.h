@@ -161,9 +161,12 @@ struct PickOutcome {
 // The state of one open pick dialog. Construct, Open(), then run commands;
 // Pick (when it ends the dialog), Cancel and CloseBox release the working
 // copy, after which only the accessors may be used. The list, its selection,
-// heading clicks and filters are DatabaseListState's: every refill selects
-// line 0 and takes its record, so a pick never copies a record that the line
-// no longer shows. The filters are PickParts::pickDialogs (see above).
+// heading clicks and filters are DatabaseListState's: the list opens with
+// line 0 selected, and every later refill (a heading, a filter, the style
+// set) leaves no line selected, so a pick copies only a record whose line
+// the user chose or typed after the list changed. Pick with no record
+// selected ends with -1, picking nothing (a hop pick stays open). The
+// filters are PickParts::pickDialogs (see above).
 class PickList : public DatabaseListState {
 public:
     ~PickList() override;
@@ -171,8 +174,8 @@ public:
     PickKind Kind() const { return kind_; }
 
     // Opening: reads the working table, loads the pick sort state and clicks
-    // the heading of its current column (which sorts, fills and selects line
-    // 0).
+    // the heading of its current column (which sorts and fills), then
+    // selects line 0.
     void Open();
 
     // A double-click picks only when the selected record is in the table.
@@ -307,7 +310,7 @@ public:
     // The set switch: the working table is read again from the chosen set's
     // file and sorted by style number in the direction the number column's
     // byte holds (neither the byte nor the current column changes); the list
-    // is refilled and line 0 selected.
+    // is refilled with no line selected.
     void SwitchSet(StyleSet set);
     // Pick also makes the shown set the recipe's.
     PickOutcome Pick() override;

@@ -252,7 +252,9 @@ void TabListBox::keyboardSearch(const QString& search)
         return;
     }
     const int n = count();
-    const int current = currentRow();
+    // From the line chosen, not the row the keyboard's cursor stands on: a
+    // list given the keyboard with no line chosen has that on its first row.
+    const int current = Selected();
     // A pause ends a name: the next letter starts another, looked for after
     // the line found, so that one letter typed again steps through the
     // lines it begins; a name typed on may still be that line's.
@@ -263,14 +265,26 @@ void TabListBox::keyboardSearch(const QString& search)
     if (typed_.isEmpty() || n == 0)
         return;
     const int first = current < 0 ? 0 : (fresh ? current + 1 : current);
-    for (int k = 0; k < n; ++k) {
-        const int i = (first + k) % n;
-        const QString piece = item(i)->text().section(QLatin1Char('\t'), findColumn_, findColumn_);
-        if (piece.startsWith(typed_, Qt::CaseInsensitive)) {
-            setCurrentRow(i);
-            scrollToItem(item(i));
-            return;
+    const auto pieceOf = [this](int i) {
+        return item(i)->text().section(QLatin1Char('\t'), findColumn_, findColumn_);
+    };
+    const auto find = [&](auto matches) {
+        for (int k = 0; k < n; ++k) {
+            const int i = (first + k) % n;
+            if (matches(pieceOf(i)))
+                return i;
         }
+        return -1;
+    };
+    // A name typed whole is that record's, wherever a longer name that
+    // begins with it stands.
+    int found = find([&](const QString& piece) { return piece.compare(typed_, Qt::CaseInsensitive) == 0; });
+    if (found < 0)
+        found = find([&](const QString& piece) { return piece.startsWith(typed_, Qt::CaseInsensitive); });
+    if (found >= 0) {
+        setCurrentRow(found);
+        scrollToItem(item(found));
+        return;
     }
     // Nothing is named so: no line stays picked.
     clearSelection();

@@ -74,11 +74,11 @@ public:
     int FindExact(std::string_view text, int after = -1) const;
 
     // Letters typed in quick succession find the line whose piece in
-    // `column` (counted from 0) begins with them, ignoring case; when no
-    // line's does, no line stays selected, so that Enter picks nothing the
-    // text does not name. -1, as a list starts: the letters find a line by
-    // its whole text, the selection staying where it was when none begins
-    // with them.
+    // `column` (counted from 0) is exactly them, or else begins with them,
+    // ignoring case, looking from the selected line; when no line's does, no
+    // line stays selected, so that Enter picks nothing the text does not
+    // name. -1, as a list starts: the letters find a line by its whole text,
+    // the selection staying where it was when none begins with them.
     void SetFindColumn(int column) { findColumn_ = column; }
     void keyboardSearch(const QString& search) override;
 

@@ -182,7 +182,7 @@ TEST_F(MaintenanceDialogTest, HeadingClickResortsTheListAndTheOrderOutlivesTheDi
         EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Amber DME Cane Sugar Light DME Pilsner ");
         Click(dialog.get(), 1597);  // colour
         EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Cane Sugar Pilsner Light DME Amber DME ");
-        EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), 0);
+        EXPECT_EQ(ListOf(*dialog, kMaltList)->Selected(), -1);
         Click(dialog.get(), 1);
     }
     EXPECT_TRUE(prompts.messages.empty());
@@ -398,13 +398,12 @@ TEST_F(MaintenanceDialogTest, StyleSetButtonsSwitchTheListHeadingAndTitle)
     EXPECT_EQ(dialog->Result(), 0);
 }
 
-// A name typed as a database window opens finds the line of that name, as
-// in the picks, and its blanks never press OK: Delete then asks about that
-// record. A name no record has leaves no line selected, and Delete asks
-// nothing.
-TEST_F(MaintenanceDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
+// A name typed as a database window opens, or after a click on a filter, a
+// heading or the style set, finds the line of that name, as in the picks,
+// and its blanks never press OK: Delete then asks about that record. A name
+// no record has leaves no line selected, and Delete asks nothing.
+TEST_F(MaintenanceDialogTest, ANameTypedAtAnyMomentFindsTheRecordOfThatNameOrNone)
 {
-    WriteNamedDatabases(folder, state.waterProfiles);
     const auto deleteButton = [](MaintenanceKind kind) {
         switch (kind) {
         case MaintenanceKind::Malt: return kMaltDelete;
@@ -417,9 +416,14 @@ TEST_F(MaintenanceDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
         return 0;
     };
     for (const TypedName& c : kTypedNames) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(::testing::Message() << c.typed << " after " << c.clicked);
+        WriteNamedDatabases(folder, state.waterProfiles);
+        RemoveSortStateFiles(folder);
+        state.liveSettings.styleSetIsBjcp = 0;
         auto dialog = Open(c.kind);
         TabListBox* list = ListOf(*dialog, PickListId(c.kind));
+        if (c.clicked != 0)
+            Click(dialog.get(), c.clicked);
         QWidget* keyboard = dialog->focusWidget();
         ASSERT_EQ(keyboard, list);
         QTest::keyClicks(keyboard, QString::fromLatin1(c.typed));

@@ -416,12 +416,15 @@ TEST_F(MaintenanceTest, NewLineGoesInAtTheSelectedLineUnsortedAndUnfilteredUntil
     EXPECT_EQ(malts.RecordCount(), 5);
     EXPECT_EQ(TextOf(malts.Table()->slots[4].name), "Aromatic");
 
-    // With no line selected the new line is appended and line 0 selected.
-    malts.SelectLine(-1);
+    // With no line selected (as after a refill) the new line is appended
+    // and selected.
+    malts.SetFilter(3);
+    ASSERT_EQ(malts.SelectedLine(), -1);
     editors.malt = Ok<MaltRecord>([](MaltRecord& m) { SetText(m.name, "Biscuit"); });
     malts.New();
-    EXPECT_EQ(FirstFields(malts.Lines()), "Amber DME Aromatic Light DME Biscuit ");
-    EXPECT_EQ(malts.SelectedLine(), 0);
+    EXPECT_EQ(FirstFields(malts.Lines()), "Amber DME Light DME Biscuit ");
+    EXPECT_EQ(malts.SelectedLine(), 2);
+    EXPECT_EQ(malts.SelectedRecord(), 5);
 
     malts.SetFilter(3);
     EXPECT_EQ(FirstFields(malts.Lines()), "Amber DME Light DME ");
@@ -727,6 +730,7 @@ TEST_F(StyleMaintenanceTest, SaveWithNothingChangedSaysSoAndOtherwiseAsksBySet)
     EXPECT_EQ(FirstFields(styles.Lines()), "10-a 13-a ");  // by name again
 
     editors.style = Ok<StyleRecord>([](StyleRecord& s) { s.ibuMax = 50.0f; });
+    styles.SelectLine(0);
     styles.Edit();
     prompts.messageAnswers = {MessageAnswer::No};
     styles.Save();
@@ -761,6 +765,7 @@ TEST_F(StyleMaintenanceTest, SwitchingFromBjcpWithChangesAsksAndNoDropsThemAndSh
     EXPECT_EQ(StyleMaintenanceNumberHeading(styles.Set()), "BJCP\n#");
     styles.ClickHeading(static_cast<uint8_t>(StyleColumn::Number));  // descending numbers
     EXPECT_EQ(FirstFields(styles.Lines()), "13-a 10-a ");
+    styles.SelectLine(0);
     prompts.messageAnswers = {MessageAnswer::Yes};
     styles.Delete();
 
@@ -775,7 +780,7 @@ TEST_F(StyleMaintenanceTest, SwitchingFromBjcpWithChangesAsksAndNoDropsThemAndSh
     EXPECT_EQ(styles.Set(), StyleSet::Aha);
     EXPECT_EQ(styles.Title(), "Style Database Maintenance - AHA Styles");
     EXPECT_EQ(FirstFields(styles.Lines()), "03-a 01-a ");  // the same column and direction
-    EXPECT_EQ(styles.SelectedLine(), 0);
+    EXPECT_EQ(styles.SelectedLine(), -1);  // the other set's lines: none was chosen
     EXPECT_EQ(styles.RecordCount(), 2);
     // Nothing of the BJCP table is left in the slots past the count.
     EXPECT_TRUE(StyleRecordsEqual(styles.Table()->slots[2], StyleRecord{}));
@@ -799,6 +804,7 @@ TEST_F(StyleMaintenanceTest, SwitchingWithYesSavesTheSetShownFirst)
     // A failed save keeps the set and its changes.
     BlockFile(kBjcpStyleDatabaseFileName);
     prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    styles.SelectLine(0);
     styles.Delete();
     EXPECT_FALSE(styles.SwitchSet(StyleSet::Aha));
     EXPECT_NE(LastAsked().find("STYLES.BJCP could not be written"), std::string::npos);

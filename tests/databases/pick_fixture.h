@@ -2,6 +2,7 @@
 // Small databases for the pick tests: records made from a few fields, and a
 // program folder holding them as database files.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "databases/database_tables.h"
 #include "databases/default_data.h"
 #include "databases/pick_logic.h"
+#include "databases/sort_state_files.h"
 #include "support/temp_folder.h"
 
 namespace kettrel::testing {
@@ -90,11 +92,12 @@ void WriteTable(const std::string& path, const std::vector<Record>& records)
     ASSERT_TRUE(WriteDatabaseFile(path, *TableOf(records)));
 }
 
-// The six databases with names a brewer types into a list. Listed as a list
-// opens (by the first column: the name, a yeast's lab, a style's number),
-// the line first selected is not the one a name finds; a yeast's lab begins
-// as another yeast's name, a style's number holds no name, and names share
-// their starts. The water profiles are loaded into the live table too.
+// The six databases with names a brewer types into a list (both style sets).
+// Listed as a list opens (by the first column: the name, a yeast's lab, a
+// style's number), the line first selected is not the one a name finds,
+// but for the yeasts, whose first line's name begins a later one's; a
+// yeast's lab is no yeast's name, a style's number holds no name, and names
+// share their starts. The water profiles are loaded into the live table too.
 inline void WriteNamedDatabases(const TempFolder& folder, WaterProfileDatabase& waterProfiles)
 {
     WriteTable(folder.File(kMaltDatabaseFileName),
@@ -107,8 +110,8 @@ inline void WriteNamedDatabases(const TempFolder& folder, WaterProfileDatabase& 
                                       PickHop("East Kent Fuggle", "UK", 4.5f, kHopFormWhole, 0),
                                       PickHop("East Kent Goldings", "UK", 5.0f, kHopFormWhole, 0)});
     WriteTable(folder.File(kYeastDatabaseFileName),
-               std::vector<YeastRecord>{PickYeast("Lallemand", "71B", "Narbonne", kYeastTypeWine, 0),
-                                        PickYeast("White Labs", "WLP001", "California Ale", kYeastTypeAle, 0),
+               std::vector<YeastRecord>{PickYeast("Wyeast", "4021", "Pasteur Champagne", kYeastTypeChampagne, 0),
+                                        PickYeast("White Labs", "WLP013", "London Ale", kYeastTypeAle, 0),
                                         PickYeast("Wyeast", "1968", "London ESB Ale", kYeastTypeAle, 0),
                                         PickYeast("Wyeast", "1318", "London Ale III", kYeastTypeAle, 0)});
     WriteTable(folder.File(kWaterProfileDatabaseFileName),
@@ -124,31 +127,59 @@ inline void WriteNamedDatabases(const TempFolder& folder, WaterProfileDatabase& 
                                         PickStyle(10, "a", "American Ale", "American Pale Ale"),
                                         PickStyle(10, "b", "American Ale", "American Amber Ale"),
                                         PickStyle(19, "c", "Strong Ale", "English-Style Barley Wine")});
+    WriteTable(folder.File(kBjcpStyleDatabaseFileName),
+               std::vector<StyleRecord>{PickStyle(1, "A", "Standard American Beer", "American Light Lager"),
+                                        PickStyle(18, "B", "Pale American Ale", "American Pale Ale"),
+                                        PickStyle(34, "C", "Specialty Beer", "Experimental Beer")});
 }
 
-// A name typed into a list of WriteNamedDatabases as the list opens, and the
+// Removes every list's sort-state file, so that each list opens as at first.
+inline void RemoveSortStateFiles(const TempFolder& folder)
+{
+    for (const char* name : {kMaltSortStateFileName, kMaltPickSortStateFileName, kHopSortStateFileName,
+                             kHopPickSortStateFileName, kYeastSortStateFileName, kYeastPickSortStateFileName,
+                             kWaterProfileSortStateFileName, kWaterProfilePickSortStateFileName,
+                             kExtraSortStateFileName, kExtraPickSortStateFileName, kStyleSortStateFileName,
+                             kStylePickSortStateFileName})
+        std::filesystem::remove(folder.File(name));
+}
+
+// A name typed into a list of WriteNamedDatabases, as the list opens or
+// after a click on a control that refills it (a filter, a heading, the
+// style set; the same ids in the pick and the maintenance dialogs), and the
 // record whose line it leaves selected (its name; empty: no line).
 struct TypedName {
     PickKind kind;
+    int clicked;  // 0: typed as the list opens
     const char* typed;
     const char* record;
 };
 inline constexpr TypedName kTypedNames[] = {
-    {PickKind::Malt, "Maris Otter", "Maris Otter"},
-    {PickKind::Malt, "maris light", "Maris Light"},
-    {PickKind::Malt, "Vienna", ""},
-    {PickKind::Hop, "East Kent Goldings", "East Kent Goldings"},
-    {PickKind::Hop, "Nugget", ""},
-    {PickKind::Yeast, "London Ale III", "London Ale III"},
-    {PickKind::Yeast, "London E", "London ESB Ale"},
-    {PickKind::Yeast, "Wyeast", ""},  // a lab, not a yeast
-    {PickKind::WaterProfile, "Burton on Trent", "Burton on Trent"},
-    {PickKind::WaterProfile, "Burton on Thames", ""},
-    {PickKind::Extra, "Irish Moss", "Irish Moss"},
-    {PickKind::Extra, "Lemon Peel", ""},
-    {PickKind::Style, "American Pale Ale", "American Pale Ale"},
-    {PickKind::Style, "10-a", ""},  // a number, not a style
-    {PickKind::Style, "Strong Ale", ""},  // a category
+    {PickKind::Malt, 0, "Maris Otter", "Maris Otter"},
+    {PickKind::Malt, 0, "maris light", "Maris Light"},
+    {PickKind::Malt, 0, "Vienna", ""},
+    {PickKind::Malt, 4105, "Maris Otter", "Maris Otter"},  // Grain
+    {PickKind::Malt, 4105, "Vienna", ""},
+    {PickKind::Hop, 0, "East Kent Goldings", "East Kent Goldings"},
+    {PickKind::Hop, 0, "Nugget", ""},
+    {PickKind::Hop, 1200, "East Kent Goldings", "East Kent Goldings"},  // Whole
+    {PickKind::Hop, 1605, "Cascade", "Cascade"},  // the alpha heading
+    {PickKind::Yeast, 0, "London Ale III", "London Ale III"},
+    {PickKind::Yeast, 0, "London E", "London ESB Ale"},
+    // On the line of that name as the list opens, not the next it begins.
+    {PickKind::Yeast, 0, "London Ale", "London Ale"},
+    {PickKind::Yeast, 0, "Wyeast", ""},  // a lab, not a yeast
+    {PickKind::Yeast, 1380, "London ESB Ale", "London ESB Ale"},  // Ale
+    {PickKind::WaterProfile, 0, "Burton on Trent", "Burton on Trent"},
+    {PickKind::WaterProfile, 0, "Burton on Thames", ""},
+    {PickKind::WaterProfile, 1616, "Burton on Trent", "Burton on Trent"},  // the calcium heading
+    {PickKind::Extra, 0, "Irish Moss", "Irish Moss"},
+    {PickKind::Extra, 0, "Lemon Peel", ""},
+    {PickKind::Extra, 1624, "Irish Moss", "Irish Moss"},  // the name heading
+    {PickKind::Style, 0, "American Pale Ale", "American Pale Ale"},
+    {PickKind::Style, 0, "10-a", ""},  // a number, not a style
+    {PickKind::Style, 0, "Strong Ale", ""},  // a category
+    {PickKind::Style, 1200, "American Pale Ale", "American Pale Ale"},  // BJCP
 };
 
 // Damages a database file as a cut copy does: its count stays, and only the

@@ -22,6 +22,7 @@
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
 #include "platform/window_context.h"
+#include "support/default_databases.h"
 #include "support/list_headings_ui.h"
 #include "support/window_test_ui.h"
 
@@ -115,6 +116,7 @@ TEST_F(PickDialogTest, MaltFilterIsPutBackByCancelAndKeptByPick)
     Click(dialog.get(), 4107);
     Click(dialog.get(), 1165);
     EXPECT_TRUE(IsControlChecked(dialog.get(), 1165));
+    ClickLine(*dialog, 3507, 0);
     Click(dialog.get(), 10060);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->Result(), 1);  // Amber DME, Cane Sugar, ... by name
@@ -348,6 +350,8 @@ TEST_F(PickDialogTest, EntryFunctionAnswersThePickedRecord)
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Yeast Pick - All Yeast");
         Click(dialog, 1381);  // lager
+        auto* list = FindControl<TabListBox>(dialog, PickListId(PickKind::Yeast));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         Click(dialog, 10060);
     });
     const std::optional<YeastRecord> yeast =
@@ -380,15 +384,15 @@ TEST_F(PickDialogTest, TheStyleTypeShowsWholeInItsColumn)
     dialog->reject();
 }
 
-// A brewer types the name they want as soon as a pick opens. The list has
-// the keyboard: the letters find the line of that name (a yeast's, not its
-// lab's; a style's, not its number's), the blanks in the name pick nothing,
-// and Enter then picks the record found. A name no record has leaves no
-// line selected, and Enter picks nothing (the hop pick stays open for
-// Cancel).
-TEST_F(PickDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
+// A brewer types the name they want as soon as a pick opens, or after a
+// click on a filter, a heading or the style set. The list has the keyboard:
+// the letters find the line of that name (a yeast's, not its lab's; a
+// style's, not its number's; the name typed whole before a longer one that
+// begins with it), the blanks in the name pick nothing, and Enter then picks
+// the record found. A name no record has leaves no line selected, and Enter
+// picks nothing (the hop pick stays open for Cancel).
+TEST_F(PickDialogTest, ANameTypedAtAnyMomentFindsTheRecordOfThatNameOrNone)
 {
-    WriteNamedDatabases(folder, state.waterProfiles);
     const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
     const auto name = [](const auto& record) -> std::string {
         if (!record)
@@ -410,10 +414,16 @@ TEST_F(PickDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
         return "?";
     };
     for (const TypedName& c : kTypedNames) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(::testing::Message() << c.typed << " after " << c.clicked);
+        WriteNamedDatabases(folder, state.waterProfiles);
+        RemoveSortStateFiles(folder);
+        state.pickDialogs = {};
+        state.currentStyleSetIsBjcp = 0;
         bool stayedOpen = false;
         ExpectModal([&](QWidget* dialog) {
             auto* list = FindControl<TabListBox>(dialog, PickListId(c.kind));
+            if (c.clicked != 0)
+                Click(dialog, c.clicked);
             QWidget* keyboard = dialog->focusWidget();
             EXPECT_EQ(keyboard, list);
             if (keyboard == nullptr) {
@@ -430,6 +440,30 @@ TEST_F(PickDialogTest, ANameTypedAtOnceFindsTheRecordOfThatNameOrNone)
         });
         EXPECT_EQ(picked(c.kind), c.record);
         EXPECT_TRUE(stayedOpen) << "a blank picked";
+    }
+}
+
+// In the yeasts a new program folder gets, a longer name that begins with
+// the one typed is listed before it (by lab, "American Ale Blend" of White
+// Labs before "American Ale" of Wyeast): the name typed whole picks the
+// yeast of exactly that name.
+TEST_F(PickDialogTest, AYeastNameTypedWholeIsPickedBeforeALongerOneListedEarlier)
+{
+    WriteDefaultDatabases(folder.Path());
+    const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
+    for (const char* typed :
+         {"American Ale", "British Ale", "German Ale", "Bavarian Wheat", "Belgian Saison", "Sweet Mead"}) {
+        SCOPED_TRACE(typed);
+        ExpectModal([&](QWidget* dialog) {
+            QWidget* keyboard = dialog->focusWidget();
+            ASSERT_NE(keyboard, nullptr);
+            QTest::keyClicks(keyboard, QString::fromLatin1(typed));
+            QTest::keyClick(keyboard, Qt::Key_Return);
+            if (dialog->isVisible())
+                Click(dialog, 2);
+        });
+        const std::optional<YeastRecord> picked = kettrel::PickYeast(context, PickOpener::Recipe);
+        EXPECT_EQ(picked ? std::string(TextOf(picked->name)) : std::string(), typed);
     }
 }
 

@@ -14,7 +14,9 @@ namespace {
 class PositionLog : public DatabaseListWindow {
 public:
     void RememberPosition() override { ++remembered; }
+    void FocusList() override { ++focused; }
     int remembered = 0;
+    int focused = 0;
 };
 
 class PickListFormTest : public DatabaseListTest {
@@ -37,6 +39,9 @@ protected:
     PositionLog window;
 };
 
+// A filter, a heading or the in-stock box refills the list with no line
+// selected and gives the list the keyboard back: Pick then picks nothing
+// the brewer did not choose.
 TEST_F(PickListFormTest, AFilterRefillsTheListAndTitlesIt)
 {
     PickListForm form(PickKind::Hop, PicksOf(state), prompts, window);
@@ -53,9 +58,22 @@ TEST_F(PickListFormTest, AFilterRefillsTheListAndTitlesIt)
     ASSERT_NE(ListIn(pellets), nullptr);
     EXPECT_EQ(FirstFields(ListIn(pellets)->lines), "Cascade Magnum ");
     ASSERT_EQ(pellets.rows.size(), 1u);
-    EXPECT_EQ(pellets.rows[0].row, 0);
+    EXPECT_EQ(pellets.rows[0].row, -1);
     EXPECT_EQ(pellets.title, "Hop Pick - Pellet Hops");
+    EXPECT_EQ(window.focused, 1);
+
+    for (const int refill : {1605, PickListForm::Ctrl::InStockOnly}) {  // alpha, in stock
+        router.Selected(list, 0);
+        const FormUpdate update = router.Clicked(refill);
+        ASSERT_EQ(update.rows.size(), 1u);
+        EXPECT_EQ(update.rows[0].row, -1);
+    }
+    EXPECT_EQ(window.focused, 3);
+    const FormUpdate pick = router.Clicked(PickListForm::Ctrl::Pick);
+    EXPECT_FALSE(pick.end);
+    EXPECT_FALSE(form.Picked<HopRecord>());
     router.Clicked(PickListForm::Ctrl::Cancel);
+    EXPECT_EQ(form.Result(), -1);
 }
 
 TEST_F(PickListFormTest, AHopToolPickStaysOpenOnTheLineAndADoubleClickPicksOnlyARecord)

@@ -68,6 +68,7 @@ TEST_F(PickLogicTest, MaltFilterFoundAtOpeningComesBackOnCancelAndTheChosenOneSt
     pick.Open();
     pick.SetFilter(4);
     pick.ToggleInStockOnly();
+    pick.SelectLine(0);
     const PickOutcome outcome = pick.Pick();
     EXPECT_TRUE(outcome.ends);
     EXPECT_TRUE(outcome.rememberPosition);
@@ -110,25 +111,35 @@ TEST_F(PickLogicTest, LineMatchingNoRecordSelectsNothingAndPickEndsWithMinusOne)
     EXPECT_FALSE(pick.Picked());
 }
 
-TEST_F(PickLogicTest, EveryRefillSelectsLineZeroAndTakesItsRecord)
+// The list opens on line 0; after a refill no line is selected, so Pick
+// takes only a record whose line was chosen after it.
+TEST_F(PickLogicTest, ARefillLeavesNoLineSelectedAndPickTakesOnlyALineChosenAfter)
 {
     WriteMalts();
     MaltPickList pick(PicksOf(state), prompts);
     pick.Open();
-    pick.SelectLine(3);  // Pilsner
-    pick.ToggleInStockOnly();  // Amber DME (no stock) goes: line 0 is Cane Sugar now
     EXPECT_EQ(pick.SelectedLine(), 0);
+    EXPECT_EQ(pick.SelectedRecord(), 0);  // Amber DME
+    pick.SelectLine(3);  // Pilsner
+    pick.ToggleInStockOnly();  // Amber DME (no stock) goes
     EXPECT_EQ(FirstFields(pick.Lines()), "Cane Sugar Light DME Pilsner ");
-    EXPECT_EQ(pick.SelectedRecord(), 1);
+    EXPECT_EQ(pick.SelectedLine(), -1);
+    EXPECT_EQ(pick.SelectedRecord(), -1);
+    EXPECT_FALSE(pick.DoubleClickPicks());
+    pick.SelectLine(0);
+    EXPECT_EQ(pick.SelectedRecord(), 1);  // Cane Sugar
     pick.SetFilter(3);
+    EXPECT_EQ(pick.SelectedRecord(), -1);
+    pick.SelectLine(0);
     EXPECT_EQ(pick.SelectedRecord(), 2);  // Light DME
-    pick.SetFilter(2);
-    EXPECT_EQ(pick.SelectedRecord(), 3);  // Pilsner
+    pick.ClickHeading(1);  // origin
+    EXPECT_EQ(pick.SelectedRecord(), -1);
     pick.SetFilter(9);  // no such type: nothing listed, nothing to pick
     EXPECT_TRUE(pick.Lines().empty());
     EXPECT_EQ(pick.SelectedRecord(), -1);
     EXPECT_EQ(pick.Title(), "");
     EXPECT_EQ(pick.Pick().result, -1);
+    EXPECT_FALSE(pick.Picked());
 }
 
 TEST_F(PickLogicTest, MissingDatabaseFileListsNothingAndPicksNothing)
@@ -194,6 +205,7 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
     EXPECT_EQ(FirstFields(extras.Lines()), "Coriander Orange Peel ");
     extras.ToggleInStockOnly();
     EXPECT_EQ(FirstFields(extras.Lines()), "Orange Peel ");
+    extras.SelectLine(0);
     EXPECT_EQ(extras.Pick().result, 2);  // after Coriander and Irish Moss
     ASSERT_TRUE(extras.Picked());
     EXPECT_EQ(TextOf(extras.Picked()->name), "Orange Peel");
@@ -208,6 +220,7 @@ TEST_F(PickLogicTest, ExtraAndYeastPicksSortAndFilterTheirOwnCopies)
     EXPECT_EQ(FirstFields(yeasts.Lines()), "Lallemand White Labs Wyeast ");
     yeasts.SetFilter(3);
     EXPECT_EQ(yeasts.Title(), "Yeast Pick - Lager Yeast");
+    yeasts.SelectLine(0);
     EXPECT_EQ(yeasts.Pick().result, 1);
     ASSERT_TRUE(yeasts.Picked());
     EXPECT_EQ(TextOf(yeasts.Picked()->name), "German Lager");
@@ -284,6 +297,7 @@ TEST_F(PickLogicTest, HopPicksForTheToolsStayOpenUntilCancelWhichPutsTheFiltersB
         pick.Open();
         pick.SetFilter(4);  // pellets: Cascade, Magnum
         EXPECT_EQ(pick.Title(), "Hop Pick - Pellet Hops");
+        pick.SelectLine(0);
         PickOutcome outcome = pick.Pick();
         EXPECT_FALSE(outcome.ends);
         EXPECT_TRUE(outcome.rememberPosition);
@@ -388,9 +402,9 @@ TEST_F(StylePickTest, SwitchListsTheOtherSetSortedByNumberAndPickMakesItTheRecip
     EXPECT_EQ(pick.Title(), "Style Pick - BJCP Styles");
     EXPECT_EQ(FirstFields(pick.Lines()), "10-a 12-c 13-a ");
     EXPECT_EQ(pick.CurrentSortColumn(), 2);
-    EXPECT_EQ(pick.SelectedLine(), 0);
-    EXPECT_EQ(TextOf(pick.Table()->slots[static_cast<std::size_t>(pick.SelectedRecord())].styleName),
-              "American Pale Ale");
+    // The other set's lines: none is one the user chose.
+    EXPECT_EQ(pick.SelectedLine(), -1);
+    EXPECT_EQ(pick.SelectedRecord(), -1);
     EXPECT_EQ(state.currentStyleSetIsBjcp, 0);  // only Pick sets it
 
     pick.SelectLine(2);
