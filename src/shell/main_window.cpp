@@ -22,6 +22,7 @@
 #include "model/system_files.h"
 #include "model/window_placement.h"
 #include "output/html_theme.h"
+#include "platform/running_command.h"
 #include "platform/running_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
@@ -148,6 +149,7 @@ std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
 
 void MainWindow::SendCommand(uint16_t command)
 {
+    const RunningCommand mark(this);
     MainWindowCommand(MainCommandPartsOf(state_), prompts_, help_, *this, command);
 }
 
@@ -261,7 +263,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!RunMainWindowShutdown(state_, prompts_, *this, pad_)) {
+    // A document's save question is modal to that document alone: the close
+    // box and Exit here stay usable and must not start the shutdown again
+    // inside the first one (its answer would then stop both).
+    if (shuttingDown_) {
+        BringRunningDialogForward();
+        event->ignore();
+        return;
+    }
+    shuttingDown_ = true;
+    const bool ended = RunMainWindowShutdown(state_, prompts_, *this, pad_);
+    shuttingDown_ = false;
+    if (!ended) {
         event->ignore();
         return;
     }

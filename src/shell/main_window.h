@@ -133,6 +133,8 @@ private:
     LaunchPadView* view_ = nullptr;
     bool backgroundLoadPending_ = false;
     bool ended_ = false;
+    // While the shutdown asks the document windows, a second close waits.
+    bool shuttingDown_ = false;
 };
 
 // Has every subsystem register its windows with the main window.
