@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -272,7 +273,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     shuttingDown_ = true;
+    // Qt hands a second close box click straight to the window on screen
+    // while this close runs, which would destroy it there: it waits too.
+    QWindow* native = windowHandle();
+    if (native != nullptr)
+        native->installEventFilter(this);
     const bool ended = RunMainWindowShutdown(state_, prompts_, *this, pad_);
+    if (native != nullptr)
+        native->removeEventFilter(this);
     shuttingDown_ = false;
     if (!ended) {
         event->ignore();
@@ -280,6 +288,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     ended_ = true;
     event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (shuttingDown_ && watched == windowHandle() && event->type() == QEvent::Close) {
+        BringRunningDialogForward();
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- MainWindowHost ----------------------------------------------------------

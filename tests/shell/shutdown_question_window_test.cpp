@@ -116,8 +116,10 @@ TEST_P(ShutdownQuestionTest, OneQuestionOfTheWindowItselfAndNoSecondClose)
                 QTest::keyClick(window, Qt::Key_Escape);
             if (window != nullptr)
                 ClickCloseBox(window);
-            main->close();
+            ClickCloseBox(main.get());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(main->windowHandle() != nullptr && main->windowHandle()->handle() != nullptr)
+                << "the main window on screen was destroyed";
             EXPECT_FALSE(window.isNull()) << "the window ended under its question";
             if (window != nullptr) {
                 EXPECT_TRUE(window->isVisible());
