@@ -14,6 +14,7 @@
 #include "base/print_device.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "platform/running_command.h"
 #include "platform/running_dialogs.h"
 #include "platform/screen_colours.h"
 #include "platform/spin_edit.h"
@@ -40,8 +41,14 @@ void FormBinder::Escape()
 {
     if (router_.Ended() || RefuseEndWhileHeld(window_))
         return;
-    ChangeGuard::Hold quiet(guard_);
-    Apply(router_.Escape());
+    // Like every other event, Escape and the close box wait for the
+    // window's running command: a second close asked from inside the first
+    // one's save question would end the window under it.
+    if (!guard_.IsOpen()) {
+        BringRunningDialogForward();
+        return;
+    }
+    Route([&] { return router_.Escape(); });
 }
 
 void FormBinder::Command(int ctrl)
@@ -62,7 +69,10 @@ void FormBinder::Click(int ctrl)
 
 void FormBinder::Route(const std::function<FormUpdate()>& event)
 {
-    guard_.Run([&] { Apply(event()); });
+    guard_.Run([&] {
+        const RunningCommand mark(window_);
+        Apply(event());
+    });
 }
 
 void FormBinder::Connect()

@@ -11,7 +11,10 @@
 // colour swatches and the faces of controls. A FormRouter keeps typing's rules; the
 // binder applies each answer to the controls. While a dialog runs that the
 // window stands on, its OK, Cancel and Escape do not reach the form
-// (running_dialogs.h).
+// (running_dialogs.h), and while one of its events is handled no other one
+// does, Escape and the close box included. Each event marks the window as
+// the one whose command runs, so that its questions are its own
+// (running_command.h).
 //
 // The binder's guard keeps the program's own writes from coming back as
 // typing: it is closed until Open() has shown the form, and while an answer
@@ -37,7 +40,8 @@ public:
 
     // Shows the form's opening; from then on the user's changes count.
     void Open();
-    // Escape and the close box; nothing while a dialog holds the window.
+    // Escape and the close box; nothing while a dialog holds the window or
+    // another of its events is handled.
     void Escape();
     // A command that comes from no control of the template (a menu item, a
     // notice): a click on its id.

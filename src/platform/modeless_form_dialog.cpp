@@ -33,7 +33,12 @@ ModelessFormDialog::ModelessFormDialog(const WindowContext& context, QWidget* op
 void ModelessFormDialog::closeEvent(QCloseEvent* event)
 {
     Command(kCloseBoxCommand);
-    event->accept();
+    // A form that stays open (its close refused, or its window busy with
+    // another command) keeps its window on screen.
+    if (isVisible())
+        event->ignore();
+    else
+        event->accept();
 }
 
 }  // namespace kettrel

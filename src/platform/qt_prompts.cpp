@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "platform/qt_print_device.h"
+#include "platform/running_command.h"
 #include "platform/running_dialogs.h"
 #include "platform/text_convert.h"
 
@@ -135,7 +136,13 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
 
 QWidget* QtPrompts::Owner() const
 {
-    return owner_ != nullptr ? owner_ : QApplication::activeWindow();
+    if (owner_ != nullptr)
+        return owner_;
+    // The window the brewer last clicked need not be the one that asks: the
+    // main window's close asks each document window in turn.
+    if (QWidget* asking = WindowOfRunningCommand(); asking != nullptr && asking->isVisible())
+        return asking;
+    return QApplication::activeWindow();
 }
 
 MessageAnswer QtPrompts::Message(const std::string& text, const std::string& caption, MessageButtons buttons,

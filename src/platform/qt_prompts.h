@@ -1,7 +1,8 @@
 #pragma once
 // The prompts the logic asks for, as Qt dialogs. Each dialog is modal to its
 // owner window only: the window given at construction, or else the window
-// that is active when the question is asked (none: the whole application).
+// whose command asks (running_command.h), or else the window that is active
+// when the question is asked (none: the whole application).
 //
 // Message boxes answer Escape with Cancel when they have a Cancel button,
 // with OK when OK is their only button, and ignore it otherwise: a Yes/No

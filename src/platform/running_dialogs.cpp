@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -28,6 +29,15 @@ QWidget* KeeperOf(QWidget* window)
         return page->Keeper();
     QWidget* parent = window->parentWidget();
     return parent != nullptr ? parent->window() : nullptr;
+}
+
+// The top-level widget shown in `window`, if any.
+QWidget* WidgetOf(const QWindow* window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() == window)
+            return top;
+    return nullptr;
 }
 
 void BringForward(QWidget* dialog)
@@ -72,10 +82,16 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() != QEvent::Close || !object->isWidgetType())
+        if (event->type() != QEvent::Close)
             return false;
-        auto* window = static_cast<QWidget*>(object);
-        if (!window->isWindow() || !RefuseEndWhileHeld(window))
+        // The close box reaches the window on screen first, and Qt lets it
+        // through to a window whose own close is still running (the
+        // shutdown's save question), where it would destroy that window
+        // on screen without asking the widget.
+        QWidget* window = object->isWidgetType()   ? static_cast<QWidget*>(object)
+                          : object->isWindowType() ? WidgetOf(static_cast<QWindow*>(object))
+                                                   : nullptr;
+        if (window == nullptr || !window->isWindow() || !RefuseEndWhileHeld(window))
             return false;
         event->ignore();
         return true;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@
 #include "model/system_files.h"
 #include "model/window_placement.h"
 #include "output/html_theme.h"
+#include "platform/running_command.h"
 #include "platform/running_dialogs.h"
 #include "platform/text_convert.h"
 #include "platform/window_geometry.h"
@@ -148,6 +150,7 @@ std::vector<QAction*> MainWindow::CommandActions(uint16_t command)
 
 void MainWindow::SendCommand(uint16_t command)
 {
+    const RunningCommand mark(this);
     MainWindowCommand(MainCommandPartsOf(state_), prompts_, help_, *this, command);
 }
 
@@ -261,12 +264,40 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!RunMainWindowShutdown(state_, prompts_, *this, pad_)) {
+    // A document's save question is modal to that document alone: the close
+    // box and Exit here stay usable and must not start the shutdown again
+    // inside the first one (its answer would then stop both).
+    if (shuttingDown_) {
+        BringRunningDialogForward();
+        event->ignore();
+        return;
+    }
+    shuttingDown_ = true;
+    // Qt hands a second close box click straight to the window on screen
+    // while this close runs, which would destroy it there: it waits too.
+    QWindow* native = windowHandle();
+    if (native != nullptr)
+        native->installEventFilter(this);
+    const bool ended = RunMainWindowShutdown(state_, prompts_, *this, pad_);
+    if (native != nullptr)
+        native->removeEventFilter(this);
+    shuttingDown_ = false;
+    if (!ended) {
         event->ignore();
         return;
     }
     ended_ = true;
     event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (shuttingDown_ && watched == windowHandle() && event->type() == QEvent::Close) {
+        BringRunningDialogForward();
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // --- MainWindowHost ----------------------------------------------------------

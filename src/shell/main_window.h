@@ -88,6 +88,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -133,6 +134,8 @@ private:
     LaunchPadView* view_ = nullptr;
     bool backgroundLoadPending_ = false;
     bool ended_ = false;
+    // While the shutdown asks the document windows, a second close waits.
+    bool shuttingDown_ = false;
 };
 
 // Has every subsystem register its windows with the main window.

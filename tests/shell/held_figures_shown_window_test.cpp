@@ -127,8 +127,16 @@ private:
 
     void Close(QPointer<QWidget>& window)
     {
-        // (Whether the session asks to save what its pages worked out on
-        // opening is no matter here.)
+        // The pages first, by their close boxes: the document waits for
+        // them. (Whether the session asks to save what its pages worked out
+        // on opening is no matter here.)
+        std::vector<QPointer<QWidget>> pages;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window && w->isVisible())
+                pages.emplace_back(w);
+        for (const QPointer<QWidget>& page : pages)
+            if (page != nullptr)
+                page->close();
         prompts_.messageAnswers = {MessageAnswer::No};
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -175,12 +175,13 @@ protected:
             EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
         }
 
-        // The dialog is over: the windows end again as ever, the program too.
+        // The dialog is over: the windows end again as ever, the pages last
+        // opened first (a document waits for its pages), the program too.
         prompts.messageAnswers.assign(8, MessageAnswer::No);
-        windows.back()->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (windows.size() > 1) {
-            EXPECT_EQ(windows.back(), nullptr) << "the page did not close";
+        for (std::size_t i = windows.size(); i-- > 0;) {
+            windows[i]->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(windows[i], nullptr) << "the window did not close";
         }
         EXPECT_TRUE(main->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

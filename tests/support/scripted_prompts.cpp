@@ -8,6 +8,8 @@ MessageAnswer ScriptedPrompts::Message(const std::string& text, const std::strin
                                        MessageButtons buttons, MessageIcon icon)
 {
     messages.push_back({text, caption, buttons, icon});
+    if (messageBoxes != nullptr)
+        return messageBoxes->Message(text, caption, buttons, icon);
     if (!messageAnswers.empty()) {
         const MessageAnswer answer = messageAnswers.front();
         messageAnswers.pop_front();

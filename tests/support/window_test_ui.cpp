@@ -163,6 +163,11 @@ int PendingModals()
     return static_cast<int>(ModalAnswers().size());
 }
 
+void ForgetExpectedModals()
+{
+    ModalAnswers().clear();
+}
+
 void ExpectWarning(const QString& part)
 {
     ExpectedWarnings().push_back(part);

@@ -42,6 +42,8 @@ void SpinDown(QWidget* window, int ctrlId);
 void ExpectModal(std::function<void(QWidget* dialog)> answer);
 // Expected modal dialogs that have not appeared.
 int PendingModals();
+// Drops them: a dialog expected only in case a fault brings it up.
+void ForgetExpectedModals();
 
 // The visible top-level windows with this title.
 std::vector<QWidget*> VisibleWindowsTitled(const QString& title);
