@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -549,6 +551,16 @@ TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
     EXPECT_EQ(Names(), names);
 }
 
+// The name the program gives the new version of `target` while it waits:
+// the prefix of the target's temporary files and "new".
+std::string WaitingNameOf(const std::string& target)
+{
+    FileReplacement file(target);
+    const std::string temp = file.TempPath();
+    const std::size_t slash = temp.rfind('/');
+    return temp.substr(0, slash + 1) + temp.substr(slash + 1, 12) + "new";
+}
+
 // A disk that fills up part way: the limit lets the malt database (521 KB)
 // be written but not the hop database (614 KB), in a child process that the
 // limit does not end (its signal ignored).
@@ -777,16 +789,6 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
 
 // ---- The record of a finalizing -------------------------------------------------------
 
-// The name the program gives the new version of `target` while it waits:
-// the prefix of the target's temporary files and "new".
-std::string WaitingNameOf(const std::string& target)
-{
-    FileReplacement file(target);
-    const std::string temp = file.TempPath();
-    const std::size_t slash = temp.rfind('/');
-    return temp.substr(0, slash + 1) + temp.substr(slash + 1, 12) + "new";
-}
-
 using FilePairs = std::vector<std::pair<std::string, std::string>>;  // waiting, target
 
 // A record of a set as a finalizing writes it: "KTSET2" with the count of
@@ -851,14 +853,17 @@ protected:
         EXPECT_FALSE(Lexists(Record())) << what;
     }
 
-    // Back to the files before any finalizing, nothing set aside or waiting.
-    void Clear()
+    // Back to the files before any finalizing, nothing waiting, and unless
+    // kept, nothing set aside.
+    void Clear(bool keepSetAside = false)
     {
         std::vector<std::filesystem::path> gone;
         for (const std::string& dir : {folder.Path(), folder.File("Sessions"), outside.Path()}) {
             for (const auto& entry : std::filesystem::directory_iterator(dir)) {
                 const std::string name = entry.path().filename().string();
-                if (name.starts_with(kFinalizeJournalFileName) || name.ends_with(".new") || dir == outside.Path())
+                const bool setAside = name.starts_with(std::string(kFinalizeJournalFileName) + ".set-aside");
+                if ((name.starts_with(kFinalizeJournalFileName) && !(keepSetAside && setAside)) ||
+                    name.ends_with(".new") || dir == outside.Path())
                     gone.push_back(entry.path());
             }
         }
@@ -873,7 +878,9 @@ protected:
 };
 
 // Not acted on, set aside and told: outside files, databases and planted
-// waiting files stay as they are, and the next finalizing takes the stock once.
+// waiting files stay as they are, and the next finalizing takes the stock
+// once. The records set aside stay where they are, so each record after the
+// first is set aside beside those before it.
 TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
 {
     const std::string f = state->programFolder;
@@ -884,14 +891,24 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
     const std::string notesWaiting = WaitingNameOf(notes);
     const std::string maltWaiting = WaitingNameOf(malt);
     const std::string linked = outside.File("record");
+    const std::string lure = outside.File("lure");
+    // A malt database outside the program folder, and the name the program
+    // folder's malts wait under, in the outside folder: the waiting name of
+    // that database too.
+    const std::string outsideMalt = outside.File("MALT.DAT");
+    const std::string strayWaiting = outside.File(FileNameOfPath(maltWaiting));
     // Every file a record below names, and what each holds.
     const std::vector<std::pair<std::string, std::vector<uint8_t>>> planted = {
-        {victim, {'v'}}, {other, {'o'}}, {notes, {'n'}}, {notesWaiting, {'w'}}, {maltWaiting, {9, 9, 9}}};
+        {victim, {'v'}},        {other, {'o'}},          {notes, {'n'}},
+        {notesWaiting, {'w'}},  {maltWaiting, {9, 9, 9}}, {lure, {9, 9, 9}},
+        {outsideMalt, {'m'}},   {strayWaiting, {8, 8}}};
     const auto plant = [&] {
         for (const auto& [path, bytes] : planted)
             Put(path, bytes);
     };
-    // What a start does with the record in place: nothing but set it aside.
+    // What a start does with the record in place: nothing but set it aside,
+    // under a name of its own beside those set aside before.
+    std::vector<std::string> setAside;
     const auto start = [&](const std::string& what, bool wasPlanted = true) {
         prompts.messages.clear();
         EXPECT_FALSE(CompleteInterruptedFinalizing(f, prompts)) << what;
@@ -902,16 +919,23 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
             }
         }
         EXPECT_FALSE(Lexists(Record())) << what;
-        EXPECT_TRUE(Lexists(Record() + ".set-aside")) << what;
         ASSERT_EQ(prompts.messages.size(), 1u) << what;
-        EXPECT_NE(prompts.messages[0].text.find("kt_finalize.jnl in the program folder, is damaged or names files a "
-                                                "finalizing does not write"),
+        const std::string& told = prompts.messages[0].text;
+        EXPECT_NE(told.find("kt_finalize.jnl in the program folder, is damaged or names files a finalizing does "
+                            "not write"),
                   std::string::npos)
             << what;
-        EXPECT_NE(prompts.messages[0].text.find("It was set aside as kt_finalize.jnl.set-aside."), std::string::npos)
-            << what;
+        const std::string lead = "It was set aside as ";
+        const std::size_t name = told.find(lead);
+        ASSERT_NE(name, std::string::npos) << what;
+        const std::string asName = told.substr(name + lead.size(), told.find(".\n", name) - name - lead.size());
+        EXPECT_TRUE(asName.starts_with("kt_finalize.jnl.set-aside")) << what << ": " << asName;
+        EXPECT_EQ(std::count(setAside.begin(), setAside.end(), asName), 0) << what << ": " << asName;
+        setAside.push_back(asName);
+        for (const std::string& earlier : setAside)
+            EXPECT_TRUE(Lexists(JoinPath(f, earlier))) << what << ": " << earlier;
         ExpectTakenOnce(what);
-        Clear();
+        Clear(true);
     };
 
     const struct {
@@ -922,6 +946,8 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
         {"a file outside under its waiting name", {{notesWaiting, notes}}},
         {"the malt database as waiting name", {{malt, HopDatabasePath(f)}}},
         {"a sound pair beside an outside one", {{maltWaiting, malt}, {victim, other}}},
+        {"the malt's waiting name in another folder", {{strayWaiting, malt}}},
+        {"a malt database outside the program folder", {{strayWaiting, outsideMalt}}},
     };
     for (const auto& row : named) {
         for (const int version : {1, 2}) {
@@ -930,6 +956,29 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
                 Put(Record(), SetRecord(version, stage, row.pairs));
                 start(std::string(row.what) + ", KTSET" + std::to_string(version) + " " + stage);
             }
+        }
+    }
+
+    // A sound record's stage changed, its sum left as it was: read as
+    // certain it would put a planted malt database in place, read as begun
+    // it would remove one that waits.
+    for (const char stage : {'P', 'C'}) {
+        plant();
+        std::vector<uint8_t> record = SetRecord(2, stage, {{maltWaiting, malt}});
+        record[7] = stage == 'P' ? 'C' : 'P';
+        Put(Record(), record);
+        start(std::string("the stage ") + stage + " altered");
+    }
+
+    // A link at the malt's waiting name: put in place, the malt database
+    // would become a link out of the program folder.
+    for (const int version : {1, 2}) {
+        for (const char stage : {'P', 'C'}) {
+            plant();
+            std::filesystem::remove(maltWaiting);
+            std::filesystem::create_symlink(lure, maltWaiting);
+            Put(Record(), SetRecord(version, stage, {{maltWaiting, malt}}));
+            start("a link as waiting file, KTSET" + std::to_string(version) + " " + stage);
         }
     }
 
@@ -962,6 +1011,26 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
     record.erase(cut + 1, record.end());
     Put(Record(), record);
     start("a record cut after four pairs", false);
+
+    // The same set in the format of earlier versions, which has no count to
+    // tell it was cut.
+    ASSERT_EQ(FinalizeInChild(refuse), 0);
+    std::vector<std::string> parts;
+    std::string part;
+    const std::vector<uint8_t> certain = *ReadWholeFile(Record());
+    for (const uint8_t byte : certain) {
+        if (byte == 0)
+            parts.push_back(std::exchange(part, std::string()));
+        else
+            part += static_cast<char>(byte);
+    }
+    ASSERT_EQ(parts.size(), 3u + 10u + 1u);  // header, five pairs, sum
+    ASSERT_EQ(parts[1], "C");
+    FilePairs databases;
+    for (std::size_t i = 3; i < 3 + 8; i += 2)
+        databases.push_back({parts[i], parts[i + 1]});
+    Put(Record(), SetRecord(1, 'C', databases));
+    start("an earlier version's record cut after four pairs", false);
 }
 
 // Not "Make the files writable" of five files it never tried: the record
