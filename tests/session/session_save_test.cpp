@@ -16,6 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -343,6 +346,21 @@ protected:
         }
     }
 
+    // The files a finalizing writes, with the names its report gives them.
+    struct ReportedFile {
+        std::string path;
+        std::string name;
+    };
+    std::vector<ReportedFile> ReportedFiles() const
+    {
+        const std::string& f = state->programFolder;
+        return {{MaltDatabasePath(f), "Malt Database (MALT.DAT)"},
+                {HopDatabasePath(f), "Hop Database (HOPS.DAT)"},
+                {ExtraDatabasePath(f), "Extra Ingredient Database (EXTRA.DAT)"},
+                {YeastDatabasePath(f), "Yeast Database (YEAST.DAT)"},
+                {sessionPath, "Brewing Session File (pale.brw)"}};
+    }
+
     // Whether the session's file says it was finalized.
     int FinalizedOnFile() const
     {
@@ -511,18 +529,7 @@ TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
 {
     OpenedFromFile();
     const std::set<std::string> names = Names();
-    const std::string& f = state->programFolder;
-    const struct {
-        std::string path;
-        const char* name;
-    } cases[] = {
-        {MaltDatabasePath(f), "Malt Database (MALT.DAT)"},
-        {HopDatabasePath(f), "Hop Database (HOPS.DAT)"},
-        {ExtraDatabasePath(f), "Extra Ingredient Database (EXTRA.DAT)"},
-        {YeastDatabasePath(f), "Yeast Database (YEAST.DAT)"},
-        {sessionPath, "Brewing Session File (pale.brw)"},
-    };
-    for (const auto& c : cases) {
+    for (const ReportedFile& c : ReportedFiles()) {
         // Read-only refuses the save also for root.
         ::chmod(c.path.c_str(), 0444);
         prompts.messages.clear();
@@ -559,6 +566,145 @@ std::string WaitingNameOf(const std::string& target)
     const std::string temp = file.TempPath();
     const std::size_t slash = temp.rfind('/');
     return temp.substr(0, slash + 1) + temp.substr(slash + 1, 12) + "new";
+}
+
+constexpr const char* kNotFinalizedLead =
+    "Some files could not be saved, so no ingredient database was changed and this brewing session has not been "
+    "finalized.\n\n";
+
+// A folder at the name a database's new version waits under would refuse
+// every finalizing: it is named, with what to do, beside a file that is
+// only read-only; once it is moved away the stock is taken once.
+TEST_F(Finalizing, AFolderWhereANewVersionWaitsIsNamedWithWhatToDo)
+{
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    const std::string maltWaiting = WaitingNameOf(MaltDatabasePath(state->programFolder));
+    const std::string yeast = YeastDatabasePath(state->programFolder);
+    std::filesystem::create_directory(maltWaiting);
+    const std::string folderText = "Not saved: Malt Database (MALT.DAT)\n\nA folder is in the way: " + maltWaiting +
+                                   ". Kettrel keeps the new version of MALT.DAT under that name until it is put in "
+                                   "place. Move that folder away";
+    const struct {
+        bool yeastReadOnly;
+        std::string message;
+    } cases[] = {
+        {false, kNotFinalizedLead + folderText + ", then finalize again."},
+        {true, kNotFinalizedLead +
+                   std::string("Not saved: Yeast Database (YEAST.DAT)\n\nMake the files writable (and make room on "
+                               "the disk if it is full).\n\n") +
+                   folderText + ", then finalize again."},
+    };
+    for (const auto& c : cases) {
+        ::chmod(yeast.c_str(), c.yeastReadOnly ? 0444 : 0644);
+        prompts.messages.clear();
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+        ::chmod(yeast.c_str(), 0644);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, c.message);
+        EXPECT_EQ(state->session.inventoryFinalized, 0);
+        EXPECT_EQ(Files(), before);
+        EXPECT_TRUE(std::filesystem::is_directory(maltWaiting));
+    }
+
+    std::filesystem::remove(maltWaiting);
+    EXPECT_EQ(Names(), names);
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(FinalizedOnFile(), 1);
+    EXPECT_EQ(Names(), names);
+}
+
+// Marks the file append-only, or takes the mark off; false where the file
+// system keeps no such mark or the process may not set it.
+bool SetAppendOnly(const std::string& path, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return set;
+}
+
+// An append-only file can be written but not replaced, by root too: found
+// before the set is certain, it refuses the finalizing with what to do,
+// rather than leaving the set waiting for a rename that never comes.
+TEST_F(Finalizing, AnAppendOnlyFileIsRefusedBeforeAnythingIsReplaced)
+{
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    const std::vector<ReportedFile> files = ReportedFiles();
+    for (const ReportedFile& c : {files.front(), files.back()}) {  // a database, the session
+        if (!SetAppendOnly(c.path, true))
+            GTEST_SKIP() << "no append-only files here";
+        prompts.messages.clear();
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
+        ASSERT_TRUE(SetAppendOnly(c.path, false));
+        EXPECT_FALSE(finalized) << c.name;
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.messages[0].text,
+                  kNotFinalizedLead + std::string("Not saved: ") + c.name + "\n\nThe file " + c.path +
+                      " is marked append-only or immutable (lsattr shows it), so it cannot be replaced. Have an "
+                      "administrator remove the mark (chattr -a -i), then finalize again.")
+            << c.name;
+        EXPECT_EQ(state->session.inventoryFinalized, 0) << c.name;
+        EXPECT_EQ(Files(), before) << c.name;
+        EXPECT_EQ(Names(), names) << c.name;
+    }
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(FinalizedOnFile(), 1);
+}
+
+// In a shared folder with the sticky bit another user's brew file may be
+// written but not replaced: the refusal says so rather than asking for a
+// writable file. Finalized by an ordinary user in a child process.
+TEST_F(Finalizing, AnotherUsersFileInASharedFolderIsToldAsSuch)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user takes root to make";
+    OpenedFromFile();
+    const std::string& f = state->programFolder;
+    ::chmod(folder.Path().c_str(), 0755);
+    for (const std::string& path : {folder.Path(), MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f),
+                                    YeastDatabasePath(f)})
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0) << path;
+    const std::string sessions = folder.File("Sessions");
+    ASSERT_EQ(::chown(sessionPath.c_str(), 65533, 65533), 0);
+    ::chmod(sessionPath.c_str(), 0666);
+    ::chmod(sessions.c_str(), 01777);
+
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
+        for (const auto& message : prompts.messages)
+            (void)!::write(told[1], message.text.data(), message.text.size());
+        ::_exit(finalized ? 1 : 0);
+    }
+    ::close(told[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(text, kNotFinalizedLead +
+                        std::string("Not saved: Brewing Session File (pale.brw)\n\nThe file can be written, but it "
+                                    "belongs to another user, and its folder, ") +
+                        sessions +
+                        ", is shared: only a file's owner may replace a file there. Have the file's owner (or an "
+                        "administrator) make it yours, or copy it into a folder of your own and use the copy, then "
+                        "finalize again.");
+    EXPECT_EQ(Files(), before);
 }
 
 // A disk that fills up part way: the limit lets the malt database (521 KB)
