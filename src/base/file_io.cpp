@@ -8,8 +8,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#ifdef __linux__
+#include <linux/fs.h>
+#endif
 #include <memory>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <string_view>
 #include <system_error>
@@ -205,6 +209,22 @@ bool Replaceable(const std::string& target, struct stat& old, bool& exists)
     if (exists)
         return S_ISREG(old.st_mode) && (old.st_mode & S_IWUSR) != 0 && ::access(target.c_str(), W_OK) == 0;
     return errno == ENOENT;
+}
+
+// Whether the file is marked append-only or immutable; false where that
+// cannot be asked (the file cannot be opened, its file system keeps no such
+// marks).
+bool IsAppendOnly(const std::string& path)
+{
+#ifdef FS_IOC_GETFLAGS
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    int flags = 0;
+    return fd.Valid() && ::ioctl(fd.Get(), FS_IOC_GETFLAGS, &flags) == 0 &&
+           (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+#else
+    (void)path;
+    return false;
+#endif
 }
 
 }  // namespace
@@ -653,22 +673,26 @@ std::string SaveTargetOf(const std::string& path)
     return FollowLinks(path);
 }
 
-bool FileSteps::MayRename(const std::string& from, const std::string& to)
+FileSteps::RenameCheck FileSteps::MayRename(const std::string& from, const std::string& to)
 {
     const uid_t me = ::geteuid();
     for (const std::string* path : {&from, &to}) {
         const std::string folder = FolderOf(*path);
         struct stat dir;
         if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 || ::stat(folder.c_str(), &dir) != 0)
-            return false;
+            return RenameCheck::FolderNotWritable;
         // In a sticky folder (a shared one such as /tmp) only a file's owner,
         // the folder's owner or root may rename it or rename over it.
         struct stat st;
-        if ((dir.st_mode & S_ISVTX) != 0 && me != 0 && me != dir.st_uid && ::lstat(path->c_str(), &st) == 0 &&
-            st.st_uid != me)
-            return false;
+        const bool there = ::lstat(path->c_str(), &st) == 0;
+        if ((dir.st_mode & S_ISVTX) != 0 && me != 0 && me != dir.st_uid && there && st.st_uid != me)
+            return RenameCheck::OthersFileInSharedFolder;
+        // Nobody, root included, renames over an append-only or immutable
+        // file, though it may be written (appended to) all the same.
+        if (there && S_ISREG(st.st_mode) && IsAppendOnly(*path))
+            return RenameCheck::AppendOnly;
     }
-    return true;
+    return RenameCheck::Allowed;
 }
 
 FileSetRecovery RecoverFileSet(const std::string& journalPath, const FileSetTargetRule& accepts, FileSteps& steps)
@@ -721,8 +745,16 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     std::vector<std::unique_ptr<FileReplacement>> files;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         auto file = std::make_unique<FileReplacement>(changes[i].path, steps);
-        if (!accepts(file->Target()) || !file->Write(changes[i].bytes) || !file->Prepare())
+        const std::string waiting = WaitingPath(file->Target());
+        struct stat st;
+        if (!accepts(file->Target()) || !file->Write(changes[i].bytes) || !file->Prepare()) {
             outcome.refused.push_back(i);
+        } else if (::lstat(waiting.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            // Nothing renames a file over a folder: this set, and every
+            // later one, would fail there until the folder is moved away.
+            outcome.refused.push_back(i);
+            outcome.obstacles.push_back({i, FileObstacle::Kind::FolderAtWaitingName, waiting});
+        }
         files.push_back(std::move(file));
     }
     if (!outcome.refused.empty())
@@ -746,8 +778,14 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     // Once certain the set must be finished, so every rename that finishes
     // it is known to be allowed before.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!steps.MayRename(record.files[i].waiting, record.files[i].target))
-            outcome.refused.push_back(i);
+        const FileSteps::RenameCheck check = steps.MayRename(record.files[i].waiting, record.files[i].target);
+        if (check == FileSteps::RenameCheck::Allowed)
+            continue;
+        outcome.refused.push_back(i);
+        if (check == FileSteps::RenameCheck::OthersFileInSharedFolder)
+            outcome.obstacles.push_back({i, FileObstacle::Kind::OthersFileInSharedFolder, record.files[i].target});
+        else if (check == FileSteps::RenameCheck::AppendOnly)
+            outcome.obstacles.push_back({i, FileObstacle::Kind::AppendOnly, record.files[i].target});
     }
     if (!outcome.refused.empty()) {
         UndoFileSet(journalPath, record, steps);

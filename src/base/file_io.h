@@ -38,10 +38,17 @@ public:
     // The open file's bytes on the disk.
     virtual bool Sync(int fd, const std::string& path);
     virtual bool Rename(const std::string& from, const std::string& to);
+    enum class RenameCheck {
+        Allowed,
+        FolderNotWritable,         // a folder this process may not write in
+        OthersFileInSharedFolder,  // another user's file in a folder with the sticky bit
+        AppendOnly,                // a file marked append-only or immutable
+    };
     // Whether Rename(from, to) would be allowed, asked before a rename that
-    // must not fail later: both folders writable by this process, and in a
-    // folder with the sticky bit set a file that is this process's own.
-    virtual bool MayRename(const std::string& from, const std::string& to);
+    // must not fail later: both folders writable by this process, in a
+    // folder with the sticky bit set a file that is this process's own, and
+    // neither file append-only or immutable.
+    virtual RenameCheck MayRename(const std::string& from, const std::string& to);
     // The folder's entries (names made, renamed, removed) on the disk.
     virtual void SyncFolder(const std::string& folder);
     virtual bool Remove(const std::string& path);
@@ -114,6 +121,18 @@ struct WaitingFile {
     std::string waiting;
     std::string target;
 };
+// What stood in the way of one change of a set, where the set can tell (a
+// read-only file or a full disk it tells only as refused).
+struct FileObstacle {
+    enum class Kind {
+        FolderAtWaitingName,       // `path`, the name the new version waits under, is a folder
+        OthersFileInSharedFolder,  // `path` is another user's, in a folder with the sticky bit
+        AppendOnly,                // `path` is marked append-only or immutable
+    };
+    std::size_t change = 0;  // its index among the changes
+    Kind kind = Kind::FolderAtWaitingName;
+    std::string path;
+};
 enum class FileSetResult {
     NotReplaced,  // no file changed
     Replaced,     // every file holds its new bytes
@@ -126,6 +145,8 @@ struct FileSetOutcome {
     // With NotReplaced: the changes (by index) that could not be written,
     // or that `accepts` refuses.
     std::vector<std::size_t> refused;
+    // With NotReplaced: what is in the way of some of the refused changes.
+    std::vector<FileObstacle> obstacles;
     // With NotReplaced: the record could not be written, or an earlier set
     // is not finished; no file was written.
     bool recordRefused = false;
@@ -134,6 +155,7 @@ struct FileSetOutcome {
 };
 // Every rename a set makes is asked of steps.MayRename before the set is
 // certain; one that would be refused stops the set with nothing changed.
+// So does a folder at the name a new file would wait under.
 FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
                                     const FileSetTargetRule& accepts, FileSteps& steps = SystemFileSteps());
 

@@ -85,20 +85,6 @@ bool RefuseDamagedDatabase(const DatabaseLoadResult& load, Prompts& prompts)
     return true;
 }
 
-// The files a finalizing could not save, named in its report.
-std::string FinalizeSaveFailureText(const std::vector<std::string>& notSaved)
-{
-    std::string names;
-    for (const std::string& name : notSaved) {
-        if (!names.empty())
-            names += ", ";
-        names += name;
-    }
-    return "Some files could not be saved, so no ingredient database was changed and this brewing session has "
-           "not been finalized.\n\nNot saved: " +
-           names + "\n\nMake the files writable (and make room on the disk if it is full), then finalize again.";
-}
-
 // The record of the finalizing could not be written: nothing else was.
 std::string FinalizeRecordFailureText(const std::string& folder)
 {
@@ -151,6 +137,55 @@ struct FinalizeOutput {
     std::string path;
     std::vector<uint8_t> bytes;
 };
+
+// What to do about what stands in the way of one file.
+std::string ObstacleText(const FileObstacle& obstacle, const std::string& target)
+{
+    switch (obstacle.kind) {
+    case FileObstacle::Kind::FolderAtWaitingName:
+        return "A folder is in the way: " + obstacle.path + ". Kettrel keeps the new version of " +
+               FileNameOfPath(target) + " under that name until it is put in place. Move that folder away";
+    case FileObstacle::Kind::OthersFileInSharedFolder:
+        return "The file can be written, but it belongs to another user, and its folder, " +
+               FolderOfPath(obstacle.path) +
+               ", is shared: only a file's owner may replace a file there. Have the file's owner (or an "
+               "administrator) make it yours, or copy it into a folder of your own and use the copy";
+    case FileObstacle::Kind::AppendOnly:
+        return "The file " + obstacle.path +
+               " is marked append-only or immutable (lsattr shows it), so it cannot be replaced. Have an "
+               "administrator remove the mark (chattr -a -i)";
+    }
+    return {};
+}
+
+// The files a finalizing could not save, named in its report, with what
+// stands in the way of each where that is known.
+std::string FinalizeSaveFailureText(const std::vector<FinalizeOutput>& outputs, const FileSetOutcome& outcome)
+{
+    std::string names;
+    std::vector<std::string> paragraphs;
+    for (const std::size_t index : outcome.refused) {
+        const auto obstacle = std::find_if(outcome.obstacles.begin(), outcome.obstacles.end(),
+                                           [&](const FileObstacle& o) { return o.change == index; });
+        if (obstacle != outcome.obstacles.end()) {
+            paragraphs.push_back("Not saved: " + outputs[index].name + "\n\n" +
+                                 ObstacleText(*obstacle, outputs[index].path));
+            continue;
+        }
+        if (!names.empty())
+            names += ", ";
+        names += outputs[index].name;
+    }
+    if (!names.empty())
+        paragraphs.insert(paragraphs.begin(), "Not saved: " + names +
+                                                  "\n\nMake the files writable (and make room on the disk if it is "
+                                                  "full)");
+    std::string text = "Some files could not be saved, so no ingredient database was changed and this brewing "
+                       "session has not been finalized.";
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        text += (i == 0 ? "\n\n" : ".\n\n") + paragraphs[i];
+    return text + ", then finalize again.";
+}
 
 // The session's water figures as a save brings them up to date, so that the
 // file and the snapshots taken after it hold the same.
@@ -332,10 +367,8 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     if (outcome.result == FileSetResult::NotReplaced) {
         session.inventoryFinalized = 0;
         session.extension = extensionBefore;
-        std::vector<std::string> notSaved;
-        for (const std::size_t index : outcome.refused)
-            notSaved.push_back(outputs[index].name);
-        prompts.Message(outcome.recordRefused ? FinalizeRecordFailureText(folder) : FinalizeSaveFailureText(notSaved),
+        prompts.Message(outcome.recordRefused ? FinalizeRecordFailureText(folder)
+                                              : FinalizeSaveFailureText(outputs, outcome),
                         "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }

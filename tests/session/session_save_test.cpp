@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +13,12 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -341,6 +346,21 @@ protected:
         }
     }
 
+    // The files a finalizing writes, with the names its report gives them.
+    struct ReportedFile {
+        std::string path;
+        std::string name;
+    };
+    std::vector<ReportedFile> ReportedFiles() const
+    {
+        const std::string& f = state->programFolder;
+        return {{MaltDatabasePath(f), "Malt Database (MALT.DAT)"},
+                {HopDatabasePath(f), "Hop Database (HOPS.DAT)"},
+                {ExtraDatabasePath(f), "Extra Ingredient Database (EXTRA.DAT)"},
+                {YeastDatabasePath(f), "Yeast Database (YEAST.DAT)"},
+                {sessionPath, "Brewing Session File (pale.brw)"}};
+    }
+
     // Whether the session's file says it was finalized.
     int FinalizedOnFile() const
     {
@@ -509,18 +529,7 @@ TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
 {
     OpenedFromFile();
     const std::set<std::string> names = Names();
-    const std::string& f = state->programFolder;
-    const struct {
-        std::string path;
-        const char* name;
-    } cases[] = {
-        {MaltDatabasePath(f), "Malt Database (MALT.DAT)"},
-        {HopDatabasePath(f), "Hop Database (HOPS.DAT)"},
-        {ExtraDatabasePath(f), "Extra Ingredient Database (EXTRA.DAT)"},
-        {YeastDatabasePath(f), "Yeast Database (YEAST.DAT)"},
-        {sessionPath, "Brewing Session File (pale.brw)"},
-    };
-    for (const auto& c : cases) {
+    for (const ReportedFile& c : ReportedFiles()) {
         // Read-only refuses the save also for root.
         ::chmod(c.path.c_str(), 0444);
         prompts.messages.clear();
@@ -547,6 +556,155 @@ TEST_F(Finalizing, AFileThatCannotBeSavedLeavesEveryFileAndTheSessionAsTheyWere)
         EXPECT_NE(after[i], before[i]) << i;
     EXPECT_EQ(FinalizedOnFile(), 1);
     EXPECT_EQ(Names(), names);
+}
+
+// The name the program gives the new version of `target` while it waits:
+// the prefix of the target's temporary files and "new".
+std::string WaitingNameOf(const std::string& target)
+{
+    FileReplacement file(target);
+    const std::string temp = file.TempPath();
+    const std::size_t slash = temp.rfind('/');
+    return temp.substr(0, slash + 1) + temp.substr(slash + 1, 12) + "new";
+}
+
+constexpr const char* kNotFinalizedLead =
+    "Some files could not be saved, so no ingredient database was changed and this brewing session has not been "
+    "finalized.\n\n";
+
+// A folder at the name a database's new version waits under would refuse
+// every finalizing: it is named, with what to do, beside a file that is
+// only read-only; once it is moved away the stock is taken once.
+TEST_F(Finalizing, AFolderWhereANewVersionWaitsIsNamedWithWhatToDo)
+{
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    const std::string maltWaiting = WaitingNameOf(MaltDatabasePath(state->programFolder));
+    const std::string yeast = YeastDatabasePath(state->programFolder);
+    std::filesystem::create_directory(maltWaiting);
+    const std::string folderText = "Not saved: Malt Database (MALT.DAT)\n\nA folder is in the way: " + maltWaiting +
+                                   ". Kettrel keeps the new version of MALT.DAT under that name until it is put in "
+                                   "place. Move that folder away";
+    const struct {
+        bool yeastReadOnly;
+        std::string message;
+    } cases[] = {
+        {false, kNotFinalizedLead + folderText + ", then finalize again."},
+        {true, kNotFinalizedLead +
+                   std::string("Not saved: Yeast Database (YEAST.DAT)\n\nMake the files writable (and make room on "
+                               "the disk if it is full).\n\n") +
+                   folderText + ", then finalize again."},
+    };
+    for (const auto& c : cases) {
+        ::chmod(yeast.c_str(), c.yeastReadOnly ? 0444 : 0644);
+        prompts.messages.clear();
+        EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+        ::chmod(yeast.c_str(), 0644);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, c.message);
+        EXPECT_EQ(state->session.inventoryFinalized, 0);
+        EXPECT_EQ(Files(), before);
+        EXPECT_TRUE(std::filesystem::is_directory(maltWaiting));
+    }
+
+    std::filesystem::remove(maltWaiting);
+    EXPECT_EQ(Names(), names);
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(FinalizedOnFile(), 1);
+    EXPECT_EQ(Names(), names);
+}
+
+// Marks the file append-only, or takes the mark off; false where the file
+// system keeps no such mark or the process may not set it.
+bool SetAppendOnly(const std::string& path, bool on)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return set;
+}
+
+// An append-only file can be written but not replaced, by root too: found
+// before the set is certain, it refuses the finalizing with what to do,
+// rather than leaving the set waiting for a rename that never comes.
+TEST_F(Finalizing, AnAppendOnlyFileIsRefusedBeforeAnythingIsReplaced)
+{
+    OpenedFromFile();
+    const std::set<std::string> names = Names();
+    const std::vector<ReportedFile> files = ReportedFiles();
+    for (const ReportedFile& c : {files.front(), files.back()}) {  // a database, the session
+        if (!SetAppendOnly(c.path, true))
+            GTEST_SKIP() << "no append-only files here";
+        prompts.messages.clear();
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
+        ASSERT_TRUE(SetAppendOnly(c.path, false));
+        EXPECT_FALSE(finalized) << c.name;
+        ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
+        EXPECT_EQ(prompts.messages[0].text,
+                  kNotFinalizedLead + std::string("Not saved: ") + c.name + "\n\nThe file " + c.path +
+                      " is marked append-only or immutable (lsattr shows it), so it cannot be replaced. Have an "
+                      "administrator remove the mark (chattr -a -i), then finalize again.")
+            << c.name;
+        EXPECT_EQ(state->session.inventoryFinalized, 0) << c.name;
+        EXPECT_EQ(Files(), before) << c.name;
+        EXPECT_EQ(Names(), names) << c.name;
+    }
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(FinalizedOnFile(), 1);
+}
+
+// In a shared folder with the sticky bit another user's brew file may be
+// written but not replaced: the refusal says so rather than asking for a
+// writable file. Finalized by an ordinary user in a child process.
+TEST_F(Finalizing, AnotherUsersFileInASharedFolderIsToldAsSuch)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user takes root to make";
+    OpenedFromFile();
+    const std::string& f = state->programFolder;
+    ::chmod(folder.Path().c_str(), 0755);
+    for (const std::string& path : {folder.Path(), MaltDatabasePath(f), HopDatabasePath(f), ExtraDatabasePath(f),
+                                    YeastDatabasePath(f)})
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0) << path;
+    const std::string sessions = folder.File("Sessions");
+    ASSERT_EQ(::chown(sessionPath.c_str(), 65533, 65533), 0);
+    ::chmod(sessionPath.c_str(), 0666);
+    ::chmod(sessions.c_str(), 01777);
+
+    int told[2];
+    ASSERT_EQ(::pipe(told), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(told[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
+        for (const auto& message : prompts.messages)
+            (void)!::write(told[1], message.text.data(), message.text.size());
+        ::_exit(finalized ? 1 : 0);
+    }
+    ::close(told[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(told[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(told[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(text, kNotFinalizedLead +
+                        std::string("Not saved: Brewing Session File (pale.brw)\n\nThe file can be written, but it "
+                                    "belongs to another user, and its folder, ") +
+                        sessions +
+                        ", is shared: only a file's owner may replace a file there. Have the file's owner (or an "
+                        "administrator) make it yours, or copy it into a folder of your own and use the copy, then "
+                        "finalize again.");
+    EXPECT_EQ(Files(), before);
 }
 
 // A disk that fills up part way: the limit lets the malt database (521 KB)
@@ -777,16 +935,6 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
 
 // ---- The record of a finalizing -------------------------------------------------------
 
-// The name the program gives the new version of `target` while it waits:
-// the prefix of the target's temporary files and "new".
-std::string WaitingNameOf(const std::string& target)
-{
-    FileReplacement file(target);
-    const std::string temp = file.TempPath();
-    const std::size_t slash = temp.rfind('/');
-    return temp.substr(0, slash + 1) + temp.substr(slash + 1, 12) + "new";
-}
-
 using FilePairs = std::vector<std::pair<std::string, std::string>>;  // waiting, target
 
 // A record of a set as a finalizing writes it: "KTSET2" with the count of
@@ -851,14 +999,17 @@ protected:
         EXPECT_FALSE(Lexists(Record())) << what;
     }
 
-    // Back to the files before any finalizing, nothing set aside or waiting.
-    void Clear()
+    // Back to the files before any finalizing, nothing waiting, and unless
+    // kept, nothing set aside.
+    void Clear(bool keepSetAside = false)
     {
         std::vector<std::filesystem::path> gone;
         for (const std::string& dir : {folder.Path(), folder.File("Sessions"), outside.Path()}) {
             for (const auto& entry : std::filesystem::directory_iterator(dir)) {
                 const std::string name = entry.path().filename().string();
-                if (name.starts_with(kFinalizeJournalFileName) || name.ends_with(".new") || dir == outside.Path())
+                const bool setAside = name.starts_with(std::string(kFinalizeJournalFileName) + ".set-aside");
+                if ((name.starts_with(kFinalizeJournalFileName) && !(keepSetAside && setAside)) ||
+                    name.ends_with(".new") || dir == outside.Path())
                     gone.push_back(entry.path());
             }
         }
@@ -873,7 +1024,9 @@ protected:
 };
 
 // Not acted on, set aside and told: outside files, databases and planted
-// waiting files stay as they are, and the next finalizing takes the stock once.
+// waiting files stay as they are, and the next finalizing takes the stock
+// once. The records set aside stay where they are, so each record after the
+// first is set aside beside those before it.
 TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
 {
     const std::string f = state->programFolder;
@@ -884,14 +1037,24 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
     const std::string notesWaiting = WaitingNameOf(notes);
     const std::string maltWaiting = WaitingNameOf(malt);
     const std::string linked = outside.File("record");
+    const std::string lure = outside.File("lure");
+    // A malt database outside the program folder, and the name the program
+    // folder's malts wait under, in the outside folder: the waiting name of
+    // that database too.
+    const std::string outsideMalt = outside.File("MALT.DAT");
+    const std::string strayWaiting = outside.File(FileNameOfPath(maltWaiting));
     // Every file a record below names, and what each holds.
     const std::vector<std::pair<std::string, std::vector<uint8_t>>> planted = {
-        {victim, {'v'}}, {other, {'o'}}, {notes, {'n'}}, {notesWaiting, {'w'}}, {maltWaiting, {9, 9, 9}}};
+        {victim, {'v'}},        {other, {'o'}},          {notes, {'n'}},
+        {notesWaiting, {'w'}},  {maltWaiting, {9, 9, 9}}, {lure, {9, 9, 9}},
+        {outsideMalt, {'m'}},   {strayWaiting, {8, 8}}};
     const auto plant = [&] {
         for (const auto& [path, bytes] : planted)
             Put(path, bytes);
     };
-    // What a start does with the record in place: nothing but set it aside.
+    // What a start does with the record in place: nothing but set it aside,
+    // under a name of its own beside those set aside before.
+    std::vector<std::string> setAside;
     const auto start = [&](const std::string& what, bool wasPlanted = true) {
         prompts.messages.clear();
         EXPECT_FALSE(CompleteInterruptedFinalizing(f, prompts)) << what;
@@ -902,16 +1065,23 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
             }
         }
         EXPECT_FALSE(Lexists(Record())) << what;
-        EXPECT_TRUE(Lexists(Record() + ".set-aside")) << what;
         ASSERT_EQ(prompts.messages.size(), 1u) << what;
-        EXPECT_NE(prompts.messages[0].text.find("kt_finalize.jnl in the program folder, is damaged or names files a "
-                                                "finalizing does not write"),
+        const std::string& told = prompts.messages[0].text;
+        EXPECT_NE(told.find("kt_finalize.jnl in the program folder, is damaged or names files a finalizing does "
+                            "not write"),
                   std::string::npos)
             << what;
-        EXPECT_NE(prompts.messages[0].text.find("It was set aside as kt_finalize.jnl.set-aside."), std::string::npos)
-            << what;
+        const std::string lead = "It was set aside as ";
+        const std::size_t name = told.find(lead);
+        ASSERT_NE(name, std::string::npos) << what;
+        const std::string asName = told.substr(name + lead.size(), told.find(".\n", name) - name - lead.size());
+        EXPECT_TRUE(asName.starts_with("kt_finalize.jnl.set-aside")) << what << ": " << asName;
+        EXPECT_EQ(std::count(setAside.begin(), setAside.end(), asName), 0) << what << ": " << asName;
+        setAside.push_back(asName);
+        for (const std::string& earlier : setAside)
+            EXPECT_TRUE(Lexists(JoinPath(f, earlier))) << what << ": " << earlier;
         ExpectTakenOnce(what);
-        Clear();
+        Clear(true);
     };
 
     const struct {
@@ -922,6 +1092,8 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
         {"a file outside under its waiting name", {{notesWaiting, notes}}},
         {"the malt database as waiting name", {{malt, HopDatabasePath(f)}}},
         {"a sound pair beside an outside one", {{maltWaiting, malt}, {victim, other}}},
+        {"the malt's waiting name in another folder", {{strayWaiting, malt}}},
+        {"a malt database outside the program folder", {{strayWaiting, outsideMalt}}},
     };
     for (const auto& row : named) {
         for (const int version : {1, 2}) {
@@ -930,6 +1102,29 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
                 Put(Record(), SetRecord(version, stage, row.pairs));
                 start(std::string(row.what) + ", KTSET" + std::to_string(version) + " " + stage);
             }
+        }
+    }
+
+    // A sound record's stage changed, its sum left as it was: read as
+    // certain it would put a planted malt database in place, read as begun
+    // it would remove one that waits.
+    for (const char stage : {'P', 'C'}) {
+        plant();
+        std::vector<uint8_t> record = SetRecord(2, stage, {{maltWaiting, malt}});
+        record[7] = stage == 'P' ? 'C' : 'P';
+        Put(Record(), record);
+        start(std::string("the stage ") + stage + " altered");
+    }
+
+    // A link at the malt's waiting name: put in place, the malt database
+    // would become a link out of the program folder.
+    for (const int version : {1, 2}) {
+        for (const char stage : {'P', 'C'}) {
+            plant();
+            std::filesystem::remove(maltWaiting);
+            std::filesystem::create_symlink(lure, maltWaiting);
+            Put(Record(), SetRecord(version, stage, {{maltWaiting, malt}}));
+            start("a link as waiting file, KTSET" + std::to_string(version) + " " + stage);
         }
     }
 
@@ -962,6 +1157,26 @@ TEST_F(FinalizeRecord, ARecordThatDoesNotPassTouchesNoFileIsSetAsideAndTold)
     record.erase(cut + 1, record.end());
     Put(Record(), record);
     start("a record cut after four pairs", false);
+
+    // The same set in the format of earlier versions, which has no count to
+    // tell it was cut.
+    ASSERT_EQ(FinalizeInChild(refuse), 0);
+    std::vector<std::string> parts;
+    std::string part;
+    const std::vector<uint8_t> certain = *ReadWholeFile(Record());
+    for (const uint8_t byte : certain) {
+        if (byte == 0)
+            parts.push_back(std::exchange(part, std::string()));
+        else
+            part += static_cast<char>(byte);
+    }
+    ASSERT_EQ(parts.size(), 3u + 10u + 1u);  // header, five pairs, sum
+    ASSERT_EQ(parts[1], "C");
+    FilePairs databases;
+    for (std::size_t i = 3; i < 3 + 8; i += 2)
+        databases.push_back({parts[i], parts[i + 1]});
+    Put(Record(), SetRecord(1, 'C', databases));
+    start("an earlier version's record cut after four pairs", false);
 }
 
 // Not "Make the files writable" of five files it never tried: the record
