@@ -34,18 +34,32 @@ void FormBinder::Open()
 {
     Apply(router_.Open());
     guard_.Open();
+    opened_ = true;
 }
 
 void FormBinder::Escape()
 {
     if (router_.Ended() || RefuseEndWhileHeld(window_))
         return;
-    ChangeGuard::Hold quiet(guard_);
-    Apply(router_.Escape());
+    {
+        ChangeGuard::Hold quiet(guard_);
+        Apply(router_.Escape());
+    }
+    RunWaitingNotices();
 }
 
 void FormBinder::Command(int ctrl)
 {
+    // A notice that comes while a command of this window waits for a dialog
+    // it opened (the guard closed, the window held) would find the guard
+    // closed and be lost, and the window would go on showing what was before
+    // (another page changed the grain meanwhile): it runs once that command
+    // is over.
+    if (opened_ && !guard_.IsOpen() && HeldByDialog(window_)) {
+        if (std::find(waitingNotices_.begin(), waitingNotices_.end(), ctrl) == waitingNotices_.end())
+            waitingNotices_.push_back(ctrl);
+        return;
+    }
     Route([&] { return router_.Clicked(ctrl); });
 }
 
@@ -57,12 +71,24 @@ void FormBinder::Click(int ctrl)
     const bool ends = ctrl != 0 && (ctrl == frame.ok || ctrl == frame.cancel);
     if (ends && RefuseEndWhileHeld(window_))
         return;
-    Command(ctrl);
+    Route([&] { return router_.Clicked(ctrl); });
 }
 
 void FormBinder::Route(const std::function<FormUpdate()>& event)
 {
-    guard_.Run([&] { Apply(event()); });
+    if (guard_.Run([&] { Apply(event()); }))
+        RunWaitingNotices();
+}
+
+void FormBinder::RunWaitingNotices()
+{
+    while (!waitingNotices_.empty() && guard_.IsOpen() && !router_.Ended()) {
+        const int ctrl = waitingNotices_.front();
+        waitingNotices_.erase(waitingNotices_.begin());
+        guard_.Run([&] { Apply(router_.Clicked(ctrl)); });
+    }
+    if (router_.Ended())
+        waitingNotices_.clear();
 }
 
 void FormBinder::Connect()
