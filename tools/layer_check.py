@@ -29,6 +29,8 @@ import posixpath
 import re
 import sys
 
+import source_check
+
 # The logic's folders, lowest first. Folders on one line share a rank and may
 # include each other.
 LAYERS = [
@@ -193,15 +195,7 @@ def check(src):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit(__doc__)
-    problems = check(sys.argv[1])
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"{len(problems)} breach(es) of the layers (see src/README.md)")
-        return 1
-    return 0
+    return source_check.main(check, __doc__, "breach(es) of the layers (see src/README.md)")
 
 
 if __name__ == "__main__":

@@ -3,13 +3,12 @@
 check on it: every one must be caught at its file and line, and the clean tree
 (where windows include anything) must pass."""
 import os
-import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import layer_check  # noqa: E402
+import source_check  # noqa: E402
 
 CHECK = layer_check.__file__
 
@@ -53,13 +52,10 @@ DECLARATIONS = {
 }
 
 
-def write_tree(root, files):
-    for rel, includes in files.items():
-        path = os.path.join(root, "src", rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write("".join(f"#include {include}\n" for include in includes))
-            f.write(DECLARATIONS.get(rel, ""))
+def write_file(path, rel, includes):
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("".join(f"#include {include}\n" for include in includes))
+        f.write(DECLARATIONS.get(rel, ""))
 
 
 class LayerCheckTest(unittest.TestCase):
@@ -69,15 +65,7 @@ class LayerCheckTest(unittest.TestCase):
         files = {rel: list(includes) for rel, includes in CLEAN.items()}
         for rel, include in (planted or {}).items():
             files[rel] = [include] + files.get(rel, [])
-        with tempfile.TemporaryDirectory() as root:
-            write_tree(root, files)
-            src = os.path.join(root, "src")
-            if command_line:
-                result = subprocess.run([sys.executable, CHECK, src],
-                                        capture_output=True, text=True)
-                return result.returncode, result.stdout
-            problems = layer_check.check(src)
-        return int(bool(problems)), "".join(problem + "\n" for problem in problems)
+        return source_check.check_tree(files, write_file, layer_check.check, CHECK, command_line)
 
     def test_clean_tree_passes(self):
         code, out = self.run_check()

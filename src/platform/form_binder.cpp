@@ -35,6 +35,7 @@ void FormBinder::Open()
 {
     Apply(router_.Open());
     guard_.Open();
+    opened_ = true;
 }
 
 void FormBinder::Escape()
@@ -53,6 +54,16 @@ void FormBinder::Escape()
 
 void FormBinder::Command(int ctrl)
 {
+    // A notice that comes while a command of this window waits for a dialog
+    // it opened (the guard closed, the window held) would find the guard
+    // closed and be lost, and the window would go on showing what was before
+    // (another page changed the grain meanwhile): it runs once that command
+    // is over.
+    if (opened_ && !guard_.IsOpen() && HeldByDialog(window_)) {
+        if (std::find(waitingNotices_.begin(), waitingNotices_.end(), ctrl) == waitingNotices_.end())
+            waitingNotices_.push_back(ctrl);
+        return;
+    }
     Route([&] { return router_.Clicked(ctrl); });
 }
 
@@ -64,15 +75,31 @@ void FormBinder::Click(int ctrl)
     const bool ends = ctrl != 0 && (ctrl == frame.ok || ctrl == frame.cancel);
     if (ends && RefuseEndWhileHeld(window_))
         return;
-    Command(ctrl);
+    Route([&] { return router_.Clicked(ctrl); });
 }
 
 void FormBinder::Route(const std::function<FormUpdate()>& event)
 {
-    guard_.Run([&] {
+    const bool ran = guard_.Run([&] {
         const RunningCommand mark(window_);
         Apply(event());
     });
+    if (ran)
+        RunWaitingNotices();
+}
+
+void FormBinder::RunWaitingNotices()
+{
+    while (!waitingNotices_.empty() && guard_.IsOpen() && !router_.Ended()) {
+        const int ctrl = waitingNotices_.front();
+        waitingNotices_.erase(waitingNotices_.begin());
+        guard_.Run([&] {
+            const RunningCommand mark(window_);
+            Apply(router_.Clicked(ctrl));
+        });
+    }
+    if (router_.Ended())
+        waitingNotices_.clear();
 }
 
 void FormBinder::Connect()

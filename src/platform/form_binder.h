@@ -24,6 +24,7 @@
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 #include "model/form.h"
 #include "platform/change_guard.h"
@@ -44,7 +45,8 @@ public:
     // another of its events is handled.
     void Escape();
     // A command that comes from no control of the template (a menu item, a
-    // notice): a click on its id.
+    // notice): a click on its id. One that comes while a command of the
+    // window waits for a dialog it opened runs once that command is over.
     void Command(int ctrl);
 
     bool Ended() const { return router_.Ended(); }
@@ -53,6 +55,7 @@ private:
     void Connect();
     void Click(int ctrl);
     void Route(const std::function<FormUpdate()>& event);
+    void RunWaitingNotices();
     void Apply(const FormUpdate& update);
 
     QWidget* window_;
@@ -61,6 +64,10 @@ private:
     WindowContext context_;
     std::function<void(int)> ended_;
     ChangeGuard guard_;
+    bool opened_ = false;
+    // Notices that came while a command of the window waited for a dialog,
+    // each once, in the order they came.
+    std::vector<int> waitingNotices_;
 };
 
 }  // namespace kettrel

@@ -1,5 +1,6 @@
 #include "recipe/hop_ageing_chart.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -102,7 +103,11 @@ void DrawPrintedLabels(Canvas& canvas, const HopAgeingChart& c, float sx, float 
                         Format("%d", a));
     });
     canvas.SetFont(fonts.italic);
-    const float above = AlphaY(c, static_cast<float>(AlphaLines(c)) + 1.0f);
+    // The title hangs from one grid line above the top line; at a low alpha
+    // a grid line is most of the plot, and that line would lie above the
+    // page: the title then starts no higher than the frame's top.
+    const float frameTop = l.plotBottom - l.plotHeight - 10.0f * sy;
+    const float above = std::max(AlphaY(c, static_cast<float>(AlphaLines(c)) + 1.0f), frameTop - 50.0f * sy);
     for (std::size_t i = 0; i < kAlphaLetters.size(); ++i) {
         const float x = l.plotLeft - (i == 0 ? 45.0f : 44.0f) * sx;
         canvas.Text(Coord(x), Coord(above + (50.0f + 15.0f * static_cast<float>(i)) * sy), kAlphaLetters.substr(i, 1));

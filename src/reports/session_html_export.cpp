@@ -624,13 +624,16 @@ private:
                                  "Evaporation rate is Liters Per Hour", "Evaporation rate is Hectoliters Per Hour"},
                                 units_),
                            1);
-        page_.TextLine(Volume(Pick({"This formulation will yield %0.2f gallons of fermentable wort.",
-                                    "This formulation will yield %0.2f barrels of fermentable wort.",
-                                    "This formulation will yield %0.2f liters of fermentable wort.",
-                                    "This formulation will yield %0.2f hectoliters of fermentable wort."},
-                                   units_),
-                              n.afterCooling),
-                       1);
+        if (const char* shortfall = WaterShortfallText(n, grain))
+            page_.TextLine(shortfall, 1);
+        else
+            page_.TextLine(Volume(Pick({"This formulation will yield %0.2f gallons of fermentable wort.",
+                                        "This formulation will yield %0.2f barrels of fermentable wort.",
+                                        "This formulation will yield %0.2f liters of fermentable wort.",
+                                        "This formulation will yield %0.2f hectoliters of fermentable wort."},
+                                       units_),
+                                  n.afterCooling),
+                           1);
         page_.TextLine(Volume(Pick({"You will need %0.2f gallons of water for the complete brewing session.",
                                     "You will need %0.2f barrels of water for the complete brewing session.",
                                     "You will need %0.2f liters of water for the complete brewing session.",

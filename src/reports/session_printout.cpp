@@ -585,11 +585,14 @@ private:
             Line(ByUnits({"Evaporation rate is Gallons Per Hour", "Evaporation rate is Barrels Per Hour",
                           "Evaporation rate is Liters Per Hour", "Evaporation rate is Hectoliters Per Hour"}));
         PrintLine(p_, 1);
-        Line(Format(ByUnits({"This formulation will yield %0.2f gallons of fermentable wort.",
-                             "This formulation will yield %0.2f barrels of fermentable wort.",
-                             "This formulation will yield %0.2f liters of fermentable wort.",
-                             "This formulation will yield %0.2f hectoliters of fermentable wort."}),
-                    Volume(w.afterCooling)));
+        if (const char* shortfall = WaterShortfallText(w, r_.recipeType != kRecipeExtract))
+            Line(shortfall);
+        else
+            Line(Format(ByUnits({"This formulation will yield %0.2f gallons of fermentable wort.",
+                                 "This formulation will yield %0.2f barrels of fermentable wort.",
+                                 "This formulation will yield %0.2f liters of fermentable wort.",
+                                 "This formulation will yield %0.2f hectoliters of fermentable wort."}),
+                        Volume(w.afterCooling)));
         PrintLine(p_, 1);
         Line(Format(ByUnits({"You will need %0.2f gallons of water for the complete brewing session.",
                              "You will need %0.2f barrels of water for the complete brewing session.",

@@ -25,6 +25,7 @@
 #include "session/session_dates.h"
 #include "session/session_save.h"
 #include "water/water_adjustment.h"
+#include "water/water_needed.h"
 #include "water/water_work.h"
 
 namespace kettrel {
@@ -508,11 +509,16 @@ private:
                                        "Evaporation rate is Liters Per Hour",
                                        "Evaporation rate is Hectoliters Per Hour"}));
         out_.Text("\n\n");
-        out_.Line(ByUnits(units_, {"This formulation will yield %0.2f gallons of fermentable wort.\n",
-                                   "This formulation will yield %0.2f barrels of fermentable wort.\n",
-                                   "This formulation will yield %0.2f liters of fermentable wort.\n",
-                                   "This formulation will yield %0.2f hectoliters of fermentable wort.\n"}),
-                  Volume(w.afterCooling));
+        if (const char* shortfall = WaterShortfallText(w, r_.recipeType != kRecipeExtract)) {
+            out_.Text(shortfall);
+            out_.Text("\n");
+        } else {
+            out_.Line(ByUnits(units_, {"This formulation will yield %0.2f gallons of fermentable wort.\n",
+                                       "This formulation will yield %0.2f barrels of fermentable wort.\n",
+                                       "This formulation will yield %0.2f liters of fermentable wort.\n",
+                                       "This formulation will yield %0.2f hectoliters of fermentable wort.\n"}),
+                      Volume(w.afterCooling));
+        }
         out_.Text("\n");
         out_.Line(ByUnits(units_, {"You will need %0.2f gallons of water for the complete brewing session.\n",
                                    "You will need %0.2f barrels of water for the complete brewing session.\n",

@@ -95,6 +95,20 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
     out.afterCooling = F32(static_cast<double>(out.toChillers) - static_cast<double>(out.toChillers) * live.coolingShrinkage);
 }
 
+const char* WaterShortfallText(const WaterNeededResults& results, bool grainPath)
+{
+    if (grainPath && results.intoKettle < 0.0f) {
+        if (results.fromMash < 0.0f)
+            return "The grain absorbs more water than the mash and sparge give: add water or use less grain.";
+        return "The lauter tun keeps more water than the mash and sparge give: add water or lower that loss.";
+    }
+    if (results.afterBoil < 0.0f)
+        return "The boil evaporates all the wort: add water, shorten the boil or lower the evaporation rate.";
+    if (results.toChillers < 0.0f || results.afterCooling < 0.0f)
+        return "The kettle and equipment losses take all the wort: add water or lower the losses.";
+    return nullptr;
+}
+
 void ComputeWaterNeeded(const WaterNeededParts& parts, WaterNeededWindow* window, WaterUsageRecord& record,
                         uint8_t american, uint8_t forceGrain, uint8_t showMashWater, uint8_t showRatio,
                         WaterNeededReceivers* receivers)

@@ -91,6 +91,12 @@ MashPathWater ComputeMashPathWater(WaterUsageRecord& record, const LiveSettings&
 void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const LiveSettings& live,
                                WaterNeededResults& results);
 
+// What the brewer must change when the water runs out before the fermenter
+// (a figure from the kettle on below 0): the first step that takes more than
+// reaches it, and what to change, in place of a negative yield; nullptr when
+// there is wort. `results` are a computation's on the path given.
+const char* WaterShortfallText(const WaterNeededResults& results, bool grainPath);
+
 // What a computation reads besides its record, and where it leaves its
 // results.
 struct WaterNeededParts {

@@ -84,6 +84,8 @@ struct Printout {
     const WaterNeededResults& w;
     uint8_t american;
     const LiveSettings& live;
+    // What to change instead of the yield, when the water runs out.
+    const char* shortfall;
 
     void Row(const std::string& text) const { PrintColumns(print, 5, kStops, text); }
     void Blank() const { PrintLine(print, 1); }
@@ -174,8 +176,11 @@ struct Printout {
             PrintTabbedLine(print, Format("Evaporation rate is %s Per Hour", VolumeName(american, live)));
         Blank();
         const char* word = VolumeWord(american, live);
-        PrintTabbedLine(print, Format("This formulation will yield %0.2f %s of fermentable wort.", V(w.afterCooling),
-                                      word));
+        if (shortfall != nullptr)
+            PrintTabbedLine(print, shortfall);
+        else
+            PrintTabbedLine(print, Format("This formulation will yield %0.2f %s of fermentable wort.",
+                                          V(w.afterCooling), word));
         Blank();
         PrintTabbedLine(print, Format("You will need %0.2f %s of water for the complete brewing session.",
                                       V(w.totalWater), word));
@@ -198,7 +203,7 @@ int32_t PrintWaterNeeded(PrintState& print, PrinterChooser& printers, const Wate
     if (PrintBegin(print, printers) == 0)
         return 0;
     ComputeWaterNeeded(parts, nullptr, record, american, 1, 0, 0);
-    const Printout p{print, record, parts.results, american, parts.live};
+    const Printout p{print, record, parts.results, american, parts.live, WaterShortfallText(parts.results, true)};
     PrintStartDocument(print);
     PrintClearHeaders(print);
     PrintSetHeaderLine(print, 0, "Kettrel Water Needed Worksheet");
@@ -220,7 +225,8 @@ int32_t PrintSessionWaterNeeded(PrintState& print, PrinterChooser& printers, con
         return 0;
     const uint8_t american = parts.live.usFluidUnits;
     ComputeWaterNeeded(parts, nullptr, record, american, 0, 0, 0);
-    const Printout p{print, record, parts.results, american, parts.live};
+    const Printout p{print, record, parts.results, american, parts.live,
+                     WaterShortfallText(parts.results, parts.recipe.recipeType != kRecipeExtract)};
     PrintStartDocument(print);
     PrintClearHeaders(print);
     PrintSetHeaderLine(print, 0, "Kettrel Brewing Session");
@@ -312,6 +318,8 @@ void WaterNeededForm::Compute(uint8_t showMashWater, uint8_t showRatio, FormUpda
     ComputeWaterNeeded(parts_.compute, this, record_, american_, Tool() ? 1 : 0, showMashWater, showRatio,
                        Tool() ? nullptr : receivers_);
     showing_ = nullptr;
+    const char* shortfall = WaterShortfallText(parts_.compute.results, GrainPath(Tool() ? 1 : 0));
+    u.PutText(C::ShortfallNote, shortfall != nullptr ? shortfall : "");
 }
 
 void WaterNeededForm::ShowWaterUsage(uint8_t forceGrain, FormUpdate& u)

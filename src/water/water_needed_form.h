@@ -96,6 +96,8 @@ public:
         static constexpr int RatioLabel = 1228;
         static constexpr int EvaporationLabel = 1345;
         static constexpr int AfterCoolingLabel = 1453;
+        // Empty while wort is left; else what the brewer must change.
+        static constexpr int ShortfallNote = 2045;
         static constexpr int SaveAsDefault = 3;
         static constexpr int Print = kToolPrint;
         static constexpr int Help = kToolHelp;

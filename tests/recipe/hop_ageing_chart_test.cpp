@@ -236,6 +236,17 @@ std::vector<RecordedDrawing> AlphaLabels(const std::vector<RecordedDrawing>& dra
     return labels;
 }
 
+// The drawings of the chart printed on the paper, a page of its own.
+std::vector<RecordedDrawing> PrintedOn(const testing::Paper& paper, const HopAgeingChart& chart)
+{
+    PrintState print;
+    testing::RecordingPrinterChooser printers;
+    printers.page = paper.page;
+    EXPECT_TRUE(PrintHopDegradationChart(print, printers, chart));
+    EXPECT_EQ(printers.Pages().size(), 1u);
+    return printers.Pages().empty() ? std::vector<RecordedDrawing>{} : printers.Pages()[0].drawings;
+}
+
 // Where two alpha labels share more of their cells than the top eighth (the
 // room a font keeps above its figures) and the unit the coordinates are cut
 // by, or the axis keeps too few figures to read.
@@ -269,15 +280,9 @@ TEST(HopAgeingChart, AlphaLabelsStayApartForEveryAlphaTheFieldTakes)
             EXPECT_EQ(CrowdedAlphaLabels(canvas.drawings, chart.alphaMax), std::vector<std::string>{})
                 << (jpeg ? "picture" : "screen");
         }
-        for (const testing::Paper& paper : testing::Papers()) {
-            PrintState print;
-            testing::RecordingPrinterChooser printers;
-            printers.page = paper.page;
-            ASSERT_TRUE(PrintHopDegradationChart(print, printers, chart));
-            ASSERT_EQ(printers.Pages().size(), 1u);
-            EXPECT_EQ(CrowdedAlphaLabels(printers.Pages()[0].drawings, chart.alphaMax), std::vector<std::string>{})
+        for (const testing::Paper& paper : testing::Papers())
+            EXPECT_EQ(CrowdedAlphaLabels(PrintedOn(paper, chart), chart.alphaMax), std::vector<std::string>{})
                 << paper.name;
-        }
     }
     // Where the room allows, the lines keep their labels: the screen's
     // every line below a top of 18 and the even lines above it.
@@ -296,6 +301,68 @@ TEST(HopAgeingChart, AlphaLabelsStayApartForEveryAlphaTheFieldTakes)
     ASSERT_GE(labels.size(), 3u);
     EXPECT_EQ(labels[1].text, "5");
     EXPECT_EQ(labels.back().text, "60");
+}
+
+// Where the letters of the axis title "Alpha" stand on a drawing of `height`
+// units: each must keep within the drawing and beside the plot, between the
+// top and the foot of the frame's left band. Empty when they do.
+std::vector<std::string> AlphaTitleOutside(const std::vector<RecordedDrawing>& drawings, int32_t height)
+{
+    const auto band = std::find_if(drawings.begin(), drawings.end(), [](const RecordedDrawing& d) {
+        return d.op == CanvasOp::Rectangle && d.brush.colour == kCaption;
+    });
+    if (band == drawings.end())
+        return {"no frame"};
+    const int32_t frameTop = band->points[0].y;
+    const int32_t frameFoot = band->points[1].y;
+    const auto first = std::find_if(drawings.begin(), drawings.end(),
+                                    [](const RecordedDrawing& d) { return d.op == CanvasOp::Text && d.text == "A"; });
+    std::vector<std::string> faults;
+    auto letter = first;
+    for (const char* expected : {"A", "l", "p", "h", "a"}) {
+        if (letter == drawings.end() || letter->text != expected)
+            return {std::string("no letter ") + expected};
+        const int32_t y = letter->points[0].y;
+        const int32_t foot = y + letter->font.height;
+        if (y < 0 || foot > height)
+            faults.push_back(letter->text + " at " + std::to_string(y) + " off a drawing of " + std::to_string(height));
+        else if (y < frameTop || foot > frameFoot)
+            faults.push_back(letter->text + " at " + std::to_string(y) + " beyond the frame from " +
+                             std::to_string(frameTop) + " to " + std::to_string(frameFoot));
+        ++letter;
+    }
+    return faults;
+}
+
+// A low starting alpha makes one alpha line most of the plot's height: the
+// title still stands beside the plot, on the screen, in the picture and on
+// every paper.
+TEST(HopAgeingChart, TheAlphaTitleStandsBesideThePlotAtEveryAlpha)
+{
+    testing::TempFolder folder;
+    ProgramFolders folders;
+    folders.programFolder = folder.Path() + "/";
+    testing::ScriptedPrompts prompts;
+    for (const float alpha : {0.0f, 0.5f, 1.0f, 1.9f, 2.0f, 3.0f, 5.0f, 10.0f, 17.0f, 60.0f, 99.99f}) {
+        SCOPED_TRACE(alpha);
+        const HopAgeingChart chart = Cascade(alpha);
+        testing::RecordingCanvas canvas;
+        DrawHopChartForScreen(canvas, chart);
+        EXPECT_EQ(AlphaTitleOutside(canvas.drawings, HopChartSurfaceSize(chart.layout).height),
+                  std::vector<std::string>{})
+            << "screen";
+
+        testing::KeptImageWindow window({600, 500});
+        std::string name;
+        prompts.pathAnswers.push_back(folder.File("chart.jpg"));
+        ASSERT_TRUE(SaveHopChartAsJpeg(window, folders, prompts, 75, name, chart));
+        EXPECT_EQ(AlphaTitleOutside(window.drawings, 350), std::vector<std::string>{}) << "picture";
+
+        for (const testing::Paper& paper : testing::Papers())
+            EXPECT_EQ(AlphaTitleOutside(PrintedOn(paper, chart), paper.page.printableHeight),
+                      std::vector<std::string>{})
+                << paper.name;
+    }
 }
 
 std::vector<uint8_t> FileBytes(const std::string& path)

@@ -95,6 +95,17 @@ TEST_F(SessionHtmlExportTest, ReportPage)
     EXPECT_EQ(result.waterJpgName, "brew_day_water.jpg");
 }
 
+// Grain that holds back more water than the brew is given: the page says
+// what to change where it would show a yield below zero.
+TEST_F(SessionHtmlExportTest, WaterThatRunsOutSaysWhatToChangeInPlaceOfTheYield)
+{
+    f.base.live.grainAbsorption = 5.0f;
+    Export();
+    const std::string page = Page();
+    EXPECT_NE(page.find("The grain absorbs more water than the mash and sparge give: add water or use less grain."), std::string::npos);
+    EXPECT_EQ(page.find("will yield"), std::string::npos);
+}
+
 // The same session as its competition entry form: no session figures, no
 // chart, the session's date.
 TEST_F(SessionHtmlExportTest, CompetitionFormPage)

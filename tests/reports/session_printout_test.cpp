@@ -253,6 +253,17 @@ TEST_F(SessionPrintoutTest, TheWaterChartNeedsANamedOwnWaterButNotTheAnalysis)
 
 // Through the session's command: a cancelled printer dialog prints nothing,
 // writes nothing back into the session and leaves the printing scale.
+// Grain that holds back more water than the brew is given: the printout
+// says what to change where it would print a yield below zero.
+TEST_F(SessionPrintoutTest, WaterThatRunsOutSaysWhatToChangeInPlaceOfTheYield)
+{
+    f.base.live.grainAbsorption = 5.0f;
+    Print();
+    EXPECT_TRUE(Printed("The grain absorbs more water than the mash and sparge give: add water or use less grain."));
+    for (const std::string& text : AllTexts())
+        EXPECT_EQ(text.find("will yield"), std::string::npos) << text;
+}
+
 TEST_F(SessionPrintoutTest, ACancelledPrinterDialogChangesNothing)
 {
     OnlyOptions(f.options, {kSessionEfficiencySpecifics, kSessionWaterNeeded});

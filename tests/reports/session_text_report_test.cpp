@@ -97,6 +97,18 @@ TEST_F(SessionTextReportTest, TheWaterExamples)
     EXPECT_EQ(f.session.mashWaterGallons, 3.0f);
 }
 
+// Grain that holds back more water than the brew is given: the report says
+// what to change where it would give a yield below zero.
+TEST_F(SessionTextReportTest, WaterThatRunsOutSaysWhatToChangeInPlaceOfTheYield)
+{
+    SessionReportFixture f = testing::UsHomeSimpleMashSession();
+    EXPECT_TRUE(HasLineStarting(LinesOf(f), "This formulation will yield "));
+    f.base.live.grainAbsorption = 5.0f;
+    const std::vector<std::string> lines = LinesOf(f);
+    EXPECT_TRUE(HasLine(lines, "The grain absorbs more water than the mash and sparge give: add water or use less grain.")) << ToClipboard(f);
+    EXPECT_FALSE(HasLineStarting(lines, "This formulation will yield "));
+}
+
 TEST_F(SessionTextReportTest, WithoutANamedOwnWaterOrWaterNeitherWaterSectionIsWritten)
 {
     SessionReportFixture f = testing::UsHomeSimpleMashSession();

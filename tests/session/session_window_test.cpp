@@ -289,6 +289,50 @@ TEST_F(SessionWindowTest, CancelAfterALockedRescaleLeavesTheMashPageAndTheFileAs
     window->close();
 }
 
+// The mash page's own dialogs (Calc Dough In, Hydro Calc) leave the session's
+// other pages usable: a grain change made on the ingredient page while one
+// runs shows on the mash page once the dialog is over, as it shows at once
+// without one.
+TEST_F(SessionWindowTest, TheMashPageShowsAGrainChangeMadeUnderItsOwnDialog)
+{
+    using M = SimpleMashForm::Ctrl;
+    LoadSession();
+    QPointer<QWidget> window = Open();
+    Click(window, C::MashSchedule);
+    QPointer<QWidget> mash = VisibleWindowsTitled(SimpleMashForm::kSessionTitle).at(0);
+    Click(window, C::Ingredients);
+    QPointer<QWidget> page = VisibleWindowsTitled(kIngredientsTitle).at(0);
+    Click(page, RecipeForm::Ctrl::LockToBatchSize);
+    struct Case {
+        int button;
+        const char* batchSize;
+        const char* grain;
+        const char* water;
+    };
+    // 9 lb and 12 quarts for 5 gallons, scaled with the batch.
+    for (const Case& c : {Case{M::CalcDoughIn, "10", " 18.00", "24.00"}, Case{M::HydroCalc, "15", " 27.00", "36.00"}}) {
+        SCOPED_TRACE(c.button);
+        bool ran = false;
+        ExpectModal([&](QWidget* dialog) {
+            ran = true;
+            ReplaceText(page, RecipeForm::Ctrl::BatchSize, c.batchSize);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        Click(mash, c.button);
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(ControlText(mash, M::GrainWeight), c.grain);
+        EXPECT_EQ(ControlText(mash, M::Water), c.water);
+    }
+    // What the page shows is what it keeps.
+    Click(mash, M::Ok);
+    Click(page, RecipeForm::Ctrl::Exit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FLOAT_EQ(state.recipe.simpleMash.doughInWater, 36.0f);
+    EXPECT_FLOAT_EQ(state.session.waterUsage.mashWater, 9.0f);
+    prompts.messageAnswers = {MessageAnswer::No};
+    window->close();
+}
+
 TEST_F(SessionWindowTest, ClosingRightAfterFinalizingAsksNothingAndTheFileHoldsIt)
 {
     LoadSession();

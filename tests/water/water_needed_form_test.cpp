@@ -323,8 +323,81 @@ TEST_F(WaterNeededFormTest, ToolWorksheet)
     EXPECT_THAT(Printed(), IsSupersetOf({"Total Grain kg:", "4.54", "L Per kg:", "2.61", "Mash hL    :",
                                          "Grain absorption rate is: 1.68 (L Per kg)",
                                          "Evaporation rate is Hectoliters Per Hour",
-                                         // A boil that takes more than there is: shown as computed.
-                                         "This formulation will yield -0.22 hectoliters of fermentable wort."}));
+                                         // A boil that takes more than there is.
+                                         "The boil evaporates all the wort: add water, shorten the boil or lower "
+                                         "the evaporation rate."}));
+}
+
+// Where the water runs out before the fermenter, the window and its printout
+// say what to change instead of a yield below zero, and stop saying it once
+// the brew gives wort again; in the tool and on the session page alike.
+TEST_F(WaterNeededFormTest, WaterThatRunsOutSaysWhatToChange)
+{
+    const std::string grain =
+        "The grain absorbs more water than the mash and sparge give: add water or use less grain.";
+    const std::string lauter =
+        "The lauter tun keeps more water than the mash and sparge give: add water or lower that loss.";
+    const std::string boil =
+        "The boil evaporates all the wort: add water, shorten the boil or lower the evaporation rate.";
+    const std::string losses = "The kettle and equipment losses take all the wort: add water or lower the losses.";
+    struct Case {
+        const char* what;
+        void (*brew)(WaterUsageRecord&);
+        std::string noteAtOpening;  // empty: the yield is shown
+        int ctrl;
+        const char* typed;
+        std::string noteAfter;
+    };
+    const Case cases[] = {
+        // 2 gal absorbed from 1 gal of mash water, 0.5 gal of sparge: 1 - 2 + 0.5 - 0.25 into the kettle.
+        {"grain over mash and sparge",
+         [](WaterUsageRecord& r) {
+             r.mashWater = 1.0f;
+             r.mashRatio = 0.4f;
+             r.spargeAmount = 1.0f;
+         },
+         grain, C::SpargeAmount, "4", ""},
+        // The sparge makes up for a mash the grain takes whole (-1 + 3.5 - 0.25) until it is cut.
+        {"sparge cut under the grain",
+         [](WaterUsageRecord& r) {
+             r.mashWater = 1.0f;
+             r.mashRatio = 0.4f;
+         },
+         "", C::SpargeAmount, "1", grain},
+        // 1.125 + 3.5 - 5 into the kettle.
+        {"lauter losses", [](WaterUsageRecord& r) { r.lauterLosses = 5.0f; }, lauter, C::LauterLosses, "0.25", ""},
+        // 150 % an hour for an hour.
+        {"boil", [](WaterUsageRecord& r) { r.evaporationRate = 150.0f; }, boil, C::EvaporationRate, "10", ""},
+        // 3.9375 after the boil, 4.5 left in the kettle.
+        {"kettle dead space", [](WaterUsageRecord& r) { r.kettleDeadspace = 4.5f; }, losses, C::KettleDeadspace,
+         "0.5", ""},
+        {"other losses", [](WaterUsageRecord&) {}, "", C::OtherLoss, "4", losses},
+    };
+    const auto printedYield = [this](const std::string& note) {
+        const std::vector<std::string> texts = Printed();
+        if (!note.empty()) {
+            EXPECT_THAT(texts, Contains(note));
+            for (const std::string& text : texts)
+                EXPECT_EQ(text.find("will yield"), std::string::npos) << text;
+        } else {
+            EXPECT_THAT(texts, Contains(::testing::StartsWith("This formulation will yield ")));
+        }
+    };
+    for (const WaterNeededKind kind : {WaterNeededKind::Tool, WaterNeededKind::SessionPage}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(kind == WaterNeededKind::Tool ? "tool: " : "page: ") + c.what);
+            WaterUsageRecord brew = ExampleBrew();
+            c.brew(brew);
+            ASSERT_TRUE(SaveWaterUsage(state.programFolder, brew));
+            session = brew;
+            FormDriver& d = Open(kind);
+            EXPECT_EQ(d.Text(C::ShortfallNote), c.noteAtOpening);
+            printedYield(c.noteAtOpening);
+            d.Replace(c.ctrl, c.typed);
+            EXPECT_EQ(d.Text(C::ShortfallNote), c.noteAfter);
+            printedYield(c.noteAfter);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- session page
