@@ -29,6 +29,9 @@ public:
     std::deque<std::optional<PrintPageSetup>> pageSetupAnswers;
     // A message box with only an OK button needs no scripted answer.
     bool autoAnswerOkOnly = true;
+    // While set, every prompt but the quit request is these prompts' (a
+    // window test's real dialogs); questions are recorded all the same.
+    Prompts* realPrompts = nullptr;
 
     std::vector<RecordedMessage> messages;
     std::vector<FileDialogRequest> fileRequests;

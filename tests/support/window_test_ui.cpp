@@ -163,6 +163,11 @@ int PendingModals()
     return static_cast<int>(ModalAnswers().size());
 }
 
+void ForgetPendingModals()
+{
+    ModalAnswers().clear();
+}
+
 void ExpectWarning(const QString& part)
 {
     ExpectedWarnings().push_back(part);
@@ -187,6 +192,25 @@ std::vector<QWidget*> VisibleWindowsTitled(const QString& title)
         if (w->isVisible() && w->windowTitle() == title)
             found.push_back(w);
     return found;
+}
+
+std::set<QWidget*> VisibleWindows()
+{
+    std::set<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            windows.insert(w);
+    return windows;
+}
+
+QWidget* NewWindow(const std::set<QWidget*>& before)
+{
+    std::vector<QWidget*> added;
+    for (QWidget* w : VisibleWindows())
+        if (!before.contains(w))
+            added.push_back(w);
+    EXPECT_EQ(added.size(), 1u);
+    return added.size() == 1 ? added[0] : nullptr;
 }
 
 }  // namespace kettrel::testing
