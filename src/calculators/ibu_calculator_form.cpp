@@ -508,6 +508,11 @@ FormUpdate IbuFormulaForm::Open()
     return u;
 }
 
+bool IbuFormulaForm::EndsWindow(int ctrl) const
+{
+    return ctrl == F::OkCommand || Form::EndsWindow(ctrl);
+}
+
 FormUpdate IbuFormulaForm::Clicked(int ctrl)
 {
     FormUpdate u;

@@ -146,6 +146,7 @@ public:
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
+    bool EndsWindow(int ctrl) const override;
     FormUpdate Cancel() override;
 
 private:

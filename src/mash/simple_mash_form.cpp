@@ -441,6 +441,11 @@ FormUpdate SimpleMashForm::Clicked(int ctrl)
     return u;
 }
 
+bool SimpleMashForm::EndsWindow(int ctrl) const
+{
+    return ctrl == C::Revert || Form::EndsWindow(ctrl);
+}
+
 FormUpdate SimpleMashForm::Ok()
 {
     recipe_.mashWaterRatio = RatioFromWater(water_, grain_);

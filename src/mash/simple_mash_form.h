@@ -148,6 +148,8 @@ public:
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
+    // Revert To Complex Schedule replaces the window by the step mash editor.
+    bool EndsWindow(int ctrl) const override;
     FormUpdate Ok() override;
     FormUpdate Cancel() override;
     void Print(PrintState& print, PrinterChooser& printers) override;

@@ -733,6 +733,11 @@ void StepMashForm::Print(PrintState& print, PrinterChooser& printers)
     PrintRecipeMashDetails(print, printers, recipe_, mash_, live_, owner_.ForSession());
 }
 
+bool StepMashForm::EndsWindow(int ctrl) const
+{
+    return ctrl == C::RevertToSimple || Form::EndsWindow(ctrl);
+}
+
 FormUpdate StepMashForm::Ok()
 {
     TakeName();
@@ -827,6 +832,11 @@ FormUpdate StepNameForm::Clicked(int ctrl)
     if (ctrl == N::OkCommand)
         return Ok();
     return Form::Clicked(ctrl);
+}
+
+bool StepNameForm::EndsWindow(int ctrl) const
+{
+    return ctrl == N::OkCommand || Form::EndsWindow(ctrl);
 }
 
 FormUpdate StepNameForm::Ok()

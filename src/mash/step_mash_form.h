@@ -269,6 +269,8 @@ public:
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Ok() override;
+    // Revert To Simple Schedule replaces the editor by the simple mash window.
+    bool EndsWindow(int ctrl) const override;
     FormUpdate Cancel() override;
     // The schedule's details printout, titled for the recipe or the session.
     void Print(PrintState& print, PrinterChooser& printers) override;
@@ -335,6 +337,7 @@ public:
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
     FormUpdate Ok() override;
+    bool EndsWindow(int ctrl) const override;
 
 private:
     MashStepDialogValues& values_;

@@ -369,6 +369,11 @@ FormUpdate Form::Cancel()
 
 void Form::Print(PrintState&, PrinterChooser&) {}
 
+bool Form::EndsWindow(int ctrl) const
+{
+    return ctrl != 0 && (ctrl == frame_.ok || ctrl == frame_.cancel || ctrl == kCloseBoxCommand);
+}
+
 // ---------------------------------------------------------------- FormRouter
 
 FormUpdate FormRouter::Finish(FormUpdate update)

@@ -207,6 +207,12 @@ public:
     virtual FormUpdate Cancel();
     virtual void Print(PrintState& print, PrinterChooser& printers);
 
+    // Whether a click on `ctrl` may end the window, replace it by another or
+    // close a window it keeps: OK, Cancel and the close box, and the
+    // commands a form adds. A window that a running dialog stands on must
+    // not end, so its window refuses these before they reach the form.
+    virtual bool EndsWindow(int ctrl) const;
+
 protected:
     Form(const LiveSettings& live, Frame frame);
 

@@ -69,11 +69,10 @@ void FormBinder::Command(int ctrl)
 
 void FormBinder::Click(int ctrl)
 {
-    // A window that a running dialog stands on must not end until the
-    // dialog is over.
-    const Form::Frame& frame = form_.Buttons();
-    const bool ends = ctrl != 0 && (ctrl == frame.ok || ctrl == frame.cancel);
-    if (ends && RefuseEndWhileHeld(window_))
+    // A window that a running dialog stands on must not end, nor be
+    // replaced, nor close a window it keeps, until the dialog is over: the
+    // command is refused before the form changes anything.
+    if (form_.EndsWindow(ctrl) && RefuseEndWhileHeld(window_))
         return;
     Route([&] { return router_.Clicked(ctrl); });
 }

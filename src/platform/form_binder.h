@@ -10,7 +10,8 @@
 // row selected. The answers also fill list boxes, select their rows, and
 // colour swatches and the faces of controls. A FormRouter keeps typing's rules; the
 // binder applies each answer to the controls. While a dialog runs that the
-// window stands on, its OK, Cancel and Escape do not reach the form
+// window stands on, Escape and the commands that end it (Form::EndsWindow:
+// OK, Cancel, a Revert that replaces it) do not reach the form
 // (running_dialogs.h), and while one of its events is handled no other one
 // does, Escape and the close box included. Each event marks the window as
 // the one whose command runs, so that its questions are its own

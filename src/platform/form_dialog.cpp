@@ -106,15 +106,18 @@ void FormDialog::AddFileMenu()
 
 void FormDialog::End(int result)
 {
-    if (result == 1 && slot_)
-        RememberWindowPos(this, *slot_, context_.state);
-    done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
+    EndWhenNoLongerHeld(this, [this, result] {
+        if (result == 1 && slot_)
+            RememberWindowPos(this, *slot_, context_.state);
+        done(result == 1 ? QDialog::Accepted : QDialog::Rejected);
+    });
 }
 
 void FormDialog::reject()
 {
     if (binder_ == nullptr || binder_->Ended()) {
-        QDialog::reject();
+        if (!RefuseEndWhileHeld(this))
+            QDialog::reject();
         return;
     }
     binder_->Escape();

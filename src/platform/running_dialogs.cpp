@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/modeless_form_dialog.h"
@@ -20,6 +22,10 @@ namespace {
 // How many running dialogs hold the window, and the latest of them.
 constexpr const char* kHoldsProperty = "kettrelDialogHolds";
 constexpr const char* kHoldingDialogProperty = "kettrelHoldingDialog";
+// On the application: the innermost running dialog.
+constexpr const char* kInnermostDialogProperty = "kettrelInnermostDialog";
+// The note of a refused dialog, a child of the running dialog.
+constexpr const char* kWaitingNoteName = "kettrelWaitingNote";
 
 // The window that destroys `window` when it closes itself: a page's keeper,
 // a dialog's owner.
@@ -48,11 +54,32 @@ void BringForward(QWidget* dialog)
     dialog->activateWindow();
 }
 
+QDialog* InnermostDialog()
+{
+    return qobject_cast<QDialog*>(qApp->property(kInnermostDialogProperty).value<QObject*>());
+}
+
+// A window's end held off by a dialog, kept on the window until it is free.
+class WaitingEnd : public QObject {
+public:
+    WaitingEnd(QWidget* window, std::function<void()> end) : QObject(window), end_(std::move(end)) {}
+    // Ends the window from the event loop: the dialog that held it is
+    // still unwinding.
+    void Release()
+    {
+        QMetaObject::invokeMethod(parent(), std::move(end_), Qt::QueuedConnection);
+        deleteLater();
+    }
+
+private:
+    std::function<void()> end_;
+};
+
 // Holds the windows under one running dialog for as long as it lives, and
 // refuses their close events.
 class DialogHold : public QObject {
 public:
-    DialogHold(QDialog& dialog, QWidget* owner)
+    DialogHold(QDialog& dialog, QWidget* owner) : previousInnermost_(qApp->property(kInnermostDialogProperty))
     {
         for (QWidget* window = owner != nullptr ? owner->window() : nullptr; window != nullptr;
              window = KeeperOf(window)) {
@@ -63,6 +90,7 @@ public:
             window->setProperty(kHoldsProperty, window->property(kHoldsProperty).toInt() + 1);
             window->setProperty(kHoldingDialogProperty, QVariant::fromValue<QObject*>(&dialog));
         }
+        qApp->setProperty(kInnermostDialogProperty, QVariant::fromValue<QObject*>(&dialog));
         qApp->installEventFilter(this);
     }
     ~DialogHold() override
@@ -70,11 +98,19 @@ public:
         qApp->removeEventFilter(this);
         // Dialogs end innermost first: each window gets back the dialog that
         // held it before this one.
+        qApp->setProperty(kInnermostDialogProperty, previousInnermost_);
         for (const Held& h : held_) {
             if (h.window == nullptr)
                 continue;
-            h.window->setProperty(kHoldsProperty, h.window->property(kHoldsProperty).toInt() - 1);
+            const int holds = h.window->property(kHoldsProperty).toInt() - 1;
+            h.window->setProperty(kHoldsProperty, holds);
             h.window->setProperty(kHoldingDialogProperty, h.previousDialog);
+            if (holds == 0) {
+                // No meta-object of its own: found by its C++ type.
+                for (QObject* child : h.window->children())
+                    if (auto* end = dynamic_cast<WaitingEnd*>(child))
+                        end->Release();
+            }
         }
     }
     DialogHold(const DialogHold&) = delete;
@@ -103,12 +139,61 @@ private:
         QVariant previousDialog;
     };
     std::vector<Held> held_;
+    QVariant previousInnermost_;
 };
+
+// Whether a dialog over `owner` may start now: no dialog runs, it is modal
+// to the whole program (so the running one waits for it), or its owner is
+// the running dialog or a window the running dialog keeps.
+bool MayStartOver(const QWidget* owner)
+{
+    QDialog* running = InnermostDialog();
+    if (running == nullptr || owner == nullptr)
+        return true;
+    for (QWidget* window = owner->window(); window != nullptr; window = KeeperOf(window))
+        if (window == running)
+            return true;
+    return false;
+}
+
+// The running dialog forward, with a note that it waits for an answer; the
+// note is no dialog of its own (nothing runs inside the running one), and
+// there is never more than one.
+void ShowRunningDialogWaits(QDialog& running)
+{
+    BringForward(&running);
+    if (auto* note = running.findChild<QMessageBox*>(QLatin1String(kWaitingNoteName),
+                                                      Qt::FindDirectChildrenOnly)) {
+        BringForward(note);
+        return;
+    }
+    auto* note = new QMessageBox(&running);
+    note->setObjectName(QLatin1String(kWaitingNoteName));
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setWindowModality(Qt::NonModal);
+    note->setIcon(QMessageBox::Information);
+    note->setWindowTitle(QStringLiteral("Kettrel"));
+    note->setTextFormat(Qt::PlainText);
+    const QString title = running.windowTitle();
+    note->setText(title.isEmpty() ? QStringLiteral("Another window is waiting for an answer.\n"
+                                                   "Finish with it first, then try again.")
+                                  : QStringLiteral("The \"%1\" window is waiting for an answer.\n"
+                                                   "Finish with it first, then try again.")
+                                        .arg(title));
+    note->setStandardButtons(QMessageBox::Ok);
+    note->show();
+    note->raise();
+    note->activateWindow();
+}
 
 }  // namespace
 
 int ExecModal(QDialog& dialog, QWidget* owner)
 {
+    if (!MayStartOver(owner)) {
+        ShowRunningDialogWaits(*InnermostDialog());
+        return QDialog::Rejected;
+    }
     dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     DialogHold hold(dialog, owner);
     return dialog.exec();
@@ -125,6 +210,17 @@ bool RefuseEndWhileHeld(const QWidget* window)
         return false;
     BringForward(qobject_cast<QWidget*>(window->window()->property(kHoldingDialogProperty).value<QObject*>()));
     return true;
+}
+
+void EndWhenNoLongerHeld(QWidget* window, std::function<void()> end)
+{
+    if (!HeldByDialog(window)) {
+        end();
+        return;
+    }
+    qWarning("kettrel: \"%s\" ended under a running dialog; it ends once the dialog is over",
+             qPrintable(window->windowTitle()));
+    new WaitingEnd(window->window(), std::move(end));
 }
 
 }  // namespace kettrel

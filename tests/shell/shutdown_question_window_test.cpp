@@ -105,7 +105,7 @@ TEST_P(ShutdownQuestionTest, OneQuestionOfTheWindowItselfAndNoSecondClose)
 
     // The save question as the program shows it, with its own event loop.
     QtPrompts messageBoxes;
-    prompts.messageBoxes = &messageBoxes;
+    prompts.realPrompts = &messageBoxes;
     std::vector<const QWidget*> owners;
     std::function<void(QWidget*)> answerNo = [&](QWidget* box) {
         owners.push_back(box->parentWidget());
@@ -137,7 +137,7 @@ TEST_P(ShutdownQuestionTest, OneQuestionOfTheWindowItselfAndNoSecondClose)
     ExpectModal(answerNo);
     EXPECT_TRUE(main->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ForgetExpectedModals();
+    ForgetPendingModals();
 
     EXPECT_EQ(owners, std::vector<const QWidget*>{asking}) << "one question, modal to the window that asks";
     EXPECT_EQ(prompts.messages.size(), 1u);

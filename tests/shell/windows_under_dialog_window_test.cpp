@@ -7,6 +7,11 @@
 // dialog (the close box, OK, Cancel, Escape, File > Exit) and the main
 // window's Exit. Nothing may end under the dialog; once it is over, every
 // window still works and the program shuts down cleanly.
+//
+// A mash chart's Print (its page set-up) and JPG (its save dialog) are the
+// program's own dialogs, modal to the chart alone; from inside them every
+// enabled button of every other window is pressed, a mash page's Revert
+// (which replaces the page, and the page deletes its chart) among them.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,10 +29,12 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "mash/mash_chart_form.h"
 #include "mash/simple_mash_form.h"
 #include "mash/step_mash_form.h"
 #include "model/document_files.h"
 #include "model/tool_windows.h"
+#include "platform/qt_prompts.h"
 #include "recipe/extras_page_form.h"
 #include "recipe/recipe_form.h"
 #include "recipe/yeast_water_page_form.h"
@@ -56,14 +63,21 @@ struct DialogCase {
     int dialogButton;
     // The recipe's mash page is the step mash editor.
     bool stepMash = false;
+    // The dialog is a prompt of the program's own (not a scripted answer),
+    // over the last window, and every button of the others is pressed.
+    bool realDialog = false;
 };
 
 constexpr bool kStepMash = true;
+constexpr bool kRealDialog = true;
 
 const std::vector<DialogCase>& Cases()
 {
     using Y = YeastWaterPageForm::Ctrl;
     using E = ExtrasPageForm::Ctrl;
+    using M = StepMashForm::Ctrl;
+    using P = SimpleMashForm::Ctrl;
+    using G = MashChartForm::Ctrl;
     static const std::vector<DialogCase> cases = {
         {"recipe yeast pick", MainTool::Recipe, {R::YeastAndWater}, Y::PickYeast},
         {"recipe water pick", MainTool::Recipe, {R::YeastAndWater}, Y::PickWater},
@@ -83,28 +97,22 @@ const std::vector<DialogCase>& Cases()
         {"session brew date", MainTool::Session, {}, S::PickDate},
         {"mash designer new step", MainTool::MashDesigner, {}, StepMashForm::Ctrl::NewStep},
         {"water tool totals", MainTool::WaterProfile, {}, WaterChemistryForm::Ctrl::Totals},
+        {"recipe step chart print", MainTool::Recipe, {R::MashSchedule, M::Graph}, G::Print, kStepMash,
+         kRealDialog},
+        {"recipe step chart jpg", MainTool::Recipe, {R::MashSchedule, M::Graph}, G::Jpg, kStepMash, kRealDialog},
+        {"recipe simple chart print", MainTool::Recipe, {R::MashSchedule, P::RecipeGraph}, G::Print, false,
+         kRealDialog},
+        {"recipe simple chart jpg", MainTool::Recipe, {R::MashSchedule, P::RecipeGraph}, G::Jpg, false,
+         kRealDialog},
+        {"session step chart print", MainTool::Session, {S::MashSchedule, M::Graph}, G::Print, kStepMash,
+         kRealDialog},
+        {"session step chart jpg", MainTool::Session, {S::MashSchedule, M::Graph}, G::Jpg, kStepMash, kRealDialog},
+        {"session simple chart print", MainTool::Session, {S::MashSchedule, P::SessionGraph}, G::Print, false,
+         kRealDialog},
+        {"session simple chart jpg", MainTool::Session, {S::MashSchedule, P::SessionGraph}, G::Jpg, false,
+         kRealDialog},
     };
     return cases;
-}
-
-std::set<QWidget*> VisibleWindows()
-{
-    std::set<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            windows.insert(w);
-    return windows;
-}
-
-// The one window that came up since `before`.
-QWidget* NewWindow(const std::set<QWidget*>& before)
-{
-    std::vector<QWidget*> added;
-    for (QWidget* w : VisibleWindows())
-        if (!before.contains(w))
-            added.push_back(w);
-    EXPECT_EQ(added.size(), 1u);
-    return added.size() == 1 ? added[0] : nullptr;
 }
 
 // Every way a window can be ended, as the program's own code paths take
@@ -122,6 +130,35 @@ void TryToEnd(QWidget* window)
     for (QAction* action : window->findChildren<QAction*>())
         if (action->text() == "E&xit")
             action->trigger();
+}
+
+// A click on every enabled button of every window but the dialog, as a
+// brewer would make it: with the window active, so that what it asks comes
+// up over it.
+void PressEveryButton(QWidget* dialog)
+{
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != dialog)
+            windows.emplace_back(w);
+    int pressed = 0;
+    for (const QPointer<QWidget>& window : windows) {
+        if (window == nullptr)
+            continue;
+        std::vector<QPointer<QAbstractButton>> buttons;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->window() == window)
+                buttons.emplace_back(button);
+        for (const QPointer<QAbstractButton>& button : buttons) {
+            if (window == nullptr || button == nullptr || !button->isVisible() || !button->isEnabled())
+                continue;
+            QApplication::setActiveWindow(window);
+            button->click();
+            ++pressed;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    EXPECT_GT(pressed, 0);
 }
 
 class WindowsUnderDialogTest : public MainWindowToolTest, public ::testing::WithParamInterface<DialogCase> {
@@ -151,10 +188,20 @@ protected:
             windows.emplace_back(NewWindow(before));
             ASSERT_NE(windows.back(), nullptr) << button;
         }
+        // The program's own dialog, over the window whose button asked.
+        QtPrompts real;
+        if (c.realDialog) {
+            prompts.realPrompts = &real;
+            QApplication::setActiveWindow(windows.back());
+        }
 
         bool dialogRan = false;
         ExpectModal([&](QWidget* dialog) {
             dialogRan = true;
+            if (c.realDialog) {
+                PressEveryButton(dialog);
+                prompts.realPrompts = nullptr;
+            }
             // The dialog's own window first, then the windows above it.
             for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
                 TryToEnd(*it);
@@ -168,6 +215,7 @@ protected:
             static_cast<QDialog*>(dialog)->reject();
         });
         Click(windows.back(), c.dialogButton);
+        prompts.realPrompts = nullptr;
         EXPECT_TRUE(dialogRan);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QWidget>& window : windows) {

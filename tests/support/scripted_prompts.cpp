@@ -8,8 +8,8 @@ MessageAnswer ScriptedPrompts::Message(const std::string& text, const std::strin
                                        MessageButtons buttons, MessageIcon icon)
 {
     messages.push_back({text, caption, buttons, icon});
-    if (messageBoxes != nullptr)
-        return messageBoxes->Message(text, caption, buttons, icon);
+    if (realPrompts != nullptr)
+        return realPrompts->Message(text, caption, buttons, icon);
     if (!messageAnswers.empty()) {
         const MessageAnswer answer = messageAnswers.front();
         messageAnswers.pop_front();
@@ -35,23 +35,31 @@ std::optional<std::string> ScriptedPrompts::NextPath(const char* what)
 std::optional<std::string> ScriptedPrompts::OpenFile(const FileDialogRequest& request)
 {
     fileRequests.push_back(request);
+    if (realPrompts != nullptr)
+        return realPrompts->OpenFile(request);
     return NextPath("open file");
 }
 
 std::optional<std::string> ScriptedPrompts::SaveFile(const FileDialogRequest& request)
 {
     fileRequests.push_back(request);
+    if (realPrompts != nullptr)
+        return realPrompts->SaveFile(request);
     return NextPath("save file");
 }
 
 std::optional<std::string> ScriptedPrompts::BrowseFolder(const std::string& title, const std::string& startFolder)
 {
     fileRequests.push_back({title, "", "", startFolder, ""});
+    if (realPrompts != nullptr)
+        return realPrompts->BrowseFolder(title, startFolder);
     return NextPath("folder");
 }
 
-std::optional<uint32_t> ScriptedPrompts::ChooseColour(uint32_t)
+std::optional<uint32_t> ScriptedPrompts::ChooseColour(uint32_t initial)
 {
+    if (realPrompts != nullptr)
+        return realPrompts->ChooseColour(initial);
     if (colourAnswers.empty()) {
         ADD_FAILURE() << "unexpected colour dialog";
         return std::nullopt;
@@ -64,6 +72,8 @@ std::optional<uint32_t> ScriptedPrompts::ChooseColour(uint32_t)
 std::optional<PrintPageSetup> ScriptedPrompts::ChoosePageSetup(const PrintPageSetup& initial)
 {
     pageSetupRequests.push_back(initial);
+    if (realPrompts != nullptr)
+        return realPrompts->ChoosePageSetup(initial);
     if (pageSetupAnswers.empty()) {
         ADD_FAILURE() << "unexpected page set-up";
         return std::nullopt;

@@ -29,9 +29,9 @@ public:
     std::deque<std::optional<PrintPageSetup>> pageSetupAnswers;
     // A message box with only an OK button needs no scripted answer.
     bool autoAnswerOkOnly = true;
-    // Set: the message boxes are these prompts' (the program's own, each
-    // with its event loop), still recorded, and the script is not asked.
-    Prompts* messageBoxes = nullptr;
+    // While set, every prompt but the quit request is these prompts' (a
+    // window test's real dialogs); questions are recorded all the same.
+    Prompts* realPrompts = nullptr;
 
     std::vector<RecordedMessage> messages;
     std::vector<FileDialogRequest> fileRequests;

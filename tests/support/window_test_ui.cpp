@@ -163,7 +163,7 @@ int PendingModals()
     return static_cast<int>(ModalAnswers().size());
 }
 
-void ForgetExpectedModals()
+void ForgetPendingModals()
 {
     ModalAnswers().clear();
 }
@@ -192,6 +192,25 @@ std::vector<QWidget*> VisibleWindowsTitled(const QString& title)
         if (w->isVisible() && w->windowTitle() == title)
             found.push_back(w);
     return found;
+}
+
+std::set<QWidget*> VisibleWindows()
+{
+    std::set<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            windows.insert(w);
+    return windows;
+}
+
+QWidget* NewWindow(const std::set<QWidget*>& before)
+{
+    std::vector<QWidget*> added;
+    for (QWidget* w : VisibleWindows())
+        if (!before.contains(w))
+            added.push_back(w);
+    EXPECT_EQ(added.size(), 1u);
+    return added.size() == 1 ? added[0] : nullptr;
 }
 
 }  // namespace kettrel::testing

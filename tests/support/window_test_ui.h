@@ -13,6 +13,7 @@
 #include <Qt>
 
 #include <functional>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,11 +43,15 @@ void SpinDown(QWidget* window, int ctrlId);
 void ExpectModal(std::function<void(QWidget* dialog)> answer);
 // Expected modal dialogs that have not appeared.
 int PendingModals();
-// Drops them: a dialog expected only in case a fault brings it up.
-void ForgetExpectedModals();
+// Those are no longer expected (a dialog the program may refuse to start).
+void ForgetPendingModals();
 
 // The visible top-level windows with this title.
 std::vector<QWidget*> VisibleWindowsTitled(const QString& title);
+// Every visible top-level window.
+std::set<QWidget*> VisibleWindows();
+// The one window that came up since `before` (a failure unless exactly one).
+QWidget* NewWindow(const std::set<QWidget*>& before);
 
 // The next "kettrel:" warning holding `part` is expected, not a failure.
 void ExpectWarning(const QString& part);
