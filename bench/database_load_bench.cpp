@@ -2,6 +2,7 @@
 // default data. The tables are allocated once, as their users keep them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -45,11 +46,13 @@ struct SevenDatabases {
         LoadStyleDatabase(aha, folder, StyleSet::Aha);
         LoadStyleDatabase(bjcp, folder, StyleSet::Bjcp);
     }
-    bool SaveAll(const std::string& folder) const
+    bool SaveAll(const std::string& folder)
     {
-        return SaveMaltDatabase(malts, folder) && SaveHopDatabase(hops, folder) && SaveYeastDatabase(yeasts, folder) &&
-               SaveWaterProfileDatabase(waters, folder) && SaveExtraDatabase(extras, folder) &&
-               SaveStyleDatabase(aha, folder, StyleSet::Aha) && SaveStyleDatabase(bjcp, folder, StyleSet::Bjcp);
+        const FileSave saves[] = {SaveMaltDatabase(malts, folder),         SaveHopDatabase(hops, folder),
+                                  SaveYeastDatabase(yeasts, folder),       SaveWaterProfileDatabase(waters, folder),
+                                  SaveExtraDatabase(extras, folder),       SaveStyleDatabase(aha, folder, StyleSet::Aha),
+                                  SaveStyleDatabase(bjcp, folder, StyleSet::Bjcp)};
+        return std::all_of(std::begin(saves), std::end(saves), [](FileSave s) { return s == FileSave::Saved; });
     }
     int32_t Records() const
     {

@@ -46,7 +46,7 @@ void StockUp(Database<Record>& database, const std::string& path)
         std::abort();
     for (Record& record : database.live->Used())
         record.stock = 1.0e9f;
-    if (!SaveDatabase(database, path))
+    if (SaveDatabase(database, path) != FileSave::Saved)
         std::abort();
 }
 

@@ -199,6 +199,48 @@ Descriptor CreateLockedTemp(const std::string& folder, const std::string& prefix
     return Descriptor();
 }
 
+// Versions hash at most the first part of a file, so that a huge file in a
+// database's place costs no more than reading a database would.
+constexpr std::size_t kVersionHashLimit = 64u << 20;
+
+uint64_t Fnv1a64(uint64_t hash, std::span<const uint8_t> bytes)
+{
+    for (const uint8_t c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The version of an open file with status `st`, whose first bytes
+// (`start`) were read already.
+FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uint8_t> start)
+{
+    FileVersion version;
+    version.exists = true;
+    version.size = static_cast<uint64_t>(st.st_size);
+    // What the bytes hold is the version: the same bytes written again are
+    // no change. Only past what is hashed does the time tell.
+    if (version.size > kVersionHashLimit)
+        version.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    std::size_t hashed = std::min(start.size(), kVersionHashLimit);
+    uint64_t hash = Fnv1a64(14695981039346656037ull, start.first(hashed));
+    std::vector<uint8_t> buffer;
+    while (S_ISREG(st.st_mode) && hashed < kVersionHashLimit) {
+        buffer.resize(65536);
+        const ssize_t n = ::pread(fd, buffer.data(), std::min(buffer.size(), kVersionHashLimit - hashed),
+                                  static_cast<off_t>(hashed));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        hash = Fnv1a64(hash, std::span(buffer).first(static_cast<std::size_t>(n)));
+        hashed += static_cast<std::size_t>(n);
+    }
+    version.hash = hash;
+    return version;
+}
+
 // Whether the file may be replaced: it is not there, or it is a regular file
 // that this process may write and that is not read-only. A read-only file
 // stays as it is, even for a user who could replace it anyway (root, or the
@@ -229,15 +271,44 @@ bool IsAppendOnly(const std::string& path)
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
+FileVersion FileVersionOf(const std::string& path)
+{
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st;
+    if (fd.Valid() && ::fstat(fd.Get(), &st) == 0)
+        return VersionOfOpenFile(fd.Get(), st, {});
+    // Something that cannot be read is told apart only by its status.
+    if (::stat(path.c_str(), &st) != 0)
+        return FileVersion{};
+    st.st_mode &= ~S_IFMT;
+    return VersionOfOpenFile(-1, st, {});
+}
+
+bool IsFileVersion(const std::string& path, const FileVersion& version)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT && !version.exists;
+    // The size tells most changes without reading the file.
+    if (!version.exists || static_cast<uint64_t>(st.st_size) != version.size)
+        return false;
+    return FileVersionOf(path) == version;
+}
+
+namespace {
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes, FileVersion* version)
 {
     // Opened without waiting: a named pipe in a file's place would otherwise
     // hold the program until something writes to it. Only a regular file is
     // read, and reads from one never wait anyway.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
-    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (version)
+            *version = FileVersionOf(path);
         return std::nullopt;
+    }
     // One read of the size the file says it has (never more than one byte past
     // the cap), then a look for anything the size did not tell of.
     const std::size_t cap = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
@@ -252,10 +323,28 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
         if (more == 0)
             break;
     }
-    if (failed)
+    if (failed) {
+        if (version)
+            *version = FileVersionOf(path);
         return std::nullopt;
+    }
     bytes.resize(got);
+    if (version)
+        *version = VersionOfOpenFile(fd.Get(), st, bytes);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
+{
+    return ReadFile(path, maxBytes, nullptr);
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                  FileVersion& version)
+{
+    return ReadFile(path, maxBytes, &version);
 }
 
 bool WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes)
@@ -264,13 +353,31 @@ bool WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes)
     return file.Write(bytes) && file.Commit();
 }
 
-FileReplacement::FileReplacement(const std::string& path, FileSteps& steps)
+FileSave WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes, const FileVersion* expected,
+                         FileVersion* written)
+{
+    FileReplacement file(path, SystemFileSteps(), expected);
+    if (file.Write(bytes) && file.Commit()) {
+        if (written)
+            *written = file.Written();
+        return FileSave::Saved;
+    }
+    return file.ChangedSinceRead() ? FileSave::ChangedSinceRead : FileSave::NotWritten;
+}
+
+FileReplacement::FileReplacement(const std::string& path, FileSteps& steps, const FileVersion* expected)
     : steps_(steps), target_(FollowLinks(path))
 {
     struct stat old;
     bool exists = false;
     if (!Replaceable(target_, old, exists))
         return;
+    if (expected) {
+        expected_ = *expected;
+        changed_ = exists && !IsFileVersion(target_, *expected);
+        if (changed_)
+            return;
+    }
     const std::string folder = FolderOf(target_);
     RemoveAbandonedTemporaries(folder);
     fd_ = CreateLockedTemp(folder, TempPrefix(NameOf(target_)), temp_).Release();
@@ -300,6 +407,10 @@ bool FileReplacement::Prepare()
     struct stat old;
     bool exists = false;
     bool ok = !failed_ && Replaceable(target_, old, exists);
+    if (ok && exists && expected_ && !IsFileVersion(target_, *expected_)) {
+        changed_ = true;
+        ok = false;
+    }
     // The new file keeps the old one's permissions and, where allowed, its
     // owner; a new file gets what any program's new file gets.
     if (ok && exists) {
@@ -312,6 +423,10 @@ bool FileReplacement::Prepare()
     // On the disk before any name points at it: after a power cut a file
     // renamed before its bytes were written could be empty.
     ok = ok && steps_.Sync(fd_, temp_);
+    struct stat st;
+    ok = ok && ::fstat(fd_, &st) == 0;
+    if (ok)
+        written_ = VersionOfOpenFile(fd_, st, {});
     if (!ok)
         Discard();
     prepared_ = ok;
@@ -744,11 +859,11 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     // could not name stops the set with nothing changed.
     std::vector<std::unique_ptr<FileReplacement>> files;
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        auto file = std::make_unique<FileReplacement>(changes[i].path, steps);
+        auto file = std::make_unique<FileReplacement>(changes[i].path, steps, changes[i].expected);
         const std::string waiting = WaitingPath(file->Target());
         struct stat st;
         if (!accepts(file->Target()) || !file->Write(changes[i].bytes) || !file->Prepare()) {
-            outcome.refused.push_back(i);
+            (file->ChangedSinceRead() ? outcome.changed : outcome.refused).push_back(i);
         } else if (::lstat(waiting.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
             // Nothing renames a file over a folder: this set, and every
             // later one, would fail there until the folder is moved away.
@@ -757,7 +872,7 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
         }
         files.push_back(std::move(file));
     }
-    if (!outcome.refused.empty())
+    if (!outcome.refused.empty() || !outcome.changed.empty())
         return outcome;
 
     FileSetRecord record;
@@ -778,6 +893,11 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     // Once certain the set must be finished, so every rename that finishes
     // it is known to be allowed before.
     for (std::size_t i = 0; i < files.size(); ++i) {
+        if (changes[i].expected && FileExists(record.files[i].target) &&
+            !IsFileVersion(record.files[i].target, *changes[i].expected)) {
+            outcome.changed.push_back(i);
+            continue;
+        }
         const FileSteps::RenameCheck check = steps.MayRename(record.files[i].waiting, record.files[i].target);
         if (check == FileSteps::RenameCheck::Allowed)
             continue;
@@ -787,7 +907,7 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
         else if (check == FileSteps::RenameCheck::AppendOnly)
             outcome.obstacles.push_back({i, FileObstacle::Kind::AppendOnly, record.files[i].target});
     }
-    if (!outcome.refused.empty()) {
+    if (!outcome.refused.empty() || !outcome.changed.empty()) {
         UndoFileSet(journalPath, record, steps);
         return outcome;
     }
@@ -799,6 +919,8 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     }
     // From here the set is certain: whatever stops it now, RecoverFileSet
     // puts the rest in place.
+    for (const auto& file : files)
+        outcome.written.push_back(file->Written());
     outcome.waiting = PutWaitingFilesInPlace(record, steps, nullptr);
     if (outcome.waiting.empty() && RemoveFileSetRecord(journalPath, steps))
         outcome.result = FileSetResult::Replaced;

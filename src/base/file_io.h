@@ -19,6 +19,30 @@ namespace kettrel {
 // see that it is too long without reading a huge file whole.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes = 64u << 20);
 
+// What a file was when a copy of it was read: whether it was there, its
+// size and a hash of its bytes (of a file too large to hash whole, its first
+// 64 MiB and its modification time). Two windows may hold copies of one
+// file, so a save that replaces a file from such a copy first makes sure the
+// file still holds what the copy was read from. A file that was not there is
+// a version too.
+struct FileVersion {
+    bool exists = false;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    uint64_t hash = 0;
+    friend bool operator==(const FileVersion&, const FileVersion&) = default;
+};
+
+// The version of the file at `path` now (a link followed).
+FileVersion FileVersionOf(const std::string& path);
+// Whether the file at `path` is still `version`.
+bool IsFileVersion(const std::string& path, const FileVersion& version);
+
+// ReadWholeFile, and the version of what it read, taken from the same open
+// file (when nothing was read: the file's version as it is).
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                                  FileVersion& version);
+
 // Replaces the file with the bytes; false when it could not be written, in
 // which case the previous file is unchanged. A read-only file (no owner write
 // permission) is refused, also for root; the file keeps its permissions; a
@@ -26,6 +50,19 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::
 // Saves of one file at the same time each leave a whole file, the last one
 // to finish winning.
 bool WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes);
+
+enum class FileSave {
+    Saved,
+    NotWritten,        // it could not be written; the file is unchanged
+    ChangedSinceRead,  // the file is no longer the version expected; nothing was written
+};
+// WriteFileSafely over a file a copy was read from: with `expected`, only
+// while the file is still that version (or is not there at all: nothing is
+// then lost), checked before anything is written and again just before the
+// new file takes its place. With `written`, the version the file holds
+// after a save.
+FileSave WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes, const FileVersion* expected,
+                         FileVersion* written);
 
 // The steps a careful save takes on the disk, one call each, so that a test
 // can watch their order or stop the process at any of them. The program
@@ -63,8 +100,10 @@ FileSteps& SystemFileSteps();
 class FileReplacement {
 public:
     // Ready() is false when the file is one WriteFileSafely would refuse,
-    // or no temporary file can be made beside it.
-    explicit FileReplacement(const std::string& path, FileSteps& steps = SystemFileSteps());
+    // or no temporary file can be made beside it; also, with `expected`,
+    // when the file is no longer that version (ChangedSinceRead()).
+    explicit FileReplacement(const std::string& path, FileSteps& steps = SystemFileSteps(),
+                             const FileVersion* expected = nullptr);
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
@@ -81,6 +120,11 @@ public:
 
     // The file the replacement takes the place of (a link followed).
     const std::string& Target() const { return target_; }
+    // The file was found no longer the version expected, at the start or
+    // by Prepare; nothing of this replacement takes its place.
+    bool ChangedSinceRead() const { return changed_; }
+    // After Prepare: the version the file holds once this takes its place.
+    const FileVersion& Written() const { return written_; }
     // Everything Commit does but the rename: the temporary file checked,
     // given the file's permissions and on the disk. False, with the
     // temporary file removed, when it could not be.
@@ -99,6 +143,9 @@ private:
     int fd_ = -1;
     bool failed_ = false;
     bool prepared_ = false;
+    std::optional<FileVersion> expected_;
+    bool changed_ = false;
+    FileVersion written_;
 };
 
 // Several files replaced together: after this returns, and after a kill or
@@ -115,6 +162,9 @@ using FileSetTargetRule = std::function<bool(const std::string& target)>;
 struct FileChange {
     std::string path;
     std::span<const uint8_t> bytes;
+    // The version the bytes were made from: the file is replaced only while
+    // it is still that version. None: whatever is there is replaced.
+    const FileVersion* expected = nullptr;
 };
 // A new file that waits to be put in place of `target`.
 struct WaitingFile {
@@ -147,15 +197,22 @@ struct FileSetOutcome {
     std::vector<std::size_t> refused;
     // With NotReplaced: what is in the way of some of the refused changes.
     std::vector<FileObstacle> obstacles;
+    // With NotReplaced: the changes (by index) whose file is no longer the
+    // version they expect.
+    std::vector<std::size_t> changed;
     // With NotReplaced: the record could not be written, or an earlier set
     // is not finished; no file was written.
     bool recordRefused = false;
+    // With Replaced or Unfinished: the version each file (by index) holds,
+    // or will hold once put in place.
+    std::vector<FileVersion> written;
     // With Unfinished: what waits.
     std::vector<WaitingFile> waiting;
 };
-// Every rename a set makes is asked of steps.MayRename before the set is
-// certain; one that would be refused stops the set with nothing changed.
-// So does a folder at the name a new file would wait under.
+// Every rename a set makes is asked of steps.MayRename, and every expected
+// version checked again, before the set is certain; one that would be
+// refused, or a file changed, stops the set with nothing changed. So does a
+// folder at the name a new file would wait under.
 FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
                                     const FileSetTargetRule& accepts, FileSteps& steps = SystemFileSteps());
 

@@ -297,10 +297,13 @@ DatabaseLoadResult DecodeDatabaseFile(std::span<const uint8_t> bytes, DatabaseTa
 }
 
 template <typename Record>
-DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table)
+DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table, FileVersion* version)
 {
     // Read-only: a file the user may not change is still a database to show.
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, DatabaseFileSize<Record>());
+    FileVersion read;
+    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, DatabaseFileSize<Record>(), read);
+    if (version)
+        *version = read;
     if (!bytes) {
         table.count = 0;
         if (!FileExists(path))
@@ -364,6 +367,13 @@ void FreePickDatabase(Database<Record>& database)
     database.pick.reset();
 }
 
+std::string DatabaseChangedSinceReadText(std::string_view fileName)
+{
+    return std::string(fileName) +
+           " has changed since this window read it: a finalizing or another window saved it meanwhile, and "
+           "saving this list over it would undo that.";
+}
+
 void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts)
 {
     if (result.state != DatabaseFileState::Damaged)
@@ -379,7 +389,8 @@ DatabaseLoadResult LoadDatabase(Database<Record>& database, const std::string& p
 {
     if (!database.live)
         database.live = std::make_unique<DatabaseTable<Record>>();
-    return ReadDatabaseFile(path, *database.live);
+    database.versionPath = path;
+    return ReadDatabaseFile(path, *database.live, &database.fileVersion);
 }
 
 template <typename Record>
@@ -391,9 +402,19 @@ DatabaseLoadResult LoadPickDatabase(Database<Record>& database, const std::strin
 }
 
 template <typename Record>
-bool SaveDatabase(const Database<Record>& database, const std::string& path)
+FileSave SaveDatabase(Database<Record>& database, const std::string& path)
 {
-    return database.live && WriteDatabaseFile(path, *database.live);
+    if (!database.live)
+        return FileSave::NotWritten;
+    const bool readFrom = !database.versionPath.empty() && SaveTargetOf(path) == SaveTargetOf(database.versionPath);
+    FileVersion written;
+    const FileSave saved = WriteFileSafely(path, EncodeDatabaseFile(*database.live),
+                                           readFrom ? &database.fileVersion : nullptr, &written);
+    if (saved == FileSave::Saved) {
+        database.versionPath = path;
+        database.fileVersion = written;
+    }
+    return saved;
 }
 
 template <typename Record>
@@ -600,7 +621,7 @@ int32_t FindStyleByListLine(const StyleDatabase& database, std::string_view line
                                                    std::string_view);                                       \
     template DatabaseLoadResult ReadDatabaseBytes(std::span<const uint8_t>, DatabaseTable<Record>&,         \
                                                   std::string_view);                                        \
-    template DatabaseLoadResult ReadDatabaseFile(const std::string&, DatabaseTable<Record>&);               \
+    template DatabaseLoadResult ReadDatabaseFile(const std::string&, DatabaseTable<Record>&, FileVersion*); \
     template bool WriteDatabaseFile(const std::string&, const DatabaseTable<Record>&);                      \
     template void AllocateDatabase(Database<Record>&);                                                       \
     template void FreeDatabase(Database<Record>&);                                                           \
@@ -608,7 +629,7 @@ int32_t FindStyleByListLine(const StyleDatabase& database, std::string_view line
     template void FreePickDatabase(Database<Record>&);                                                       \
     template DatabaseLoadResult LoadDatabase(Database<Record>&, const std::string&);                         \
     template DatabaseLoadResult LoadPickDatabase(Database<Record>&, const std::string&);                     \
-    template bool SaveDatabase(const Database<Record>&, const std::string&);                                 \
+    template FileSave SaveDatabase(Database<Record>&, const std::string&);                                   \
     template void SnapshotDatabase(Database<Record>&);                                                       \
     template bool DatabaseUnchanged(const Database<Record>&);
 

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_io.h"
 #include "model/ingredient_records.h"
 
 namespace kettrel {
@@ -81,6 +82,10 @@ struct Database {
     std::unique_ptr<DatabaseTable<Record>> live;
     std::unique_ptr<DatabaseTable<Record>> snapshot;
     std::unique_ptr<DatabaseTable<Record>> pick;
+    // The file the live table was last read from or saved to, and its
+    // version then: a save over that file replaces only that version.
+    std::string versionPath;
+    FileVersion fileVersion;
 };
 
 using MaltDatabase = Database<MaltRecord>;
@@ -131,6 +136,10 @@ class Prompts;
 // says nothing.
 void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts);
 
+// Why a list was not saved over its database file (`fileName`): the file
+// changed since the list read it.
+std::string DatabaseChangedSinceReadText(std::string_view fileName);
+
 // The count and all 1000 slots, as a database file holds them.
 template <typename Record>
 std::vector<uint8_t> EncodeDatabaseFile(const DatabaseTable<Record>& table);
@@ -157,7 +166,8 @@ DatabaseLoadResult ReadDatabaseBytes(std::span<const uint8_t> bytes, DatabaseTab
 // cannot be read leaves count 0 and the slots as they were (Missing when
 // there is no file at all, else Unreadable).
 template <typename Record>
-DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table);
+DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Record>& table,
+                                    FileVersion* version = nullptr);
 
 // Writes the table to `path` through a temporary file; false, with the old
 // file untouched, when it could not be written.
@@ -180,15 +190,19 @@ void AllocatePickDatabase(Database<Record>& database);
 template <typename Record>
 void FreePickDatabase(Database<Record>& database);
 
-// Live table from the file (allocated first when absent).
+// Live table from the file (allocated first when absent), and the file's
+// version.
 template <typename Record>
 DatabaseLoadResult LoadDatabase(Database<Record>& database, const std::string& path);
 // Pick copy from the file (allocated first when absent).
 template <typename Record>
 DatabaseLoadResult LoadPickDatabase(Database<Record>& database, const std::string& path);
-// False when the live table is absent or the file could not be written.
+// Writes the live table to `path`; over the file it was read from only
+// while that is still the version read (ChangedSinceRead, nothing written,
+// when it is not). Keeps the version written. NotWritten when the live
+// table is absent or the file could not be written.
 template <typename Record>
-bool SaveDatabase(const Database<Record>& database, const std::string& path);
+FileSave SaveDatabase(Database<Record>& database, const std::string& path);
 
 // Copies the live count and slots into the snapshot (allocated when absent).
 // Yeasts copy only the slots in use.
@@ -223,7 +237,7 @@ std::string StyleDatabasePath(const std::string& programFolder, StyleSet set);
 inline void AllocateMaltDatabase(MaltDatabase& d) { AllocateDatabase(d); }
 inline void FreeMaltDatabase(MaltDatabase& d) { FreeDatabase(d); }
 inline DatabaseLoadResult LoadMaltDatabase(MaltDatabase& d, const std::string& folder) { return LoadDatabase(d, MaltDatabasePath(folder)); }
-inline bool SaveMaltDatabase(const MaltDatabase& d, const std::string& folder) { return SaveDatabase(d, MaltDatabasePath(folder)); }
+inline FileSave SaveMaltDatabase(MaltDatabase& d, const std::string& folder) { return SaveDatabase(d, MaltDatabasePath(folder)); }
 inline void SnapshotMaltDatabase(MaltDatabase& d) { SnapshotDatabase(d); }
 inline bool MaltDatabaseUnchanged(const MaltDatabase& d) { return DatabaseUnchanged(d); }
 inline void AllocateMaltPickDatabase(MaltDatabase& d) { AllocatePickDatabase(d); }
@@ -233,7 +247,7 @@ inline DatabaseLoadResult LoadMaltPickDatabase(MaltDatabase& d, const std::strin
 inline void AllocateHopDatabase(HopDatabase& d) { AllocateDatabase(d); }
 inline void FreeHopDatabase(HopDatabase& d) { FreeDatabase(d); }
 inline DatabaseLoadResult LoadHopDatabase(HopDatabase& d, const std::string& folder) { return LoadDatabase(d, HopDatabasePath(folder)); }
-inline bool SaveHopDatabase(const HopDatabase& d, const std::string& folder) { return SaveDatabase(d, HopDatabasePath(folder)); }
+inline FileSave SaveHopDatabase(HopDatabase& d, const std::string& folder) { return SaveDatabase(d, HopDatabasePath(folder)); }
 inline void SnapshotHopDatabase(HopDatabase& d) { SnapshotDatabase(d); }
 inline bool HopDatabaseUnchanged(const HopDatabase& d) { return DatabaseUnchanged(d); }
 inline void AllocateHopPickDatabase(HopDatabase& d) { AllocatePickDatabase(d); }
@@ -243,7 +257,7 @@ inline DatabaseLoadResult LoadHopPickDatabase(HopDatabase& d, const std::string&
 inline void AllocateYeastDatabase(YeastDatabase& d) { AllocateDatabase(d); }
 inline void FreeYeastDatabase(YeastDatabase& d) { FreeDatabase(d); }
 inline DatabaseLoadResult LoadYeastDatabase(YeastDatabase& d, const std::string& folder) { return LoadDatabase(d, YeastDatabasePath(folder)); }
-inline bool SaveYeastDatabase(const YeastDatabase& d, const std::string& folder) { return SaveDatabase(d, YeastDatabasePath(folder)); }
+inline FileSave SaveYeastDatabase(YeastDatabase& d, const std::string& folder) { return SaveDatabase(d, YeastDatabasePath(folder)); }
 inline void SnapshotYeastDatabase(YeastDatabase& d) { SnapshotDatabase(d); }
 inline bool YeastDatabaseUnchanged(const YeastDatabase& d) { return DatabaseUnchanged(d); }
 inline void AllocateYeastPickDatabase(YeastDatabase& d) { AllocatePickDatabase(d); }
@@ -254,14 +268,14 @@ inline DatabaseLoadResult LoadYeastPickDatabase(YeastDatabase& d, const std::str
 inline void AllocateWaterProfileDatabase(WaterProfileDatabase& d) { AllocateDatabase(d); }
 inline void FreeWaterProfileDatabase(WaterProfileDatabase& d) { FreeDatabase(d); }
 inline DatabaseLoadResult LoadWaterProfileDatabase(WaterProfileDatabase& d, const std::string& folder) { return LoadDatabase(d, WaterProfileDatabasePath(folder)); }
-inline bool SaveWaterProfileDatabase(const WaterProfileDatabase& d, const std::string& folder) { return SaveDatabase(d, WaterProfileDatabasePath(folder)); }
+inline FileSave SaveWaterProfileDatabase(WaterProfileDatabase& d, const std::string& folder) { return SaveDatabase(d, WaterProfileDatabasePath(folder)); }
 inline void SnapshotWaterProfileDatabase(WaterProfileDatabase& d) { SnapshotDatabase(d); }
 inline bool WaterProfileDatabaseUnchanged(const WaterProfileDatabase& d) { return DatabaseUnchanged(d); }
 
 inline void AllocateExtraDatabase(ExtraDatabase& d) { AllocateDatabase(d); }
 inline void FreeExtraDatabase(ExtraDatabase& d) { FreeDatabase(d); }
 inline DatabaseLoadResult LoadExtraDatabase(ExtraDatabase& d, const std::string& folder) { return LoadDatabase(d, ExtraDatabasePath(folder)); }
-inline bool SaveExtraDatabase(const ExtraDatabase& d, const std::string& folder) { return SaveDatabase(d, ExtraDatabasePath(folder)); }
+inline FileSave SaveExtraDatabase(ExtraDatabase& d, const std::string& folder) { return SaveDatabase(d, ExtraDatabasePath(folder)); }
 inline void SnapshotExtraDatabase(ExtraDatabase& d) { SnapshotDatabase(d); }
 inline bool ExtraDatabaseUnchanged(const ExtraDatabase& d) { return DatabaseUnchanged(d); }
 inline void AllocateExtraPickDatabase(ExtraDatabase& d) { AllocatePickDatabase(d); }
@@ -273,7 +287,7 @@ inline DatabaseLoadResult LoadExtraPickDatabase(ExtraDatabase& d, const std::str
 inline void AllocateStyleDatabase(StyleDatabase& d) { AllocateDatabase(d); }
 inline void FreeStyleDatabase(StyleDatabase& d) { FreeDatabase(d); }
 inline DatabaseLoadResult LoadStyleDatabase(StyleDatabase& d, const std::string& folder, StyleSet set) { return LoadDatabase(d, StyleDatabasePath(folder, set)); }
-inline bool SaveStyleDatabase(const StyleDatabase& d, const std::string& folder, StyleSet set) { return SaveDatabase(d, StyleDatabasePath(folder, set)); }
+inline FileSave SaveStyleDatabase(StyleDatabase& d, const std::string& folder, StyleSet set) { return SaveDatabase(d, StyleDatabasePath(folder, set)); }
 inline void SnapshotStyleDatabase(StyleDatabase& d) { SnapshotDatabase(d); }
 inline bool StyleDatabaseUnchanged(const StyleDatabase& d) { return DatabaseUnchanged(d); }
 inline void AllocateStylePickDatabase(StyleDatabase& d) { AllocatePickDatabase(d); }

@@ -74,7 +74,7 @@ struct ExchangeKind<MaltRecord> {
     }
     static void ClearStock(MaltRecord& r) { r.stock = 0.0f; }
     static const char* FileName(StyleSet) { return kMaltExchangeFileName; }
-    static bool Save(const Database<MaltRecord>& d, const std::string& folder, StyleSet)
+    static FileSave Save(Database<MaltRecord>& d, const std::string& folder, StyleSet)
     {
         return SaveMaltDatabase(d, folder);
     }
@@ -107,7 +107,7 @@ struct ExchangeKind<HopRecord> {
     }
     static void ClearStock(HopRecord& r) { r.stock = 0.0f; }
     static const char* FileName(StyleSet) { return kHopExchangeFileName; }
-    static bool Save(const Database<HopRecord>& d, const std::string& folder, StyleSet)
+    static FileSave Save(Database<HopRecord>& d, const std::string& folder, StyleSet)
     {
         return SaveHopDatabase(d, folder);
     }
@@ -135,7 +135,7 @@ struct ExchangeKind<YeastRecord> {
     static void Keep(const YeastRecord& existing, YeastRecord& imported) { imported.stock = existing.stock; }
     static void ClearStock(YeastRecord& r) { r.stock = 0.0f; }
     static const char* FileName(StyleSet) { return kYeastExchangeFileName; }
-    static bool Save(const Database<YeastRecord>& d, const std::string& folder, StyleSet)
+    static FileSave Save(Database<YeastRecord>& d, const std::string& folder, StyleSet)
     {
         return SaveYeastDatabase(d, folder);
     }
@@ -163,7 +163,7 @@ struct ExchangeKind<WaterProfileRecord> {
     static void Keep(const WaterProfileRecord&, WaterProfileRecord&) {}
     static void ClearStock(WaterProfileRecord&) {}  // water profiles keep no stock
     static const char* FileName(StyleSet) { return kWaterProfileExchangeFileName; }
-    static bool Save(const Database<WaterProfileRecord>& d, const std::string& folder, StyleSet)
+    static FileSave Save(Database<WaterProfileRecord>& d, const std::string& folder, StyleSet)
     {
         return SaveWaterProfileDatabase(d, folder);
     }
@@ -193,7 +193,7 @@ struct ExchangeKind<ExtraRecord> {
     static void Keep(const ExtraRecord& existing, ExtraRecord& imported) { imported.stock = existing.stock; }
     static void ClearStock(ExtraRecord& r) { r.stock = 0.0f; }
     static const char* FileName(StyleSet) { return kExtraExchangeFileName; }
-    static bool Save(const Database<ExtraRecord>& d, const std::string& folder, StyleSet)
+    static FileSave Save(Database<ExtraRecord>& d, const std::string& folder, StyleSet)
     {
         return SaveExtraDatabase(d, folder);
     }
@@ -223,7 +223,7 @@ struct ExchangeKind<StyleRecord> {
     static void Keep(const StyleRecord&, StyleRecord&) {}
     static void ClearStock(StyleRecord&) {}  // styles keep no stock
     static const char* FileName(StyleSet set) { return StyleExchangeFileName(set); }
-    static bool Save(const Database<StyleRecord>& d, const std::string& folder, StyleSet set)
+    static FileSave Save(Database<StyleRecord>& d, const std::string& folder, StyleSet set)
     {
         return SaveStyleDatabase(d, folder, set);
     }
@@ -411,8 +411,15 @@ bool Import(ProgramFolders& folders, Prompts& prompts, Database<Record>& databas
     if (!FinalizeRecordLetsSave(folders.programFolder, JoinPath(folders.programFolder, Kind::DatabaseFileName(set)),
                                 prompts))
         return true;
-    if (Kind::Save(database, folders.programFolder, set)) {
+    const FileSave saved = Kind::Save(database, folders.programFolder, set);
+    if (saved == FileSave::Saved) {
         prompts.Message(kImportedText, kCaption, MessageButtons::Ok, MessageIcon::Warning);
+    } else if (saved == FileSave::ChangedSinceRead) {
+        prompts.Message("The imported data could not be saved: " +
+                            DatabaseChangedSinceReadText(Kind::DatabaseFileName(set)) +
+                            "\n\nThe imported items are kept in the list, but cannot be saved over the newer file: "
+                            "leave the database answering No, open it again and import again.",
+                        kCaption, MessageButtons::Ok, MessageIcon::Warning);
     } else {
         prompts.Message("The imported data could not be saved: " + Kind::DatabaseFileName(set) +
                             " could not be written.\n\nThe imported items are kept in the list; "

@@ -36,7 +36,7 @@ std::string FinalizeWaitingText(const std::vector<WaitingFile>& waiting,
 
 // Before the database or brew file at `path` is read or saved: the record
 // settled, true when nothing it records waits for that file; false, with the
-// user told which files wait, when the file must not be saved yet.
+// user told which files wait, when the file must not be read or saved yet.
 bool FinalizeRecordLetsSave(const std::string& programFolder, const std::string& path, Prompts& prompts);
 
 // The start's part: completes (or undoes) a finalizing that a kill

@@ -85,6 +85,8 @@ MaintenanceDialog::~MaintenanceDialog() = default;
 
 int32_t RunMaintenanceDialog(const WindowContext& context, MaintenanceKind kind)
 {
+    if (!MaintenanceMayOpen(kind, MaintenancePartsOf(context.state), context.prompts))
+        return MaintenanceDialogResult(kind);
     MaintenanceDialog dialog(kind, context);
     RunModal(dialog);
     return dialog.Result();

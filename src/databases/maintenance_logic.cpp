@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <system_error>
 #include <type_traits>
 
 #include "base/file_io.h"
@@ -34,6 +36,10 @@ constexpr const char* kAfterFailedSave =
 constexpr const char* kAfterFailedLeave =
     "\n\nThe database stays open with the changes: save again, or leave it and answer No to drop them.";
 constexpr const char* kAfterFailedSwitch = "\n\nThe style set was not switched and the changes stay in the list.";
+// What follows a save refused because the file changed since it was read.
+constexpr const char* kAfterChangedFile =
+    " The changes were not saved.\n\nThey stay in the list. To keep them, note them, leave the database "
+    "answering No to saving, then open it again, which shows the file as it is now, and make them there.";
 
 constexpr std::array<PickFilterButton, 5> kMaltFilters{{
     {4104, 1, "Malt Database Maintenance - All Malt"},
@@ -561,12 +567,32 @@ bool RecordMaintenanceList<Record, Columns>::WriteTable(std::string_view afterwa
     // over this save later.
     if (!FinalizeRecordLetsSave(parts_.folders.programFolder, TablePath(), prompts_))
         return false;
-    if (SaveDatabase(*database_, TablePath()))
+    const FileSave saved = SaveDatabase(*database_, TablePath());
+    if (saved == FileSave::Saved)
         return true;
     const std::string file = MaintenanceOps<Record>::FileName(StyleSetOf(parts_.live.styleSetIsBjcp));
-    prompts_.Message(file + " could not be written, so the changes were not saved." + std::string(afterwards),
-                     kCaption, MessageButtons::Ok, MessageIcon::Warning);
+    if (saved == FileSave::ChangedSinceRead)
+        prompts_.Message(DatabaseChangedSinceReadText(file) + kAfterChangedFile, kCaption, MessageButtons::Ok,
+                         MessageIcon::Warning);
+    else
+        prompts_.Message(file + " could not be written, so the changes were not saved." + std::string(afterwards),
+                         kCaption, MessageButtons::Ok, MessageIcon::Warning);
     return false;
+}
+
+template <typename Record, std::size_t Columns>
+bool RecordMaintenanceList<Record, Columns>::ReadAgainIfUntouched()
+{
+    // Only a file that can be read is read again: a table read from what
+    // is not there, or cannot be read, would be empty.
+    std::error_code error;
+    if (!database_->live || !DatabaseUnchanged(*database_) ||
+        !std::filesystem::is_regular_file(TablePath(), error) || IsFileVersion(TablePath(), database_->fileVersion))
+        return false;
+    ReadTable();
+    SortStorageOrder();
+    SnapshotDatabase(*database_);
+    return true;
 }
 
 template <typename Record, std::size_t Columns>
@@ -729,6 +755,11 @@ void RecordMaintenanceList<Record, Columns>::Save()
         return;
     const int32_t line = SelectedLine();
     SortStorageOrder();
+    if (ReadAgainIfUntouched()) {
+        // Nothing typed to save: the list shows the file as it is now.
+        ReshowOrder(line);
+        return;
+    }
     if constexpr (kIsStyle<Record>) {
         // Compared in storage order, so a mere re-sorting is no change.
         if (DatabaseUnchanged(*database_)) {
@@ -754,6 +785,8 @@ void RecordMaintenanceList<Record, Columns>::Import()
         return;
     const int32_t line = SelectedLine();
     SortStorageOrder();
+    // The import merges into the file as it is now.
+    ReadAgainIfUntouched();
     Record readBuffer{};
     bool changed = false;
     if constexpr (kIsStyle<Record>)
@@ -869,6 +902,20 @@ bool StyleMaintenanceList::SwitchSet(StyleSet set)
     // The other set's lines: none is one the user chose.
     ReshowOrder(-1);
     switching_ = false;
+    return true;
+}
+
+bool MaintenanceMayOpen(MaintenanceKind kind, const MaintenanceParts& parts, Prompts& prompts)
+{
+    const std::string& folder = parts.folders.programFolder;
+    switch (kind) {
+    case MaintenanceKind::Malt: return FinalizeRecordLetsSave(folder, MaltDatabasePath(folder), prompts);
+    case MaintenanceKind::Hop: return FinalizeRecordLetsSave(folder, HopDatabasePath(folder), prompts);
+    case MaintenanceKind::Yeast: return FinalizeRecordLetsSave(folder, YeastDatabasePath(folder), prompts);
+    case MaintenanceKind::Extra: return FinalizeRecordLetsSave(folder, ExtraDatabasePath(folder), prompts);
+    case MaintenanceKind::WaterProfile:
+    case MaintenanceKind::Style: break;
+    }
     return true;
 }
 

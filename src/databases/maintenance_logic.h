@@ -218,12 +218,17 @@ public:
     // Save: the file is written from the table in storage order and a new
     // snapshot taken (a failed write is reported and takes none); the list
     // is then shown in its order again (refilled) and the line selected
-    // before is selected. The style dialog asks first when the table
+    // before is selected. The file is written only over the version the
+    // table was read from: when it changed since (a finalizing, another
+    // window), a table without changes is read again instead, and one with
+    // changes is not saved (the user is told what to do) and keeps them. The style dialog asks first when the table
     // changed, and says "No changes have been made in the Styles Database!"
     // when it did not.
     virtual void Save() = 0;
     // Import: merges an exchange file the user chooses into the table, which
-    // the import saves. When it changed the database the dialog starts over
+    // the import saves (a table without changes is first read again when its
+    // file changed since it was read; the import's save, like Save, is made
+    // only over the version read). When it changed the database the dialog starts over
     // as at opening, reading the database again (the water list keeps its
     // table), so the filters are back at All with in-stock off and the list
     // sorted as the sort-state file says; then the list is shown in its
@@ -303,9 +308,15 @@ protected:
     // a damaged file.
     void ReadTable();
     void SortStorageOrder();
-    // Writes the table; a failure is reported with `afterwards` (what
-    // happens next) and answers false.
+    // Writes the table over the version of the file it was read from; a
+    // failure is reported with `afterwards` (what happens next), a file
+    // changed since it was read with what to do, and answers false.
     bool WriteTable(std::string_view afterwards);
+    // A table that holds no change is read again when its file changed
+    // since it was read (a finalizing, another window's save): nothing
+    // typed is lost, and nothing saves the older copy over the file. True
+    // when it was read again.
+    bool ReadAgainIfUntouched();
     // Shows the table in the order the list showed (after the storage sort)
     // and selects `line`.
     void ReshowOrder(int32_t line);
@@ -354,6 +365,12 @@ public:
 private:
     bool switching_ = false;
 };
+
+// Whether the dialog may open: the finalizing record settled first, its
+// database is not a file that still waits to be put in place (the dialog
+// would show and save an older copy). False, with the user told which
+// files wait.
+bool MaintenanceMayOpen(MaintenanceKind kind, const MaintenanceParts& parts, Prompts& prompts);
 
 // The list of a dialog (not yet opened).
 std::unique_ptr<MaintenanceList> MakeMaintenanceList(MaintenanceKind kind, const MaintenanceParts& parts,

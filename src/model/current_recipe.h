@@ -15,6 +15,7 @@
 
 #include "base/byte_codec.h"
 #include "base/field_codec.h"
+#include "base/file_io.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
 #include "model/recipe_entries.h"
@@ -86,6 +87,8 @@ struct CurrentRecipe {
 
     // The open document's file, empty for a new document.
     std::string filePath;
+    // The version of its file the recipe was read from or last saved to.
+    FileVersion fileVersion;
     // 1 when the document was read from a file, 0 when it was made new.
     int16_t documentOpenedFromFile = 0;
 };

@@ -16,6 +16,7 @@
 
 #include "base/byte_codec.h"
 #include "base/field_codec.h"
+#include "base/file_io.h"
 #include "model/gravity.h"
 #include "model/ingredient_records.h"
 #include "model/mash_records.h"
@@ -274,6 +275,9 @@ struct CurrentSession {
     // Working values, not stored.
     // The session's file, empty until it is first saved or opened.
     std::string filePath;
+    // The version of its file the session was read from or last written
+    // to: a save or a finalizing replaces only that version.
+    FileVersion fileVersion;
     // The last estimate; recomputed whenever a figure needs it.
     EstimatedRefractReading estimatedRefractReading{};
     PlatoHeldGravities gravitiesInPlato{};

@@ -27,6 +27,14 @@ void ShowWriteError(Prompts& prompts)
     prompts.Message(kDocumentWriteErrorText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
 }
 
+std::string DocumentChangedSinceReadText(const std::string& path)
+{
+    return FileNameOfPath(path) +
+           " has changed since this window read it: a finalizing, another window or another program saved a "
+           "newer version, so it was not saved over.\n\nYour changes stay in the window: save them under another "
+           "name with Save As, or close without saving and open the file again.";
+}
+
 namespace {
 
 // ---- Field lists of the session's records ------------------------------------
@@ -306,12 +314,13 @@ void FixRecipeAfterRead(CurrentRecipe& recipe)
         RecomputeMaltYields(grain.malt);
 }
 
-std::optional<std::vector<uint8_t>> ReadDocumentBytes(const std::string& path, std::size_t baseSize)
+std::optional<std::vector<uint8_t>> ReadDocumentBytes(const std::string& path, std::size_t baseSize,
+                                                      FileVersion& version)
 {
     // An empty path never opens anything.
     if (path.empty())
         return std::nullopt;
-    return ReadWholeFile(path, baseSize + static_cast<std::size_t>(kMaxListBytes));
+    return ReadWholeFile(path, baseSize + static_cast<std::size_t>(kMaxListBytes), version);
 }
 
 // Why a file gave no bytes: the user is told "not found" only when it is
@@ -321,10 +330,16 @@ DocumentRead NoBytesRead(const std::string& path)
     return !path.empty() && FileExists(path) ? DocumentRead::Unreadable : DocumentRead::NotFound;
 }
 
-bool WriteDocument(const std::string& path, const std::vector<uint8_t>& bytes, Prompts& prompts)
+bool WriteDocument(const std::string& path, const std::vector<uint8_t>& bytes, Prompts& prompts,
+                   const FileVersion* expected, FileVersion* written)
 {
-    if (WriteFileSafely(path, bytes))
-        return true;
+    switch (WriteFileSafely(path, bytes, expected, written)) {
+    case FileSave::Saved: return true;
+    case FileSave::ChangedSinceRead:
+        prompts.Message(DocumentChangedSinceReadText(path), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    case FileSave::NotWritten: break;
+    }
     ShowWriteError(prompts);
     return false;
 }
@@ -410,34 +425,43 @@ bool DecodeSessionFile(std::span<const uint8_t> bytes, CurrentRecipe& recipe, Cu
 
 DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe)
 {
-    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kRecipeFileBaseSize);
+    FileVersion version;
+    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kRecipeFileBaseSize, version);
     if (!bytes)
         return NoBytesRead(path);
-    return DecodeRecipeFile(*bytes, recipe) ? DocumentRead::Read : DocumentRead::Damaged;
+    if (!DecodeRecipeFile(*bytes, recipe))
+        return DocumentRead::Damaged;
+    recipe.fileVersion = version;
+    return DocumentRead::Read;
 }
 
 DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, CurrentSession& session,
                              const SettingsBlock& block)
 {
-    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kSessionFileBaseSize);
+    FileVersion version;
+    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kSessionFileBaseSize, version);
     if (!bytes)
         return NoBytesRead(path);
-    return DecodeSessionFile(*bytes, recipe, session, block) ? DocumentRead::Read : DocumentRead::Damaged;
+    if (!DecodeSessionFile(*bytes, recipe, session, block))
+        return DocumentRead::Damaged;
+    session.fileVersion = version;
+    return DocumentRead::Read;
 }
 
-bool WriteRecipeFile(const std::string& path, const CurrentRecipe& recipe, Prompts& prompts)
+bool WriteRecipeFile(const std::string& path, const CurrentRecipe& recipe, Prompts& prompts,
+                     const FileVersion* expected, FileVersion* written)
 {
-    return WriteDocument(path, EncodeRecipeFile(recipe), prompts);
+    return WriteDocument(path, EncodeRecipeFile(recipe), prompts, expected, written);
 }
 
 bool WriteSessionFile(const std::string& path, const CurrentRecipe& recipe, CurrentSession& session,
-                      Prompts& prompts)
+                      Prompts& prompts, const FileVersion* expected)
 {
     // The extension takes the session's values only once they are written,
     // so a failed save leaves the session exactly as it was.
     const SessionExtensionRecord previous = session.extension;
     CopySessionValuesToExtension(session, session.extension);
-    if (WriteDocument(path, EncodeSessionFile(recipe, session), prompts))
+    if (WriteDocument(path, EncodeSessionFile(recipe, session), prompts, expected, &session.fileVersion))
         return true;
     session.extension = previous;
     return false;

@@ -57,7 +57,8 @@ enum class DocumentRead {
 };
 
 // Reads a recipe file into the recipe (its stored fields and step mash; the
-// working fields and the rest of each list keep their values). The caller
+// working fields and the rest of each list keep their values) and keeps the
+// version of the file read (CurrentRecipe::fileVersion). The caller
 // makes a new recipe (or session) first and reports a failure; nothing is
 // changed unless the file is read. Every whole number and float of the file
 // is read by its field list (DocumentFields and the records' lists), which
@@ -73,7 +74,8 @@ enum class DocumentRead {
 // follow its potential again. A file the program wrote reads back as it was.
 DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe);
 
-// The same for a session file, which also fills the session, its figures held
+// The same for a session file, which also fills the session (and its
+// fileVersion), its figures held
 // by the same rule (the session window works out its water figures again when
 // it opens). Besides the recipe's corrections: the tun thermal mass is the
 // setting's, the sparge gallons follow the quarts, and the extension record's
@@ -90,10 +92,17 @@ std::string DocumentOpenFailureText(DocumentRead result, const std::string& path
 // previous file as it was. A failure is shown to the user with the write-error
 // message and answered false; the document in memory is then unchanged.
 // Writing a session file first copies the session's values into its
-// extension record.
-bool WriteRecipeFile(const std::string& path, const CurrentRecipe& recipe, Prompts& prompts);
+// extension record. Saving over the document's own file passes `expected`,
+// the version of it the document was read from or last saved to: a file no
+// longer that version (another window or a finalizing saved it since) is not
+// replaced, and the user is told (DocumentChangedSinceReadText). After a
+// write the recipe's `written`, and the session's fileVersion, hold the
+// version written.
+bool WriteRecipeFile(const std::string& path, const CurrentRecipe& recipe, Prompts& prompts,
+                     const FileVersion* expected = nullptr, FileVersion* written = nullptr);
 bool WriteSessionFile(const std::string& path, const CurrentRecipe& recipe, CurrentSession& session,
-                      Prompts& prompts);
+                      Prompts& prompts, const FileVersion* expected = nullptr);
+std::string DocumentChangedSinceReadText(const std::string& path);
 
 // The text of the write-error message (caption "Kettrel", exclamation icon).
 extern const char* const kDocumentWriteErrorText;

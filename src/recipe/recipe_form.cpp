@@ -14,6 +14,7 @@
 #include "model/colour_table.h"
 #include "model/current_recipe.h"
 #include "model/document_files.h"
+#include "base/file_io.h"
 #include "base/file_names.h"
 #include "model/gravity.h"
 #include "model/grain_bill.h"
@@ -910,6 +911,7 @@ bool RecipeForm::SaveChangesFirst(bool askMethod)
 bool RecipeForm::SaveRecipeCommand()
 {
     TakeName();
+    const std::string pathAtStart = recipe_.filePath;
     bool known = true;
     bool provisional = false;
     const bool named = recipe_.name[0] != '\0';
@@ -941,8 +943,13 @@ bool RecipeForm::SaveRecipeCommand()
     SettleSnapshotMash(recipe_, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     // A write that failed leaves the recipe changed, so that it is not
     // lost to a close that follows.
-    if (!WriteRecipeFile(recipe_.filePath, recipe_, prompts_))
+    // Over its own file only while that is still the version read or last
+    // saved: another window may have saved it since.
+    const bool ownFile = !pathAtStart.empty() && SaveTargetOf(pathAtStart) == SaveTargetOf(recipe_.filePath);
+    FileVersion written;
+    if (!WriteRecipeFile(recipe_.filePath, recipe_, prompts_, ownFile ? &recipe_.fileVersion : nullptr, &written))
         return false;
+    recipe_.fileVersion = written;
     TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "base/byte_codec.h"
 #include "base/clock.h"
 #include "base/prompts.h"
+#include "databases/finalize_record.h"
 #include "databases/pick_state.h"
 #include "mash/mash_state.h"
 #include "mash/simple_mash.h"
@@ -531,6 +532,10 @@ FormUpdate SessionForm::OpenCommand()
     if (!path || path->empty())
         return {};
     const SessionFormParts& s = parts_;
+    // A finalizing's version of the file is put in place before it is read;
+    // one that still waits is not opened, so no window holds an older copy.
+    if (!FinalizeRecordLetsSave(s.folders.programFolder, *path, prompts_))
+        return {};
     // A file that cannot be read leaves the session in the window as it is:
     // an empty session in its place would overwrite the file at the next Save.
     {

@@ -95,6 +95,28 @@ std::string FinalizeRecordFailureText(const std::string& folder)
            " writable (it must be a file; make room on the disk if it is full), then finalize again.";
 }
 
+// The session's file is not the version the window holds: a newer one,
+// perhaps finalized already, would be overwritten with this older copy.
+std::string SessionChangedSinceReadText(const std::string& path)
+{
+    return "This brewing session's file (" + FileNameOfPath(path) +
+           ") has changed since this window read it: a finalizing or another window saved a newer version, which "
+           "may be finalized already. This brewing session has not been finalized and no stock was taken.\n\n"
+           "Close the session without saving and open its file again; finalize it then if it is not marked as "
+           "finalized.";
+}
+
+// Files changed by someone else between their read and their replacement.
+std::string FinalizeChangedText(const std::vector<std::string>& changed)
+{
+    std::string names;
+    for (const std::string& name : changed)
+        names += (names.empty() ? "" : ", ") + name;
+    return "Some files changed while this brewing session was being finalized, so no ingredient database was "
+           "changed and this brewing session has not been finalized.\n\nChanged: " +
+           names + "\n\nFinalize again.";
+}
+
 std::string FinalizeUnfinishedText(const std::vector<WaitingFile>& waiting)
 {
     return FinalizeWaitingText(
@@ -136,6 +158,8 @@ struct FinalizeOutput {
     std::string name;
     std::string path;
     std::vector<uint8_t> bytes;
+    // The version the bytes were made from.
+    const FileVersion* read = nullptr;
 };
 
 // What to do about what stands in the way of one file.
@@ -261,9 +285,13 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
     // The file keeps the water figures of the session as it is now, the same
     // the snapshot below takes.
     BringSessionWaterUpToDate(parts);
+    // Over its own file only while that is the version this session was
+    // read from or last saved to: a finalizing put in place since (a
+    // finalized session) or another window's save is not undone.
+    const bool ownFile = !pathAtStart.empty() && SaveTargetOf(pathAtStart) == SaveTargetOf(session.filePath);
     // A failed write leaves everything as it was: the path, and the snapshots
     // that keep the session counted as changed, so closing still asks.
-    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts)) {
+    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts, ownFile ? &session.fileVersion : nullptr)) {
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
@@ -284,6 +312,11 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     }
     if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
+    if (writeSession && !IsFileVersion(sessionTarget, session.fileVersion)) {
+        prompts.Message(SessionChangedSinceReadText(session.filePath), "Kettrel", MessageButtons::Ok,
+                        MessageIcon::Warning);
+        return false;
+    }
     // Loaded for this command only; released when it returns.
     MaltDatabase malts;
     HopDatabase hops;
@@ -339,16 +372,21 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     // read from one, saved all together or not at all: a database saved
     // without the others, or without the session's mark, would have the
     // amounts taken off again by the next finalizing.
+    // Each replaces only the version read above: a save between the read
+    // and the replacement is not undone.
     std::vector<FinalizeOutput> outputs;
     if (maltUse.touched)
-        outputs.push_back({"Malt Database (MALT.DAT)", MaltDatabasePath(folder), EncodeDatabaseFile(*malts.live)});
+        outputs.push_back({"Malt Database (MALT.DAT)", MaltDatabasePath(folder), EncodeDatabaseFile(*malts.live),
+                           &malts.fileVersion});
     if (hopUse.touched)
-        outputs.push_back({"Hop Database (HOPS.DAT)", HopDatabasePath(folder), EncodeDatabaseFile(*hops.live)});
+        outputs.push_back({"Hop Database (HOPS.DAT)", HopDatabasePath(folder), EncodeDatabaseFile(*hops.live),
+                           &hops.fileVersion});
     if (extraUse.touched)
-        outputs.push_back(
-            {"Extra Ingredient Database (EXTRA.DAT)", ExtraDatabasePath(folder), EncodeDatabaseFile(*extras.live)});
+        outputs.push_back({"Extra Ingredient Database (EXTRA.DAT)", ExtraDatabasePath(folder),
+                           EncodeDatabaseFile(*extras.live), &extras.fileVersion});
     if (yeastUse.touched)
-        outputs.push_back({"Yeast Database (YEAST.DAT)", YeastDatabasePath(folder), EncodeDatabaseFile(*yeasts.live)});
+        outputs.push_back({"Yeast Database (YEAST.DAT)", YeastDatabasePath(folder), EncodeDatabaseFile(*yeasts.live),
+                           &yeasts.fileVersion});
 
     const SessionExtensionRecord extensionBefore = session.extension;
     session.inventoryFinalized = 1;
@@ -356,25 +394,31 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
         BringSessionWaterUpToDate(parts);
         CopySessionValuesToExtension(session, session.extension);
         outputs.push_back({"Brewing Session File (" + FileNameOfPath(session.filePath) + ")", session.filePath,
-                           EncodeSessionFile(recipe, session)});
+                           EncodeSessionFile(recipe, session), &session.fileVersion});
     }
 
     std::vector<FileChange> changes;
     for (const FinalizeOutput& output : outputs)
-        changes.push_back({output.path, output.bytes});
+        changes.push_back({output.path, output.bytes, output.read});
     const FileSetOutcome outcome =
         ReplaceFilesTogether(FinalizeJournalPath(folder), changes, FinalizeTargetRule(folder), steps);
     if (outcome.result == FileSetResult::NotReplaced) {
         session.inventoryFinalized = 0;
         session.extension = extensionBefore;
-        prompts.Message(outcome.recordRefused ? FinalizeRecordFailureText(folder)
-                                              : FinalizeSaveFailureText(outputs, outcome),
+        std::vector<std::string> changed;
+        for (const std::size_t index : outcome.changed)
+            changed.push_back(outputs[index].name);
+        prompts.Message(outcome.recordRefused    ? FinalizeRecordFailureText(folder)
+                        : !outcome.refused.empty() ? FinalizeSaveFailureText(outputs, outcome)
+                                                   : FinalizeChangedText(changed),
                         "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
     // The file now holds the session as it is, so closing it asks nothing.
-    if (writeSession)
+    if (writeSession) {
+        session.fileVersion = outcome.written.back();
         SessionWritten(parts, owner);
+    }
     if (outcome.result == FileSetResult::Unfinished)
         prompts.Message(FinalizeUnfinishedText(outcome.waiting), "Kettrel", MessageButtons::Ok,
                         MessageIcon::Warning);

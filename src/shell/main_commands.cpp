@@ -5,6 +5,7 @@
 
 #include "base/help.h"
 #include "base/prompts.h"
+#include "databases/finalize_record.h"
 #include "databases/pick_state.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
@@ -138,6 +139,10 @@ void OpenSessionCommand(Context& c)
     const MainCommandParts& s = c.parts;
     const std::optional<std::string> path = OpenSessionFileDialog(s.folders, c.prompts);
     if (!path || path->empty())
+        return;
+    // A finalizing's version of the file is put in place before it is read;
+    // one that still waits is not opened, so no window holds an older copy.
+    if (!FinalizeRecordLetsSave(s.folders.programFolder, *path, c.prompts))
         return;
     NewSession(s.recipe, s.recipeSnapshot, s.session, s.sessionSnapshot, s.block, s.live);
     if (const DocumentRead read = ReadSessionFile(*path, s.recipe, s.session, s.block);

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
@@ -548,6 +549,153 @@ TEST(FileIo, WhatIsNotARegularFileGivesNoBytesAndNeverWaits)
               0);
     EXPECT_FALSE(ReadWholeFile(tmp.Path()).has_value());
     EXPECT_FALSE(ReadWholeFile("/dev/zero").has_value());
+}
+
+// ---- Saves over the version a copy was read from
+
+// Writes the bytes over the file where it is, as another program might,
+// and puts its modification time back: only its bytes tell it changed.
+void OverwriteInPlaceKeepingTheTime(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// What happens to the file between its read and the save from that copy.
+struct Meanwhile {
+    const char* name;
+    bool thereWhenRead;
+    std::function<void(const std::string& path)> change;
+};
+
+const Meanwhile kMeanwhile[] = {
+    {"another save", true, [](const std::string& path) { ASSERT_TRUE(WriteFileSafely(path, Bytes(8, 7))); }},
+    {"the same size changed in place at the same time", true,
+     [](const std::string& path) { OverwriteInPlaceKeepingTheTime(path, Bytes(10, 7)); }},
+    {"made since", false, [](const std::string& path) { ASSERT_TRUE(WriteFileSafely(path, Bytes(8, 7))); }},
+};
+
+TEST(FileIo, ASaveFromACopyReplacesOnlyTheVersionTheCopyWasReadFrom)
+{
+    for (const Meanwhile& meanwhile : kMeanwhile) {
+        SCOPED_TRACE(meanwhile.name);
+        testing::TempFolder tmp;
+        const std::string path = tmp.File("MALT.DAT");
+        const auto start = [&] {
+            std::filesystem::remove(path);
+            if (meanwhile.thereWhenRead)
+                ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+        };
+        start();
+        FileVersion read;
+        static_cast<void>(ReadWholeFile(path, 100, read));
+        EXPECT_EQ(read, FileVersionOf(path));
+        EXPECT_TRUE(IsFileVersion(path, read));
+
+        meanwhile.change(path);
+        const std::optional<std::vector<uint8_t>> left = ReadWholeFile(path);
+        const std::set<std::string> entries = Entries(tmp.Path());
+        EXPECT_FALSE(IsFileVersion(path, read));
+        FileVersion written;
+        EXPECT_EQ(WriteFileSafely(path, Bytes(20, 2), &read, &written), FileSave::ChangedSinceRead);
+        EXPECT_EQ(ReadWholeFile(path), left);
+        EXPECT_EQ(Entries(tmp.Path()), entries);  // nothing written beside it
+        EXPECT_EQ(written, FileVersion{});
+
+        // Changed after the new file was written, before it takes the place.
+        start();
+        FileReplacement late(path, SystemFileSteps(), &read);
+        ASSERT_TRUE(late.Write(Bytes(20, 2)));
+        meanwhile.change(path);
+        EXPECT_FALSE(late.Commit());
+        EXPECT_TRUE(late.ChangedSinceRead());
+        EXPECT_EQ(ReadWholeFile(path), left);
+        EXPECT_EQ(Entries(tmp.Path()), entries);
+    }
+}
+
+TEST(FileIo, ASaveOverTheVersionReadKeepsTheVersionWrittenForTheNext)
+{
+    for (const bool there : {true, false}) {
+        testing::TempFolder tmp;
+        const std::string path = tmp.File("pale.brw");
+        if (there)
+            ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+        FileVersion version;
+        static_cast<void>(ReadWholeFile(path, 100, version));
+        EXPECT_EQ(WriteFileSafely(path, Bytes(20, 2), &version, &version), FileSave::Saved);
+        EXPECT_EQ(ReadWholeFile(path), Bytes(20, 2));
+        EXPECT_EQ(version, FileVersionOf(path));
+        EXPECT_EQ(WriteFileSafely(path, Bytes(30, 3), &version, &version), FileSave::Saved);
+        EXPECT_EQ(ReadWholeFile(path), Bytes(30, 3));
+        EXPECT_EQ(Entries(tmp.Path()), std::set<std::string>{"pale.brw"});
+        // A file removed since holds nothing a save could undo: it is made again.
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+        EXPECT_EQ(WriteFileSafely(path, Bytes(40, 4), &version, &version), FileSave::Saved);
+        EXPECT_EQ(ReadWholeFile(path), Bytes(40, 4));
+    }
+}
+
+// A save made while a set is being set out, before it is certain.
+struct SaveBeforeTheSetIsCertain : FileSteps {
+    bool MayRename(const std::string& from, const std::string& to) override
+    {
+        if (meanwhile) {
+            const std::function<void()> change = std::move(meanwhile);
+            meanwhile = nullptr;
+            change();
+        }
+        return FileSteps::MayRename(from, to);
+    }
+    std::function<void()> meanwhile;
+};
+
+TEST(FileIo, FilesReplacedTogetherReplaceOnlyTheVersionsTheirCopiesWereReadFrom)
+{
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "saved while the set is set out" : "saved before the set");
+        testing::TempFolder tmp;
+        const std::string malt = tmp.File("MALT.DAT");
+        const std::string hops = tmp.File("HOPS.DAT");
+        ASSERT_TRUE(WriteFileSafely(malt, Bytes(10, 1)));
+        ASSERT_TRUE(WriteFileSafely(hops, Bytes(10, 1)));
+        FileVersion maltRead;
+        FileVersion hopsRead;
+        static_cast<void>(ReadWholeFile(malt, 100, maltRead));
+        static_cast<void>(ReadWholeFile(hops, 100, hopsRead));
+        const std::vector<uint8_t> newMalt = Bytes(7, 2);
+        const std::vector<uint8_t> newHops = Bytes(8, 3);
+        const FileChange changes[] = {{malt, newMalt, &maltRead}, {hops, newHops, &hopsRead}};
+        SaveBeforeTheSetIsCertain steps;
+        const auto otherSave = [&] { ASSERT_TRUE(WriteFileSafely(hops, Bytes(9, 9))); };
+        if (late)
+            steps.meanwhile = otherSave;
+        else
+            otherSave();
+        const FileSetOutcome outcome =
+            ReplaceFilesTogether(tmp.File("set.jnl"), changes, [](const std::string&) { return true; }, steps);
+        EXPECT_EQ(outcome.result, FileSetResult::NotReplaced);
+        EXPECT_EQ(outcome.changed, std::vector<std::size_t>{1});
+        EXPECT_TRUE(outcome.refused.empty());
+        EXPECT_EQ(ReadWholeFile(malt), Bytes(10, 1));
+        EXPECT_EQ(ReadWholeFile(hops), Bytes(9, 9));
+        EXPECT_EQ(Entries(tmp.Path()), (std::set<std::string>{"MALT.DAT", "HOPS.DAT"}));
+
+        // From copies of the files as they are now, the set goes through and
+        // tells the versions it wrote.
+        static_cast<void>(ReadWholeFile(hops, 100, hopsRead));
+        const FileSetOutcome done =
+            ReplaceFilesTogether(tmp.File("set.jnl"), changes, [](const std::string&) { return true; });
+        EXPECT_EQ(done.result, FileSetResult::Replaced);
+        EXPECT_EQ(ReadWholeFile(hops), newHops);
+        EXPECT_EQ(done.written, (std::vector<FileVersion>{FileVersionOf(malt), FileVersionOf(hops)}));
+    }
 }
 
 }  // namespace

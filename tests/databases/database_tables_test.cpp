@@ -91,7 +91,7 @@ TYPED_TEST(DatabaseFile, AnEmptyTableSavesAZeroCountAndAllSlots)
     Database<TypeParam> db;
     AllocateDatabase(db);
     const std::string path = tmp.File(Kind<TypeParam>::kFile);
-    ASSERT_TRUE(SaveDatabase(db, path));
+    ASSERT_EQ(SaveDatabase(db, path), FileSave::Saved);
     EXPECT_EQ(ReadWholeFile(path), std::vector<uint8_t>(Kind<TypeParam>::kBytes, 0));
 }
 
@@ -114,7 +114,7 @@ TYPED_TEST(DatabaseFile, LoadThenSaveKeepsEveryByte)
         const DatabaseLoadResult loaded = LoadDatabase(db, from);
         EXPECT_EQ(loaded.state, DatabaseFileState::Read) << loaded.problem;
         EXPECT_EQ(db.live->count, count);
-        EXPECT_TRUE(SaveDatabase(db, tmp.File(to)));
+        EXPECT_EQ(SaveDatabase(db, tmp.File(to)), FileSave::Saved);
         return ReadWholeFile(tmp.File(to)).value_or(std::vector<uint8_t>{});
     };
     const std::vector<uint8_t> first = loadAndSave(path, "first");
@@ -208,12 +208,12 @@ TEST(DatabaseFile, ASaveThatCannotWriteSaysSoAndAnAbsentTableIsNotSaved)
 {
     TempFolder tmp;
     MaltDatabase db;
-    EXPECT_FALSE(SaveMaltDatabase(db, tmp.Path()));  // never allocated
+    EXPECT_NE(SaveMaltDatabase(db, tmp.Path()), FileSave::Saved);  // never allocated
     EXPECT_FALSE(FileExists(tmp.File("MALT.DAT")));
 
     AllocateMaltDatabase(db);
-    EXPECT_FALSE(SaveMaltDatabase(db, tmp.File("no-such-folder")));
-    ASSERT_TRUE(SaveMaltDatabase(db, tmp.Path()));
+    EXPECT_NE(SaveMaltDatabase(db, tmp.File("no-such-folder")), FileSave::Saved);
+    ASSERT_EQ(SaveMaltDatabase(db, tmp.Path()), FileSave::Saved);
     EXPECT_TRUE(FileExists(tmp.File("MALT.DAT")));
 }
 
@@ -231,11 +231,11 @@ TEST(DatabaseFile, EachDatabaseUsesItsFileInTheProgramFolder)
     AllocateYeastDatabase(yeasts);
     AllocateWaterProfileDatabase(waters);
     AllocateExtraDatabase(extras);
-    ASSERT_TRUE(SaveMaltDatabase(malts, folder));
-    ASSERT_TRUE(SaveHopDatabase(hops, folder));
-    ASSERT_TRUE(SaveYeastDatabase(yeasts, folder));
-    ASSERT_TRUE(SaveWaterProfileDatabase(waters, folder));
-    ASSERT_TRUE(SaveExtraDatabase(extras, folder));
+    ASSERT_EQ(SaveMaltDatabase(malts, folder), FileSave::Saved);
+    ASSERT_EQ(SaveHopDatabase(hops, folder), FileSave::Saved);
+    ASSERT_EQ(SaveYeastDatabase(yeasts, folder), FileSave::Saved);
+    ASSERT_EQ(SaveWaterProfileDatabase(waters, folder), FileSave::Saved);
+    ASSERT_EQ(SaveExtraDatabase(extras, folder), FileSave::Saved);
     for (const char* name : {"MALT.DAT", "HOPS.DAT", "YEAST.DAT", "WATER.DAT", "EXTRA.DAT"})
         EXPECT_TRUE(FileExists(folder + name)) << name;
 }
@@ -249,14 +249,14 @@ TEST(DatabaseFile, TheStyleSetPicksTheStyleFile)
     AllocateStyleDatabase(styles);
     styles.live->count = 1;
     SetText(styles.live->slots[0].styleName, "Tripel");
-    ASSERT_TRUE(SaveStyleDatabase(styles, tmp.Path(), StyleSetOf(0)));
+    ASSERT_EQ(SaveStyleDatabase(styles, tmp.Path(), StyleSetOf(0)), FileSave::Saved);
     EXPECT_TRUE(FileExists(tmp.File("STYLES.DAT")));
     EXPECT_FALSE(FileExists(tmp.File("STYLES.BJCP")));
 
     FreeStyleDatabase(styles);
     AllocateStyleDatabase(styles);
     ASSERT_EQ(LoadStyleDatabase(styles, tmp.Path(), StyleSet::Aha).state, DatabaseFileState::Read);
-    ASSERT_TRUE(SaveStyleDatabase(styles, tmp.Path(), StyleSetOf(1)));
+    ASSERT_EQ(SaveStyleDatabase(styles, tmp.Path(), StyleSetOf(1)), FileSave::Saved);
     StyleDatabase pick;
     AllocateStylePickDatabase(pick);
     ASSERT_EQ(LoadStylePickDatabase(pick, tmp.Path(), StyleSet::Bjcp).state, DatabaseFileState::Read);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "databases/entry_dialog_fixture.h"
+#include "databases/finalize_record.h"
 #include "databases/pick_fixture.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
@@ -455,6 +456,59 @@ TEST_F(MaintenanceDialogTest, EntryFunctionsRunTheDialogModally)
     EXPECT_EQ(RunMaintenanceDialog(Context(), MaintenanceKind::Hop), -1);
     ExpectModal([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_EQ(RunMaintenanceDialog(Context(), MaintenanceKind::Malt), 0);
+}
+
+// Refuses the renames that put a set's files in place.
+struct LeaveTheSetWaiting : FileSteps {
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        return from.ends_with(".new") ? false : FileSteps::Rename(from, to);
+    }
+};
+
+// A database whose finalized version waits and cannot be put in place is not
+// shown: the window would show, and save, the copy the finalizing replaces.
+TEST_F(MaintenanceDialogTest, ADatabaseThatStillWaitsForAFinalizingDoesNotOpenUntilItIsInPlace)
+{
+    PutMalts();
+    const std::string malts = folder.File(kMaltDatabaseFileName);
+    auto finalized = std::make_unique<MaltTable>();
+    ReadDatabaseFile(malts, *finalized);
+    finalized->slots[0].stock = 4.0f;
+    const std::vector<uint8_t> bytes = EncodeDatabaseFile(*finalized);
+    const FileChange changes[] = {{malts, bytes}};
+    LeaveTheSetWaiting waiting;
+    ASSERT_EQ(ReplaceFilesTogether(FinalizeJournalPath(state.programFolder), changes,
+                                   FinalizeTargetRule(state.programFolder), waiting)
+                  .result,
+              FileSetResult::Unfinished);
+    // Something in the database's place that it cannot be put over.
+    const std::string kept = folder.File("MALT.kept");
+    std::filesystem::rename(malts, kept);
+    std::filesystem::create_directories(malts + "/in the way");
+
+    bool shown = false;
+    const auto leave = [&](QWidget* dialog) {
+        shown = true;
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    };
+    ExpectModal(leave);
+    EXPECT_EQ(RunMaintenanceDialog(Context(), MaintenanceKind::Malt), 0);
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.starts_with("A finalizing is not complete yet. These files wait to be put "
+                                                     "in place:\n\n    MALT.DAT in "))
+        << prompts.messages[0].text;
+
+    // Once it can be put in place, the window opens on it.
+    std::filesystem::remove_all(malts);
+    std::filesystem::rename(kept, malts);
+    if (shown)
+        ExpectModal(leave);  // the first was taken
+    shown = false;
+    EXPECT_EQ(RunMaintenanceDialog(Context(), MaintenanceKind::Malt), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ReadWholeFile(malts), bytes);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "base/file_names.h"
 #include "databases/database_list_fixture.h"
 #include "databases/database_tables.h"
+#include "databases/exchange_files.h"
 #include "databases/maintenance_logic.h"
 #include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
@@ -1317,22 +1318,25 @@ TEST_F(FinalizeRecord, FilesLeftWaitingArePutInPlaceBeforeAFinalizingReadsThem)
     EXPECT_FALSE(Lexists(Record()));
 }
 
-// The maintenance window's stock dialog: the malt's stock becomes 77.
-struct StockTo77 final : MaintenanceEditors {
+// Every stock dialog of a maintenance window: the stock becomes `stock`.
+struct StockTo final : MaintenanceEditors {
+    explicit StockTo(float stock) : stock(stock) {}
     bool EditRecord(MaltRecord&) override { return false; }
     bool EditRecord(HopRecord&) override { return false; }
     bool EditRecord(YeastRecord&) override { return false; }
     bool EditRecord(WaterProfileRecord&) override { return false; }
     bool EditRecord(ExtraRecord&) override { return false; }
     bool EditRecord(StyleRecord&) override { return false; }
-    bool EditStock(MaltRecord& malt) override
+    bool EditStock(MaltRecord& r) override { return Set(r.stock); }
+    bool EditStock(HopRecord& r) override { return Set(r.stock); }
+    bool EditStock(YeastRecord& r) override { return Set(r.stock); }
+    bool EditStock(ExtraRecord& r) override { return Set(r.stock); }
+    bool Set(float& to)
     {
-        malt.stock = 77.0f;
+        to = stock;
         return true;
     }
-    bool EditStock(HopRecord&) override { return false; }
-    bool EditStock(YeastRecord&) override { return false; }
-    bool EditStock(ExtraRecord&) override { return false; }
+    float stock;
 };
 
 TEST_F(FinalizeRecord, AStockSavedWhileFilesWaitIsNotOverwrittenAtTheNextStart)
@@ -1340,7 +1344,7 @@ TEST_F(FinalizeRecord, AStockSavedWhileFilesWaitIsNotOverwrittenAtTheNextStart)
     RefuseTheLastMoves refuse;
     EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, refuse));
 
-    StockTo77 editors;
+    StockTo editors(77.0f);
     MaltMaintenanceList malts(testing::MaintenanceOf(*state), prompts, editors);
     malts.Open();
     const auto munich = std::find_if(malts.Lines().begin(), malts.Lines().end(),
@@ -1363,6 +1367,251 @@ TEST_F(FinalizeRecord, AStockSavedWhileFilesWaitIsNotOverwrittenAtTheNextStart)
                                                    {"Unused 1.035000", 7.0f}}));
     EXPECT_EQ(Files()[1], after[1]);  // the hops taken once
     EXPECT_EQ(FinalizedOnFile(), 1);
+}
+
+// ---- Two windows with copies of one file -------------------------------------------
+
+struct StockWindow {
+    MaintenanceKind kind;
+    const char* fileName;
+};
+constexpr StockWindow kStockWindows[] = {{MaintenanceKind::Malt, kMaltDatabaseFileName},
+                                         {MaintenanceKind::Hop, kHopDatabaseFileName},
+                                         {MaintenanceKind::Extra, kExtraDatabaseFileName},
+                                         {MaintenanceKind::Yeast, kYeastDatabaseFileName}};
+
+// What changes the files while a window holds its copy.
+enum class Meanwhile { Finalizing, SettledByAnotherCommand, AnotherWindowsSave };
+constexpr Meanwhile kMeanwhile[] = {Meanwhile::Finalizing, Meanwhile::SettledByAnotherCommand,
+                                    Meanwhile::AnotherWindowsSave};
+const char* NameOf(Meanwhile meanwhile)
+{
+    switch (meanwhile) {
+    case Meanwhile::Finalizing: return "a finalizing in another window";
+    case Meanwhile::SettledByAnotherCommand: return "a finalizing left waiting, settled by another command";
+    case Meanwhile::AnotherWindowsSave: return "another window's save";
+    }
+    return "";
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::map<std::string, float> StockByMalt(const MaltTable& table)
+{
+    std::map<std::string, float> stock;
+    for (const MaltRecord& malt : table.Used())
+        stock[std::string(TextOf(malt.name)) + " " + std::to_string(malt.potential)] = malt.stock;
+    return stock;
+}
+
+// The session window (the state) has its session's file open; the other
+// windows are made by each case.
+class CopiesOfOneFile : public Finalizing {
+protected:
+    void SetUp() override
+    {
+        Finalizing::SetUp();
+        OpenedFromFile();
+    }
+
+    // Every file as before any case, the session window's copy read again.
+    void Reset()
+    {
+        for (const std::string& dir : {folder.Path(), folder.File("Sessions")}) {
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                const std::string name = entry.path().filename().string();
+                if (name.starts_with(kFinalizeJournalFileName) || name.ends_with(".new"))
+                    std::filesystem::remove(entry.path());
+            }
+        }
+        PutBack(before);
+        state->session.inventoryFinalized = 0;
+        SetText(state->session.headBrewer, "");
+        ASSERT_EQ(ReadSessionFile(sessionPath, state->recipe, state->session, state->settingsBlock),
+                  DocumentRead::Read);
+        TakeRecipeSnapshot(state->recipe, state->recipeSnapshot, state->mash, state->session.spikes,
+                           state->liveSettings, mashOwner);
+        TakeSessionSnapshot(SessionDocumentPartsOf(*state));
+        prompts.messages.clear();
+        prompts.messageAnswers.clear();
+    }
+
+    // A second session window with the same file open.
+    std::unique_ptr<ProgramState> OtherSessionWindow()
+    {
+        auto other = std::make_unique<ProgramState>();
+        other->programFolder = state->programFolder;
+        other->settingsBlock = state->settingsBlock;
+        ApplySystemSettings(SystemSettingsPartsOf(*other), true);
+        NewSession(other->recipe, other->recipeSnapshot, other->session, other->sessionSnapshot,
+                   other->settingsBlock, other->liveSettings);
+        EXPECT_EQ(ReadSessionFile(sessionPath, other->recipe, other->session, other->settingsBlock),
+                  DocumentRead::Read);
+        other->session.filePath = sessionPath;
+        other->recipe.documentOpenedFromFile = 1;
+        return other;
+    }
+
+    // Changes the files as `meanwhile` says; another window's save is of the
+    // session, or of the database of `kind` when given.
+    void Change(Meanwhile meanwhile, std::optional<MaintenanceKind> kind)
+    {
+        const std::unique_ptr<ProgramState> other = OtherSessionWindow();
+        switch (meanwhile) {
+        case Meanwhile::Finalizing:
+            EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*other), mashOwner, prompts));
+            break;
+        case Meanwhile::SettledByAnotherCommand: {
+            RefuseTheLastMoves refuse;
+            EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*other), mashOwner, prompts, refuse));
+            EXPECT_EQ(Files(), before);
+            SettleFinalizeRecord(state->programFolder, prompts);
+            break;
+        }
+        case Meanwhile::AnotherWindowsSave:
+            if (kind) {
+                StockTo to55(55.0f);
+                const auto list = MakeMaintenanceList(*kind, testing::MaintenanceOf(*state), prompts, to55);
+                list->Open();
+                list->SelectLine(0);
+                list->Inventory();
+                list->Save();
+            } else {
+                SetText(other->session.headBrewer, "Other brewer");
+                EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*other), prompts, false, mashOwner),
+                          SessionSaveResult::Saved);
+            }
+            break;
+        }
+        EXPECT_NE(Files(), before);
+        prompts.messages.clear();
+    }
+
+    // The stock a finalizing takes is taken once: 20 - 3 - 2.5 lb of the
+    // Pale malt, one package of the yeast.
+    void ExpectTakenOnceBy(Meanwhile meanwhile)
+    {
+        const bool finalized = meanwhile != Meanwhile::AnotherWindowsSave;
+        EXPECT_EQ(StockByMalt(*ReadTable<MaltRecord>(MaltDatabasePath(state->programFolder)))["Pale 1.036000"],
+                  finalized ? 14.5f : 20.0f);
+        EXPECT_EQ(ReadTable<YeastRecord>(YeastDatabasePath(state->programFolder))->slots[0].stock,
+                  finalized ? 2.0f : 3.0f);
+        EXPECT_EQ(FinalizedOnFile(), finalized ? 1 : 0);
+    }
+};
+
+TEST_F(CopiesOfOneFile, AStockWindowOpenAcrossAChangeSavesNothingOverItAndKeepsWhatWasTyped)
+{
+    for (const StockWindow& window : kStockWindows) {
+        for (const Meanwhile meanwhile : kMeanwhile) {
+            for (const bool typed : {true, false}) {
+                SCOPED_TRACE(std::string(window.fileName) + ", " + NameOf(meanwhile) + (typed ? ", typed" : ""));
+                Reset();
+                StockTo to77(77.0f);
+                const auto list = MakeMaintenanceList(window.kind, testing::MaintenanceOf(*state), prompts, to77);
+                list->Open();
+                Change(meanwhile, window.kind);
+                const std::vector<std::vector<uint8_t>> changed = Files();
+                if (typed) {
+                    list->SelectLine(0);
+                    list->Inventory();
+                }
+                const std::vector<std::string> shown = list->Lines();
+                list->Save();
+                EXPECT_EQ(Files(), changed);
+                StockTo none(0.0f);
+                const auto fresh = MakeMaintenanceList(window.kind, testing::MaintenanceOf(*state), prompts, none);
+                fresh->Open();
+                if (typed) {
+                    // Refused with a word, and what was typed is still there.
+                    ASSERT_EQ(prompts.messages.size(), 1u);
+                    EXPECT_TRUE(prompts.messages[0].text.starts_with(std::string(window.fileName) +
+                                                                     " has changed since this window read it"))
+                        << prompts.messages[0].text;
+                    EXPECT_EQ(list->Lines(), shown);
+                    EXPECT_NE(list->Lines(), fresh->Lines());
+                } else {
+                    // Nothing typed: the file as it is now is read again.
+                    EXPECT_TRUE(prompts.messages.empty());
+                    EXPECT_EQ(list->Lines(), fresh->Lines());
+                }
+                if (meanwhile != Meanwhile::AnotherWindowsSave)
+                    ExpectTakenOnceBy(meanwhile);
+            }
+        }
+    }
+}
+
+TEST_F(CopiesOfOneFile, ASessionWindowOpenAcrossAChangeSavesAndFinalizesNothingOverIt)
+{
+    for (const Meanwhile meanwhile : kMeanwhile) {
+        for (const bool finalize : {false, true}) {
+            SCOPED_TRACE(std::string(NameOf(meanwhile)) + (finalize ? ", then Finalize" : ", then Save"));
+            Reset();
+            SetText(state->session.headBrewer, "Typed brewer");
+            Change(meanwhile, std::nullopt);
+            const std::vector<std::vector<uint8_t>> changed = Files();
+            if (finalize)
+                EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+            else
+                EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+                          SessionSaveResult::WriteFailed);
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_TRUE(Contains(prompts.messages[0].text, "pale.brw) has changed since this window read it") ||
+                        prompts.messages[0].text.starts_with("pale.brw has changed since this window read it"))
+                << prompts.messages[0].text;
+            EXPECT_EQ(Files(), changed);
+            ExpectTakenOnceBy(meanwhile);
+            EXPECT_EQ(state->session.inventoryFinalized, 0);
+            EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+            EXPECT_TRUE(SessionChanged());
+        }
+    }
+}
+
+TEST_F(CopiesOfOneFile, AnImportIntoAStockWindowOpenAcrossAChangeMergesIntoTheFileAsItIsNow)
+{
+    const std::string exchange = folder.File(kMaltExchangeFileName);
+    std::vector<uint8_t> bytes;
+    ByteWriter out(bytes);
+    EncodeMaltRecord(StockMalt("Biscuit", "BE", 1.035f, 25.0f, 0.0f), out);
+    ASSERT_TRUE(WriteFileSafely(exchange, bytes));
+    for (const Meanwhile meanwhile : kMeanwhile) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(std::string(NameOf(meanwhile)) + (typed ? ", typed" : ""));
+            Reset();
+            StockTo to77(77.0f);
+            MaltMaintenanceList malts(testing::MaintenanceOf(*state), prompts, to77);
+            malts.Open();
+            Change(meanwhile, MaintenanceKind::Malt);
+            const std::vector<std::vector<uint8_t>> changed = Files();
+            if (typed) {
+                malts.SelectLine(0);
+                malts.Inventory();
+            }
+            prompts.pathAnswers = {exchange};
+            malts.Import();
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            const auto table = ReadTable<MaltRecord>(MaltDatabasePath(state->programFolder));
+            if (typed) {
+                EXPECT_TRUE(prompts.messages[0].text.starts_with(
+                    "The imported data could not be saved: MALT.DAT has changed since this window read it"))
+                    << prompts.messages[0].text;
+                EXPECT_EQ(Files(), changed);
+                EXPECT_EQ(malts.RecordCount(), 5);  // the import and the typed stock kept in the list
+            } else {
+                EXPECT_EQ(prompts.messages[0].text, "Data Successfully Imported!");
+                // The stock as the change left it, and the imported malt.
+                const auto was = std::make_unique<MaltTable>();
+                ReadDatabaseBytes(std::span<const uint8_t>(changed[0]), *was, "MALT.DAT");
+                std::map<std::string, float> expected = StockByMalt(*was);
+                expected["Biscuit 1.035000"] = 0.0f;
+                EXPECT_EQ(StockByMalt(*table), expected);
+            }
+            if (meanwhile != Meanwhile::AnotherWindowsSave)
+                ExpectTakenOnceBy(meanwhile);
+        }
+    }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(ProgramFolder, HoldsTheDefaultDatabases)
         }
         testing::TempFolder other;
         const std::string saved = other.Path() + "/";
-        const bool saves[] = {
+        const FileSave saves[] = {
             SaveMaltDatabase(malts, saved),         SaveHopDatabase(hops, saved),
             SaveYeastDatabase(yeasts, saved),       SaveWaterProfileDatabase(waters, saved),
             SaveExtraDatabase(extras, saved),       SaveStyleDatabase(aha, saved, StyleSet::Aha),
@@ -140,7 +140,7 @@ TEST(ProgramFolder, HoldsTheDefaultDatabases)
         };
         for (std::size_t i = 0; i < kDefaultDatabaseSources.size(); ++i) {
             const char* name = kDefaultDatabaseSources[i].databaseFileName;
-            ASSERT_TRUE(saves[i]) << name;
+            ASSERT_EQ(saves[i], FileSave::Saved) << name;
             EXPECT_EQ(FirstDifference(ReadWholeFile(folder + name).value_or(std::vector<uint8_t>{}),
                                       ReadWholeFile(saved + name).value_or(std::vector<uint8_t>{})),
                       "")
