@@ -43,7 +43,9 @@ public:
                                   MessageButtons buttons, MessageIcon icon) = 0;
 
     // Paths chosen by the user, or nothing when cancelled. The open dialog
-    // accepts a name that does not exist; the save dialog adds the extension.
+    // accepts a name that does not exist; the save dialog answers the name
+    // with the extension added by the file dialogs' one rule
+    // (WithSaveExtension), and asks before overwriting that file.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> BrowseFolder(const std::string& title, const std::string& startFolder) = 0;

@@ -1,5 +1,8 @@
 #include "databases/stock_form.h"
 
+#include <optional>
+#include <string_view>
+
 #include "base/prompts.h"
 #include "databases/entry_field_rules.h"
 #include "model/numeric_fields.h"
@@ -86,7 +89,21 @@ FormUpdate StockForm::Clicked(int ctrl)
 
 FormUpdate StockForm::Ok()
 {
-    stock_ = StockAfterOk(database_, stock_, amount_, Text(controls_.amount), subtract_, live_);
+    const std::optional<float> after =
+        StockAfterOk(database_, stock_, amount_, Text(controls_.amount), subtract_, live_);
+    if (!after) {
+        // Cut to the most a record keeps, the amount would be lost without a word.
+        std::string most = FloatFieldText(kStockFormat, StockToDisplay(database_, StockHeldMax(database_), live_));
+        const std::string_view unit = StockUnitLabel(database_, live_, extraMeasure_);
+        if (!unit.empty())
+            most += " " + std::string(unit);
+        prompts_.Message("Adding this amount would take the stock of this item above " + most +
+                             ", the most Kettrel keeps of an item. The stock is unchanged.\n\nEnter a smaller "
+                             "amount, or Cancel.",
+                         "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return {};
+    }
+    stock_ = *after;
     return Form::Ok();
 }
 

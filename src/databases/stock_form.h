@@ -3,7 +3,8 @@
 // the record named by read-only texts, its stock in the units of the
 // settings, and an amount to add or subtract; "Set To Zero" empties the stock
 // after a question. OK hands back the new stock (stock_rules.h), Cancel
-// leaves it as it was.
+// leaves it as it was; an addition that would take the stock past the most
+// a record keeps is refused with a message and the dialog stays open.
 
 #include <cstdint>
 #include <string>

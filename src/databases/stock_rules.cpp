@@ -1,7 +1,5 @@
 #include "databases/stock_rules.h"
 
-#include <algorithm>
-
 #include "model/ingredient_records.h"
 #include "model/numeric_fields.h"
 #include "model/settings.h"
@@ -92,8 +90,8 @@ float StockHeldMax(StockDatabase database)
     return kUnitStockHeld.max;
 }
 
-float StockAfterOk(StockDatabase database, float stock, float spunAmount, const std::string& amountText,
-                   bool subtract, const LiveSettings& live)
+std::optional<float> StockAfterOk(StockDatabase database, float stock, float spunAmount,
+                                  const std::string& amountText, bool subtract, const LiveSettings& live)
 {
     float amount = spunAmount;
     EditField field{amountText};
@@ -101,8 +99,12 @@ float StockAfterOk(StockDatabase database, float stock, float spunAmount, const 
     const float inStockUnit = AmountToStockUnit(database, amount, live);
     if (inStockUnit == 0.0f)
         return stock;
-    if (!subtract)
-        return std::min(F32(double{stock} + double{inStockUnit}), StockHeldMax(database));
+    if (!subtract) {
+        const float sum = F32(double{stock} + double{inStockUnit});
+        if (sum > StockHeldMax(database))
+            return std::nullopt;
+        return sum;
+    }
     const float left = F32(double{stock} - double{inStockUnit});
     return left < 0.0f ? 0.0f : left;
 }

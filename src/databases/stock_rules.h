@@ -5,6 +5,7 @@
 // the settings.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,9 +43,10 @@ float StockHeldMax(StockDatabase database);
 
 // The stock after OK: the typed amount (0 to the read maximum) or, when the
 // text is no such amount, the amount the spin last set; converted to the
-// stored unit, then added or subtracted. Stock never goes below 0 here,
-// nor above StockHeldMax.
-float StockAfterOk(StockDatabase database, float stock, float spunAmount, const std::string& amountText,
-                   bool subtract, const LiveSettings& live);
+// stored unit, then added or subtracted. Stock never goes below 0 here.
+// Nothing when an addition would take the stock past StockHeldMax: it is
+// refused whole rather than cut, so no amount is lost without a word.
+std::optional<float> StockAfterOk(StockDatabase database, float stock, float spunAmount,
+                                  const std::string& amountText, bool subtract, const LiveSettings& live);
 
 }  // namespace kettrel

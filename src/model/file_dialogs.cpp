@@ -1,6 +1,8 @@
 #include "model/file_dialogs.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "base/file_io.h"
 #include "model/system_files.h"
@@ -55,17 +57,6 @@ SplitPath Split(const std::string& path)
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
-// A name typed without extension gets the default one; a name with any
-// extension keeps it, as the user typed it.
-void AddDefaultExtension(std::string& path, const char* extension)
-{
-    const std::string name = Split(path).name;
-    if (name.empty() || name.find('.') != std::string::npos)
-        return;
-    path += '.';
-    path += extension;
-}
-
 // The longest folder, separator included, that a default folder's field
 // holds whole. A folder that does not fit is not tracked rather than cut,
 // since a cut path names another folder.
@@ -87,7 +78,7 @@ std::optional<std::string> RunFileDialog(ProgramFolders& folders, Prompts& promp
 
     std::string path = IsAbsolute(*answer) ? *answer : JoinPath(request.folder, *answer);
     if (save)
-        AddDefaultExtension(path, info.extension);
+        path = WithSaveExtension(path, info.extension);
 
     const std::string folder = Split(path).folder;
     if (!folder.empty()) {
@@ -102,6 +93,24 @@ std::optional<std::string> RunFileDialog(ProgramFolders& folders, Prompts& promp
 }
 
 }  // namespace
+
+std::string WithSaveExtension(std::string path, std::string_view extension)
+{
+    const std::string_view name = std::string_view(path).substr(Split(path).folder.size());
+    if (name.empty() || extension.empty())
+        return path;
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    if (name.size() > extension.size() + 1 && name[name.size() - extension.size() - 1] == '.' &&
+        std::equal(extension.begin(), extension.end(), name.end() - static_cast<std::ptrdiff_t>(extension.size()),
+                   sameLetter))
+        return path;
+    if (name.back() != '.')
+        path += '.';
+    path += extension;
+    return path;
+}
 
 const FileKindInfo& FileKindInfoOf(FileKind kind)
 {

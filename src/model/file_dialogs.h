@@ -7,8 +7,8 @@
 // Each dialog answers the chosen full path, or nothing when it was cancelled;
 // a cancelled dialog changes nothing. An open dialog accepts the name of a
 // file that does not exist (the caller reports it when reading fails); a save
-// dialog asks before overwriting and gives a name typed without extension the
-// kind's default extension.
+// dialog asks before overwriting and gives every name that does not already
+// end in the kind's extension that extension (WithSaveExtension).
 
 #include <cstdint>
 #include <optional>
@@ -67,6 +67,16 @@ struct FileKindInfo {
 
 const FileKindInfo& FileKindInfoOf(FileKind kind);
 
+// The path a save dialog writes: `path` with ".extension" added unless its
+// file name already ends in it, in any case ("ale.REC" is kept). Any other
+// dot belongs to the name: names made from a recipe name such as
+// "St. Bernardus Abt 12" or "Pale v1.2" get the extension too, so that the
+// file is listed, opened and finalized as its kind. A name ending in "."
+// gets only the extension; a path naming no file (empty, or ending in '/')
+// is kept. A name proposed without the extension ("12-16-2026_Pale Ale")
+// is thus written with it when the user takes it as it stands.
+std::string WithSaveExtension(std::string path, std::string_view extension);
+
 // The folder the file dialogs last chose a file in, ending in '/'; the
 // program folder until the first choice. The program folder never moves.
 const std::string& CurrentFolder(const ProgramFolders& folders);
@@ -84,8 +94,8 @@ FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind
                                          const std::string& suggestedName);
 
 // Runs one dialog: the path the user chose, made whole (a name without folder
-// is taken in the folder the dialog showed; a save name without extension
-// gets the default one). The current folder becomes the chosen file's folder
+// is taken in the folder the dialog showed; a save name gets the kind's
+// extension by WithSaveExtension). The current folder becomes the chosen file's folder
 // and, when DefaultFolders.trackFolders is 1 and the kind tracks a folder, so
 // does that default folder; a folder too long for its field is not tracked.
 std::optional<std::string> OpenFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind);

@@ -280,23 +280,31 @@ inline constexpr Held<float> kStyleColourHeld{0.0f, kStyleColourMax};
 // The stock dialogs add an amount of at most these to a record's stock, in
 // the unit shown (kilograms or pounds of malt; grams, ounces, kilograms or
 // pounds of hops; the extra's own measure and the yeast's packages, typed or
-// reached with the arrows). A database's stock is held to the widest of one
-// such amount in the stored unit, and the dialogs' additions stop there, so
-// that what the program writes reads back as it was.
+// reached with the arrows).
 inline constexpr float kMaltStockAmountMax = 100000.0f;
 inline constexpr float kHopStockAmountMax = 10000.0f;
 inline constexpr float kStockAmountTypedMax = 1000.0f;   // extras and yeasts, typed
 inline constexpr float kStockAmountSpunMax = 10000.0f;  // extras and yeasts, with the arrows
-inline constexpr Held<float> kMaltStockHeld{0.0f, WidestGrainPounds(kMaltStockAmountMax)};
-inline constexpr Held<float> kHopStockHeld{0.0f, WidestOunces(kHopStockAmountMax)};
-inline constexpr Held<float> kUnitStockHeld{0.0f, kStockAmountSpunMax};
+
+// The most stock a record keeps, in the stored unit: far above what any
+// brewery keeps (and above the largest single addition in every unit), so
+// only a damaged figure (3.4e38) is held to it when a database is read, and
+// the stock dialogs refuse an addition past it. A whole number a float keeps
+// exactly, and a round figure in every unit shown (453600 kg of malt,
+// 28349.5 kg or 62500 lb of hops).
+inline constexpr float kMaltStockMax = 1000000.0f;  // pounds
+inline constexpr float kHopStockMax = 1000000.0f;   // ounces
+inline constexpr float kUnitStockMax = 1000000.0f;  // an extra's measure, yeast packages
+inline constexpr Held<float> kMaltStockHeld{0.0f, kMaltStockMax};
+inline constexpr Held<float> kHopStockHeld{0.0f, kHopStockMax};
+inline constexpr Held<float> kUnitStockHeld{0.0f, kUnitStockMax};
 
 // Each record's fields in file order, one list serving its encoder, its
 // decoder and the static check of its size (FieldEncoder, FieldDecoder and
 // FieldSizer in base/field_codec.h); the recipe entries embed these lists.
 // The stock is the database's: a copy in a recipe or session carries it as
 // stored (nothing shows or uses it there, the inventory reads the
-// database's own), a database holds it to what its stock dialog keeps.
+// database's own), a database holds it to the most a record keeps.
 template <class StockRange>
 constexpr auto MaltRecordFieldsWithStock(StockRange stock)
 {

@@ -124,12 +124,6 @@ constexpr float ShownToGrainWeight(float value, uint8_t american)
                          : static_cast<float>(double{value} * kGramsPerKilogram / kGramsPerOunceEntered /
                                               kOuncesPerPound);
 }
-// The most a grain weight field that takes up to `shownMax` stores: its
-// kilograms, in pounds.
-constexpr float WidestGrainPounds(float shownMax)
-{
-    return std::max(ShownToGrainWeight(shownMax, 1), ShownToGrainWeight(shownMax, 0));
-}
 
 // ------------------------------------------------------------ mash water
 // American: quarts, or gallons in professional mode. Metric: litres in either

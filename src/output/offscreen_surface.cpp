@@ -6,6 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/prompts.h"
+#include "model/file_dialogs.h"
 #include "model/system_files.h"
 #include "output/jpeg_file.h"
 
@@ -159,12 +160,10 @@ std::optional<std::string> AskJpegFileName(ProgramFolders& folders, Prompts& pro
     if (!answer || answer->empty())
         return std::nullopt;
 
-    // A bare name is taken in the folder the dialog showed; a name typed
-    // without extension gets ".jpg".
-    std::string path = answer->front() == '/' ? *answer : JoinPath(request.folder, *answer);
+    // A bare name is taken in the folder the dialog showed.
+    const std::string path =
+        WithSaveExtension(answer->front() == '/' ? *answer : JoinPath(request.folder, *answer), request.extension);
     const std::size_t slash = path.rfind('/');
-    if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos)
-        path += ".jpg";
     if (slash != std::string::npos) {
         const std::string folder = path.substr(0, slash + 1);
         folders.currentFolder = folder;

@@ -76,7 +76,8 @@ bool CommitJpeg(FileReplacement& file, Prompts& prompts);
 // The save dialog for a chart image, suggesting `suggestedName` and starting
 // in the JPG export folder (the program folder while that is empty). With
 // folder tracking on, the chosen folder becomes the JPG export folder.
-// The chosen path, or nothing when the user cancelled.
+// The chosen path, ending in ".jpg" (WithSaveExtension), or nothing when the
+// user cancelled.
 std::optional<std::string> AskJpegFileName(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
 
 }  // namespace kettrel

@@ -20,6 +20,7 @@
 #include <array>
 #include <utility>
 
+#include "model/file_dialogs.h"
 #include "platform/qt_print_device.h"
 #include "platform/running_command.h"
 #include "platform/running_dialogs.h"
@@ -81,31 +82,66 @@ QString FilterOf(const FileDialogRequest& request)
 // A file dialog that takes no pattern for a name: Open with the proposed
 // "*.rec", or any name holding a wildcard, stays open and lists the files the
 // pattern names, the name filter's own files among them.
+//
+// A save dialog gives the name its extension by the program's own rule
+// (WithSaveExtension), not Qt's default suffix, which skips any name with a
+// dot ("St. Bernardus Abt 12"); the overwrite question is then asked about
+// the file that will be written.
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(QWidget* owner, QString filter) : QFileDialog(owner), filter_(std::move(filter))
+    FileDialog(QWidget* owner, QString filter, std::string extension)
+        : QFileDialog(owner), filter_(std::move(filter)), extension_(std::move(extension))
     {
         setNameFilter(filter_);
     }
 
+    // The path taken on OK.
+    const QString& Chosen() const { return chosen_; }
+
     void accept() override
     {
         const QStringList chosen = selectedFiles();
-        const QString name = chosen.isEmpty() ? QString() : QFileInfo(chosen.front()).fileName();
+        if (chosen.isEmpty())
+            return;
+        const QFileInfo typed(chosen.front());
+        const QString name = typed.fileName();
         if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
             setNameFilters({name, filter_});
             return;
         }
-        QFileDialog::accept();
+        if (acceptMode() != AcceptSave || typed.isDir()) {
+            chosen_ = chosen.front();
+            QFileDialog::accept();  // an open dialog takes the name; a folder is entered
+            return;
+        }
+        const QString path = PathOf(WithSaveExtension(PathText(chosen.front()), extension_));
+        const QFileInfo target(path);
+        if (target.isDir())
+            return;
+        if (target.exists() && !ReplaceConfirmed(target.fileName()))
+            return;
+        chosen_ = path;
+        QDialog::accept();
     }
 
 private:
+    bool ReplaceConfirmed(const QString& name)
+    {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        return ExecModal(box, this) == QMessageBox::Yes;
+    }
+
     QString filter_;
+    std::string extension_;
+    QString chosen_;
 };
 
 std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request, bool save)
 {
-    FileDialog dialog(owner, FilterOf(request));
+    FileDialog dialog(owner, FilterOf(request), request.extension);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open dialog takes a typed name that does not exist; the caller
@@ -113,8 +149,6 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowTitle(request.title.empty() ? (save ? QStringLiteral("Save As") : QStringLiteral("Open"))
                                                 : FromUtf8(request.title));
-    if (save)
-        dialog.setDefaultSuffix(FromUtf8(request.extension));
 
     const QFileInfo suggested(PathOf(request.suggestedName));
     QString folder = PathOf(request.folder);
@@ -127,9 +161,9 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
     if (!request.suggestedName.empty())
         dialog.selectFile(suggested.fileName());
 
-    if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.Chosen().isEmpty())
         return std::nullopt;
-    return PathText(dialog.selectedFiles().front());
+    return PathText(dialog.Chosen());
 }
 
 }  // namespace

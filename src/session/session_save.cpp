@@ -127,6 +127,53 @@ constexpr const char* kSessionFileNameText =
     "This brewing session's file is not named as a brew file (*.brw), so it cannot be finalized safely. Save "
     "the session as a brew file, then finalize again.";
 
+// A session file saved without the brew file extension (older versions kept
+// a name with a dot, "St. Bernardus Abt 12", as it was) is renamed to its
+// name with ".brw" before finalizing touches anything: the record of a
+// finalizing only ever puts brew files in place, and a renamed file leaves
+// no unmarked copy behind under the old name. False, with the user told,
+// when the session must not be finalized now; the path is then unchanged.
+bool NamedAsBrewFile(const std::string& programFolder, CurrentSession& session, Prompts& prompts,
+                     FileSteps& steps)
+{
+    const std::string& path = session.filePath;
+    if (SaveTargetOf(path) != path) {
+        // A link to a file of another name: renaming the link would not rename the file.
+        prompts.Message(kSessionFileNameText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    const std::string brewPath = WithSaveExtension(path, FileKindInfoOf(FileKind::Session).extension);
+    const std::string name = FileNameOfPath(path);
+    const std::string brewName = FileNameOfPath(brewPath);
+    if (prompts.Message("This brewing session's file, \"" + name +
+                            "\", is not named as a brew file (*.brw), so it cannot be finalized as it is. Kettrel "
+                            "will first rename it to \"" +
+                            brewName + "\" in the same folder, where the brew file dialogs list it.\n\nRename "
+                                       "the file and finalize the session?",
+                        "Kettrel", MessageButtons::OkCancel, MessageIcon::Question) != MessageAnswer::Ok)
+        return false;
+    if (!FinalizeRecordLetsSave(programFolder, brewPath, prompts))
+        return false;
+    if (FileExists(brewPath)) {
+        prompts.Message("This brewing session's file, \"" + name + "\", cannot be renamed to \"" + brewName +
+                            "\" for finalizing: a file of that name is already there. Save the session as a "
+                            "brew file under another name (Save As), then finalize again.",
+                        "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    // A file gone since it was read leaves nothing to rename: the finalizing
+    // writes the session under the new name.
+    if (FileExists(path) && !steps.Rename(path, brewPath)) {
+        prompts.Message("This brewing session's file, \"" + name + "\", could not be renamed to \"" + brewName +
+                            "\", so it has not been finalized. Make its folder writable, then finalize again.",
+                        "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    steps.SyncFolder(FolderOfPath(brewPath));
+    session.filePath = brewPath;
+    return true;
+}
+
 // An earlier finalizing is completed before any database is read, or this
 // one waits for it: the stock it took must not be taken again. False, with
 // the user told, when this one must not go on; also when the session's own
@@ -305,11 +352,10 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     CurrentSession& session = parts.session;
     const std::string& folder = parts.folders.programFolder;
     const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
-    const std::string sessionTarget = writeSession ? SaveTargetOf(session.filePath) : std::string();
-    if (writeSession && !IsFinalizeTarget(folder, sessionTarget)) {
-        prompts.Message(kSessionFileNameText, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    if (writeSession && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
+        !NamedAsBrewFile(folder, session, prompts, steps))
         return false;
-    }
+    const std::string sessionTarget = writeSession ? SaveTargetOf(session.filePath) : std::string();
     if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
     if (writeSession && !IsFileVersion(sessionTarget, session.fileVersion)) {

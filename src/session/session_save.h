@@ -54,7 +54,11 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
 
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,
-// never below 0. Each finds its record as the inventory analysis does
+// never below 0. A session read from a file whose name does not end in
+// ".brw" (a dot in the recipe name once kept the extension off) is first
+// renamed to its name with ".brw", after the user agreed and only where no
+// file of that name is there, before anything else is read or written; the
+// file path follows. Each finds its record as the inventory analysis does
 // (session/session_inventory.h). A database it reads that is damaged or
 // cannot be read stops it before anything is written: the problem is told,
 // the answer is false and the session is not marked (a missing file is an

@@ -14,12 +14,14 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "base/byte_codec.h"
 #include "base/file_io.h"
+#include "base/numeric.h"
 #include "databases/database_tables.h"
 #include "databases/list_lines.h"
 #include "databases/stock_rules.h"
@@ -164,35 +166,82 @@ TEST(DamagedDatabase, EveryWaterProfileAndStyleFigureIsHeldWithinItsField)
     });
 }
 
-// The stock the dialogs keep is what a read keeps: the most one addition
-// brings in each unit system, added to a full stock, stays at the held
-// maximum, which reads back as it was written.
-TEST(DamagedDatabase, TheStockDialogsStopWhereTheReadHolds)
+// A stock is held only where no brewery keeps one: each kind's ceiling,
+// in the stored unit, is far above the largest single addition in every
+// unit system, so any addition from an empty stock is taken whole.
+TEST(StockCeiling, AnyOneAdditionFitsAnEmptyStock)
 {
-    struct Case {
-        StockDatabase database;
-        float heldMax;
-    };
-    const Case cases[] = {{StockDatabase::Malt, kMaltStockHeld.max},
-                          {StockDatabase::Hop, kHopStockHeld.max},
-                          {StockDatabase::Extra, kUnitStockHeld.max},
-                          {StockDatabase::Yeast, kUnitStockHeld.max}};
-    for (const Case& c : cases) {
-        float widest = 0.0f;
+    for (const StockDatabase database :
+         {StockDatabase::Malt, StockDatabase::Hop, StockDatabase::Extra, StockDatabase::Yeast}) {
+        EXPECT_EQ(StockHeldMax(database), 1000000.0f);
         for (const uint8_t us : {uint8_t{0}, uint8_t{1}}) {
             for (const uint8_t professional : {uint8_t{0}, uint8_t{1}}) {
                 LiveSettings live;
                 live.grainUnits = live.hopUnits = us;
                 live.professionalMode = professional;
-                const float spun = StockAmountSpinMax(c.database);
-                const std::string spunText = std::to_string(static_cast<int>(spun)) + ".00";
-                widest = std::max(widest, StockAfterOk(c.database, 0.0f, spun, spunText, false, live));
-                const float typed = StockAfterOk(c.database, 0.0f, 0.0f, "100000", false, live);
-                widest = std::max(widest, typed);
-                EXPECT_EQ(StockAfterOk(c.database, c.heldMax, spun, spunText, false, live), c.heldMax);
+                const float spun = StockAmountSpinMax(database);
+                const float typed = StockAmountReadMax(database);
+                EXPECT_EQ(StockAfterOk(database, 0.0f, spun, Format("%0.2f", double{spun}), false, live),
+                          AmountToStockUnit(database, spun, live));
+                EXPECT_EQ(StockAfterOk(database, 0.0f, 0.0f, Format("%0.0f", double{typed}), false, live),
+                          AmountToStockUnit(database, typed, live));
             }
         }
-        EXPECT_EQ(widest, c.heldMax) << static_cast<int>(c.database);
+    }
+}
+
+// Near and at its ceiling, each kind takes an addition that reaches it,
+// typed or spun, and refuses one that would pass it rather than cut it.
+TEST(StockCeiling, AnAdditionPastTheCeilingIsRefusedNotCut)
+{
+    LiveSettings stored;  // pounds of malt, ounces of hops: the stored units shown
+    stored.grainUnits = 1;
+    stored.hopUnits = 1;
+    struct Case {
+        const char* what;
+        float belowMax;  // the stock, this much under the ceiling
+        float amount;
+        bool subtract;
+        std::optional<float> fromMax;  // the stock after, this much under it; nothing: refused
+    };
+    const Case cases[] = {
+        {"reaches it", 500.0f, 500.0f, false, 0.0f},
+        {"one past", 500.0f, 501.0f, false, std::nullopt},
+        {"at it, one more", 0.0f, 1.0f, false, std::nullopt},
+        {"at it, nothing", 0.0f, 0.0f, false, 0.0f},
+        {"at it, taken off", 0.0f, 1.0f, true, 1.0f},
+    };
+    for (const StockDatabase database :
+         {StockDatabase::Malt, StockDatabase::Hop, StockDatabase::Extra, StockDatabase::Yeast}) {
+        const float max = StockHeldMax(database);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " of database " + std::to_string(static_cast<int>(database)));
+            const float stock = max - c.belowMax;
+            const std::optional<float> expected =
+                c.fromMax ? std::optional<float>(max - *c.fromMax) : std::nullopt;
+            const std::string text = Format("%0.2f", double{c.amount});
+            EXPECT_EQ(StockAfterOk(database, stock, 0.0f, text, c.subtract, stored), expected) << "typed";
+            // Spun: the text is the spin's, taken as it stands.
+            EXPECT_EQ(StockAfterOk(database, stock, c.amount, text, c.subtract, stored), expected) << "spun";
+        }
+    }
+}
+
+// A database with stocks far beyond one addition (a malt bought by the
+// tonne, an extra kept in grams) reads, and so saves, as it is.
+TEST(StockCeiling, LargeStocksAreReadAsTheyAre)
+{
+    const float stocks[] = {25000.0f, 50000.0f, 220462.25f, 999999.5f, 1000000.0f, 0.25f};
+    for (const float stock : stocks) {
+        SCOPED_TRACE(stock);
+        const auto readBack = [stock](auto record) {
+            record.stock = stock;
+            return ReadBack(record).stock;
+        };
+        EXPECT_EQ(readBack(MaltRecord{}), stock);
+        EXPECT_EQ(readBack(HopRecord{}), stock);
+        EXPECT_EQ(readBack(ExtraRecord{}), stock);
+        EXPECT_EQ(readBack(YeastRecord{}), stock);
     }
 }
 

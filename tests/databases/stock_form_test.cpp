@@ -110,5 +110,34 @@ TEST_F(StockFormTest, ExtraAmountTypedAboveItsLimitIsRefusedButASpunOneIsAdded)
     EXPECT_EQ(form.Stock(), 2004.0f);
 }
 
+// An extra kept in grams has no larger measure: 9500 g and 1000 g more make
+// 10500 g, and an addition past the most a record keeps is refused with a
+// word while the dialog stays open for a smaller amount.
+TEST_F(StockFormTest, AnExtraInGramsGrowsPastTenKilogramsAndStopsOnlyWithAWord)
+{
+    {
+        StockForm form(StockDatabase::Extra, 9500.0f, {{1149, "Gypsum"}}, kExtraMeasureGrams, live, prompts);
+        FormDriver d(form);
+        d.Replace(1154, "1000");
+        EXPECT_EQ(d.Ok(), 1);
+        EXPECT_EQ(form.Stock(), 10500.0f);
+        EXPECT_TRUE(prompts.messages.empty());
+    }
+    StockForm form(StockDatabase::Extra, 999990.0f, {{1149, "Gypsum"}}, kExtraMeasureGrams, live, prompts);
+    FormDriver d(form);
+    EXPECT_EQ(d.Text(1151), "999990.00");
+    for (int i = 0; i < 11; ++i)
+        d.SpinUp(1154);
+    EXPECT_EQ(d.Text(1154), "11.00");
+    EXPECT_EQ(d.Ok(), -1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_NE(prompts.messages[0].text.find("above 1000000.00 Grams"), std::string::npos) << prompts.messages[0].text;
+    EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(form.Stock(), 999990.0f);
+    d.Replace(1154, "10");
+    EXPECT_EQ(d.Ok(), 1);
+    EXPECT_EQ(form.Stock(), 1000000.0f);
+}
+
 }  // namespace
 }  // namespace kettrel::KETTREL_UNITY_ID

@@ -27,7 +27,7 @@ TEST(StockRules, MaltStockInKilogramsWithMetricGrainUnits)
     const LiveSettings metric = Units(0, 0, 0);
     EXPECT_EQ(Shown(StockToDisplay(StockDatabase::Malt, 10.0f, metric)), "4.54");
     EXPECT_EQ(StockUnitLabel(StockDatabase::Malt, metric, 0), "Kg");
-    const float after = StockAfterOk(StockDatabase::Malt, 10.0f, 0.0f, "1.00", false, metric);
+    const float after = StockAfterOk(StockDatabase::Malt, 10.0f, 0.0f, "1.00", false, metric).value();
     EXPECT_EQ(Format("%0.4f", static_cast<double>(after)), "12.2046");
 
     const LiveSettings us = Units(1, 1, 0);

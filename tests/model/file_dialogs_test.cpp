@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <vector>
 
@@ -112,7 +113,8 @@ TEST_F(FileDialogsTest, ASaveNameWithoutExtensionGetsTheDefaultOne)
     const Case cases[] = {
         {FileKind::Recipe, recipes + "ale", recipes + "ale.rec"},
         {FileKind::Recipe, recipes + "ale.rec", recipes + "ale.rec"},
-        {FileKind::Recipe, recipes + "ale.v2", recipes + "ale.v2"},  // an extension typed is kept
+        {FileKind::Recipe, recipes + "ale.REC", recipes + "ale.REC"},  // typed, in any case, it is kept
+        {FileKind::Recipe, recipes + "ale.v2", recipes + "ale.v2.rec"},  // a dot in a name is no extension
         {FileKind::Recipe, "ale", recipes + "ale.rec"},              // a bare name is in the folder shown
         {FileKind::HtmlExport, "/tmp/out/report", "/tmp/out/report.html"},
         {FileKind::Settings, "/tmp/my.dir/mine", "/tmp/my.dir/mine.kss"},  // a dot in a folder is no extension
@@ -126,6 +128,67 @@ TEST_F(FileDialogsTest, ASaveNameWithoutExtensionGetsTheDefaultOne)
     // An open dialog takes the name as it stands, whether the file exists or not.
     prompts.pathAnswers.push_back(recipes + "missing");
     EXPECT_EQ(OpenRecipeFileDialog(state, prompts), recipes + "missing");
+}
+
+// A name made from a recipe name may hold a dot; only the kind's own
+// extension at its end is one.
+TEST(WithSaveExtension, AddsTheExtensionUnlessTheNameEndsInIt)
+{
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"12-16-2026_St. Bernardus Abt 12", "brw", "12-16-2026_St. Bernardus Abt 12.brw"},
+        {"/s/Mt. Hood SMaSH_12-16-2026", "brw", "/s/Mt. Hood SMaSH_12-16-2026.brw"},
+        {"/s/Dr. Hop's IPA", "rec", "/s/Dr. Hop's IPA.rec"},
+        {"/s/No. 9 Porter", "msh", "/s/No. 9 Porter.msh"},
+        {"/s/Pale v1.2", "wtr", "/s/Pale v1.2.wtr"},
+        {"/s/Pale v1.2.rec", "brw", "/s/Pale v1.2.rec.brw"},  // another kind's extension is part of the name
+        {"/s/chart.jpeg", "jpg", "/s/chart.jpeg.jpg"},        // the filter lists *.jpg only
+        {"/s/pale.brw", "brw", "/s/pale.brw"},
+        {"/s/PALE.BRW", "brw", "/s/PALE.BRW"},
+        {"/s/Pale.Html", "html", "/s/Pale.Html"},
+        {"/s/trailing.", "tml", "/s/trailing.tml"},
+        {"/s/.brw", "brw", "/s/.brw.brw"},  // a hidden file's name is all name
+        {"/my.dir/mine", "kss", "/my.dir/mine.kss"},
+        {"brw", "brw", "brw.brw"},
+        {"", "brw", ""},
+        {"/s/", "brw", "/s/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithSaveExtension(c.path, c.extension), c.expected) << c.path;
+}
+
+// Every save dialog: Enter on a proposal made from a dotted recipe name, or
+// such a name typed, writes a file of the dialog's kind; the kind's
+// extension typed in capitals is kept.
+TEST_F(FileDialogsTest, EverySaveDialogGivesADottedNameItsExtension)
+{
+    const FileKind kinds[] = {FileKind::Recipe,     FileKind::Session,    FileKind::MashSchedule,
+                              FileKind::WaterAnalysis, FileKind::TimeLine, FileKind::TextExport,
+                              FileKind::HtmlExport, FileKind::Settings,   FileKind::HtmlTheme,
+                              FileKind::ColorFile,  FileKind::PdfPrintout};
+    for (const FileKind kind : kinds) {
+        const std::string extension = FileKindInfoOf(kind).extension;
+        std::string upper = extension;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        SCOPED_TRACE(extension);
+
+        const std::string proposal = "12-16-2026_St. Bernardus Abt 12";
+        prompts.pathAnswers.push_back("/out/" + proposal);
+        EXPECT_EQ(SaveFileDialog(state, prompts, kind, "/out/" + proposal), "/out/" + proposal + "." + extension);
+        EXPECT_EQ(LastRequest().suggestedName, proposal);
+
+        for (const std::string& typed : {std::string("St. Bernardus Abt 12"), std::string("Pale v1.2")}) {
+            prompts.pathAnswers.push_back("/out/" + typed);
+            EXPECT_EQ(SaveFileDialog(state, prompts, kind, ""), "/out/" + typed + "." + extension);
+        }
+        prompts.pathAnswers.push_back("/out/No. 9 Porter." + upper);
+        EXPECT_EQ(SaveFileDialog(state, prompts, kind, ""), "/out/No. 9 Porter." + upper);
+    }
 }
 
 TEST_F(FileDialogsTest, TrackingMovesOnlyTheKindsOwnFolder)

@@ -176,11 +176,15 @@ TEST(AskJpegFileName, TypedNameIsMadeWholeWithFolderAndExtension)
     ScriptedPrompts prompts;
     prompts.pathAnswers.push_back("hops");
     EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/prog/hops.jpg");
-    prompts.pathAnswers.push_back("/x/y.v2/chart.jpeg");
-    EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/x/y.v2/chart.jpeg");
+    prompts.pathAnswers.push_back("/x/y.v2/chart.JPG");
+    EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/x/y.v2/chart.JPG");
     prompts.pathAnswers.push_back("/x/y.v2/chart");
     EXPECT_EQ(AskJpegFileName(state, prompts, ""), "/x/y.v2/chart.jpg");
     EXPECT_EQ(state.currentFolder, "/x/y.v2/");
+
+    // A dot in a recipe name is no extension.
+    prompts.pathAnswers.push_back("/x/St. Bernardus Abt 12_mash");
+    EXPECT_EQ(AskJpegFileName(state, prompts, "St. Bernardus Abt 12_mash"), "/x/St. Bernardus Abt 12_mash.jpg");
 }
 
 }  // namespace

@@ -466,6 +466,54 @@ TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
     EXPECT_EQ(qtPrompts.OpenFile(open), folder.File("stout.rec"));
 }
 
+// Qt's own default suffix skips any name with a dot: the dialog takes the
+// program's rule, for the name proposed and the names typed, and asks
+// before replacing the file that the name with its extension names.
+TEST_F(WindowLayer, SaveDialogsGiveDottedNamesTheirExtensionAndAskAboutThatFile)
+{
+    TempFolder folder;
+    QtPrompts qtPrompts;
+    FileDialogRequest request{"", "Brew File", "brw", folder.Path() + "/", "12-16-2026_St. Bernardus Abt 12"};
+    ExpectModal([](QWidget* dialog) {
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameEdit, nullptr);
+        EXPECT_EQ(nameEdit->text(), QStringLiteral("12-16-2026_St. Bernardus Abt 12"));
+        nameEdit->setFocus();
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    });
+    EXPECT_EQ(qtPrompts.SaveFile(request), folder.File("12-16-2026_St. Bernardus Abt 12.brw"));
+
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
+    for (const Case& c : {Case{"St. Bernardus Abt 12", "St. Bernardus Abt 12.brw"},
+                          Case{"Pale v1.2", "Pale v1.2.brw"}, Case{"Dr. Hop's IPA.BRW", "Dr. Hop's IPA.BRW"},
+                          Case{"plain", "plain.brw"}}) {
+        ExpectModal([&](QWidget* dialog) { ChooseName(dialog, QString::fromUtf8(c.typed)); });
+        EXPECT_EQ(qtPrompts.SaveFile(request), folder.File(c.written)) << c.typed;
+    }
+
+    // "No. 9 Porter.brw" is there: typing "No. 9 Porter" asks about it, and
+    // No leaves the dialog up for another name.
+    std::ofstream(folder.File("No. 9 Porter.brw")) << "x";
+    ExpectModal([&](QWidget* dialog) {
+        ExpectModal([](QWidget* question) {
+            EXPECT_NE(qobject_cast<QMessageBox*>(question)->text().indexOf(QStringLiteral("No. 9 Porter.brw")), -1);
+            QTest::mouseClick(ButtonOf(question, QMessageBox::No), Qt::LeftButton);
+        });
+        ChooseName(dialog, QStringLiteral("No. 9 Porter"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(PendingModals(), 0);
+        ExpectModal([](QWidget* question) {
+            QTest::mouseClick(ButtonOf(question, QMessageBox::Yes), Qt::LeftButton);
+        });
+        ChooseName(dialog, QStringLiteral("No. 9 Porter"));
+    });
+    EXPECT_EQ(qtPrompts.SaveFile(request), folder.File("No. 9 Porter.brw"));
+    EXPECT_EQ(PendingModals(), 0);
+}
+
 TEST_F(WindowLayer, FolderAndColourChoosers)
 {
     TempFolder folder;

@@ -168,11 +168,11 @@ TEST_F(SessionOutputTest, FilesAreProposedUnderTheDateAndTheRecipeName)
          "form file /x/a.txt"},
         {{.competitionLabels = true, .textFile = true}, 0, 0, "Pale Ale", "CompL_03-07-2005_Pale Ale", "txt",
          "labels file /x/a.txt"},
-        {{.htmlFile = true}, 0, 0, "Pale Ale", "03-07-2005_Pale_Ale", "html", "page /x/a.txt"},
+        {{.htmlFile = true}, 0, 0, "Pale Ale", "03-07-2005_Pale_Ale", "html", "page /x/a.txt.html"},
         {{.competitionForm = true, .htmlFile = true}, 0, 0, "Pale Ale", "Comp_03-07-2005_Pale_Ale", "html",
-         "page /x/a.txt"},
+         "page /x/a.txt.html"},
         {{.competitionLabels = true, .htmlFile = true}, 0, 0, "Pale Ale", "CompL_03-07-2005_Pale_Ale", "html",
-         "labels page /x/a.txt"},
+         "labels page /x/a.txt.html"},
         {{.textFile = true}, 0, 1, "Pale Ale", "Pale Ale_03-07-2005", "txt", "report file /x/a.txt"},
         {{.textFile = true}, 1, 0, "Pale Ale", "2005-03-07_Pale Ale", "txt", "report file /x/a.txt"},
         {{.textFile = true}, 2, 1, "Pale Ale", "Pale Ale_07-Mar-2005", "txt", "report file /x/a.txt"},
@@ -180,7 +180,7 @@ TEST_F(SessionOutputTest, FilesAreProposedUnderTheDateAndTheRecipeName)
         // The text file's name reaches the dialog as it is; the page's is
         // made safe.
         {{.textFile = true}, 0, 0, "Why? *Not*", "03-07-2005_Why? *Not*", "txt", "report file /x/a.txt"},
-        {{.htmlFile = true}, 0, 0, "Why? *Not*", "03-07-2005_Why___Not_", "html", "page /x/a.txt"},
+        {{.htmlFile = true}, 0, 0, "Why? *Not*", "03-07-2005_Why___Not_", "html", "page /x/a.txt.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.proposed);

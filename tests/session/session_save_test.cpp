@@ -934,6 +934,135 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
     EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
 }
 
+// Stocks far beyond one addition are taken from as they are.
+TEST_F(Finalizing, ALargeStockIsTakenFromAsItIs)
+{
+    const std::string& f = state->programFolder;
+    WriteTable<MaltRecord>(MaltDatabasePath(f), {StockMalt("Pale", "US", 1.036f, 2.9f, 50000.0f),
+                                                 StockMalt("Munich", "DE", 1.035f, 9.0f, 30.0f)});
+    WriteTable<ExtraRecord>(ExtraDatabasePath(f), {StockExtra("Irish Moss", kExtraTypeFining, 25000.0f)});
+    EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    EXPECT_EQ(ReadTable<MaltRecord>(MaltDatabasePath(f))->slots[0].stock, 49994.5f);
+    EXPECT_EQ(ReadTable<ExtraRecord>(ExtraDatabasePath(f))->slots[0].stock, 24998.5f);
+}
+
+// A save dialog where the brewer presses Enter on the name proposed.
+class AcceptsProposal : public ScriptedPrompts {
+public:
+    std::optional<std::string> SaveFile(const FileDialogRequest& request) override
+    {
+        fileRequests.push_back(request);
+        return JoinPath(request.folder, request.suggestedName);
+    }
+};
+
+const char* const kDottedRecipeNames[] = {"St. Bernardus Abt 12", "Mt. Hood SMaSH", "Dr. Hop's IPA", "No. 9 Porter",
+                                          "Pale v1.2"};
+
+// New session, the recipe picked, Save with the name proposed, Finalize: a
+// brew file, and the stock taken once.
+TEST_F(Finalizing, ASessionSavedUnderTheProposedNameOfADottedRecipeIsFinalizedOnce)
+{
+    for (const char* recipeName : kDottedRecipeNames) {
+        SCOPED_TRACE(recipeName);
+        WriteDatabases();
+        SetText(state->recipe.name, recipeName);
+        state->session.brewDay = 16;
+        state->session.brewMonth = 12;
+        state->session.brewYear = 2026;
+        state->session.filePath.clear();
+        state->session.inventoryFinalized = 0;
+        state->recipe.documentOpenedFromFile = 1;  // the recipe picked from its file
+        AcceptsProposal enter;
+        ASSERT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), enter, false, mashOwner),
+                  SessionSaveResult::Saved);
+        const std::string path = state->session.filePath;
+        EXPECT_EQ(FileNameOfPath(path), "12-16-2026_" + std::string(recipeName) + ".brw");
+        ASSERT_TRUE(FileExists(path));
+
+        ASSERT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, enter));
+        EXPECT_TRUE(enter.messages.empty());
+        EXPECT_EQ(state->session.filePath, path);
+        auto recipe = std::make_unique<CurrentRecipe>();
+        auto session = std::make_unique<CurrentSession>();
+        ASSERT_EQ(ReadSessionFile(path, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+        EXPECT_EQ(session->inventoryFinalized, 1);
+        EXPECT_EQ(ReadTable<MaltRecord>(MaltDatabasePath(state->programFolder))->slots[1].stock, 14.5f);
+        EXPECT_EQ(ReadTable<YeastRecord>(YeastDatabasePath(state->programFolder))->slots[0].stock, 2.0f);
+    }
+}
+
+// A session file saved earlier without ".brw" (as the proposed name of a
+// dotted recipe name once was) is renamed to its brew file name, with the
+// brewer's agreement, and finalized there once; nothing is left under the
+// old name to be finalized again.
+TEST_F(Finalizing, AnOlderSessionFileWithoutTheExtensionIsRenamedAndFinalizedOnce)
+{
+    std::filesystem::create_directory(folder.File("Sessions"));
+    struct Case {
+        const char* what;
+        MessageAnswer answer;      // to the rename question
+        bool brewFileThere;        // a file with the brew file name already
+        bool finalized;
+    };
+    const Case cases[] = {
+        {"renamed", MessageAnswer::Ok, false, true},
+        {"declined", MessageAnswer::Cancel, false, false},
+        {"name taken", MessageAnswer::Ok, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* recipeName : kDottedRecipeNames) {
+            SCOPED_TRACE(recipeName);
+            WriteDatabases();
+            const std::string oldPath = folder.File("Sessions/12-16-2026_" + std::string(recipeName));
+            const std::string brewPath = oldPath + ".brw";
+            std::filesystem::remove(brewPath);
+            SetText(state->recipe.name, recipeName);
+            state->session.inventoryFinalized = 0;
+            ASSERT_TRUE(WriteSessionFile(oldPath, state->recipe, state->session, prompts));
+            const std::vector<uint8_t> other = {'o', 't', 'h', 'e', 'r'};
+            if (c.brewFileThere) {
+                ASSERT_TRUE(WriteFileSafely(brewPath, other));
+            }
+            state->session.filePath = oldPath;
+            state->recipe.documentOpenedFromFile = 1;
+            const auto malt = ReadWholeFile(MaltDatabasePath(state->programFolder));
+            prompts.messages.clear();
+            prompts.messageAnswers = {c.answer};
+
+            EXPECT_EQ(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts), c.finalized);
+            ASSERT_FALSE(prompts.messages.empty());
+            EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::OkCancel);
+            EXPECT_NE(prompts.messages[0].text.find("\"" + FileNameOfPath(brewPath) + "\""), std::string::npos)
+                << prompts.messages[0].text;
+            const auto maltAfter = ReadWholeFile(MaltDatabasePath(state->programFolder));
+            if (c.finalized) {
+                EXPECT_EQ(prompts.messages.size(), 1u);
+                EXPECT_EQ(state->session.filePath, brewPath);
+                EXPECT_FALSE(FileExists(oldPath));
+                auto recipe = std::make_unique<CurrentRecipe>();
+                auto session = std::make_unique<CurrentSession>();
+                ASSERT_EQ(ReadSessionFile(brewPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+                EXPECT_EQ(session->inventoryFinalized, 1);
+                EXPECT_EQ(ReadTable<MaltRecord>(MaltDatabasePath(state->programFolder))->slots[1].stock, 14.5f);
+                std::filesystem::remove(brewPath);
+            } else {
+                // Nothing renamed, written or taken.
+                EXPECT_EQ(state->session.filePath, oldPath);
+                EXPECT_EQ(state->session.inventoryFinalized, 0);
+                EXPECT_TRUE(FileExists(oldPath));
+                EXPECT_EQ(maltAfter, malt);
+                EXPECT_EQ(ReadWholeFile(brewPath).value_or(std::vector<uint8_t>{}),
+                          c.brewFileThere ? other : std::vector<uint8_t>{});
+                EXPECT_EQ(prompts.messages.size(), c.brewFileThere ? 2u : 1u);
+                std::filesystem::remove(oldPath);
+                std::filesystem::remove(brewPath);
+            }
+        }
+    }
+}
+
 // ---- The record of a finalizing -------------------------------------------------------
 
 using FilePairs = std::vector<std::pair<std::string, std::string>>;  // waiting, target
