@@ -644,7 +644,7 @@ TEST(FileIo, ASaveOverTheVersionReadKeepsTheVersionWrittenForTheNext)
 
 // A save made while a set is being set out, before it is certain.
 struct SaveBeforeTheSetIsCertain : FileSteps {
-    bool MayRename(const std::string& from, const std::string& to) override
+    RenameCheck MayRename(const std::string& from, const std::string& to) override
     {
         if (meanwhile) {
             const std::function<void()> change = std::move(meanwhile);
