@@ -3,15 +3,14 @@
 // that one closes; a dialog opened from a page runs modal to the page only.
 // Each case opens a document or tool window from the main window, its pages
 // by their buttons and a dialog by the page's own button, then, from inside
-// the dialog's event loop, tries every way to end each window under the
-// dialog (the close box, OK, Cancel, Escape, File > Exit) and the main
-// window's Exit. Nothing may end under the dialog; once it is over, every
-// window still works and the program shuts down cleanly.
-//
-// A mash chart's Print (its page set-up) and JPG (its save dialog) are the
-// program's own dialogs, modal to the chart alone; from inside them every
-// enabled button of every other window is pressed, a mash page's Revert
-// (which replaces the page, and the page deletes its chart) among them.
+// the dialog's event loop, presses every enabled button of every other
+// window (a mash page's Revert, which replaces the page and deletes its
+// chart, among them; what they ask comes up as the program shows it), tries
+// every other way to end each window under the dialog (the close box,
+// Escape, File > Exit) and the main window's Exit. Nothing may end under the
+// dialog; once it is over, every window still works and the program shuts
+// down cleanly. A mash chart's Print (its page set-up) and JPG (its save
+// dialog) run as the program's own dialogs, modal to the chart alone.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -64,7 +63,7 @@ struct DialogCase {
     // The recipe's mash page is the step mash editor.
     bool stepMash = false;
     // The dialog is a prompt of the program's own (not a scripted answer),
-    // over the last window, and every button of the others is pressed.
+    // over the last window.
     bool realDialog = false;
 };
 
@@ -198,10 +197,10 @@ protected:
         bool dialogRan = false;
         ExpectModal([&](QWidget* dialog) {
             dialogRan = true;
-            if (c.realDialog) {
-                PressEveryButton(dialog);
-                prompts.realPrompts = nullptr;
-            }
+            // What the other windows ask comes up as the program shows it.
+            prompts.realPrompts = &real;
+            PressEveryButton(dialog);
+            prompts.realPrompts = nullptr;
             // The dialog's own window first, then the windows above it.
             for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
                 TryToEnd(*it);
