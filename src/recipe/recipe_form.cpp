@@ -1034,12 +1034,6 @@ FormUpdate RecipeForm::OpenCommand()
 
 FormUpdate RecipeForm::Close(int result)
 {
-    // A page closed now would drop what was typed into it unasked: the
-    // brewer closes it first, with OK or Cancel, as before a save.
-    if (CloseRefusedWhilePageOpen()) {
-        parts_.shutdownAllowed = false;
-        return {};
-    }
     ports_.ClosePages(true);
     if (!SaveChangesFirst(false)) {
         parts_.shutdownAllowed = false;
@@ -1079,9 +1073,6 @@ void RecipeForm::SaveAsRecipeFile()
 // was when the page opened, with the session's mash and water.
 FormUpdate RecipeForm::CloseSessionPage(int result, bool keep)
 {
-    // What the page keeps includes what its own pages hold.
-    if (keep && CloseRefusedWhilePageOpen())
-        return {};
     ports_.ClosePages(true);
     if (keep) {
         TakeName();

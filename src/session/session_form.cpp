@@ -780,13 +780,6 @@ FormUpdate SessionForm::PageNotice(int notice)
 
 FormUpdate SessionForm::Close(int result)
 {
-    // A page closed now would drop what was typed into it unasked: the
-    // brewer closes it first, with OK or Cancel, as before a save.
-    if (RefusedWhilePageOpen(OpenEditingPage(), prompts_)) {
-        ports_.ShowPage(*EditingPage());
-        parts_.shutdownAllowed = false;
-        return {};
-    }
     CloseAllPages();
     if (DocumentChanged()) {
         switch (prompts_.Message(kCloseQuestion, kMessageCaption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {

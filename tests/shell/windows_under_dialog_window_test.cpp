@@ -225,10 +225,24 @@ protected:
         // The dialog is over: the windows end again as ever, the pages last
         // opened first (a document waits for its pages), the program too.
         prompts.messageAnswers.assign(8, MessageAnswer::No);
+        // Pages the pressed buttons opened go first: a document waits for
+        // its pages.
+        for (int round = 0; round < 8; ++round) {
+            std::vector<QPointer<QWidget>> extra;
+            for (QWidget* shown : VisibleWindows())
+                if (shown != main.get() && std::find(windows.begin(), windows.end(), shown) == windows.end())
+                    extra.emplace_back(shown);
+            if (extra.empty())
+                break;
+            for (const QPointer<QWidget>& page : extra)
+                if (page != nullptr)
+                    page->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         for (std::size_t i = windows.size(); i-- > 0;) {
             windows[i]->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(windows[i], nullptr) << "the window did not close";
+            EXPECT_EQ(windows[i], nullptr) << "the window did not close: " << (windows[i] ? windows[i]->windowTitle().toStdString() : "");
         }
         EXPECT_TRUE(main->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
