@@ -348,7 +348,7 @@ void RecipeForm::ShowRecipeType(FormUpdate& u)
 
 // ---------------------------------------------------------------- commands
 
-const char* RecipeForm::OwnEditingPage() const
+const char* RecipeForm::OpenEditingPage() const
 {
     if (state_.yeastWaterPageOpen)
         return Session() ? YeastWaterPageForm::kSessionCaption : YeastWaterPageForm::kRecipeCaption;
@@ -356,31 +356,11 @@ const char* RecipeForm::OwnEditingPage() const
         return Session() ? ExtrasPageForm::kSessionCaption : ExtrasPageForm::kRecipeCaption;
     if (state_.mashPageOpen)
         return state_.mashPageStep ? StepMashForm::kRecipeTitle : SimpleMashForm::kRecipeTitle;
-    return nullptr;
-}
-
-const char* RecipeForm::OpenEditingPage() const
-{
-    if (const char* own = OwnEditingPage())
-        return own;
     // The session's own mash page holds typing in the recipe's schedule and
     // water too, which the ingredient page's Save As would write.
     if (Session() && ports_.SessionMashPageOpen())
         return recipe_.useStepMash ? StepMashForm::kSessionTitle : SimpleMashForm::kSessionTitle;
     return nullptr;
-}
-
-bool RecipeForm::CloseRefusedWhilePageOpen()
-{
-    if (!RefusedWhilePageOpen(OwnEditingPage(), prompts_))
-        return false;
-    if (state_.yeastWaterPageOpen)
-        ports_.ShowPage(RecipePage::YeastAndWater);
-    else if (state_.extrasPageOpen)
-        ports_.ShowPage(RecipePage::ExtrasAndNotes);
-    else
-        ports_.ShowMashPage();
-    return true;
 }
 
 FormUpdate RecipeForm::Clicked(int ctrl)

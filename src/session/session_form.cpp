@@ -171,24 +171,17 @@ SessionForm::SessionForm(const SessionFormParts& parts, Prompts& prompts, Sessio
     AddText(TextField(C::AssistantBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
 }
 
-std::optional<SessionPage> SessionForm::EditingPage() const
+const char* SessionForm::OpenEditingPage() const
 {
     for (int i = 0; i < kSessionPageCount; ++i) {
         const auto page = static_cast<SessionPage>(i);
-        if (pageOpen_[Index(page)] && kEditingPageCaptions[i] != nullptr)
-            return page;
+        if (!pageOpen_[Index(page)] || kEditingPageCaptions[i] == nullptr)
+            continue;
+        if (page == SessionPage::Mash && mashPageStep_)
+            return StepMashForm::kSessionTitle;
+        return kEditingPageCaptions[i];
     }
-    return std::nullopt;
-}
-
-const char* SessionForm::OpenEditingPage() const
-{
-    const std::optional<SessionPage> page = EditingPage();
-    if (!page)
-        return nullptr;
-    if (*page == SessionPage::Mash && mashPageStep_)
-        return StepMashForm::kSessionTitle;
-    return kEditingPageCaptions[Index(*page)];
+    return nullptr;
 }
 
 bool SessionForm::Loaded() const
