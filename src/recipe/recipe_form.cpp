@@ -348,7 +348,7 @@ void RecipeForm::ShowRecipeType(FormUpdate& u)
 
 // ---------------------------------------------------------------- commands
 
-const char* RecipeForm::OpenEditingPage() const
+const char* RecipeForm::OwnEditingPage() const
 {
     if (state_.yeastWaterPageOpen)
         return Session() ? YeastWaterPageForm::kSessionCaption : YeastWaterPageForm::kRecipeCaption;
@@ -356,11 +356,31 @@ const char* RecipeForm::OpenEditingPage() const
         return Session() ? ExtrasPageForm::kSessionCaption : ExtrasPageForm::kRecipeCaption;
     if (state_.mashPageOpen)
         return state_.mashPageStep ? StepMashForm::kRecipeTitle : SimpleMashForm::kRecipeTitle;
+    return nullptr;
+}
+
+const char* RecipeForm::OpenEditingPage() const
+{
+    if (const char* own = OwnEditingPage())
+        return own;
     // The session's own mash page holds typing in the recipe's schedule and
     // water too, which the ingredient page's Save As would write.
     if (Session() && ports_.SessionMashPageOpen())
         return recipe_.useStepMash ? StepMashForm::kSessionTitle : SimpleMashForm::kSessionTitle;
     return nullptr;
+}
+
+bool RecipeForm::CloseRefusedWhilePageOpen()
+{
+    if (!RefusedWhilePageOpen(OwnEditingPage(), prompts_))
+        return false;
+    if (state_.yeastWaterPageOpen)
+        ports_.ShowPage(RecipePage::YeastAndWater);
+    else if (state_.extrasPageOpen)
+        ports_.ShowPage(RecipePage::ExtrasAndNotes);
+    else
+        ports_.ShowMashPage();
+    return true;
 }
 
 FormUpdate RecipeForm::Clicked(int ctrl)
@@ -1014,6 +1034,12 @@ FormUpdate RecipeForm::OpenCommand()
 
 FormUpdate RecipeForm::Close(int result)
 {
+    // A page closed now would drop what was typed into it unasked: the
+    // brewer closes it first, with OK or Cancel, as before a save.
+    if (CloseRefusedWhilePageOpen()) {
+        parts_.shutdownAllowed = false;
+        return {};
+    }
     ports_.ClosePages(true);
     if (!SaveChangesFirst(false)) {
         parts_.shutdownAllowed = false;
@@ -1053,6 +1079,9 @@ void RecipeForm::SaveAsRecipeFile()
 // was when the page opened, with the session's mash and water.
 FormUpdate RecipeForm::CloseSessionPage(int result, bool keep)
 {
+    // What the page keeps includes what its own pages hold.
+    if (keep && CloseRefusedWhilePageOpen())
+        return {};
     ports_.ClosePages(true);
     if (keep) {
         TakeName();

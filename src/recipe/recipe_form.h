@@ -313,7 +313,10 @@ public:
     // The caption of the open page that edits the recipe (yeast and water,
     // extras and notes, the mash page; not the colour swatch, which only
     // shows), or nullptr. New, Open, Save, Save As and the session page's
-    // Save As Recipe are refused while there is one.
+    // Save As Recipe are refused while there is one, and so is closing the
+    // recipe window (OK, Exit, Escape, the close box, the program's
+    // shutdown) or keeping the session's ingredient page (its OK and close
+    // box), which would close the page as Cancel.
     const char* OpenEditingPage() const;
 
     // Everything the window shows when it opens: runs the initialisation.
@@ -421,6 +424,12 @@ private:
     FormUpdate NewCommand();
     FormUpdate OpenCommand();
     FormUpdate Close(int result);
+    // The caption of the window's own open page that edits the recipe, or
+    // nullptr.
+    const char* OwnEditingPage() const;
+    // A close that would close such a page as Cancel is refused with the
+    // page named and brought forward: true.
+    bool CloseRefusedWhilePageOpen();
     FormUpdate Reopen();
     void OpenPage(RecipePage page);
     void OpenMashPage();

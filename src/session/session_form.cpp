@@ -171,17 +171,24 @@ SessionForm::SessionForm(const SessionFormParts& parts, Prompts& prompts, Sessio
     AddText(TextField(C::AssistantBrewer, kBrewerNameCharacters).Colours(kEditableEntryColours));
 }
 
-const char* SessionForm::OpenEditingPage() const
+std::optional<SessionPage> SessionForm::EditingPage() const
 {
     for (int i = 0; i < kSessionPageCount; ++i) {
         const auto page = static_cast<SessionPage>(i);
-        if (!pageOpen_[Index(page)] || kEditingPageCaptions[i] == nullptr)
-            continue;
-        if (page == SessionPage::Mash && mashPageStep_)
-            return StepMashForm::kSessionTitle;
-        return kEditingPageCaptions[i];
+        if (pageOpen_[Index(page)] && kEditingPageCaptions[i] != nullptr)
+            return page;
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+const char* SessionForm::OpenEditingPage() const
+{
+    const std::optional<SessionPage> page = EditingPage();
+    if (!page)
+        return nullptr;
+    if (*page == SessionPage::Mash && mashPageStep_)
+        return StepMashForm::kSessionTitle;
+    return kEditingPageCaptions[Index(*page)];
 }
 
 bool SessionForm::Loaded() const
@@ -773,6 +780,13 @@ FormUpdate SessionForm::PageNotice(int notice)
 
 FormUpdate SessionForm::Close(int result)
 {
+    // A page closed now would drop what was typed into it unasked: the
+    // brewer closes it first, with OK or Cancel, as before a save.
+    if (RefusedWhilePageOpen(OpenEditingPage(), prompts_)) {
+        ports_.ShowPage(*EditingPage());
+        parts_.shutdownAllowed = false;
+        return {};
+    }
     CloseAllPages();
     if (DocumentChanged()) {
         switch (prompts_.Message(kCloseQuestion, kMessageCaption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {

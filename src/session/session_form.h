@@ -190,7 +190,8 @@ public:
     // The caption of the first open page that edits the document (every page
     // but the inventory analysis, which only shows), or nullptr. New, Open,
     // Save, Save As, Pick Recipe and Finalize Inventory are refused while
-    // there is one.
+    // there is one, and so is closing the window (OK, Exit, Escape, the
+    // close box, the program's shutdown), which would close it as Cancel.
     const char* OpenEditingPage() const;
     // The fermentation page's working copy of the session's record, made
     // when the page opens and taken back on its OK notice.
@@ -222,6 +223,8 @@ protected:
 
 private:
     static std::size_t Index(SessionPage page) { return static_cast<std::size_t>(page); }
+    // The first open page that edits the document.
+    std::optional<SessionPage> EditingPage() const;
     bool Loaded() const;
     bool IsExtract() const;
 

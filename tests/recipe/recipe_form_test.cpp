@@ -29,6 +29,7 @@
 #include "recipe/style_guideline.h"
 #include "model/numeric_fields.h"
 #include "model/open_page_guard.h"
+#include "recipe/yeast_water_page_form.h"
 #include "shell/system_settings.h"
 #include "support/fake_recipe_ports.h"
 #include "support/form_driver.h"
@@ -234,7 +235,7 @@ TEST_F(RecipeFormTest, PercentShowsTheSelectedGrainsContribution)
     EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"grain detail 0"});
 }
 
-TEST_F(RecipeFormTest, PagesOpenOnceAndCloseBeforeTheSaveQuestion)
+TEST_F(RecipeFormTest, PagesOpenOnceAndClosingWaitsForThem)
 {
     FileDocument();
     RecipeForm& f = Form();
@@ -254,9 +255,22 @@ TEST_F(RecipeFormTest, PagesOpenOnceAndCloseBeforeTheSaveQuestion)
     EXPECT_TRUE(f.WindowState().extrasPageOpen);
     EXPECT_TRUE(f.WindowState().yeastWaterPageOpen);
 
-    // Closing closes the pages and the swatch first, then asks; Cancel keeps
-    // the window.
+    // Closing them as Cancel would drop what they hold: closing waits,
+    // naming the first and bringing it forward, and a shutdown stops.
     ports.windowCalls.clear();
+    s.shutdownAllowed = true;
+    EXPECT_EQ(d.Escape(), -1);
+    EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"show yeast and water"});
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(YeastWaterPageForm::kRecipeCaption));
+    EXPECT_FALSE(s.shutdownAllowed);
+
+    // Once they are closed, closing closes the swatch, then asks; Cancel
+    // keeps the window.
+    f.PageNotice(kYeastWaterPageClosedNotice);
+    f.PageNotice(kExtrasPageClosedNotice);
+    ports.windowCalls.clear();
+    prompts.messages.clear();
     prompts.messageAnswers.push_back(MessageAnswer::Cancel);
     EXPECT_EQ(d.Escape(), -1);
     EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"close all"});

@@ -64,6 +64,7 @@ protected:
     void TearDown() override
     {
         if (window != nullptr) {
+            CloseWindowsOver(window);
             prompts.messageAnswers = {MessageAnswer::No};
             window->close();
         }

@@ -20,6 +20,7 @@
 #include "mash/hydrometer_form.h"
 #include "model/current_session.h"
 #include "model/numeric_fields.h"
+#include "model/open_page_guard.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/tab_list_box.h"
@@ -80,6 +81,7 @@ protected:
     void TearDown() override
     {
         if (window != nullptr) {
+            CloseWindowsOver(window);
             prompts.messageAnswers = {MessageAnswer::No};
             window->close();
         }
@@ -310,14 +312,25 @@ TEST_F(SessionPagesTest, TheFermentationPagesCancelAndCloseBoxLeaveTheRecord)
     EXPECT_FLOAT_EQ(state.session.measuredOg, 1.060f);
     EXPECT_EQ(ControlText(window, C::ActualOg), "1.060");
 
-    // Closing the session closes its open pages.
+    // Closing the session waits for its open pages, which keep what they hold.
     page = OpenPage(C::Fermentation, kFermentationTitle);
     QPointer<QWidget> efficiency = OpenPage(C::EfficiencyPage, kEfficiencyTitle);
+    ReplaceText(page, F::LagTime, "30");
+    prompts.messages.clear();
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(kFermentationTitle));
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(efficiency->isVisible());
+    // Once they are closed, the session closes.
+    Click(page, F::Ok);
+    Click(efficiency, SessionEfficiencyForm::Ctrl::Cancel);
+    Gone(page);
+    Gone(efficiency);
+    EXPECT_EQ(state.session.fermentation.lagHours, 30);
     prompts.messageAnswers = {MessageAnswer::No};
     window->close();
     Gone(window);
-    EXPECT_TRUE(page.isNull());
-    EXPECT_TRUE(efficiency.isNull());
 }
 
 TEST_F(SessionPagesTest, HydroCalcOpensTheHydrometerOverTheFermentationPage)

@@ -39,6 +39,7 @@
 #include "recipe/recipe_form.h"
 #include "recipe/style_guideline.h"
 #include "reports/recipe_print_options_form.h"
+#include "model/open_page_guard.h"
 #include "session/session_form.h"
 #include "session/session_print_options_form.h"
 #include "session/session_window.h"
@@ -169,10 +170,11 @@ TEST_F(SessionWindowTest, PrintExportOpensThePrintOptionsOverTheWindow)
     items[4]->trigger();
     EXPECT_EQ(PendingModals(), 0);
     EXPECT_EQ(owners, (std::vector<QWidget*>{window, window}));
+    CloseWindowsOver(window);
     window->close();
 }
 
-TEST_F(SessionWindowTest, TheMashPageOpensOnceAndClosesWithTheWindow)
+TEST_F(SessionWindowTest, TheMashPageOpensOnceAndTheWindowClosesAfterIt)
 {
     LoadSession();
     QPointer<QWidget> window = Open();
@@ -183,7 +185,15 @@ TEST_F(SessionWindowTest, TheMashPageOpensOnceAndClosesWithTheWindow)
     Click(window, C::MashSchedule);
     EXPECT_EQ(VisibleWindowsTitled(title).size(), 1u);
 
-    // Escape closes the window and its page; nothing changed, nothing asked.
+    // The window's close waits for the page, which it names and brings
+    // forward; once the page is closed, nothing changed and nothing is asked.
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(title.toStdString()));
+    ASSERT_EQ(VisibleWindowsTitled(title).size(), 1u);
+    Click(VisibleWindowsTitled(title).at(0), SimpleMashForm::Ctrl::Cancel);
+    prompts.messages.clear();
+    CloseWindowsOver(window);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -214,6 +224,7 @@ TEST_F(SessionWindowTest, TheSessionsWaterFollowsWhatItsMashPagesTake)
     ReplaceText(editors[0], S::WaterQuarts, "18");
     EXPECT_FLOAT_EQ(state.session.waterUsage.mashWater, 4.5f);
     prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -240,6 +251,7 @@ TEST_F(SessionWindowTest, EditIngredientsOpensThePageWhoseEditsTheHeaderShows)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(ControlText(window, C::Name), "Brown Ale");
     prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -286,6 +298,8 @@ TEST_F(SessionWindowTest, CancelAfterALockedRescaleLeavesTheMashPageAndTheFileAs
     EXPECT_FLOAT_EQ(recipe->simpleMash.doughInWater, 12.0f);
     EXPECT_FLOAT_EQ(session->waterUsage.mashWater, 3.0f);
     EXPECT_FLOAT_EQ(session->waterUsage.mashRatio, 12.0f / 9.0f);
+        prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -330,7 +344,8 @@ TEST_F(SessionWindowTest, TheMashPageShowsAGrainChangeMadeUnderItsOwnDialog)
     EXPECT_FLOAT_EQ(state.recipe.simpleMash.doughInWater, 36.0f);
     EXPECT_FLOAT_EQ(state.session.waterUsage.mashWater, 9.0f);
     prompts.messageAnswers = {MessageAnswer::No};
-    window->close();
+        CloseWindowsOver(window);
+        window->close();
 }
 
 TEST_F(SessionWindowTest, ClosingRightAfterFinalizingAsksNothingAndTheFileHoldsIt)
@@ -354,6 +369,7 @@ TEST_F(SessionWindowTest, ClosingRightAfterFinalizingAsksNothingAndTheFileHoldsI
     EXPECT_FALSE(IsControlEnabled(window, C::Finalize));
 
     prompts.messages.clear();
+    CloseWindowsOver(window);
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
@@ -400,6 +416,7 @@ TEST_F(SessionWindowTest, IngredientPagePrintExportTakesTheNameJustTyped)
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(TextOf(state.recipe.name), "Pale Ale");
     EXPECT_EQ(ControlText(window, C::Name), "Pale Ale");
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -463,6 +480,7 @@ TEST_F(SessionWindowTest, FiguresTypedOnTheMashPageOutliveTheIngredientPage)
         EXPECT_EQ(ControlText(mash, M::Water), "14.00");
         Click(mash, M::Cancel);
         prompts.messageAnswers = {MessageAnswer::No};
+        CloseWindowsOver(window);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(window.isNull());
@@ -484,6 +502,7 @@ TEST_F(SessionWindowTest, TheIngredientPageShowsTheStyleTypeWithoutTakingClicks)
     }
     EXPECT_TRUE(IsControlChecked(page, kStyleLagerRadioId));
     prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -502,6 +521,7 @@ TEST_F(SessionWindowTest, TheExtrasWindowsListStopsAndBatchLabel)
     EXPECT_EQ(list->TabStops(), (std::vector<int>{120, 170, 220, 245}));
     EXPECT_EQ(ControlText(extras, ExtrasPageForm::Ctrl::BatchSizeLabel), "Batch Size (BBL)");
     prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -546,11 +566,12 @@ TEST_F(SessionWindowTest, TheExtrasWindowEditsALineOnADoubleClickOnly)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(edited);
     list->setStyle(nullptr);
-    prompts.messageAnswers = {MessageAnswer::No};
+        prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
-TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndCloseWithIt)
+TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndItsCancelClosesThem)
 {
     LoadSession();
     QPointer<QWidget> window = Open();
@@ -563,11 +584,20 @@ TEST_F(SessionWindowTest, ThePagesOwnWindowsOpenOnceAndCloseWithIt)
     Click(page, RecipeForm::Ctrl::ExtrasAndNotes);
     EXPECT_EQ(VisibleWindowsTitled(yeast).size(), 1u);
     EXPECT_EQ(VisibleWindowsTitled(extras).size(), 1u);
+    // Exit keeps what the page holds, so it waits for the pages over it;
+    // Cancel drops it all and closes them with the page.
     Click(page, RecipeForm::Ctrl::Exit);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(yeast.toStdString()));
+    EXPECT_EQ(VisibleWindowsTitled(yeast).size(), 1u);
+    EXPECT_FALSE(page.isNull());
+    Click(page, RecipeForm::Ctrl::CancelButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(page.isNull());
     EXPECT_TRUE(VisibleWindowsTitled(yeast).empty());
     EXPECT_TRUE(VisibleWindowsTitled(extras).empty());
     prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -588,6 +618,7 @@ TEST_F(SessionWindowTest, TheIngredientListsHeadingsStandOverTheirColumns)
                               HeadingsWithIds(extras, ExtrasPageForm::kHeadings), "session extras");
     Click(page, RecipeForm::Ctrl::Exit);
     prompts.messageAnswers = {MessageAnswer::No};
+    CloseWindowsOver(window);
     window->close();
 }
 
@@ -602,6 +633,7 @@ TEST_F(SessionWindowTest, PickItOpensTheCalendarOverTheWindow)
     Click(window, C::PickDate);
     EXPECT_TRUE(seen);
     EXPECT_EQ(ControlText(window, C::BrewDate), "Tuesday March 15, 2005");
+    CloseWindowsOver(window);
     window->close();
 }
 

@@ -241,9 +241,15 @@ protected:
         EXPECT_TRUE(secondAgain);
         ExpectTookEffect(second);
 
-        // Everything closes cleanly: the calculator by itself (the
-        // shutdown leaves calculators to the program's end), the rest with
-        // the main window.
+        // Everything closes cleanly: the page and the calculator by
+        // themselves (a document waits for its open pages, and the shutdown
+        // leaves calculators to the program's end), the rest with the main
+        // window.
+        if (page_ != nullptr) {
+            page_->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(page_, nullptr);
+        }
         if (tool_ != nullptr) {
             tool_->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

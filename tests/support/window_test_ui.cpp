@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -201,6 +202,23 @@ std::set<QWidget*> VisibleWindows()
         if (w->isVisible())
             windows.insert(w);
     return windows;
+}
+
+void CloseWindowsOver(QWidget* document)
+{
+    // A page that keeps pages of its own refuses while they are open, so
+    // each round closes what is on top; a round that closes nothing ends it.
+    for (bool closed = true; closed;) {
+        closed = false;
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != document && w->isVisible() && qobject_cast<QMainWindow*>(w) == nullptr)
+                windows.emplace_back(w);
+        for (const QPointer<QWidget>& w : windows)
+            if (w != nullptr && w->isVisible() && w->close())
+                closed = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QWidget* NewWindow(const std::set<QWidget*>& before)

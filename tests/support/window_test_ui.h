@@ -52,6 +52,10 @@ std::vector<QWidget*> VisibleWindowsTitled(const QString& title);
 std::set<QWidget*> VisibleWindows();
 // The one window that came up since `before` (a failure unless exactly one).
 QWidget* NewWindow(const std::set<QWidget*>& before);
+// Closes every other visible window but a main window, each by its close
+// box, the pages of pages first: a document window does not close while a
+// page it keeps is open.
+void CloseWindowsOver(QWidget* document);
 
 // The next "kettrel:" warning holding `part` is expected, not a failure.
 void ExpectWarning(const QString& part);

@@ -15,6 +15,7 @@
 #include "mash/simple_mash.h"
 #include "mash/simple_mash_form.h"
 #include "model/current_session.h"
+#include "model/open_page_guard.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/window_context.h"
@@ -152,10 +153,18 @@ TEST_F(SessionWaterNeededPageTest, OpensOnceFollowsTheMashAndEscapePutsTheRecord
     EXPECT_EQ(state.session.waterUsage.spargeAmount, before.spargeAmount);
     EXPECT_EQ(state.session.waterUsage.mashWater, before.mashWater);
 
-    // It opens again, and closes with the session window.
+    // It opens again, and the session window's close waits for it.
     Click(session, SessionForm::Ctrl::WaterNeeded);
     EXPECT_EQ(VisibleWindowsTitled(title).size(), 1u);
+    prompts.messages.clear();
     CloseAndDelete(session);
+    EXPECT_EQ(VisibleWindowsTitled(title).size(), 1u);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(title.toStdString()));
+    QPointer<QWidget> again = VisibleWindowsTitled(title).at(0);
+    PressKey(again, C::SpargeAmount, Qt::Key_Escape);
+    CloseAndDelete(session);
+    EXPECT_TRUE(session.isNull());
     EXPECT_TRUE(VisibleWindowsTitled(title).empty());
 }
 
