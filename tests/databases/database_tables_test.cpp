@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -17,6 +16,7 @@
 #include "model/settings.h"
 #include "support/byte_layout.h"
 #include "support/temp_folder.h"
+#include "support/test_names.h"
 
 namespace kettrel::KETTREL_UNITY_ID {
 namespace {
@@ -188,11 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"count beyond the slots", 5000, 222004, 1000, 1000},
                       DamagedCase{"longer than a database file", 4, 222004 + 17, 4, 1000}),
     [](const ::testing::TestParamInfo<DamagedCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
+        return testing::TestNameOf(info.param.what);
     });
 
 TEST(DatabaseFile, AFullFileWithACountOf1000IsSound)

@@ -22,6 +22,7 @@
 #include "databases/malt_entry.h"
 #include "model/extract_yield.h"
 #include "model/settings.h"
+#include "support/test_names.h"
 
 namespace kettrel::KETTREL_UNITY_ID {
 namespace {
@@ -586,11 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"not Windows-1252", kWaterHeader + "\xE6\xB0\xB4\t1\t2\t3\t4\t5\t6\t7\t\n", "Windows-1252"},
         BadSource{"too many records", ManyWaters(1000), "line 1001: a database holds at most 999"}),
     [](const ::testing::TestParamInfo<BadSource>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
+        return testing::TestNameOf(info.param.what);
     });
 
 TEST(DefaultDataParser, ChoicesOutsideTheirListAreRefused)

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,6 +33,7 @@
 #include "support/default_databases.h"
 #include "support/document_visits_ui.h"
 #include "support/main_window_tools_ui.h"
+#include "support/test_names.h"
 #include "water/water_chemistry_form.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
@@ -149,11 +149,7 @@ TEST_P(ShutdownQuestionTest, OneQuestionOfTheWindowItselfAndNoSecondClose)
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowTheShutdownAsks, ShutdownQuestionTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<ShutdownCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
+                             return TestNameOf(info.param.name);
                          });
 
 }  // namespace

@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -45,6 +44,7 @@
 #include "support/default_databases.h"
 #include "support/document_visits_ui.h"
 #include "support/main_window_tools_ui.h"
+#include "support/test_names.h"
 #include "water/water_chemistry_form.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
@@ -260,11 +260,7 @@ TEST_P(WindowsUnderDialogTest, NoWindowEndsUnderADialogOpenedFromItOrItsPages)
 
 INSTANTIATE_TEST_SUITE_P(EveryPageDialog, WindowsUnderDialogTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<DialogCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
-                                     ch = '_';
-                             return name;
+                             return TestNameOf(info.param.name);
                          });
 
 }  // namespace
