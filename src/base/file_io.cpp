@@ -295,6 +295,11 @@ bool IsFileVersion(const std::string& path, const FileVersion& version)
     return FileVersionOf(path) == version;
 }
 
+bool LosesNothingOver(const std::string& path, const FileVersion& version)
+{
+    return !FileExists(path) || IsFileVersion(path, version);
+}
+
 namespace {
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes, FileVersion* version)
@@ -893,8 +898,7 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
     // Once certain the set must be finished, so every rename that finishes
     // it is known to be allowed before.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (changes[i].expected && FileExists(record.files[i].target) &&
-            !IsFileVersion(record.files[i].target, *changes[i].expected)) {
+        if (changes[i].expected && !LosesNothingOver(record.files[i].target, *changes[i].expected)) {
             outcome.changed.push_back(i);
             continue;
         }

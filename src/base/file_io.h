@@ -37,6 +37,11 @@ struct FileVersion {
 FileVersion FileVersionOf(const std::string& path);
 // Whether the file at `path` is still `version`.
 bool IsFileVersion(const std::string& path, const FileVersion& version);
+// Whether a save over the file at `path`, from a copy read as `version`,
+// loses nothing: the file is still that version, or it is not there at all
+// (moved away or deleted: it holds nothing the copy does not). Every save and
+// finalize asks this one question.
+bool LosesNothingOver(const std::string& path, const FileVersion& version);
 
 // ReadWholeFile, and the version of what it read, taken from the same open
 // file (when nothing was read: the file's version as it is).
