@@ -525,9 +525,9 @@ bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost
     // windows may ask their save question. That question is modal to its
     // own window only, so the launch pad may open another window under it:
     // the windows are asked until none is left, the ones opened meanwhile
-    // too. The window asked decides by staying open, not `shutdownAllowed`
-    // alone: another window's own close, refused under the running
-    // question, clears that too.
+    // too. The window asked decides by staying open; `shutdownAllowed`
+    // cannot tell, since another window's own close, refused under the
+    // running question, clears it too.
     while (const std::optional<MainTool> tool = FirstWindowToAsk(state.openTools)) {
         host.AskToolWindowToClose(*tool);
         if (state.openTools.IsOpen(*tool)) {
