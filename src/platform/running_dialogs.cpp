@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/modeless_form_dialog.h"
+#include "platform/running_command.h"
 
 namespace kettrel {
 
@@ -26,6 +27,8 @@ constexpr const char* kHoldingDialogProperty = "kettrelHoldingDialog";
 constexpr const char* kInnermostDialogProperty = "kettrelInnermostDialog";
 // The note of a refused dialog, a child of the running dialog.
 constexpr const char* kWaitingNoteName = "kettrelWaitingNote";
+// On a running question: the title of the window it belongs to.
+constexpr const char* kAskingWindowProperty = "kettrelAskingWindow";
 
 // The window that destroys `window` when it closes itself: a page's keeper,
 // a dialog's owner.
@@ -156,9 +159,36 @@ bool MayStartOver(const QWidget* owner)
     return false;
 }
 
-// The running dialog forward, with a note that it waits for an answer; the
-// note is no dialog of its own (nothing runs inside the running one), and
-// there is never more than one.
+// The title of the window a question over `owner` belongs to: the one whose
+// command asks it (the shutdown asks from the main window's close, a save
+// dialog's replace question stands on the dialog), else its owner.
+QString AskingWindowTitle(const QWidget* owner)
+{
+    const QWidget* asking = WindowOfRunningCommand();
+    if (asking == nullptr || !asking->isVisible())
+        asking = owner != nullptr ? owner->window() : nullptr;
+    return asking != nullptr ? asking->windowTitle() : QString();
+}
+
+// What the note names: a question's own window, which waits for its answer
+// (the question's caption names nothing); a window of the program's own (a
+// database list, an entry dialog) asks nothing and is only open.
+QString WaitingNoteText(const QDialog& running)
+{
+    if (dynamic_cast<const FormDialog*>(&running) != nullptr && !running.windowTitle().isEmpty())
+        return QStringLiteral("The \"%1\" window is still open: close it first, then try again.")
+            .arg(running.windowTitle());
+    const QString asking = running.property(kAskingWindowProperty).toString();
+    return asking.isEmpty() ? QStringLiteral("Another window is waiting for an answer.\n"
+                                             "Finish with it first, then try again.")
+                            : QStringLiteral("The \"%1\" window is waiting for an answer.\n"
+                                             "Finish with it first, then try again.")
+                                  .arg(asking);
+}
+
+// The running dialog forward, with a note that names the window to finish
+// with; the note is no dialog of its own (nothing runs inside the running
+// one), and there is never more than one.
 void ShowRunningDialogWaits(QDialog& running)
 {
     BringForward(&running);
@@ -174,12 +204,7 @@ void ShowRunningDialogWaits(QDialog& running)
     note->setIcon(QMessageBox::Information);
     note->setWindowTitle(QStringLiteral("Kettrel"));
     note->setTextFormat(Qt::PlainText);
-    const QString title = running.windowTitle();
-    note->setText(title.isEmpty() ? QStringLiteral("Another window is waiting for an answer.\n"
-                                                   "Finish with it first, then try again.")
-                                  : QStringLiteral("The \"%1\" window is waiting for an answer.\n"
-                                                   "Finish with it first, then try again.")
-                                        .arg(title));
+    note->setText(WaitingNoteText(running));
     note->setStandardButtons(QMessageBox::Ok);
     note->show();
     note->raise();
@@ -195,6 +220,7 @@ int ExecModal(QDialog& dialog, QWidget* owner)
         return QDialog::Rejected;
     }
     dialog.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+    dialog.setProperty(kAskingWindowProperty, AskingWindowTitle(owner));
     DialogHold hold(dialog, owner);
     return dialog.exec();
 }

@@ -22,7 +22,9 @@
 // say why. So while a dialog runs, a new one starts only from that dialog or
 // a window it keeps (its message boxes, its file dialogs, its own entry
 // dialogs); any other is refused: the running dialog comes forward with a
-// note that it waits for an answer.
+// note that names the window to finish with (a question's own window, which
+// waits for its answer, or a window of the program's own, such as a database
+// list, which is only open).
 
 #include <functional>
 

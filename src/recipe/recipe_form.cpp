@@ -893,6 +893,9 @@ bool RecipeForm::RecipeChanged() const
 
 bool RecipeForm::SaveChangesFirst(bool askMethod)
 {
+    // A name typed and not yet taken is a change like any other: every
+    // close, New and Open would drop it unasked.
+    TakeName();
     if (!RecipeChanged())
         return true;
     switch (prompts_.Message(kRecipeModifiedQuestion, "Kettrel", MessageButtons::YesNoCancel,

@@ -329,7 +329,8 @@ public:
     // OK and Exit: the name is taken, then the window closes as Cancel does.
     FormUpdate Ok() override;
     // Escape and the close box, and the program's shutdown: a changed recipe
-    // asks the save question first; Cancel keeps the window open. On the
+    // (a name typed counts) asks the save question first; Cancel keeps the
+    // window open. On the
     // session's page Cancel and Escape put the recipe back as it was when
     // the page opened, and the close box keeps the edits.
     FormUpdate Cancel() override;
@@ -414,7 +415,8 @@ private:
     bool RecipeChanged() const;
     void SaveAsRecipeFile();
     FormUpdate CloseSessionPage(int result, bool keep);
-    // The save question when the recipe changed; before New and Open a Yes
+    // The save question when the recipe changed, the name as typed taken
+    // first; before New and Open a Yes
     // also asks about the efficiency method. False when the command must
     // stop: Cancel, or a Yes whose save did not happen.
     bool SaveChangesFirst(bool askMethod);

@@ -72,7 +72,9 @@ public:
 
     // --- shutdown -----------------------------------------------------------
     // Asks the tool's window to close and returns once it has handled the
-    // request (it may ask its save question and stay open).
+    // request (it may ask its save question and stay open). A window that
+    // closes clears its open flag (its closed notice); so does a flag whose
+    // window is gone.
     virtual void AskToolWindowToClose(MainTool tool) = 0;
     // The main window's frame rectangle on the screen.
     virtual WindowRect MainWindowRect() = 0;

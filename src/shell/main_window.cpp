@@ -393,9 +393,11 @@ void MainWindow::AskToolWindowToClose(MainTool tool)
     QWidget* window = windows_.At(MainToolInfoOf(tool).slot);
     // A window under a running dialog stays open (the dialog comes
     // forward), and so does the program: quitting now would drop its edits
-    // unasked.
-    if (window != nullptr && !window->close() && HeldByDialog(window))
-        state_.shutdownAllowed = false;
+    // unasked. A flag whose window is gone has nothing to ask.
+    if (window == nullptr)
+        state_.openTools.Set(tool, false);
+    else
+        window->close();
 }
 
 WindowRect MainWindow::MainWindowRect()
@@ -427,6 +429,15 @@ void LoadWaterProfiles(ProgramState& state, Prompts& prompts)
     AllocateWaterProfileDatabase(state.waterProfiles);
     ReportDatabaseLoad(LoadWaterProfileDatabase(state.waterProfiles, state.programFolder),
                        state.databaseProblemsReported, prompts);
+}
+
+// The open window the shutdown asks next, in the order it asks them.
+std::optional<MainTool> FirstWindowToAsk(const OpenToolFlags& open)
+{
+    for (MainTool tool : {MainTool::Recipe, MainTool::Session, MainTool::WaterProfile, MainTool::MashDesigner})
+        if (open.IsOpen(tool))
+            return tool;
+    return std::nullopt;
 }
 
 void SetToolStartValues(ProgramState& state)
@@ -511,13 +522,20 @@ bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost
 {
     state.shutdownAllowed = true;
     // Each handles the request before the next is asked; the document
-    // windows may ask their save question.
-    for (MainTool tool : {MainTool::Recipe, MainTool::Session, MainTool::WaterProfile, MainTool::MashDesigner}) {
-        if (state.openTools.IsOpen(tool))
-            host.AskToolWindowToClose(tool);
+    // windows may ask their save question. That question is modal to its
+    // own window only, so the launch pad may open another window under it:
+    // the windows are asked until none is left, the ones opened meanwhile
+    // too. The window asked decides by staying open; `shutdownAllowed`
+    // cannot tell, since another window's own close, refused under the
+    // running question, clears it too.
+    while (const std::optional<MainTool> tool = FirstWindowToAsk(state.openTools)) {
+        host.AskToolWindowToClose(*tool);
+        if (state.openTools.IsOpen(*tool)) {
+            state.shutdownAllowed = false;
+            return false;
+        }
+        state.shutdownAllowed = true;
     }
-    if (!state.shutdownAllowed)
-        return false;
 
     SaveMainWindowPos(state.programFolder, state.mainWindowPlacement, host.MainWindowRect());
     SaveGlobalWindowPositions(state.programFolder, state.windowPositions);

@@ -164,12 +164,15 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
 // The shutdown asked for by closing the main window. The recipe window, the
 // session window, the water profile tool and the mash designer are asked to
-// close, in that order, when open; the recipe or session window cancelling
-// its save question (clearing ProgramState::shutdownAllowed) stops the
-// shutdown: false, nothing written. Otherwise the main window's rectangle,
-// the dialog positions and (while folder tracking is on) the default folders
-// are written, the artwork, the water profiles, the open flags and the
-// brushes are released, and the program is asked to end: true.
+// close, in that order, when open, and again until none of them is open (a
+// save question is modal to its own window, so the launch pad may open one
+// meanwhile). The first window asked that stays open (Cancel to its save
+// question, a page it waits for) stops the shutdown there, before any other
+// is asked: false, ProgramState::shutdownAllowed cleared, nothing written.
+// Another window's own close cannot stop it. Otherwise the main window's
+// rectangle, the dialog positions and (while folder tracking is on) the
+// default folders are written, the artwork, the water profiles, the open
+// flags and the brushes are released, and the program is asked to end: true.
 bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost& host, LaunchPad& pad);
 
 }  // namespace kettrel

@@ -777,22 +777,31 @@ TEST_F(RecipeFormTest, ClosingAChangedRecipeAsksAndCancelStopsTheShutdown)
     EXPECT_EQ(d.Escape(), 0);
 }
 
-TEST_F(RecipeFormTest, ATypedNameAloneAsksOnlyWhenLeftWithOk)
+TEST_F(RecipeFormTest, ATypedNameAloneAsksAtEveryCloseNewAndOpen)
 {
-    FileDocument();
-    {
+    enum class Leave { Escape, Ok, New, Open };
+    for (const Leave leave : {Leave::Escape, Leave::Ok, Leave::New, Leave::Open}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        FileDocument();
         FormDriver d(Form());
         d.Replace(C::Name, "Amber Two");
-        EXPECT_EQ(d.Escape(), 0);
-        EXPECT_TRUE(prompts.messages.empty());
-        EXPECT_EQ(TextOf(s.recipe.name), "Amber");
+        const auto give = [&] {
+            switch (leave) {
+            case Leave::Escape: return d.Escape();
+            case Leave::Ok: return d.Ok();
+            case Leave::New: d.Click(C::New); return -1;
+            case Leave::Open: d.Click(C::Open); return -1;
+            }
+            return -1;
+        };
+        // Cancel keeps the recipe as typed.
+        prompts.messageAnswers = {MessageAnswer::Cancel};
+        EXPECT_EQ(give(), -1);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, kRecipeModifiedQuestion);
+        EXPECT_EQ(TextOf(s.recipe.name), "Amber Two");
+        prompts.messages.clear();
     }
-    FormDriver d(Form());
-    d.Replace(C::Name, "Amber Two");
-    prompts.messageAnswers = {MessageAnswer::No};
-    EXPECT_EQ(d.Ok(), 1);
-    EXPECT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(TextOf(s.recipe.name), "Amber Two");
 }
 
 TEST_F(RecipeFormTest, SaveAsksForTheFileOfANewRecipeOnceAndSaveAsAlways)

@@ -10,10 +10,7 @@
 // forward with a word instead. Afterwards the second starts as ever and the
 // program closes cleanly.
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -80,16 +77,6 @@ std::vector<TwoDialogs> Cases()
                                            : std::string(otherName) + "_then_" + pageName,
                                  page, other, pageFirst});
     return cases;
-}
-
-// The visible message box that is no dialog of its own: a word shown beside
-// a running dialog.
-QMessageBox* VisibleNote()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible() && !box->isModal())
-            return box;
-    return nullptr;
 }
 
 void PrintTo(const TwoDialogs& c, std::ostream* out)
@@ -216,20 +203,21 @@ protected:
             second.start();
             if (secondRan)
                 return;
-            // Or it is refused: the first dialog stays, with a word beside it.
+            // Or it is refused: the first dialog stays, with a word beside it
+            // that fits a window which asks nothing.
             ForgetPendingModals();
             ASSERT_NE(firstDialog, nullptr);
             EXPECT_TRUE(firstDialog->isVisible());
-            QMessageBox* note = VisibleNote();
-            ASSERT_NE(note, nullptr) << "the second dialog was refused without a word";
-            EXPECT_NE(note->text().indexOf(firstDialog->windowTitle()), -1) << note->text().toStdString();
-            note->button(QMessageBox::Ok)->click();
+            EXPECT_EQ(TakeWaitingNote().toStdString(),
+                      "The \"" + firstDialog->windowTitle().toStdString() +
+                          "\" window is still open: close it first, then try again.")
+                << "the second dialog was refused without the right word";
             first.answer(firstDialog);
         });
         first.start();
         EXPECT_TRUE(firstRan);
         ExpectTookEffect(first);
-        EXPECT_EQ(VisibleNote(), nullptr);
+        EXPECT_EQ(TakeWaitingNote(), QString());
 
         // The first is over: the second starts and answers as ever.
         bool secondAgain = false;

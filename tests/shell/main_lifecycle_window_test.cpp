@@ -1,8 +1,11 @@
 #include "shell/main_lifecycle.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -434,6 +437,7 @@ protected:
         Start();
         ASSERT_TRUE(prompts.messages.empty());
         host.calls.clear();
+        host.openTools = &state.openTools;
     }
 };
 
@@ -472,43 +476,120 @@ TEST_F(MainShutdownTest, WithoutTrackingTheFoldersAreNotWrittenAndAMinimisedWind
     EXPECT_EQ(SizeOf(kWindowPositionsFileName), 3200u);
 }
 
-TEST_F(MainShutdownTest, ARecipeWindowThatIsCancelledStopsTheShutdown)
+TEST_F(MainShutdownTest, ARecipeWindowThatStaysOpenStopsTheShutdownBeforeAnyOtherIsAsked)
 {
     state.defaultFolders.trackFolders = 1;
     for (MainTool tool : {MainTool::Recipe, MainTool::WaterProfile, MainTool::MashDesigner, MainTool::Alcohol})
         state.openTools.Set(tool, true);
+    // Cancel to its save question.
     host.onClose[MainTool::Recipe] = [this] { state.shutdownAllowed = false; };
     const std::set<std::string> before = Files();
 
     EXPECT_FALSE(Shutdown());
 
-    // The others are still asked: their own Cancel keeps them open but
-    // cannot stop the shutdown.
-    EXPECT_EQ(host.calls, (Calls{"ask to close RECIPEDIALOG", "ask to close CHEMICALDIALOG",
-                                 "ask to close STEPMASHDETAIL"}));
+    // The others are not asked: their No would drop their work for a
+    // program that stays up.
+    EXPECT_EQ(host.calls, (Calls{"ask to close RECIPEDIALOG"}));
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(prompts.quitRequests, 0);
-    EXPECT_TRUE(state.openTools.IsOpen(MainTool::Recipe));
+    EXPECT_FALSE(state.shutdownAllowed);
+    for (MainTool tool : {MainTool::Recipe, MainTool::WaterProfile, MainTool::MashDesigner})
+        EXPECT_TRUE(state.openTools.IsOpen(tool));
     EXPECT_EQ(LoadedButtons(), kLaunchPadButtonCount);
 
     // Answering No the next time closes the recipe window (its notice
-    // clears the flag) and the run ends.
-    host.onClose[MainTool::Recipe] = [this] { state.openTools.Set(MainTool::Recipe, false); };
+    // clears the flag), the others close too, and the run ends.
+    host.onClose.clear();
     host.calls.clear();
     EXPECT_TRUE(Shutdown());
+    EXPECT_EQ(host.calls, (Calls{"ask to close RECIPEDIALOG", "ask to close CHEMICALDIALOG",
+                                 "ask to close STEPMASHDETAIL", "delete brushes"}));
     EXPECT_EQ(SizeOf(kMainWindowPosFileName), 17u);
     EXPECT_EQ(prompts.quitRequests, 1);
 }
 
-TEST_F(MainShutdownTest, TheSessionWindowIsAskedAfterTheRecipeWindowAndCanVetoToo)
+// What a window does when the shutdown asks it to close (without an answer
+// here it closes), and what the shutdown then asks and does.
+struct ShutdownScript {
+    const char* name;
+    std::vector<MainTool> open;
+    enum Answer : uint8_t {
+        Stays,          // Cancel, or a page it waits for
+        OpensRecipe,    // under its question the launch pad opens a recipe; then No
+        OpensSession,   // the same with a session
+        OpensWater,     // the same with the water profile tool
+        OthersCloseRefused,  // another window's own close is refused meanwhile; then No
+    };
+    std::vector<std::pair<MainTool, Answer>> answers;
+    Calls asked;
+    bool ends;
+};
+
+void PrintTo(const ShutdownScript& c, std::ostream* out)
 {
-    state.openTools.Set(MainTool::Session, true);
-    state.openTools.Set(MainTool::MashDesigner, true);
-    host.onClose[MainTool::Session] = [this] { state.shutdownAllowed = false; };
-    EXPECT_FALSE(Shutdown());
-    EXPECT_EQ(host.calls, (Calls{"ask to close BATCH1DIALOG", "ask to close STEPMASHDETAIL"}));
-    EXPECT_EQ(SizeOf(kWindowPositionsFileName), 0u);
+    *out << c.name;
 }
+
+class ShutdownScriptTest : public MainShutdownTest, public ::testing::WithParamInterface<ShutdownScript> {};
+
+std::vector<ShutdownScript> ShutdownScripts()
+{
+    using S = ShutdownScript;
+    constexpr MainTool R = MainTool::Recipe;
+    constexpr MainTool B = MainTool::Session;
+    constexpr MainTool W = MainTool::WaterProfile;
+    constexpr MainTool D = MainTool::MashDesigner;
+    const std::string r = "ask to close RECIPEDIALOG";
+    const std::string b = "ask to close BATCH1DIALOG";
+    const std::string w = "ask to close CHEMICALDIALOG";
+    const std::string d = "ask to close STEPMASHDETAIL";
+    return {
+        {"SessionStaysAndTheDesignerIsNotAsked", {B, D}, {{B, S::Stays}}, {b}, false},
+        {"WaterToolStaysAndTheDesignerIsNotAsked", {W, D}, {{W, S::Stays}}, {w}, false},
+        {"DesignerStays", {R, D}, {{D, S::Stays}}, {r, d}, false},
+        {"RecipeOpenedUnderTheDesignersQuestionIsAsked", {D}, {{D, S::OpensRecipe}}, {d, r}, true},
+        {"SessionOpenedUnderTheDesignersQuestionIsAsked", {D}, {{D, S::OpensSession}}, {d, b}, true},
+        {"WaterToolOpenedUnderTheDesignersQuestionIsAsked", {D}, {{D, S::OpensWater}}, {d, w}, true},
+        {"RecipeOpenedUnderTheWaterToolsQuestionIsAsked", {W, D}, {{W, S::OpensRecipe}}, {w, r, d}, true},
+        {"RecipeOpenedMeanwhileThatStaysStopsIt", {D}, {{D, S::OpensRecipe}, {R, S::Stays}}, {d, r}, false},
+        {"TheDesignersRefusedCloseUnderTheRecipesQuestion", {R, D}, {{R, S::OthersCloseRefused}}, {r, d}, true},
+        {"TheRecipesRefusedCloseUnderTheWaterToolsQuestion", {W, D}, {{W, S::OthersCloseRefused}}, {w, d}, true},
+    };
+}
+
+TEST_P(ShutdownScriptTest, AsksEveryOpenWindowAndOnlyTheOneAskedStopsIt)
+{
+    const ShutdownScript& c = GetParam();
+    for (MainTool tool : c.open)
+        state.openTools.Set(tool, true);
+    for (const auto& [tool, answer] : c.answers) {
+        host.onClose[tool] = [this, tool, answer] {
+            switch (answer) {
+            case ShutdownScript::Stays: state.shutdownAllowed = false; return;
+            case ShutdownScript::OpensRecipe: state.openTools.Set(MainTool::Recipe, true); break;
+            case ShutdownScript::OpensSession: state.openTools.Set(MainTool::Session, true); break;
+            case ShutdownScript::OpensWater: state.openTools.Set(MainTool::WaterProfile, true); break;
+            case ShutdownScript::OthersCloseRefused: state.shutdownAllowed = false; break;
+            }
+            state.openTools.Set(tool, false);
+        };
+    }
+
+    EXPECT_EQ(Shutdown(), c.ends);
+
+    Calls asked = c.asked;
+    if (c.ends)
+        asked.push_back("delete brushes");
+    EXPECT_EQ(host.calls, asked);
+    EXPECT_EQ(prompts.quitRequests, c.ends ? 1 : 0);
+    EXPECT_EQ(state.shutdownAllowed, c.ends);
+    EXPECT_EQ(SizeOf(kWindowPositionsFileName), c.ends ? 3200u : 0u);
+    if (!c.ends)
+        EXPECT_TRUE(state.openTools.AnyOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ShutdownScriptTest, ::testing::ValuesIn(ShutdownScripts()),
+                         [](const ::testing::TestParamInfo<ShutdownScript>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kettrel::KETTREL_UNITY_ID

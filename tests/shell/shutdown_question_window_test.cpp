@@ -3,6 +3,12 @@
 // whose close box started the shutdown: while it is up the window takes no
 // second close (Escape, its close box) and the main window no second
 // shutdown, so there is one question, and its answer is what happens.
+//
+// The question is modal to its own window only, so the launch pad and the
+// other windows stay usable under it: a window opened meanwhile is asked
+// too before the program ends, another window's own close cannot stop the
+// shutdown, the first window that stays open stops it before any other is
+// asked, and a name typed counts as a change at every close.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,7 +25,9 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/file_io.h"
@@ -27,8 +35,11 @@
 #include "model/document_files.h"
 #include "model/tool_windows.h"
 #include "platform/qt_prompts.h"
+#include "mash/step_mash_form.h"
 #include "recipe/recipe_form.h"
 #include "session/session_form.h"
+#include "session/session_notes_form.h"
+#include "shell/launch_pad.h"
 #include "shell/program_state.h"
 #include "support/default_databases.h"
 #include "support/document_visits_ui.h"
@@ -45,6 +56,12 @@ struct ShutdownCase {
     // Changes the window just opened, so that it asks.
     void (*change)(QWidget* window);
 };
+
+using R = RecipeForm::Ctrl;
+using S = SessionForm::Ctrl;
+
+// The windows of Cases() by name.
+enum CaseIndex : std::size_t { kRecipe, kSession, kDesigner, kWaterTool };
 
 const std::vector<ShutdownCase>& Cases()
 {
@@ -69,7 +86,34 @@ void ClickCloseBox(QWidget* window)
     }
 }
 
-class ShutdownQuestionTest : public MainWindowToolTest, public ::testing::WithParamInterface<ShutdownCase> {
+// A case of the tables below, by its name.
+template <class Case>
+    requires requires(const Case& c) { std::string_view(c.name); }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The picture of `command` on the launch pad, clicked.
+void ClickLaunchPad(MainWindow& main, uint16_t command)
+{
+    for (const LaunchPadButton& button : LaunchPadButtons()) {
+        if (button.command == command) {
+            const LaunchPadOrigin origin = main.Pad().origin;
+            QTest::mouseClick(main.LaunchPadWidget(), Qt::LeftButton, {},
+                              QPoint(origin.x + button.x + 10, origin.y + button.y + 10));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no picture sends " << command;
+}
+
+void ClickAnswer(QWidget* box, QMessageBox::StandardButton answer)
+{
+    QTest::mouseClick(static_cast<QMessageBox*>(box)->button(answer), Qt::LeftButton);
+}
+
+class ShutdownWindowTest : public MainWindowToolTest {
 protected:
     QWidget* OpenChanged(MainWindow& main, const ShutdownCase& c)
     {
@@ -93,6 +137,8 @@ protected:
         return window;
     }
 };
+
+class ShutdownQuestionTest : public ShutdownWindowTest, public ::testing::WithParamInterface<ShutdownCase> {};
 
 TEST_P(ShutdownQuestionTest, OneQuestionOfTheWindowItselfAndNoSecondClose)
 {
@@ -151,6 +197,285 @@ INSTANTIATE_TEST_SUITE_P(EveryWindowTheShutdownAsks, ShutdownQuestionTest, ::tes
                          [](const ::testing::TestParamInfo<ShutdownCase>& info) {
                              return TestNameOf(info.param.name);
                          });
+
+// --- a window opened under a question ---------------------------------------
+
+struct OpenedMeanwhileCase {
+    const char* name;
+    // The changed window whose save question is up.
+    CaseIndex asking;
+    // The launch-pad picture clicked under that question, the window it
+    // opens, and what the brewer types into it.
+    uint16_t command;
+    MainTool opened;
+    void (*type)(QWidget* window);
+    // The typing, as the window shows it afterwards.
+    int typedCtrl;
+    const char* typed;
+};
+
+void TypeRecipe(QWidget* w)
+{
+    ReplaceText(w, R::BatchSize, "6");
+    ReplaceText(w, R::Name, "Harvest Ale");
+}
+
+void TypeSession(QWidget* w)
+{
+    ReplaceText(w, S::HeadBrewer, "Ann Brewer");
+}
+
+void TypeDesigner(QWidget* w)
+{
+    ReplaceText(w, StepMashForm::Ctrl::Name, "Step Infusion");
+    SpinUp(w, MashDesignerForm::Ctrl::Grain);
+}
+
+void TypeWaterTool(QWidget* w)
+{
+    SpinUp(w, WaterChemistryForm::Ctrl::Chalk);
+}
+
+const std::vector<OpenedMeanwhileCase>& OpenedMeanwhileCases()
+{
+    static const std::vector<OpenedMeanwhileCase> cases = {
+        {"NewRecipeUnderTheWaterTool", kWaterTool, kCmdNewRecipe, MainTool::Recipe, TypeRecipe, R::Name,
+         "Harvest Ale"},
+        {"NewSessionUnderTheWaterTool", kWaterTool, kCmdNewSession, MainTool::Session, TypeSession, S::HeadBrewer,
+         "Ann Brewer"},
+        {"MashDesignUnderTheWaterTool", kWaterTool, kCmdMashDesigner, MainTool::MashDesigner, TypeDesigner,
+         StepMashForm::Ctrl::Name, "Step Infusion"},
+        {"NewRecipeUnderTheDesigner", kDesigner, kCmdNewRecipe, MainTool::Recipe, TypeRecipe, R::Name,
+         "Harvest Ale"},
+        {"NewSessionUnderTheDesigner", kDesigner, kCmdNewSession, MainTool::Session, TypeSession, S::HeadBrewer,
+         "Ann Brewer"},
+        {"WaterProfileUnderTheDesigner", kDesigner, kCmdWaterProfile, MainTool::WaterProfile, TypeWaterTool, 0,
+         nullptr},
+    };
+    return cases;
+}
+
+class OpenedUnderTheQuestionTest : public ShutdownWindowTest,
+                                   public ::testing::WithParamInterface<OpenedMeanwhileCase> {};
+
+TEST_P(OpenedUnderTheQuestionTest, IsAskedBeforeTheProgramEnds)
+{
+    const OpenedMeanwhileCase& c = GetParam();
+    WriteDefaultDatabases(folder.Path());
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    QPointer<QWidget> asking = OpenChanged(*main, Cases()[c.asking]);
+    ASSERT_NE(asking, nullptr);
+
+    QtPrompts messageBoxes;
+    prompts.realPrompts = &messageBoxes;
+    QPointer<QWidget> opened;
+    const QWidget* secondOwner = nullptr;
+    ExpectModal([&](QWidget* box) {
+        ClickLaunchPad(*main, c.command);
+        opened = main->WindowList().At(MainToolInfoOf(c.opened).slot);
+        EXPECT_NE(opened, nullptr) << "the launch pad opened nothing";
+        if (opened != nullptr)
+            c.type(opened);
+        // The window opened meanwhile is asked in its turn: Cancel keeps it
+        // and the program.
+        ExpectModal([&](QWidget* second) {
+            secondOwner = second->parentWidget();
+            ClickAnswer(second, QMessageBox::Cancel);
+        });
+        ClickAnswer(box, QMessageBox::No);
+    });
+    EXPECT_FALSE(main->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(prompts.quitRequests, 0) << "the program ended with a window it never asked";
+    EXPECT_FALSE(main->Ended());
+    EXPECT_TRUE(asking.isNull()) << "No to the first question closes its window";
+    ASSERT_FALSE(opened.isNull());
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(secondOwner, opened.data()) << "the second question is the new window's own";
+    EXPECT_EQ(prompts.messages.size(), 2u);
+    if (c.typed != nullptr)
+        EXPECT_EQ(ControlText(opened, c.typedCtrl), c.typed);
+
+    // No this time: the program ends.
+    prompts.realPrompts = nullptr;
+    prompts.messageAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(main->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(prompts.quitRequests, 1);
+    EXPECT_TRUE(opened.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(LaunchPadUnderAQuestion, OpenedUnderTheQuestionTest,
+                         ::testing::ValuesIn(OpenedMeanwhileCases()),
+                         [](const ::testing::TestParamInfo<OpenedMeanwhileCase>& info) { return info.param.name; });
+
+// --- another window's own close under a question ------------------------------
+
+enum class DesignerClose : uint8_t { Escape, CloseBox, Ok };
+
+struct OwnCloseCase {
+    const char* name;
+    // Asked before the designer.
+    CaseIndex first;
+    DesignerClose close;
+};
+
+class OwnCloseUnderTheQuestionTest : public ShutdownWindowTest,
+                                     public ::testing::WithParamInterface<OwnCloseCase> {};
+
+TEST_P(OwnCloseUnderTheQuestionTest, IsRefusedAndDoesNotStopTheShutdown)
+{
+    const OwnCloseCase& c = GetParam();
+    WriteDefaultDatabases(folder.Path());
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    QPointer<QWidget> first = OpenChanged(*main, Cases()[c.first]);
+    QPointer<QWidget> designer = OpenChanged(*main, Cases()[kDesigner]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(designer, nullptr);
+    const std::string firstTitle = first->windowTitle().toStdString();
+    const QWidget* designerWindow = designer.data();
+
+    QtPrompts messageBoxes;
+    prompts.realPrompts = &messageBoxes;
+    std::string note;
+    std::vector<const QWidget*> owners;
+    ExpectModal([&](QWidget* box) {
+        owners.push_back(box->parentWidget());
+        switch (c.close) {
+        case DesignerClose::Escape: QTest::keyClick(designer, Qt::Key_Escape); break;
+        case DesignerClose::CloseBox: ClickCloseBox(designer); break;
+        case DesignerClose::Ok: Click(designer, StepMashForm::Ctrl::Ok); break;
+        }
+        // Its own question waits for the running one, with a note that
+        // names the window asking.
+        note = TakeWaitingNote().toStdString();
+        EXPECT_FALSE(designer.isNull());
+        ExpectModal([&](QWidget* second) {
+            owners.push_back(second->parentWidget());
+            ClickAnswer(second, QMessageBox::No);
+        });
+        ClickAnswer(box, QMessageBox::No);
+    });
+    Trigger(*main, kCmdExit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(note, "The \"" + firstTitle + "\" window is waiting for an answer.\nFinish with it first, then try again.");
+    ASSERT_EQ(owners.size(), 2u);
+    EXPECT_EQ(owners[1], designerWindow) << "the designer asks its own question in its turn";
+    EXPECT_TRUE(main->Ended()) << "No and No, and the program stays";
+    EXPECT_EQ(prompts.quitRequests, 1);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(designer.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(DesignerUnderAnotherQuestion, OwnCloseUnderTheQuestionTest,
+                         ::testing::Values(OwnCloseCase{"RecipeThenEscape", kRecipe, DesignerClose::Escape},
+                                           OwnCloseCase{"RecipeThenCloseBox", kRecipe, DesignerClose::CloseBox},
+                                           OwnCloseCase{"RecipeThenOk", kRecipe, DesignerClose::Ok},
+                                           OwnCloseCase{"WaterToolThenEscape", kWaterTool, DesignerClose::Escape},
+                                           OwnCloseCase{"WaterToolThenCloseBox", kWaterTool, DesignerClose::CloseBox},
+                                           OwnCloseCase{"WaterToolThenOk", kWaterTool, DesignerClose::Ok}),
+                         [](const ::testing::TestParamInfo<OwnCloseCase>& info) { return info.param.name; });
+
+// --- the first window that stays ------------------------------------------------
+
+TEST_F(ShutdownWindowTest, ASessionWaitingForItsPageStopsItBeforeTheDesignerIsAsked)
+{
+    WriteDefaultDatabases(folder.Path());
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    QPointer<QWidget> session = OpenChanged(*main, Cases()[kSession]);
+    ASSERT_NE(session, nullptr);
+    QPointer<QWidget> page = WindowOpenedBy(session, S::Notes);
+    ASSERT_NE(page, nullptr);
+    TypeInto(page, SessionNotesForm::Ctrl::MashNotes, "Mash hit 152 F");
+    QPointer<QWidget> designer = OpenChanged(*main, Cases()[kDesigner]);
+    ASSERT_NE(designer, nullptr);
+    const std::string designerGrain = ControlText(designer, MashDesignerForm::Ctrl::Grain);
+
+    EXPECT_FALSE(main->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The session names its page; nothing else is asked, everything stays.
+    ExpectRefusedNamingPage(prompts, page);
+    EXPECT_EQ(prompts.quitRequests, 0);
+    for (const QPointer<QWidget>& window : {session, page, designer}) {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+    EXPECT_EQ(ControlText(designer, MashDesignerForm::Ctrl::Grain), designerGrain);
+    EXPECT_EQ(ControlText(page, SessionNotesForm::Ctrl::MashNotes), "Mash hit 152 F");
+
+    // The page kept, then No to both: the program ends.
+    Click(page, SessionNotesForm::Ctrl::Ok);
+    prompts.messageAnswers = {MessageAnswer::No, MessageAnswer::No};
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(prompts.quitRequests, 1);
+}
+
+// --- a name typed -----------------------------------------------------------------
+
+enum class DocumentClose : uint8_t { CloseBox, Escape, FileExit, MainExit, MainCloseBox };
+
+struct TypedNameCase {
+    const char* name;
+    CaseIndex document;
+    DocumentClose close;
+};
+
+class TypedNameTest : public ShutdownWindowTest, public ::testing::WithParamInterface<TypedNameCase> {};
+
+TEST_P(TypedNameTest, CountsAsAChangeAtEveryClose)
+{
+    const TypedNameCase& c = GetParam();
+    WriteDefaultDatabases(folder.Path());
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    QPointer<QWidget> document;
+    int nameCtrl = 0;
+    if (c.document == kRecipe) {
+        const std::string path = folder.File("Burton Pale Ale.rec");
+        ASSERT_TRUE(WriteFileSafely(path, EncodeRecipeFile(*BurtonPaleAle(false, 0))));
+        document = OpenDocumentFile(*main, kCmdOpenRecipe, path);
+        nameCtrl = R::Name;
+    } else {
+        ClickLaunchPad(*main, kCmdNewSession);
+        document = main->WindowList().At(MainToolInfoOf(MainTool::Session).slot);
+        nameCtrl = S::HeadBrewer;
+    }
+    ASSERT_NE(document, nullptr);
+    ReplaceText(document, nameCtrl, "Burton Bitter");
+    ASSERT_TRUE(prompts.messages.empty());
+
+    // Cancel to the question keeps the window and what was typed.
+    prompts.messageAnswers = {MessageAnswer::Cancel};
+    switch (c.close) {
+    case DocumentClose::CloseBox: document->close(); break;
+    case DocumentClose::Escape: QTest::keyClick(document, Qt::Key_Escape); break;
+    case DocumentClose::FileExit: GiveCommand(document, c.document == kRecipe ? R::Exit : S::Exit); break;
+    case DocumentClose::MainExit: Trigger(*main, kCmdExit); break;
+    case DocumentClose::MainCloseBox: main->close(); break;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(prompts.messages.size(), 1u) << "closed without a question";
+    EXPECT_NE(prompts.messages[0].text.find("has been modified!"), std::string::npos) << prompts.messages[0].text;
+    ASSERT_FALSE(document.isNull());
+    EXPECT_TRUE(document->isVisible());
+    EXPECT_EQ(ControlText(document, nameCtrl), "Burton Bitter");
+    EXPECT_EQ(prompts.quitRequests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameThenClose, TypedNameTest,
+    ::testing::Values(TypedNameCase{"RecipeCloseBox", kRecipe, DocumentClose::CloseBox},
+                      TypedNameCase{"RecipeEscape", kRecipe, DocumentClose::Escape},
+                      TypedNameCase{"RecipeFileExit", kRecipe, DocumentClose::FileExit},
+                      TypedNameCase{"RecipeMainExit", kRecipe, DocumentClose::MainExit},
+                      TypedNameCase{"RecipeMainCloseBox", kRecipe, DocumentClose::MainCloseBox},
+                      TypedNameCase{"SessionBrewerCloseBox", kSession, DocumentClose::CloseBox},
+                      TypedNameCase{"SessionBrewerFileExit", kSession, DocumentClose::FileExit},
+                      TypedNameCase{"SessionBrewerMainExit", kSession, DocumentClose::MainExit}),
+    [](const ::testing::TestParamInfo<TypedNameCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kettrel::testing::KETTREL_UNITY_ID

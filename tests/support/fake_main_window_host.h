@@ -51,6 +51,8 @@ public:
         calls.push_back(std::string("ask to close ") + Name(tool));
         if (auto it = onClose.find(tool); it != onClose.end())
             it->second();
+        else if (openTools != nullptr)
+            openTools->Set(tool, false);
     }
     WindowRect MainWindowRect() override { return mainWindowRect; }
     void DeleteScreenColourBrushes() override { calls.push_back("delete brushes"); }
@@ -59,8 +61,10 @@ public:
 
     std::vector<std::string> calls;
     std::function<void(MainModal)> onModal;
-    // What a tool's window does when asked to close.
+    // What a tool's window does when asked to close; without an entry it
+    // closes, and its closed notice clears its flag in `openTools`.
     std::map<MainTool, std::function<void()>> onClose;
+    OpenToolFlags* openTools = nullptr;
     uint32_t captionColour = 0x00A05020;
     int32_t screenWidth = 1280;
     int32_t screenHeight = 1000;

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -229,6 +230,19 @@ QWidget* NewWindow(const std::set<QWidget*>& before)
             added.push_back(w);
     EXPECT_EQ(added.size(), 1u);
     return added.size() == 1 ? added[0] : nullptr;
+}
+
+QString TakeWaitingNote()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible() || box->isModal())
+            continue;
+        const QString text = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return text;
+    }
+    return {};
 }
 
 }  // namespace kettrel::testing

@@ -57,6 +57,11 @@ QWidget* NewWindow(const std::set<QWidget*>& before);
 // page it keeps is open.
 void CloseWindowsOver(QWidget* document);
 
+// The text of the note shown beside a running dialog that refused another
+// one (a message box that is no dialog of its own), which is then closed
+// with its OK; empty when there is none.
+QString TakeWaitingNote();
+
 // The next "kettrel:" warning holding `part` is expected, not a failure.
 void ExpectWarning(const QString& part);
 
