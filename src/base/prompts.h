@@ -21,6 +21,10 @@ struct FileDialogRequest {
     std::string extension;          // "rec": the one filter, and the default extension
     std::string folder;             // where the dialog starts
     std::string suggestedName;
+    // A save dialog's replace question about this file says that it has
+    // changed since the window read it: the window's own file, changed since
+    // the window read or last saved it. Empty for none.
+    std::string changedSinceRead;
 };
 
 // A sheet of paper and how it lies, as a page set-up offers them.

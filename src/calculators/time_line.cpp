@@ -75,7 +75,13 @@ bool DecodeTimeLineFile(std::span<const uint8_t> bytes, TimeLine& line)
 
 TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line)
 {
-    const auto bytes = ReadWholeFile(path, kTimeLineFileSize);
+    FileVersion version;
+    return ReadTimeLineFile(path, line, version);
+}
+
+TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line, FileVersion& version)
+{
+    const auto bytes = ReadWholeFile(path, kTimeLineFileSize, version);
     if (!bytes)
         return TimeLineRead::NotOpened;
     return DecodeTimeLineFile(*bytes, line) ? TimeLineRead::Read : TimeLineRead::Refused;
@@ -83,7 +89,13 @@ TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line)
 
 bool WriteTimeLineFile(const std::string& path, const TimeLine& line)
 {
-    return WriteFileSafely(path, EncodeTimeLineFile(line));
+    return WriteTimeLineFile(path, line, nullptr, nullptr) == FileSave::Saved;
+}
+
+FileSave WriteTimeLineFile(const std::string& path, const TimeLine& line, const FileVersion* expected,
+                           FileVersion* written)
+{
+    return WriteFileSafely(path, EncodeTimeLineFile(line), expected, written);
 }
 
 std::string TimeLineClock(int32_t stamp)

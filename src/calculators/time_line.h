@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "base/byte_codec.h"
+#include "base/file_io.h"
+#include "model/window_file.h"
 
 namespace kettrel {
 
@@ -54,6 +56,8 @@ struct TimeLineState {
     uint8_t recording = 0;
     // A file was loaded: no recording until the window is closed.
     uint8_t loaded = 0;
+    // The file the window loaded or last saved.
+    WindowFile file;
 };
 
 void ClearTimeLine(TimeLine& line);
@@ -68,6 +72,11 @@ enum class TimeLineRead : uint8_t { Read, NotOpened, Refused };
 TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line);
 // Through a temporary file; false when it could not be written.
 bool WriteTimeLineFile(const std::string& path, const TimeLine& line);
+// The same with the version of the file read, or over a file a window read
+// (WriteFileSafely with `expected`) with the version written.
+TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line, FileVersion& version);
+FileSave WriteTimeLineFile(const std::string& path, const TimeLine& line, const FileVersion* expected,
+                           FileVersion* written);
 
 // "HH:MM:SS" of a time stamp's local time of day.
 std::string TimeLineClock(int32_t stamp);

@@ -23,6 +23,7 @@ TimeLineForm::TimeLineForm(TimeLineState& state, ProgramFolders& folders, Prompt
 FormUpdate TimeLineForm::Open()
 {
     ClearTimeLine(s_.line);
+    s_.file = {};
     s_.recording = 0;
     s_.loaded = 0;
     s_.selection = 0;
@@ -173,7 +174,8 @@ FormUpdate TimeLineForm::Load()
     const std::optional<std::string> path = OpenTimeLineFileDialog(folders_, prompts_);
     if (!path)
         return {};
-    switch (ReadTimeLineFile(*path, s_.line)) {
+    FileVersion version;
+    switch (ReadTimeLineFile(*path, s_.line, version)) {
     case TimeLineRead::NotOpened:
         prompts_.Message("File Not Found!", kCaption, MessageButtons::Ok, MessageIcon::Warning);
         return {};
@@ -186,6 +188,7 @@ FormUpdate TimeLineForm::Load()
         break;
     }
     SetText(s_.line.fileName, *path);
+    s_.file = {*path, version};
     s_.loaded = 1;
     lines_.clear();
     for (int32_t i = 0; i < s_.line.count; ++i)
@@ -201,8 +204,17 @@ FormUpdate TimeLineForm::Save()
 {
     if (s_.recording != 0)
         return {};
-    const std::optional<std::string> path = SaveTimeLineFileDialog(folders_, prompts_, "");
-    if (path && !WriteTimeLineFile(*path, s_.line)) {
+    const std::string toldChanged = s_.file.ChangedSinceRead();
+    const std::optional<std::string> path = SaveTimeLineFileDialog(folders_, prompts_, "", toldChanged);
+    if (!path)
+        return {};
+    const FileSave saved = SaveWindowFile(
+        s_.file, *path, toldChanged,
+        [&](const FileVersion* expected, FileVersion* written) {
+            return WriteTimeLineFile(*path, s_.line, expected, written);
+        },
+        prompts_, kCaption);
+    if (saved == FileSave::NotWritten) {
         prompts_.Message("The time line could not be saved:\n\n" + *path +
                              "\n\nThe file could not be written; a file that was there is unchanged.",
                          kCaption, MessageButtons::Ok, MessageIcon::Warning);

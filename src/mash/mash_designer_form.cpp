@@ -97,6 +97,7 @@ FormUpdate MashDesignerForm::Open()
     // Every byte: a schedule loaded before leaves nothing in the new one's file.
     d.name = {};
     path_.clear();
+    file_ = {};
     ShowLabels(u);
     ShowSchedule(u);
     CheckChoice(u, kDesignerTemperatureUnits, d.fahrenheit);
@@ -172,6 +173,7 @@ FormUpdate MashDesignerForm::Close(int result, bool takeName)
         return {};
     }
     path_.clear();
+    file_ = {};
     FormUpdate u;
     u.end = result;
     return u;
@@ -296,9 +298,9 @@ FormUpdate MashDesignerForm::Clicked(int ctrl)
     return u;
 }
 
-MashFileLoad MashDesignerForm::ReadSchedule(const std::string& path)
+MashFileLoad MashDesignerForm::ReadSchedule(const std::string& path, FileVersion& version)
 {
-    return LoadDesignerMashFile(path, mash_.designerMash, block_);
+    return LoadDesignerMashFile(path, mash_.designerMash, block_, version);
 }
 
 void MashDesignerForm::ScheduleLoaded(const std::string& path, FormUpdate& u)
@@ -316,13 +318,14 @@ std::string& MashDesignerForm::SchedulePath()
     return path_;
 }
 
-bool MashDesignerForm::WriteSchedule(const std::string& path, const std::string& name)
+FileSave MashDesignerForm::WriteSchedule(const std::string& path, const std::string& name,
+                                         const FileVersion* expected, FileVersion* written)
 {
-    if (!SaveDesignerMashFile(path, mash_.designerMash))
-        return false;
+    const FileSave saved = SaveDesignerMashFile(path, mash_.designerMash, expected, written);
     // The schedule's name is proposed from now on, once it has one.
-    path_ = name.empty() ? path : name;
-    return true;
+    if (saved == FileSave::Saved)
+        path_ = name.empty() ? path : name;
+    return saved;
 }
 
 void MashDesignerForm::Print(PrintState& print, PrinterChooser& printers)

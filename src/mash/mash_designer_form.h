@@ -52,8 +52,9 @@ protected:
     std::string RecalculateMash() override;
     void ShowAmounts(FormUpdate& update) override;
     std::string& SchedulePath() override;
-    bool WriteSchedule(const std::string& path, const std::string& name) override;
-    MashFileLoad ReadSchedule(const std::string& path) override;
+    FileSave WriteSchedule(const std::string& path, const std::string& name, const FileVersion* expected,
+                           FileVersion* written) override;
+    MashFileLoad ReadSchedule(const std::string& path, FileVersion& version) override;
     void ScheduleLoaded(const std::string& path, FormUpdate& update) override;
 
 private:

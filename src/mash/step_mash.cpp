@@ -143,9 +143,9 @@ double Shown(float value)
     return std::isfinite(value) ? value : 0.0;
 }
 
-MashFileLoad ReadScheduleFile(const std::string& path, std::optional<MashScheduleFile>& file)
+MashFileLoad ReadScheduleFile(const std::string& path, std::optional<MashScheduleFile>& file, FileVersion& version)
 {
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMashScheduleFileSize);
+    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, kMashScheduleFileSize, version);
     if (!bytes)
         return MashFileLoad::NotFound;
     file = DecodeMashScheduleFile(*bytes);
@@ -367,23 +367,52 @@ std::optional<MashScheduleFile> DecodeMashScheduleFile(std::span<const uint8_t> 
     return file;
 }
 
-bool SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe)
+FileSave SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe, const FileVersion* expected,
+                            FileVersion* written)
 {
     const RecipeMash& m = recipe.mash;
-    return WriteFileSafely(path, EncodeMashScheduleFile({m.stepCount, recipe.mashedGrainWeight, m.grainTemp,
-                                                         m.doughInWater, m.thermalMass, m.steps, m.name}));
+    return WriteFileSafely(path,
+                           EncodeMashScheduleFile({m.stepCount, recipe.mashedGrainWeight, m.grainTemp, m.doughInWater,
+                                                   m.thermalMass, m.steps, m.name}),
+                           expected, written);
 }
 
-bool SaveDesignerMashFile(const std::string& path, const DesignerMash& m)
+FileSave SaveDesignerMashFile(const std::string& path, const DesignerMash& m, const FileVersion* expected,
+                              FileVersion* written)
 {
-    return WriteFileSafely(path, EncodeMashScheduleFile({m.stepCount, m.grainWeight, m.grainTemp, m.waterQuarts,
-                                                         m.thermalMass, m.steps, m.name}));
+    return WriteFileSafely(path,
+                           EncodeMashScheduleFile({m.stepCount, m.grainWeight, m.grainTemp, m.waterQuarts,
+                                                   m.thermalMass, m.steps, m.name}),
+                           expected, written);
+}
+
+bool SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe)
+{
+    return SaveRecipeMashFile(path, recipe, nullptr, nullptr) == FileSave::Saved;
+}
+
+bool SaveDesignerMashFile(const std::string& path, const DesignerMash& mash)
+{
+    return SaveDesignerMashFile(path, mash, nullptr, nullptr) == FileSave::Saved;
 }
 
 MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block)
 {
+    FileVersion version;
+    return LoadRecipeMashFile(path, mash, block, version);
+}
+
+MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block)
+{
+    FileVersion version;
+    return LoadDesignerMashFile(path, mash, block, version);
+}
+
+MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block,
+                                FileVersion& version)
+{
     std::optional<MashScheduleFile> file;
-    const MashFileLoad result = ReadScheduleFile(path, file);
+    const MashFileLoad result = ReadScheduleFile(path, file, version);
     if (result != MashFileLoad::Loaded)
         return result;
     mash.stepCount = file->stepCount;
@@ -394,10 +423,11 @@ MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const
     return result;
 }
 
-MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block)
+MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block,
+                                  FileVersion& version)
 {
     std::optional<MashScheduleFile> file;
-    const MashFileLoad result = ReadScheduleFile(path, file);
+    const MashFileLoad result = ReadScheduleFile(path, file, version);
     if (result != MashFileLoad::Loaded)
         return result;
     mash.stepCount = file->stepCount;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "mash/mash_state.h"
 #include "model/current_recipe.h"
 #include "model/mash_records.h"
@@ -132,6 +133,12 @@ std::optional<MashScheduleFile> DecodeMashScheduleFile(std::span<const uint8_t> 
 // recipe's mashed grain and the dough-in water.
 bool SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe);
 bool SaveDesignerMashFile(const std::string& path, const DesignerMash& mash);
+// The same over a file a window read (WriteFileSafely with `expected`), with
+// the version written.
+FileSave SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe, const FileVersion* expected,
+                            FileVersion* written);
+FileSave SaveDesignerMashFile(const std::string& path, const DesignerMash& mash, const FileVersion* expected,
+                              FileVersion* written);
 
 enum class MashFileLoad {
     Loaded,
@@ -146,5 +153,10 @@ enum class MashFileLoad {
 // sets the gallons itself). Either way the thermal mass becomes the settings'.
 MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block);
 MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block);
+// The same, with the version of the file read.
+MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block,
+                                FileVersion& version);
+MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block,
+                                  FileVersion& version);
 
 }  // namespace kettrel

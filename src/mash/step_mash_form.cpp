@@ -410,7 +410,8 @@ void StepScheduleForm::LoadSchedule(FormUpdate& u)
     const std::optional<std::string> path = ports_.ChooseScheduleToLoad();
     if (!path)
         return;
-    switch (ReadSchedule(*path)) {
+    FileVersion version;
+    switch (ReadSchedule(*path, version)) {
     case MashFileLoad::Loaded:
         break;
     case MashFileLoad::NotFound:
@@ -421,6 +422,7 @@ void StepScheduleForm::LoadSchedule(FormUpdate& u)
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
+    file_ = {*path, version};
     ScheduleLoaded(*path, u);
 }
 
@@ -437,15 +439,18 @@ bool StepScheduleForm::SaveSchedule()
     const std::string name(TextOf(schedule_.name));
     if (suggested.empty() && !name.empty())
         suggested = current = name;
-    const std::optional<std::string> path = ports_.ChooseScheduleToSave(suggested);
+    const std::string toldChanged = file_.ChangedSinceRead();
+    const std::optional<std::string> path = ports_.ChooseScheduleToSave(suggested, toldChanged);
     if (!path)
         return false;
-    if (!WriteSchedule(*path, name)) {
+    const FileSave saved = SaveWindowFile(
+        file_, *path, toldChanged,
+        [&](const FileVersion* expected, FileVersion* written) { return WriteSchedule(*path, name, expected, written); },
+        prompts_, "Kettrel");
+    if (saved == FileSave::NotWritten)
         prompts_.Message("The mash schedule could not be saved to " + *path + ".", "Kettrel", MessageButtons::Ok,
                          MessageIcon::Warning);
-        return false;
-    }
-    return true;
+    return saved == FileSave::Saved;
 }
 
 // ---- The step mash editor -------------------------------------------------
@@ -703,9 +708,9 @@ FormUpdate StepMashForm::Clicked(int ctrl)
     return u;
 }
 
-MashFileLoad StepMashForm::ReadSchedule(const std::string& path)
+MashFileLoad StepMashForm::ReadSchedule(const std::string& path, FileVersion& version)
 {
-    return LoadRecipeMashFile(path, recipe_.mash, block_);
+    return LoadRecipeMashFile(path, recipe_.mash, block_, version);
 }
 
 void StepMashForm::ScheduleLoaded(const std::string& path, FormUpdate& u)
@@ -720,12 +725,13 @@ std::string& StepMashForm::SchedulePath()
     return mash_.stepMashFilePath;
 }
 
-bool StepMashForm::WriteSchedule(const std::string& path, const std::string&)
+FileSave StepMashForm::WriteSchedule(const std::string& path, const std::string&, const FileVersion* expected,
+                                     FileVersion* written)
 {
-    if (!SaveRecipeMashFile(path, recipe_))
-        return false;
-    mash_.stepMashFilePath = path;
-    return true;
+    const FileSave saved = SaveRecipeMashFile(path, recipe_, expected, written);
+    if (saved == FileSave::Saved)
+        mash_.stepMashFilePath = path;
+    return saved;
 }
 
 void StepMashForm::Print(PrintState& print, PrinterChooser& printers)

@@ -30,6 +30,7 @@
 #include "mash/mash_chart_form.h"
 #include "model/form.h"
 #include "model/mash_records.h"
+#include "model/window_file.h"
 
 namespace kettrel {
 
@@ -54,9 +55,12 @@ struct MashStepDialogValues {
 // What the editor asks of its window.
 class StepMashPorts {
 public:
-    // The schedule file dialogs; nothing when cancelled.
+    // The schedule file dialogs; nothing when cancelled. `changedSinceRead`:
+    // the window's own schedule file when it has changed since the window
+    // loaded or last saved it, which the replace question then says.
     virtual std::optional<std::string> ChooseScheduleToLoad() = 0;
-    virtual std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) = 0;
+    virtual std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName,
+                                                            const std::string& changedSinceRead) = 0;
     // The step dialog over the editor; true when it ended with OK.
     virtual bool EditStep(MashStepDialogValues& values) = 0;
     // The schedule's chart window: a new one, or the open one brought
@@ -195,9 +199,13 @@ protected:
     virtual void ShowAmounts(FormUpdate& update) = 0;
     // The schedule file proposed to a save; it may be set before the save.
     virtual std::string& SchedulePath() = 0;
-    // Writes the schedule named `name` to `path`; false when it failed.
-    virtual bool WriteSchedule(const std::string& path, const std::string& name) = 0;
-    virtual MashFileLoad ReadSchedule(const std::string& path) = 0;
+    // Writes the schedule named `name` to `path` while the file there is
+    // still `expected` (none: whatever is there); `written`: the version
+    // written.
+    virtual FileSave WriteSchedule(const std::string& path, const std::string& name, const FileVersion* expected,
+                                   FileVersion* written) = 0;
+    // Reads the schedule; `version`: the version of the file read.
+    virtual MashFileLoad ReadSchedule(const std::string& path, FileVersion& version) = 0;
     // After a schedule was read from `path`: the form shows it.
     virtual void ScheduleLoaded(const std::string& path, FormUpdate& update) = 0;
 
@@ -223,6 +231,9 @@ protected:
     Prompts& prompts_;
     StepMashPorts& ports_;
     Schedule schedule_;
+    // The schedule file this window loaded or last saved: a save over it
+    // replaces only that version unasked.
+    WindowFile file_;
 
     int32_t selected_ = 0;
     // The selected step's values as the fields edit them; written to the
@@ -292,8 +303,9 @@ protected:
     std::string RecalculateMash() override;
     void ShowAmounts(FormUpdate& update) override;
     std::string& SchedulePath() override;
-    bool WriteSchedule(const std::string& path, const std::string& name) override;
-    MashFileLoad ReadSchedule(const std::string& path) override;
+    FileSave WriteSchedule(const std::string& path, const std::string& name, const FileVersion* expected,
+                           FileVersion* written) override;
+    MashFileLoad ReadSchedule(const std::string& path, FileVersion& version) override;
     void ScheduleLoaded(const std::string& path, FormUpdate& update) override;
 
 private:

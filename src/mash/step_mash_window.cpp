@@ -111,9 +111,11 @@ std::optional<std::string> StepMashDialogPorts::ChooseScheduleToLoad()
     return OpenMashScheduleFileDialog(window_.Context().state, window_.Context().prompts);
 }
 
-std::optional<std::string> StepMashDialogPorts::ChooseScheduleToSave(const std::string& suggestedName)
+std::optional<std::string> StepMashDialogPorts::ChooseScheduleToSave(const std::string& suggestedName,
+                                                                    const std::string& changedSinceRead)
 {
-    return SaveMashScheduleFileDialog(window_.Context().state, window_.Context().prompts, suggestedName);
+    return SaveMashScheduleFileDialog(window_.Context().state, window_.Context().prompts, suggestedName,
+                                      changedSinceRead);
 }
 
 bool StepMashDialogPorts::EditStep(MashStepDialogValues& values)

@@ -46,7 +46,8 @@ protected:
     ~StepMashDialogPorts() = default;
 
     std::optional<std::string> ChooseScheduleToLoad() override;
-    std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName) override;
+    std::optional<std::string> ChooseScheduleToSave(const std::string& suggestedName,
+                                                    const std::string& changedSinceRead) override;
     bool EditStep(MashStepDialogValues& values) override;
     std::optional<float> CorrectRunningsGravity(float runningsSg) override;
 

@@ -66,12 +66,14 @@ std::size_t DefaultFolderRoom(std::size_t index)
 }
 
 std::optional<std::string> RunFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind, bool save,
-                                         const std::string& suggestedName, const char* title = nullptr)
+                                         const std::string& suggestedName, const char* title = nullptr,
+                                         const std::string& changedSinceRead = {})
 {
     const FileKindInfo& info = FileKindInfoOf(kind);
     FileDialogRequest request = BuildFileDialogRequest(folders, kind, save, suggestedName);
     if (title != nullptr)
         request.title = title;
+    request.changedSinceRead = changedSinceRead;
     const std::optional<std::string> answer = save ? prompts.SaveFile(request) : prompts.OpenFile(request);
     if (!answer || answer->empty())
         return std::nullopt;
@@ -176,14 +178,15 @@ std::optional<std::string> OpenFileDialog(ProgramFolders& folders, Prompts& prom
 }
 
 std::optional<std::string> SaveFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind,
-                                          const std::string& suggestedName)
+                                          const std::string& suggestedName, const std::string& changedSinceRead)
 {
-    return RunFileDialog(folders, prompts, kind, true, suggestedName);
+    return RunFileDialog(folders, prompts, kind, true, suggestedName, nullptr, changedSinceRead);
 }
 
-std::optional<std::string> SaveRecipeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveRecipeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead)
 {
-    return SaveFileDialog(folders, prompts, FileKind::Recipe, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::Recipe, suggestedName, changedSinceRead);
 }
 
 std::optional<std::string> OpenRecipeFileDialog(ProgramFolders& folders, Prompts& prompts)
@@ -191,9 +194,10 @@ std::optional<std::string> OpenRecipeFileDialog(ProgramFolders& folders, Prompts
     return OpenFileDialog(folders, prompts, FileKind::Recipe);
 }
 
-std::optional<std::string> SaveSessionFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveSessionFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead)
 {
-    return SaveFileDialog(folders, prompts, FileKind::Session, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::Session, suggestedName, changedSinceRead);
 }
 
 std::optional<std::string> OpenSessionFileDialog(ProgramFolders& folders, Prompts& prompts)
@@ -201,10 +205,10 @@ std::optional<std::string> OpenSessionFileDialog(ProgramFolders& folders, Prompt
     return OpenFileDialog(folders, prompts, FileKind::Session);
 }
 
-std::optional<std::string> SaveMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts,
-                                                      const std::string& suggestedName)
+std::optional<std::string> SaveMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead)
 {
-    return SaveFileDialog(folders, prompts, FileKind::MashSchedule, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::MashSchedule, suggestedName, changedSinceRead);
 }
 
 std::optional<std::string> OpenMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts)
@@ -212,10 +216,10 @@ std::optional<std::string> OpenMashScheduleFileDialog(ProgramFolders& folders, P
     return OpenFileDialog(folders, prompts, FileKind::MashSchedule);
 }
 
-std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts,
-                                                       const std::string& suggestedName)
+std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead)
 {
-    return SaveFileDialog(folders, prompts, FileKind::WaterAnalysis, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::WaterAnalysis, suggestedName, changedSinceRead);
 }
 
 std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts)
@@ -223,9 +227,10 @@ std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramFolders& folders, 
     return OpenFileDialog(folders, prompts, FileKind::WaterAnalysis);
 }
 
-std::optional<std::string> SaveTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName)
+std::optional<std::string> SaveTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead)
 {
-    return SaveFileDialog(folders, prompts, FileKind::TimeLine, suggestedName);
+    return SaveFileDialog(folders, prompts, FileKind::TimeLine, suggestedName, changedSinceRead);
 }
 
 std::optional<std::string> OpenTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts)

@@ -7,7 +7,7 @@
 // Each dialog answers the chosen full path, or nothing when it was cancelled;
 // a cancelled dialog changes nothing. An open dialog accepts the name of a
 // file that does not exist (the caller reports it when reading fails); a save
-// dialog asks before overwriting and gives every name that does not already
+// dialog asks before overwriting (ReplaceQuestionText) and gives every name that does not already
 // end in the kind's extension that extension (WithSaveExtension).
 
 #include <cstdint>
@@ -99,21 +99,27 @@ FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind
 // and, when DefaultFolders.trackFolders is 1 and the kind tracks a folder, so
 // does that default folder; a folder too long for its field is not tracked.
 std::optional<std::string> OpenFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind);
+// `changedSinceRead`: the window's own file when it has changed since the
+// window read or last saved it (WindowFile::ChangedSinceRead), which the
+// replace question then says.
 std::optional<std::string> SaveFileDialog(ProgramFolders& folders, Prompts& prompts, FileKind kind,
-                                          const std::string& suggestedName);
+                                          const std::string& suggestedName, const std::string& changedSinceRead = {});
 
 // One function per kind and direction, as the windows call them.
-std::optional<std::string> SaveRecipeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> SaveRecipeFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead = {});
 std::optional<std::string> OpenRecipeFileDialog(ProgramFolders& folders, Prompts& prompts);
-std::optional<std::string> SaveSessionFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> SaveSessionFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead = {});
 std::optional<std::string> OpenSessionFileDialog(ProgramFolders& folders, Prompts& prompts);
-std::optional<std::string> SaveMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts,
-                                                      const std::string& suggestedName);
+std::optional<std::string> SaveMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead = {});
 std::optional<std::string> OpenMashScheduleFileDialog(ProgramFolders& folders, Prompts& prompts);
-std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts,
-                                                       const std::string& suggestedName);
+std::optional<std::string> SaveWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead = {});
 std::optional<std::string> OpenWaterAnalysisFileDialog(ProgramFolders& folders, Prompts& prompts);
-std::optional<std::string> SaveTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
+std::optional<std::string> SaveTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName,
+                                        const std::string& changedSinceRead = {});
 std::optional<std::string> OpenTimeLineFileDialog(ProgramFolders& folders, Prompts& prompts);
 std::optional<std::string> SaveTextFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);
 std::optional<std::string> SaveHtmlFileDialog(ProgramFolders& folders, Prompts& prompts, const std::string& suggestedName);

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "model/file_dialogs.h"
+#include "model/window_file.h"
 #include "platform/qt_print_device.h"
 #include "platform/running_command.h"
 #include "platform/running_dialogs.h"
@@ -89,8 +90,8 @@ QString FilterOf(const FileDialogRequest& request)
 // the file that will be written.
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(QWidget* owner, QString filter, std::string extension)
-        : QFileDialog(owner), filter_(std::move(filter)), extension_(std::move(extension))
+    FileDialog(QWidget* owner, QString filter, const FileDialogRequest& request)
+        : QFileDialog(owner), filter_(std::move(filter)), request_(request)
     {
         setNameFilter(filter_);
     }
@@ -114,34 +115,34 @@ public:
             QFileDialog::accept();  // an open dialog takes the name; a folder is entered
             return;
         }
-        const QString path = PathOf(WithSaveExtension(PathText(chosen.front()), extension_));
+        const QString path = PathOf(WithSaveExtension(PathText(chosen.front()), request_.extension));
         const QFileInfo target(path);
         if (target.isDir())
             return;
-        if (target.exists() && !ReplaceConfirmed(target.fileName()))
+        if (target.exists() && !ReplaceConfirmed(path))
             return;
         chosen_ = path;
         QDialog::accept();
     }
 
 private:
-    bool ReplaceConfirmed(const QString& name)
+    bool ReplaceConfirmed(const QString& path)
     {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(name),
-                        QMessageBox::Yes | QMessageBox::No, this);
+                        FromUtf8(ReplaceQuestionText(request_, PathText(path))), QMessageBox::Yes | QMessageBox::No,
+                        this);
         box.setDefaultButton(QMessageBox::No);
         return ExecModal(box, this) == QMessageBox::Yes;
     }
 
     QString filter_;
-    std::string extension_;
+    const FileDialogRequest& request_;
     QString chosen_;
 };
 
 std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request, bool save)
 {
-    FileDialog dialog(owner, FilterOf(request), request.extension);
+    FileDialog dialog(owner, FilterOf(request), request);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // An open dialog takes a typed name that does not exist; the caller

@@ -120,9 +120,10 @@ void RecipeEditingPorts::ColourSwatchChanged(float srm, bool fromSettings)
         colourSwatch_->ShowColour(srm, fromSettings);
 }
 
-std::optional<std::string> RecipeEditingPorts::ChooseRecipeToSave(const std::string& suggestedName)
+std::optional<std::string> RecipeEditingPorts::ChooseRecipeToSave(const std::string& suggestedName,
+                                                                  const std::string& changedSinceRead)
 {
-    return SaveRecipeFileDialog(state_, window_.Context().prompts, suggestedName);
+    return SaveRecipeFileDialog(state_, window_.Context().prompts, suggestedName, changedSinceRead);
 }
 
 void RecipeEditingPorts::SetUpLists()

@@ -46,7 +46,8 @@ protected:
     void OpenColourSwatch(float srm) override;
     void ShowColourSwatch() override;
     void ColourSwatchChanged(float srm, bool fromSettings) override;
-    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override;
+    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName,
+                                                  const std::string& changedSinceRead) override;
 
     static void BringForward(QWidget* window);
 

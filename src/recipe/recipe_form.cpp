@@ -22,6 +22,7 @@
 #include "model/settings.h"
 #include "model/swatch_colour.h"
 #include "model/units.h"
+#include "model/window_file.h"
 #include "recipe/efficiency_warning.h"
 #include "recipe/extras_page_form.h"
 #include "recipe/ingredient_lines.h"
@@ -927,15 +928,23 @@ bool RecipeForm::SaveRecipeCommand()
     } else if (!named) {
         known = false;
     }
+    // The file the recipe was read from or last saved to: a save over it
+    // replaces only that version, or, chosen in the dialog, one the brewer
+    // was told has changed since.
+    const WindowFile own{pathAtStart, recipe_.fileVersion};
+    std::string toldChanged;
     bool write = false;
     if (parts_.shared.recipeSaveAs == 0 && known) {
         write = !recipe_.filePath.empty();
-    } else if (const std::optional<std::string> path = ports_.ChooseRecipeToSave(recipe_.filePath)) {
-        write = true;
-        recipe_.filePath = *path;
-    } else if (provisional) {
-        recipe_.filePath.clear();
-        recipe_.documentOpenedFromFile = 0;
+    } else {
+        toldChanged = own.ChangedSinceRead();
+        if (const std::optional<std::string> path = ports_.ChooseRecipeToSave(recipe_.filePath, toldChanged)) {
+            write = true;
+            recipe_.filePath = *path;
+        } else if (provisional) {
+            recipe_.filePath.clear();
+            recipe_.documentOpenedFromFile = 0;
+        }
     }
     if (!write)
         return false;
@@ -944,14 +953,16 @@ bool RecipeForm::SaveRecipeCommand()
     // this the file would hold it as the last snapshot left it, and the
     // next save would write it again changed.
     SettleSnapshotMash(recipe_, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
-    // A write that failed leaves the recipe changed, so that it is not
-    // lost to a close that follows.
     // Over its own file only while that is still the version read or last
     // saved: another window may have saved it since.
-    const bool ownFile = !pathAtStart.empty() && SaveTargetOf(pathAtStart) == SaveTargetOf(recipe_.filePath);
     FileVersion written;
-    if (!WriteRecipeFile(recipe_.filePath, recipe_, prompts_, ownFile ? &recipe_.fileVersion : nullptr, &written))
+    if (!WriteRecipeFile(recipe_.filePath, recipe_, prompts_, own.Expected(recipe_.filePath, toldChanged), &written)) {
+        // A write that failed leaves the recipe changed, so that it is not
+        // lost to a close that follows, and on the file it had, with the
+        // version read from it.
+        recipe_.filePath = pathAtStart;
         return false;
+    }
     recipe_.fileVersion = written;
     TakeRecipeSnapshot(recipe_, parts_.snapshot, parts_.mash, parts_.spikes, parts_.live, mashOwner_);
     return true;
@@ -1072,7 +1083,7 @@ FormUpdate RecipeForm::Cancel()
 void RecipeForm::SaveAsRecipeFile()
 {
     TakeName();
-    const std::optional<std::string> path = ports_.ChooseRecipeToSave(std::string(TextOf(recipe_.name)));
+    const std::optional<std::string> path = ports_.ChooseRecipeToSave(std::string(TextOf(recipe_.name)), {});
     if (!path || path->empty())
         return;
     WriteRecipeFile(*path, recipe_, prompts_);

@@ -104,9 +104,12 @@ public:
     // The style pick dialog over the recipe window; nothing when cancelled.
     // The set it picked from is RecipeDocumentParts::currentStyleSetIsBjcp.
     virtual std::optional<StyleRecord> PickStyle() = 0;
-    // The recipe file dialogs; nothing when cancelled.
+    // The recipe file dialogs; nothing when cancelled. `changedSinceRead`:
+    // the recipe's own file when it has changed since it was read or last
+    // saved, which the save dialog's replace question then says.
     virtual std::optional<std::string> ChooseRecipeToOpen() = 0;
-    virtual std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) = 0;
+    virtual std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName,
+                                                          const std::string& changedSinceRead) = 0;
     // The water-needed settings are read again when the window opens.
     virtual void ReloadWaterUsage() = 0;
     // The recipe's mash page, when open, shows the recalculated mash.

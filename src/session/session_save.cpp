@@ -20,6 +20,7 @@
 #include "model/settings.h"
 #include "model/system_files.h"
 #include "model/water_usage.h"
+#include "model/window_file.h"
 #include "recipe/recipe_snapshot.h"
 #include "session/session_figures.h"
 #include "session/session_inventory.h"
@@ -314,8 +315,15 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = DefaultSessionFileName(parts.recipe, session, parts.block);
     }
 
+    // The file this session was read from or last saved to: a save over it
+    // replaces only that version, or, chosen in the dialog, one the brewer
+    // was told has changed since.
+    const WindowFile own{pathAtStart, session.fileVersion};
+    std::string toldChanged;
     if (saveAs || pathAtStart.empty()) {
-        const std::optional<std::string> chosen = SaveSessionFileDialog(parts.folders, prompts, session.filePath);
+        toldChanged = own.ChangedSinceRead();
+        const std::optional<std::string> chosen =
+            SaveSessionFileDialog(parts.folders, prompts, session.filePath, toldChanged);
         if (!chosen) {
             session.filePath = pathAtStart;
             return SessionSaveResult::Cancelled;
@@ -334,11 +342,12 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
     BringSessionWaterUpToDate(parts);
     // Over its own file only while that is the version this session was
     // read from or last saved to: a finalizing put in place since (a
-    // finalized session) or another window's save is not undone.
-    const bool ownFile = !pathAtStart.empty() && SaveTargetOf(pathAtStart) == SaveTargetOf(session.filePath);
-    // A failed write leaves everything as it was: the path, and the snapshots
-    // that keep the session counted as changed, so closing still asks.
-    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts, ownFile ? &session.fileVersion : nullptr)) {
+    // finalized session) or another window's save is not undone unasked.
+    // A failed write leaves everything as it was: the path and version, and
+    // the snapshots that keep the session counted as changed, so closing
+    // still asks.
+    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts,
+                          own.Expected(session.filePath, toldChanged))) {
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
@@ -358,7 +367,9 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     const std::string sessionTarget = writeSession ? SaveTargetOf(session.filePath) : std::string();
     if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
-    if (writeSession && !IsFileVersion(sessionTarget, session.fileVersion)) {
+    // A file moved away or deleted since holds nothing to lose: the
+    // finalizing writes it again, as Save does.
+    if (writeSession && !LosesNothingOver(sessionTarget, session.fileVersion)) {
         prompts.Message(SessionChangedSinceReadText(session.filePath), "Kettrel", MessageButtons::Ok,
                         MessageIcon::Warning);
         return false;

@@ -36,6 +36,7 @@ FormUpdate SessionWaterChemistryForm::Open()
     keptWork_ = work_;
     keptRecipeWater_ = parts_.recipe.water;
     parts_.tool.filePath.clear();
+    file_ = {};
     FormUpdate update;
     Show(update);
     return update;
@@ -77,18 +78,17 @@ FormUpdate SessionWaterChemistryForm::Clicked(int ctrl)
 void SessionWaterChemistryForm::Save()
 {
     WaterWorkState& tool = parts_.tool;
-    const std::optional<std::string> path = SaveWaterAnalysisFileDialog(parts_.folders, prompts_, tool.filePath);
-    if (!path || path->empty())
-        return;
     // The file keeps the session's mash and sparge water as its volumes.
     const float doughInQuarts = parts_.recipe.mash.doughInWater;
     const WaterWorkVolumes volumes{WaterQuartsToGallons(doughInQuarts), doughInQuarts, parts_.session.spargeGallons,
                                    parts_.session.spargeQuarts};
-    if (!SaveSessionWaterWork(*path, work_, volumes, tool.showGrams)) {
-        ReportWaterWorkNotSaved(prompts_, *path);
-        return;
-    }
-    tool.filePath = *path;
+    const std::optional<std::string> path = SaveWaterWorkFile(
+        parts_.folders, prompts_, tool.filePath, file_,
+        [&](const std::string& to, const FileVersion* expected, FileVersion* written) {
+            return SaveSessionWaterWork(to, work_, volumes, tool.showGrams, expected, written);
+        });
+    if (path)
+        tool.filePath = *path;
 }
 
 FormUpdate SessionWaterChemistryForm::Load()
@@ -98,9 +98,11 @@ FormUpdate SessionWaterChemistryForm::Load()
     if (!path || path->empty())
         return update;
     WaterWorkState& tool = parts_.tool;
-    if (!ReportWaterWorkRead(prompts_, LoadSessionWaterWork(*path, work_, tool.showGrams, live_)))
+    FileVersion version;
+    if (!ReportWaterWorkRead(prompts_, LoadSessionWaterWork(*path, work_, tool.showGrams, live_, version)))
         return update;
     tool.filePath = *path;
+    file_ = {*path, version};
     // The recipe brews with the file's target water.
     parts_.recipe.water = work_.target;
     Show(update);
@@ -115,6 +117,7 @@ FormUpdate SessionWaterChemistryForm::Reset()
         work_.saltContributions[static_cast<std::size_t>(slot)] = WaterProfileRecord{};
     work_.totals.ph = kResetPh;
     parts_.tool.filePath.clear();
+    file_ = {};
     FormUpdate update;
     Show(update);
     return update;

@@ -67,6 +67,8 @@ private:
     // What Cancel puts back.
     WaterChemistry keptWork_;
     WaterProfileRecord keptRecipeWater_;
+    // The file this page loaded or last saved.
+    WindowFile file_;
 };
 
 }  // namespace kettrel

@@ -36,6 +36,25 @@ void ReportWaterWorkNotSaved(Prompts& prompts, const std::string& path)
                     MessageIcon::Warning);
 }
 
+std::optional<std::string> SaveWaterWorkFile(ProgramFolders& folders, Prompts& prompts,
+                                             const std::string& suggestedName, WindowFile& own,
+                                             const std::function<FileSave(const std::string& path,
+                                                                          const FileVersion* expected,
+                                                                          FileVersion* written)>& write)
+{
+    const std::string toldChanged = own.ChangedSinceRead();
+    const std::optional<std::string> path = SaveWaterAnalysisFileDialog(folders, prompts, suggestedName, toldChanged);
+    if (!path || path->empty())
+        return std::nullopt;
+    const FileSave saved = SaveWindowFile(
+        own, *path, toldChanged,
+        [&](const FileVersion* expected, FileVersion* written) { return write(*path, expected, written); }, prompts,
+        kCaption);
+    if (saved == FileSave::NotWritten)
+        ReportWaterWorkNotSaved(prompts, *path);
+    return saved == FileSave::Saved ? path : std::nullopt;
+}
+
 bool ReportWaterWorkRead(Prompts& prompts, WaterWorkRead read)
 {
     switch (read) {
@@ -202,6 +221,7 @@ FormUpdate WaterChemistryForm::Open()
 FormUpdate WaterChemistryForm::Start()
 {
     ClearWaterWork(s_);
+    file_ = {};
     FormUpdate update;
     Refresh(update);
     SnapshotWaterWork(s_);
@@ -240,13 +260,13 @@ void WaterChemistryForm::Print(PrintState& print, PrinterChooser& printers)
 
 bool WaterChemistryForm::SaveToFile()
 {
-    const std::optional<std::string> path = SaveWaterAnalysisFileDialog(folders_, prompts_, s_.filePath);
-    if (!path || path->empty())
+    const std::optional<std::string> path = SaveWaterWorkFile(
+        folders_, prompts_, s_.filePath, file_,
+        [&](const std::string& to, const FileVersion* expected, FileVersion* written) {
+            return SaveWaterWork(to, s_, expected, written);
+        });
+    if (!path)
         return false;
-    if (!SaveWaterWork(*path, s_)) {
-        ReportWaterWorkNotSaved(prompts_, *path);
-        return false;
-    }
     s_.filePath = *path;
     return true;
 }
@@ -274,9 +294,11 @@ FormUpdate WaterChemistryForm::Load()
     const std::optional<std::string> path = OpenWaterAnalysisFileDialog(folders_, prompts_);
     if (!path || path->empty())
         return update;
-    if (!ReportWaterWorkRead(prompts_, LoadWaterWork(*path, s_, live_)))
+    FileVersion version;
+    if (!ReportWaterWorkRead(prompts_, LoadWaterWork(*path, s_, live_, version)))
         return update;
     s_.filePath = *path;
+    file_ = {*path, version};
     Refresh(update);
     SnapshotWaterWork(s_);
     return update;

@@ -15,10 +15,13 @@
 // the prompts.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "mash/mash_chart_form.h"
 #include "model/tool_form.h"
+#include "model/window_file.h"
 #include "water/water_work.h"
 
 namespace kettrel {
@@ -32,6 +35,16 @@ struct ProgramFolders;
 // second answers true when it was read.
 void ReportWaterWorkNotSaved(Prompts& prompts, const std::string& path);
 bool ReportWaterWorkRead(Prompts& prompts, WaterWorkRead read);
+
+// A water work file written by `write` to the file chosen in the save
+// dialog, for a window whose own file is `own` (the replace question says
+// when that one has changed since; `own` then names the file written). The
+// path written, or nothing, with the brewer told why when it failed.
+std::optional<std::string> SaveWaterWorkFile(ProgramFolders& folders, Prompts& prompts,
+                                             const std::string& suggestedName, WindowFile& own,
+                                             const std::function<FileSave(const std::string& path,
+                                                                          const FileVersion* expected,
+                                                                          FileVersion* written)>& write);
 
 // What the tool and the session's page need of their windows.
 class WaterChemistryPorts {
@@ -172,6 +185,8 @@ private:
     ProgramFolders& folders_;
     Prompts& prompts_;
     bool& shutdownAllowed_;
+    // The file this window loaded or last saved.
+    WindowFile file_;
 };
 
 }  // namespace kettrel

@@ -224,9 +224,9 @@ bool DecodeWaterWorkFile(std::span<const uint8_t> bytes, WaterChemistry& work, W
 namespace {
 
 WaterWorkRead LoadWork(const std::string& path, WaterChemistry& work, WaterWorkVolumes& volumes, uint8_t& showGrams,
-                       const LiveSettings& live)
+                       const LiveSettings& live, FileVersion& version)
 {
-    const auto bytes = ReadWholeFile(path, kWaterWorkFileSize);
+    const auto bytes = ReadWholeFile(path, kWaterWorkFileSize, version);
     if (!bytes)
         return WaterWorkRead::NotOpened;
     if (!DecodeWaterWorkFile(*bytes, work, volumes, showGrams))
@@ -239,25 +239,51 @@ WaterWorkRead LoadWork(const std::string& path, WaterChemistry& work, WaterWorkV
 
 WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live)
 {
-    return LoadWork(path, state.work, state.volumes, state.showGrams, live);
+    FileVersion version;
+    return LoadWaterWork(path, state, live, version);
+}
+
+WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live,
+                            FileVersion& version)
+{
+    return LoadWork(path, state.work, state.volumes, state.showGrams, live, version);
 }
 
 WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
                                    const LiveSettings& live)
 {
+    FileVersion version;
+    return LoadSessionWaterWork(path, work, showGrams, live, version);
+}
+
+WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
+                                   const LiveSettings& live, FileVersion& version)
+{
     WaterWorkVolumes dropped;
-    return LoadWork(path, work, dropped, showGrams, live);
+    return LoadWork(path, work, dropped, showGrams, live, version);
 }
 
 bool SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
                           uint8_t showGrams)
 {
-    return WriteFileSafely(path, EncodeWaterWorkFile(work, volumes, showGrams));
+    return SaveSessionWaterWork(path, work, volumes, showGrams, nullptr, nullptr) == FileSave::Saved;
+}
+
+FileSave SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
+                              uint8_t showGrams, const FileVersion* expected, FileVersion* written)
+{
+    return WriteFileSafely(path, EncodeWaterWorkFile(work, volumes, showGrams), expected, written);
 }
 
 bool SaveWaterWork(const std::string& path, const WaterWorkState& state)
 {
-    return SaveSessionWaterWork(path, state.work, state.volumes, state.showGrams);
+    return SaveWaterWork(path, state, nullptr, nullptr) == FileSave::Saved;
+}
+
+FileSave SaveWaterWork(const std::string& path, const WaterWorkState& state, const FileVersion* expected,
+                       FileVersion* written)
+{
+    return SaveSessionWaterWork(path, state.work, state.volumes, state.showGrams, expected, written);
 }
 
 }  // namespace kettrel

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_io.h"
 #include "model/current_session.h"
 
 namespace kettrel {
@@ -145,6 +146,12 @@ WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, cons
 // Replaces the file with the work; false when it could not be written, in
 // which case any older file is unchanged.
 bool SaveWaterWork(const std::string& path, const WaterWorkState& state);
+// The same with the version of the file read, or over a file a window read
+// (WriteFileSafely with `expected`) with the version written.
+WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live,
+                            FileVersion& version);
+FileSave SaveWaterWork(const std::string& path, const WaterWorkState& state, const FileVersion* expected,
+                       FileVersion* written);
 
 // The session's work in the same files: a load takes the salts, the records,
 // the dilution and the grams choice (which then follows the fluid units
@@ -154,5 +161,9 @@ WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work
                                    const LiveSettings& live);
 bool SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
                           uint8_t showGrams);
+WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
+                                   const LiveSettings& live, FileVersion& version);
+FileSave SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
+                              uint8_t showGrams, const FileVersion* expected, FileVersion* written);
 
 }  // namespace kettrel

@@ -46,7 +46,10 @@ class LoadingPorts final : public StepMashPorts {
 public:
     std::optional<std::string> load;
     std::optional<std::string> ChooseScheduleToLoad() override { return load; }
-    std::optional<std::string> ChooseScheduleToSave(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> ChooseScheduleToSave(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
     bool EditStep(MashStepDialogValues&) override { return false; }
     void OpenChart() override {}
     void ShowChart() override {}

@@ -49,14 +49,17 @@ public:
     std::deque<std::optional<std::string>> loads;
     std::deque<std::optional<std::string>> saves;
     std::vector<std::string> suggested;
+    // The file each save dialog was told has changed since it was read.
+    std::vector<std::string> toldChanged;
     // The step dialog's answers: the values it ends with, or Cancel.
     std::deque<std::optional<MashStepDialogValues>> steps;
     std::vector<MashStepDialogValues> stepRequests;
 
     std::optional<std::string> ChooseScheduleToLoad() override { return Next(loads); }
-    std::optional<std::string> ChooseScheduleToSave(const std::string& name) override
+    std::optional<std::string> ChooseScheduleToSave(const std::string& name, const std::string& changed) override
     {
         suggested.push_back(name);
+        toldChanged.push_back(changed);
         return Next(saves);
     }
     bool EditStep(MashStepDialogValues& values) override

@@ -514,6 +514,37 @@ TEST_F(WindowLayer, SaveDialogsGiveDottedNamesTheirExtensionAndAskAboutThatFile)
     EXPECT_EQ(PendingModals(), 0);
 }
 
+// A save dialog told that the window's own file has changed since the
+// window read it says so in its replace question about that file, and only
+// about that file.
+TEST_F(WindowLayer, TheReplaceQuestionSaysWhenTheWindowsOwnFileChangedSinceItWasRead)
+{
+    TempFolder folder;
+    QtPrompts qtPrompts;
+    std::ofstream(folder.File("own.msh")) << "x";
+    std::ofstream(folder.File("other.msh")) << "x";
+    FileDialogRequest request{"", "Mash Schedule File", "msh", folder.Path() + "/", "own"};
+    request.changedSinceRead = folder.File("own.msh");
+    struct Case {
+        const char* typed;
+        const char* question;
+    };
+    for (const Case& c : {Case{"own", "own.msh already exists and has changed since this window read it: another "
+                                      "window or another program saved a newer version, which replacing it "
+                                      "loses.\nDo you want to replace it?"},
+                          Case{"other", "other.msh already exists.\nDo you want to replace it?"}}) {
+        ExpectModal([&](QWidget* dialog) {
+            ExpectModal([&](QWidget* question) {
+                EXPECT_EQ(qobject_cast<QMessageBox*>(question)->text(), QString::fromUtf8(c.question));
+                QTest::mouseClick(ButtonOf(question, QMessageBox::Yes), Qt::LeftButton);
+            });
+            ChooseName(dialog, QString::fromUtf8(c.typed));
+        });
+        EXPECT_EQ(qtPrompts.SaveFile(request), folder.File(std::string(c.typed) + ".msh"));
+    }
+    EXPECT_EQ(PendingModals(), 0);
+}
+
 TEST_F(WindowLayer, FolderAndColourChoosers)
 {
     TempFolder folder;

@@ -1698,6 +1698,49 @@ TEST_F(CopiesOfOneFile, ASessionWindowOpenAcrossAChangeSavesAndFinalizesNothingO
     }
 }
 
+// A session file moved away, renamed or deleted while its window is open (a
+// brewer tidying the sessions folder) holds nothing this window would lose:
+// Save and Finalize alike write it again where the window read it.
+TEST_F(CopiesOfOneFile, ASessionFileMovedAwayMeanwhileIsWrittenAgainBySaveAndFinalize)
+{
+    const std::string renamed = folder.File("Sessions/pale (old).brw");
+    const std::string elsewhere = folder.File("Moved/pale.brw");
+    std::filesystem::create_directory(folder.File("Moved"));
+    for (const std::string& movedTo : {renamed, elsewhere, std::string()}) {
+        for (const bool finalize : {false, true}) {
+            SCOPED_TRACE((movedTo.empty() ? std::string("deleted") : "moved to " + movedTo) +
+                         (finalize ? ", then Finalize" : ", then Save"));
+            Reset();
+            std::filesystem::remove(renamed);
+            std::filesystem::remove(elsewhere);
+            SetText(state->session.headBrewer, "Typed brewer");
+            const std::vector<uint8_t> read = *ReadWholeFile(sessionPath);
+            if (movedTo.empty())
+                std::filesystem::remove(sessionPath);
+            else
+                std::filesystem::rename(sessionPath, movedTo);
+            if (finalize)
+                EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+            else
+                EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+                          SessionSaveResult::Saved);
+            EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+            auto recipe = std::make_unique<CurrentRecipe>();
+            auto session = std::make_unique<CurrentSession>();
+            ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+            EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
+            EXPECT_EQ(session->inventoryFinalized, finalize ? 1 : 0);
+            EXPECT_EQ(state->session.filePath, sessionPath);
+            EXPECT_FALSE(SessionChanged());
+            ExpectTakenOnceBy(finalize ? Meanwhile::Finalizing : Meanwhile::AnotherWindowsSave);
+            // The moved file is the brewer's and stays as it was.
+            if (!movedTo.empty()) {
+                EXPECT_EQ(ReadWholeFile(movedTo), read);
+            }
+        }
+    }
+}
+
 TEST_F(CopiesOfOneFile, AnImportIntoAStockWindowOpenAcrossAChangeMergesIntoTheFileAsItIsNow)
 {
     const std::string exchange = folder.File(kMaltExchangeFileName);

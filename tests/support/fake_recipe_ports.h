@@ -28,6 +28,8 @@ public:
     std::deque<std::optional<std::string>> openPaths;
     std::deque<std::optional<std::string>> savePaths;
     std::vector<std::string> saveSuggestions;
+    // The file each save dialog was told has changed since it was read.
+    std::vector<std::string> toldChanged;
     int waterUsageLoads = 0;
     // What the next picks choose; none: cancelled.
     std::optional<MaltRecord> malt;
@@ -48,9 +50,11 @@ public:
         return style;
     }
     std::optional<std::string> ChooseRecipeToOpen() override { return Next(openPaths); }
-    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName) override
+    std::optional<std::string> ChooseRecipeToSave(const std::string& suggestedName,
+                                                  const std::string& changedSinceRead) override
     {
         saveSuggestions.push_back(suggestedName);
+        toldChanged.push_back(changedSinceRead);
         return Next(savePaths);
     }
     void ReloadWaterUsage() override { ++waterUsageLoads; }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_io.h"
+#include "model/file_dialogs.h"
+#include "model/window_file.h"
+
 namespace kettrel::testing {
 
 MessageAnswer ScriptedPrompts::Message(const std::string& text, const std::string& caption,
@@ -45,7 +49,15 @@ std::optional<std::string> ScriptedPrompts::SaveFile(const FileDialogRequest& re
     fileRequests.push_back(request);
     if (realPrompts != nullptr)
         return realPrompts->SaveFile(request);
-    return NextPath("save file");
+    std::optional<std::string> answer = NextPath("save file");
+    if (!askBeforeReplacing || !answer || answer->empty())
+        return answer;
+    std::string path = answer->front() == '/' ? *answer : JoinPath(request.folder, *answer);
+    path = WithSaveExtension(path, request.extension);
+    if (FileExists(path) && Message(ReplaceQuestionText(request, path), request.title, MessageButtons::YesNo,
+                                    MessageIcon::Warning) != MessageAnswer::Yes)
+        return std::nullopt;
+    return answer;
 }
 
 std::optional<std::string> ScriptedPrompts::BrowseFolder(const std::string& title, const std::string& startFolder)

@@ -29,6 +29,10 @@ public:
     std::deque<std::optional<PrintPageSetup>> pageSetupAnswers;
     // A message box with only an OK button needs no scripted answer.
     bool autoAnswerOkOnly = true;
+    // A save dialog answered with an existing file asks the replace
+    // question first, as the program's does (a message box, answered from
+    // messageAnswers); No cancels the dialog.
+    bool askBeforeReplacing = false;
     // While set, every prompt but the quit request is these prompts' (a
     // window test's real dialogs); questions are recorded all the same.
     Prompts* realPrompts = nullptr;
