@@ -75,6 +75,7 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
         out.totalWater = mash.totalWater;
         out.grainAbsorption = record.grainAbsorption;
         out.fromMash = mash.fromMash;
+        out.spargeIntoMash = record.spargeIntoMash;
         out.intoKettle = mash.intoKettle;
     } else {
         out.totalWater = record.topUpWater;
@@ -98,7 +99,12 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
 const char* WaterShortfallText(const WaterNeededResults& results, bool grainPath)
 {
     if (grainPath && results.intoKettle < 0.0f) {
-        if (results.fromMash < 0.0f)
+        // The sparge runs into the mash, the mash into the lauter tun: the
+        // first of them left with less than nothing is the one to change.
+        if (results.spargeIntoMash < 0.0f)
+            return "The sparge deadspace keeps more water than the sparge gives: add sparge water or lower that "
+                   "loss.";
+        if (static_cast<double>(results.fromMash) + results.spargeIntoMash < 0.0)
             return "The grain absorbs more water than the mash and sparge give: add water or use less grain.";
         return "The lauter tun keeps more water than the mash and sparge give: add water or lower that loss.";
     }

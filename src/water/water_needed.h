@@ -27,6 +27,7 @@ struct WaterNeededResults {
     float totalWater = 0;       // water to prepare for the whole brew
     float intoKettle = 0;       // before the boil
     float fromMash = 0;         // mash water less grain absorption
+    float spargeIntoMash = 0;   // sparge water less the sparge deadspace
     float grainAbsorption = 0;
     float afterBoil = 0;
     float toChillers = 0;       // after the kettle and equipment losses
@@ -93,7 +94,8 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
 
 // What the brewer must change when the water runs out before the fermenter
 // (a figure from the kettle on below 0): the first step that takes more than
-// reaches it, and what to change, in place of a negative yield; nullptr when
+// reaches it (the sparge deadspace, the grain, the lauter tun, the boil, the
+// equipment), and what to change, in place of a negative yield; nullptr when
 // there is wort. `results` are a computation's on the path given.
 const char* WaterShortfallText(const WaterNeededResults& results, bool grainPath);
 

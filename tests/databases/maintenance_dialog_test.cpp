@@ -446,6 +446,29 @@ TEST_F(MaintenanceDialogTest, ANameTypedAtAnyMomentFindsTheRecordOfThatNameOrNon
     }
 }
 
+// As in the picks, a name typed in part finds the first line it begins and
+// one letter typed again after a pause steps on: Delete then asks about
+// that hop.
+TEST_F(MaintenanceDialogTest, LettersTypedInPartOrAgainFindTheLineTheyBegin)
+{
+    WriteHopsOfOneLetter(folder);
+    for (const TypedLetters& c : TypedLetterCases()) {
+        SCOPED_TRACE(TypedText(c));
+        RemoveSortStateFiles(folder);
+        auto dialog = Open(MaintenanceKind::Hop);
+        QWidget* keyboard = dialog->focusWidget();
+        ASSERT_EQ(keyboard, ListOf(*dialog, PickListId(PickKind::Hop)));
+        TypeWithPauses(keyboard, c.bursts);
+        prompts.messages.clear();
+        prompts.messageAnswers = {MessageAnswer::No};
+        Click(dialog.get(), 3206);  // Delete
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_NE(prompts.messages[0].text.find("\n" + std::string(c.record) + "\n\nentry?"), std::string::npos)
+            << prompts.messages[0].text;
+        Click(dialog.get(), 1);
+    }
+}
+
 TEST_F(MaintenanceDialogTest, EntryFunctionsRunTheDialogModally)
 {
     PutMalts();

@@ -700,6 +700,69 @@ TEST_F(MaintenanceTest, FailedSaveIsReportedAndLeavingStillAsks)
     EXPECT_EQ(NamesInFile<MaltRecord>(kMaltDatabaseFileName), "Crystal 60 Light DME Pilsner ");
 }
 
+// A database saved and then changed again in the same visit is saved again
+// over its own first save, by Save or by Yes on leaving: the window holds the
+// version its save wrote, not the one it opened. Nothing but the questions
+// is asked (a refusal would say the file changed since it was read).
+TEST_F(MaintenanceTest, EveryListSavesASecondTimeInOneVisitOverItsOwnFirstSave)
+{
+    struct Database {
+        MaintenanceKind kind;
+        const char* file;
+    };
+    const Database databases[] = {{MaintenanceKind::Malt, kMaltDatabaseFileName},
+                                  {MaintenanceKind::Hop, kHopDatabaseFileName},
+                                  {MaintenanceKind::Yeast, kYeastDatabaseFileName},
+                                  {MaintenanceKind::WaterProfile, kWaterProfileDatabaseFileName},
+                                  {MaintenanceKind::Extra, kExtraDatabaseFileName},
+                                  {MaintenanceKind::Style, kAhaStyleDatabaseFileName}};
+    // Each Edit puts this figure into the record.
+    float mark = 0.0f;
+    editors.malt = Ok<MaltRecord>([&](MaltRecord& r) { r.stock = mark; });
+    editors.hop = Ok<HopRecord>([&](HopRecord& r) { r.stock = mark; });
+    editors.yeast = Ok<YeastRecord>([&](YeastRecord& r) { r.stock = mark; });
+    editors.water = Ok<WaterProfileRecord>([&](WaterProfileRecord& r) { r.sulfate = mark; });
+    editors.extra = Ok<ExtraRecord>([&](ExtraRecord& r) { r.stock = mark; });
+    editors.style = Ok<StyleRecord>([&](StyleRecord& r) { r.ibuMax = mark; });
+    for (const Database& database : databases) {
+        for (const bool secondOnLeaving : {false, true}) {
+            SCOPED_TRACE(std::string(database.file) + (secondOnLeaving ? ", then Yes on leaving" : ", then Save"));
+            WriteNamedDatabases(folder, state.waterProfiles);
+            prompts.messages.clear();
+            const bool style = database.kind == MaintenanceKind::Style;
+            const std::unique_ptr<MaintenanceList> list = MakeMaintenanceList(database.kind, MaintenanceOf(state),
+                                                                              prompts, editors);
+            list->Open();
+            list->SelectLine(0);
+            mark = 11.0f;
+            list->Edit();
+            prompts.messageAnswers = {MessageAnswer::Yes};  // the style set's question
+            list->Save();
+            const auto first = FileBytes(database.file);
+            list->SelectLine(0);
+            mark = 22.0f;
+            list->Edit();
+            const std::vector<std::string> shown = list->Lines();
+            prompts.messageAnswers = {MessageAnswer::Yes};
+            if (secondOnLeaving)
+                EXPECT_TRUE(list->Leave(true).ends);
+            else
+                list->Save();
+            EXPECT_NE(FileBytes(database.file), first);
+            for (const auto& message : prompts.messages)
+                EXPECT_EQ(message.buttons, MessageButtons::YesNo) << message.text;
+            // The style set's question at each save, or the modified question on leaving.
+            EXPECT_EQ(prompts.messages.size(), style ? 2u : secondOnLeaving ? 1u : 0u);
+            // The file holds what the list showed.
+            const std::unique_ptr<MaintenanceList> fresh = MakeMaintenanceList(database.kind, MaintenanceOf(state),
+                                                                               prompts, editors);
+            fresh->Open();
+            EXPECT_EQ(fresh->Lines(), shown);
+            fresh->Leave(true);
+        }
+    }
+}
+
 // ---- Styles ----------------------------------------------------------------------
 
 class StyleMaintenanceTest : public MaintenanceTest {

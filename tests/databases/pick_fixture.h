@@ -182,6 +182,51 @@ inline constexpr TypedName kTypedNames[] = {
     {PickKind::Style, 1200, "American Pale Ale", "American Pale Ale"},  // BJCP
 };
 
+// Hops whose names share their first letters, listed by name as a list
+// opens: Amarillo, Cascade, Cascade (NZ), Centennial, Chinook.
+inline void WriteHopsOfOneLetter(const TempFolder& folder)
+{
+    WriteTable(folder.File(kHopDatabaseFileName),
+               std::vector<HopRecord>{PickHop("Chinook", "US", 13.0f, kHopFormPellet, 0),
+                                      PickHop("Cascade (NZ)", "NZ", 7.0f, kHopFormPellet, 0),
+                                      PickHop("Amarillo", "US", 9.0f, kHopFormPellet, 0),
+                                      PickHop("Centennial", "US", 10.0f, kHopFormPellet, 0),
+                                      PickHop("Cascade", "US", 5.5f, kHopFormPellet, 0)});
+}
+
+// Letters typed into the hop list of WriteHopsOfOneLetter as it opens, in
+// bursts with a pause after each, and the hop whose line they leave
+// selected. Typed in quick succession, letters name the first line from the
+// selected one whose name begins with them all; after a pause a letter
+// looks on from the line after the one found, so one letter typed again
+// steps through the lines it begins, round to the top.
+struct TypedLetters {
+    std::vector<const char*> bursts;
+    const char* record;
+};
+// "C|Ch|": the bursts, each followed by its pause.
+inline std::string TypedText(const TypedLetters& typed)
+{
+    std::string text;
+    for (const char* burst : typed.bursts)
+        text += std::string(burst) + "|";
+    return text;
+}
+inline const std::vector<TypedLetters>& TypedLetterCases()
+{
+    static const std::vector<TypedLetters> cases = {
+        {{"Casc"}, "Cascade"},
+        {{"casc"}, "Cascade"},
+        {{"Cascade ("}, "Cascade (NZ)"},
+        {{"C", "C"}, "Cascade (NZ)"},
+        {{"C", "C", "C"}, "Centennial"},
+        {{"C", "Ch"}, "Chinook"},
+        {{"C", "C", "C", "C", "C"}, "Cascade"},
+        {{"Ce", "A"}, "Amarillo"},
+    };
+    return cases;
+}
+
 // Damages a database file as a cut copy does: its count stays, and only the
 // first `records` records of `recordSize` bytes remain.
 inline void CutDatabaseFile(const std::string& path, std::size_t recordSize, std::size_t records)

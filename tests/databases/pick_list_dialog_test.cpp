@@ -443,6 +443,30 @@ TEST_F(PickDialogTest, ANameTypedAtAnyMomentFindsTheRecordOfThatNameOrNone)
     }
 }
 
+// A name typed in part picks the first line it begins ("Casc", Enter: Cascade,
+// not the Cascade (NZ) after it), and one letter typed again after a pause
+// steps on to the next line it begins.
+TEST_F(PickDialogTest, LettersTypedInPartOrAgainFindTheLineTheyBegin)
+{
+    const WindowContext context{.state = state, .prompts = prompts, .help = &help, .colours = &brushes};
+    WriteHopsOfOneLetter(folder);
+    for (const TypedLetters& c : TypedLetterCases()) {
+        SCOPED_TRACE(TypedText(c));
+        RemoveSortStateFiles(folder);
+        state.pickDialogs = {};
+        ExpectModal([&](QWidget* dialog) {
+            QWidget* keyboard = dialog->focusWidget();
+            ASSERT_EQ(keyboard, FindControl<TabListBox>(dialog, PickListId(PickKind::Hop)));
+            TypeWithPauses(keyboard, c.bursts);
+            QTest::keyClick(keyboard, Qt::Key_Return);
+            if (dialog->isVisible())
+                Click(dialog, 2);
+        });
+        const std::optional<HopRecord> picked = kettrel::PickHop(context, PickOpener::Recipe);
+        EXPECT_EQ(picked ? std::string(TextOf(picked->name)) : std::string(), c.record);
+    }
+}
+
 // In the yeasts a new program folder gets, a longer name that begins with
 // the one typed is listed before it (by lab, "American Ale Blend" of White
 // Labs before "American Ale" of Wyeast): the name typed whole picks the

@@ -395,17 +395,6 @@ TEST_F(WindowLayer, MessageBoxesShowTheirTextsAndTakeEscapeOnlyWhereItHasAMeanin
               MessageAnswer::Yes);
 }
 
-// Types a name into a file dialog and accepts it.
-void ChooseName(QWidget* dialog, const QString& name)
-{
-    auto* files = qobject_cast<QFileDialog*>(dialog);
-    ASSERT_NE(files, nullptr);
-    auto* nameEdit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_NE(nameEdit, nullptr);
-    nameEdit->setText(name);
-    QMetaObject::invokeMethod(files, "accept");
-}
-
 TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
 {
     TempFolder folder;
@@ -419,13 +408,13 @@ TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
         EXPECT_EQ(files->nameFilters(), QStringList{QStringLiteral("Recipe File (*.rec)")});
         EXPECT_EQ(files->directory().absolutePath(), QString::fromStdString(folder.Path()));
         EXPECT_EQ(files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), QStringLiteral("Pale Ale"));
-        ChooseName(dialog, QStringLiteral("bitter"));
+        ChooseFileName(dialog, QStringLiteral("bitter"));
     });
     EXPECT_EQ(qtPrompts.SaveFile(request), folder.File("bitter.rec"));
 
     // A name that exists is only taken after the overwrite question.
     std::ofstream(folder.File("bitter.rec")) << "x";
-    ExpectModal([](QWidget* dialog) { ChooseName(dialog, QStringLiteral("bitter")); });
+    ExpectModal([](QWidget* dialog) { ChooseFileName(dialog, QStringLiteral("bitter")); });
     ExpectModal([](QWidget* question) {
         QTest::mouseClick(ButtonOf(question, QMessageBox::Yes), Qt::LeftButton);
     });
@@ -445,7 +434,7 @@ TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
     FileDialogRequest open{"", "Recipe File", "rec", folder.Path(), ""};
     ExpectModal([](QWidget* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open"));
-        ChooseName(dialog, QStringLiteral("missing.rec"));
+        ChooseFileName(dialog, QStringLiteral("missing.rec"));
     });
     EXPECT_EQ(qtPrompts.OpenFile(open), folder.File("missing.rec"));
 
@@ -459,9 +448,9 @@ TEST_F(WindowLayer, FileDialogsStartWhereAskedAndCompleteTheName)
         EXPECT_EQ(nameEdit->text(), QStringLiteral("*.rec"));
         QMetaObject::invokeMethod(dialog, "accept");
         EXPECT_TRUE(dialog->isVisible());
-        ChooseName(dialog, QStringLiteral("*.r?c"));
+        ChooseFileName(dialog, QStringLiteral("*.r?c"));
         EXPECT_TRUE(dialog->isVisible());
-        ChooseName(dialog, QStringLiteral("stout.rec"));
+        ChooseFileName(dialog, QStringLiteral("stout.rec"));
     });
     EXPECT_EQ(qtPrompts.OpenFile(open), folder.File("stout.rec"));
 }
@@ -490,7 +479,7 @@ TEST_F(WindowLayer, SaveDialogsGiveDottedNamesTheirExtensionAndAskAboutThatFile)
     for (const Case& c : {Case{"St. Bernardus Abt 12", "St. Bernardus Abt 12.brw"},
                           Case{"Pale v1.2", "Pale v1.2.brw"}, Case{"Dr. Hop's IPA.BRW", "Dr. Hop's IPA.BRW"},
                           Case{"plain", "plain.brw"}}) {
-        ExpectModal([&](QWidget* dialog) { ChooseName(dialog, QString::fromUtf8(c.typed)); });
+        ExpectModal([&](QWidget* dialog) { ChooseFileName(dialog, QString::fromUtf8(c.typed)); });
         EXPECT_EQ(qtPrompts.SaveFile(request), folder.File(c.written)) << c.typed;
     }
 
@@ -502,13 +491,13 @@ TEST_F(WindowLayer, SaveDialogsGiveDottedNamesTheirExtensionAndAskAboutThatFile)
             EXPECT_NE(qobject_cast<QMessageBox*>(question)->text().indexOf(QStringLiteral("No. 9 Porter.brw")), -1);
             QTest::mouseClick(ButtonOf(question, QMessageBox::No), Qt::LeftButton);
         });
-        ChooseName(dialog, QStringLiteral("No. 9 Porter"));
+        ChooseFileName(dialog, QStringLiteral("No. 9 Porter"));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(PendingModals(), 0);
         ExpectModal([](QWidget* question) {
             QTest::mouseClick(ButtonOf(question, QMessageBox::Yes), Qt::LeftButton);
         });
-        ChooseName(dialog, QStringLiteral("No. 9 Porter"));
+        ChooseFileName(dialog, QStringLiteral("No. 9 Porter"));
     });
     EXPECT_EQ(qtPrompts.SaveFile(request), folder.File("No. 9 Porter.brw"));
     EXPECT_EQ(PendingModals(), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "recipe/recipe_colour.h"
 #include "recipe/recipe_files.h"
 #include "recipe/recipe_recompute.h"
+#include "recipe/recipe_snapshot.h"
 #include "recipe/style_guideline.h"
 #include "model/numeric_fields.h"
 #include "model/open_page_guard.h"
@@ -857,6 +860,53 @@ TEST_F(RecipeFormTest, ARecipeReadFromAFileIsSavedInPlace)
     ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), read), DocumentRead::Read);
     EXPECT_EQ(read.boilMinutes, 45);
     EXPECT_EQ(d.Escape(), 0);
+}
+
+// Save writes over the recipe's file only while it holds what the window
+// read: one another program put in its place is not saved over (the brewer
+// is told, and the window keeps what was typed); the very bytes read, put
+// back later, are the file read, and Save writes over them.
+TEST_F(RecipeFormTest, SaveWritesOverTheFileOnlyWhileItHoldsWhatTheWindowRead)
+{
+    for (const bool sameBytes : {false, true}) {
+        SCOPED_TRACE(sameBytes ? "the same bytes put back" : "another recipe put in its place");
+        FileDocument();
+        const std::string path = s.recipe.filePath;
+        ASSERT_TRUE(WriteRecipeFile(path, s.recipe, prompts));
+        ASSERT_EQ(ReadRecipeFile(path, s.recipe), DocumentRead::Read);
+        std::vector<uint8_t> outside = *ReadWholeFile(path);
+        if (!sameBytes) {
+            auto other = std::make_unique<CurrentRecipe>(s.recipe);
+            other->boilMinutes = 75;
+            outside = EncodeRecipeFile(*other);
+        }
+        // Another program's save: a new file, written later.
+        std::filesystem::remove(path);
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(outside.data(), 1, outside.size(), file), outside.size());
+        std::fclose(file);
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::hours(1));
+
+        FormDriver d(Form());
+        d.Replace(C::BoilTime, "45");
+        prompts.messages.clear();
+        d.Click(C::Save);
+        if (sameBytes) {
+            EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+            CurrentRecipe read;
+            ASSERT_EQ(ReadRecipeFile(path, read), DocumentRead::Read);
+            EXPECT_EQ(read.boilMinutes, 45);
+            EXPECT_EQ(d.Escape(), 0);  // saved: nothing asked
+        } else {
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_TRUE(prompts.messages[0].text.starts_with("amber.rec has changed since this window read it"))
+                << prompts.messages[0].text;
+            EXPECT_EQ(ReadWholeFile(path), outside);
+            EXPECT_EQ(s.recipe.boilMinutes, 45);
+            EXPECT_FALSE(RecipeUnchanged(s.recipe, s.recipeSnapshot, s.liveSettings));
+        }
+    }
 }
 
 TEST_F(RecipeFormTest, CancellingTheFileDialogAfterYesKeepsTheWindowOpen)

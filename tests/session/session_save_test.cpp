@@ -934,6 +934,33 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
     EXPECT_TRUE(RecipeUnchanged(state->recipe, state->recipeSnapshot, state->liveSettings));
 }
 
+// After its own finalizing the window holds the file that finalizing wrote:
+// what the brewer types next is saved over it without a word, the file
+// still marked as finalized and the stock taken once.
+TEST_F(Finalizing, ASessionSavedAfterItsOwnFinalizingIsWrittenOverIt)
+{
+    OpenedFromFile();
+    ASSERT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+    ASSERT_EQ(FinalizedOnFile(), 1);
+    const std::vector<std::vector<uint8_t>> finalized = Files();
+    prompts.messages.clear();
+
+    SetText(state->session.headBrewer, "Typed after finalizing");
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+              SessionSaveResult::Saved);
+    EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+    EXPECT_FALSE(SessionChanged());
+    auto recipe = std::make_unique<CurrentRecipe>();
+    auto session = std::make_unique<CurrentSession>();
+    ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+    EXPECT_EQ(TextOf(session->headBrewer), "Typed after finalizing");
+    EXPECT_EQ(session->inventoryFinalized, 1);
+    // Only the session's file was written again.
+    const std::vector<std::vector<uint8_t>> saved = Files();
+    EXPECT_TRUE(std::equal(saved.begin(), saved.end() - 1, finalized.begin()));
+    EXPECT_NE(saved.back(), finalized.back());
+}
+
 // Stocks far beyond one addition are taken from as they are.
 TEST_F(Finalizing, ALargeStockIsTakenFromAsItIs)
 {

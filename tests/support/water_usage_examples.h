@@ -16,6 +16,19 @@ public:
     std::vector<int32_t> notices;
 };
 
+// What the water-needed windows and the session's outputs say where the
+// water runs out, by the stage it runs out at.
+inline constexpr const char* kSpargeShortfall =
+    "The sparge deadspace keeps more water than the sparge gives: add sparge water or lower that loss.";
+inline constexpr const char* kGrainShortfall =
+    "The grain absorbs more water than the mash and sparge give: add water or use less grain.";
+inline constexpr const char* kLauterShortfall =
+    "The lauter tun keeps more water than the mash and sparge give: add water or lower that loss.";
+inline constexpr const char* kBoilShortfall =
+    "The boil evaporates all the wort: add water, shorten the boil or lower the evaporation rate.";
+inline constexpr const char* kLossesShortfall =
+    "The kettle and equipment losses take all the wort: add water or lower the losses.";
+
 // 10 lb of grain in 3.125 gal of mash water, 4 gal of sparge water, a
 // 60-minute boil at 10 percent an hour: 7.125 gal in all, 3.3 gal to the
 // fermenter with 0.2 gal/lb absorption and 4 % shrinkage.

@@ -1,8 +1,10 @@
 #include "support/window_test_ui.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -98,6 +100,34 @@ void TypeInto(QWidget* window, int ctrlId, const QString& text)
 {
     if (QWidget* target = KeyTarget(window, ctrlId))
         QTest::keyClicks(target, text);
+}
+
+void ChooseFileName(QWidget* dialog, const QString& name)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    auto* nameEdit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nameEdit, nullptr);
+    // A name typed into the field with the keyboard drops the file the
+    // dialog proposed from the selection of its file views; offscreen the
+    // field never has the keyboard, so the selection is dropped here.
+    for (auto* view : files->findChildren<QAbstractItemView*>())
+        view->clearSelection();
+    nameEdit->setText(name);
+    QMetaObject::invokeMethod(files, "accept");
+}
+
+void TypeWithPauses(QWidget* keyboard, const std::vector<const char*>& bursts)
+{
+    const int interval = QApplication::keyboardInputInterval();
+    // The letters of a burst come within microseconds of each other.
+    constexpr int kInterval = 50;
+    QApplication::setKeyboardInputInterval(kInterval);
+    for (const char* burst : bursts) {
+        QTest::keyClicks(keyboard, QString::fromLatin1(burst));
+        QTest::qWait(2 * kInterval);
+    }
+    QApplication::setKeyboardInputInterval(interval);
 }
 
 void ReplaceText(QWidget* window, int ctrlId, const QString& text)

@@ -29,6 +29,11 @@ namespace kettrel::testing {
 void TypeInto(QWidget* window, int ctrlId, const QString& text);
 // Selects the whole text and types over it.
 void ReplaceText(QWidget* window, int ctrlId, const QString& text);
+// Types each burst of letters into the widget in quick succession, with a
+// pause after each that is longer than the keyboard's input interval (which
+// is made short meanwhile, so that the test stays quick): the pause a
+// brewer makes between two names.
+void TypeWithPauses(QWidget* keyboard, const std::vector<const char*>& bursts);
 // Puts the caret of a single-line edit at a position (no change notice).
 void PutCaret(QWidget* window, int ctrlId, int position);
 void PressKey(QWidget* window, int ctrlId, Qt::Key key);
@@ -41,6 +46,9 @@ void SpinUp(QWidget* window, int ctrlId);
 void SpinDown(QWidget* window, int ctrlId);
 
 void ExpectModal(std::function<void(QWidget* dialog)> answer);
+// Types a name into the program's file dialog and accepts it, as its Open
+// or Save button does.
+void ChooseFileName(QWidget* dialog, const QString& name);
 // Expected modal dialogs that have not appeared.
 int PendingModals();
 // Those are no longer expected (a dialog the program may refuse to start).

@@ -333,13 +333,10 @@ TEST_F(WaterNeededFormTest, ToolWorksheet)
 // the brew gives wort again; in the tool and on the session page alike.
 TEST_F(WaterNeededFormTest, WaterThatRunsOutSaysWhatToChange)
 {
-    const std::string grain =
-        "The grain absorbs more water than the mash and sparge give: add water or use less grain.";
-    const std::string lauter =
-        "The lauter tun keeps more water than the mash and sparge give: add water or lower that loss.";
-    const std::string boil =
-        "The boil evaporates all the wort: add water, shorten the boil or lower the evaporation rate.";
-    const std::string losses = "The kettle and equipment losses take all the wort: add water or lower the losses.";
+    const std::string grain = testing::kGrainShortfall;
+    const std::string lauter = testing::kLauterShortfall;
+    const std::string boil = testing::kBoilShortfall;
+    const std::string losses = testing::kLossesShortfall;
     struct Case {
         const char* what;
         void (*brew)(WaterUsageRecord&);

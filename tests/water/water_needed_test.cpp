@@ -266,6 +266,110 @@ TEST_F(WaterNeededTest, ReceiversAreToldAfterEveryComputation)
     EXPECT_FLOAT_EQ(results.totalWater, before.totalWater);
 }
 
+// Where the water runs out before the fermenter, the sentence names the
+// stage it runs out at, in the order the water passes them: the sparge
+// deadspace, the grain, the lauter tun (after the top-up, which goes into the
+// kettle), the boil, the equipment. A stage that a later water makes up for
+// is not blamed. Worked by hand from the example brew (sparge 4 less 0.5 of
+// deadspace, 3.125 of mash water, 10 lb of grain holding 0.2 gal each, 0.25
+// lost in the lauter tun, a 60-minute boil at 10 % an hour, 0.5 left in the
+// kettle), gallons throughout.
+TEST_F(WaterNeededTest, TheShortfallSentenceNamesTheStageThatRunsDry)
+{
+    const std::string sparge = testing::kSpargeShortfall;
+    const std::string grain = testing::kGrainShortfall;
+    const std::string lauter = testing::kLauterShortfall;
+    const std::string boil = testing::kBoilShortfall;
+    const std::string losses = testing::kLossesShortfall;
+    struct Case {
+        const char* what;
+        void (*brew)(WaterUsageRecord&);
+        std::string sentence;  // empty: wort reaches the fermenter
+        uint8_t recipeType = kRecipeAllGrain;
+        uint8_t evaporationAsVolume = 0;
+    };
+    const Case cases[] = {
+        // 0.99 + 3.50 - 2.20 = 2.29 leaves the mash; 2.29 - 40 into the kettle.
+        {"a thin mash the sparge makes up for, then a lauter tun that keeps 40",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 3.75f;
+             r.spargeDeadspace = 0.25f;
+             r.grainWeight = 11.0f;
+             r.mashWater = 0.99f;
+             r.lauterLosses = 40.0f;
+         },
+         lauter},
+        // 2.29 - 0.25 = 2.04 into the kettle, 1.836 after the boil, 1.336 to the chillers.
+        {"a thin mash the sparge makes up for",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 3.75f;
+             r.spargeDeadspace = 0.25f;
+             r.grainWeight = 11.0f;
+             r.mashWater = 0.99f;
+         },
+         ""},
+        // 0.99 + 0.75 = 1.74 reaches 2.20 of absorption.
+        {"grain over mash and sparge",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 1.0f;
+             r.spargeDeadspace = 0.25f;
+             r.grainWeight = 11.0f;
+             r.mashWater = 0.99f;
+         },
+         grain},
+        // 2 + 0 - 2 = 0 leaves the mash; 0 - 0.25 into the kettle.
+        {"grain that takes all the mash, and no more",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 0.5f;
+             r.mashWater = 2.0f;
+         },
+         lauter},
+        // 0 - 1.5 = -1.5 from the sparge; 3 - 2 = 1 from the mash; -0.5 into the kettle.
+        {"a sparge deadspace over the sparge, nothing lost in the lauter tun",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 0.0f;
+             r.spargeDeadspace = 1.5f;
+             r.mashWater = 3.0f;
+             r.lauterLosses = 0.0f;
+         },
+         sparge},
+        // 1.125 + 3.5 - 5 + 1 = 0.625 into the kettle, 0.5625 after the boil, 0.0625 to the chillers.
+        {"a top-up that makes up for the lauter tun",
+         [](WaterUsageRecord& r) {
+             r.lauterLosses = 5.0f;
+             r.topUpWater = 1.0f;
+         },
+         ""},
+        // 4.375 into the kettle, 4.8125 boiled off: 0.4375 short.
+        {"a boil dry by less than a gallon, percent an hour",
+         [](WaterUsageRecord& r) { r.evaporationRate = 110.0f; }, boil},
+        // 4.375 - 4.5: 0.125 short.
+        {"a boil dry by less than a gallon, gallons an hour",
+         [](WaterUsageRecord& r) { r.evaporationRate = 4.5f; }, boil, kRecipeAllGrain, 1},
+        // 3.9375 after the boil, 4 left in the kettle.
+        {"a kettle that keeps a sixteenth of a gallon too much",
+         [](WaterUsageRecord& r) { r.kettleDeadspace = 4.0f; }, losses},
+        // Only the top-up reaches the kettle: 0.5, 0.45 after the boil, 0.5 kept;
+        // the mash that would run dry is not used.
+        {"an extract brew",
+         [](WaterUsageRecord& r) {
+             r.topUpWater = 0.5f;
+             r.mashWater = 0.0f;
+         },
+         losses, kRecipeExtract},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.recipe.recipeType = c.recipeType;
+        state.liveSettings.evaporationAsVolume = c.evaporationAsVolume;
+        WaterUsageRecord record = ExampleBrew();
+        c.brew(record);
+        Compute(record);
+        const char* sentence = WaterShortfallText(results, c.recipeType != kRecipeExtract);
+        EXPECT_EQ(sentence != nullptr ? std::string(sentence) : std::string(), c.sentence);
+    }
+}
+
 // --- WATER_USAGE.DAT ----------------------------------------------------------
 
 class WaterUsageFileTest : public ::testing::Test {

@@ -1,0 +1,250 @@
+// A brewer's document files as the windows reach them: Save As over a file
+// that is already there, answered Yes in the program's own file dialog, and
+// a brewing session opened while the finalized version of its file still
+// waits to be put in place.
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/file_io.h"
+#include "databases/finalize_record.h"
+#include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/document_files.h"
+#include "model/tool_windows.h"
+#include "platform/controls.h"
+#include "platform/qt_prompts.h"
+#include "platform/window_context.h"
+#include "recipe/recipe_form.h"
+#include "recipe/recipe_window.h"
+#include "session/session_form.h"
+#include "session/session_window.h"
+#include "shell/system_settings.h"
+#include "support/document_visits_ui.h"
+#include "support/fake_clock.h"
+#include "support/main_window_tools_ui.h"
+#include "support/temp_folder.h"
+#include "support/window_test_ui.h"
+
+namespace kettrel::testing::KETTREL_UNITY_ID {
+namespace {
+
+// ---- Save As over a file that is there ------------------------------------------
+
+// Yes to "... already exists. Do you want to replace it?".
+void ReplaceIt(QWidget* question)
+{
+    auto* box = qobject_cast<QMessageBox*>(question);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("Other Ale."))) << box->text().toStdString();
+    EXPECT_NE(box->text().indexOf(QStringLiteral("already exists")), -1) << box->text().toStdString();
+    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+}
+
+// A document window over its own file, and the figure the brewer types.
+struct SavedDocument {
+    const char* what;
+    const char* extension;
+    // Writes the document the window holds to `path`, and the other
+    // brewer's document to `other`; the state holds the first as read.
+    void (*prepare)(ProgramState& state, const std::string& path, const std::string& other);
+    QWidget* (*open)(const WindowContext& context, const Clock& clock);
+    int field;
+    // The typed figure as the file at `path` holds it.
+    std::string (*saved)(ProgramState& state, const std::string& path);
+};
+
+void PrepareRecipe(ProgramState& state, const std::string& path, const std::string& other)
+{
+    NewRecipe(state.recipe, state.recipeSnapshot, state.settingsBlock, state.liveSettings);
+    const auto brew = BurtonPaleAle(false, state.liveSettings.efficiencyMethod);
+    SetText(brew->name, "Other Ale");
+    ASSERT_TRUE(WriteFileSafely(other, EncodeRecipeFile(*brew)));
+    SetText(brew->name, "Burton Pale Ale");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeRecipeFile(*brew)));
+    ASSERT_EQ(ReadRecipeFile(path, state.recipe), DocumentRead::Read);
+    state.recipe.filePath = path;
+    state.recipe.documentOpenedFromFile = 1;
+}
+
+void PrepareSession(ProgramState& state, const std::string& path, const std::string& other)
+{
+    NewSession(state.recipe, state.recipeSnapshot, state.session, state.sessionSnapshot, state.settingsBlock,
+               state.liveSettings);
+    state.recipe = *BurtonPaleAle(false, state.liveSettings.efficiencyMethod);
+    state.session.brewDay = 5;
+    state.session.brewMonth = 3;
+    state.session.brewYear = 2005;
+    SetText(state.session.headBrewer, "Other brewer");
+    ASSERT_TRUE(WriteFileSafely(other, EncodeSessionFile(state.recipe, state.session)));
+    SetText(state.session.headBrewer, "");
+    ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(state.recipe, state.session)));
+    ASSERT_EQ(ReadSessionFile(path, state.recipe, state.session, state.settingsBlock), DocumentRead::Read);
+    state.session.filePath = path;
+    state.recipe.documentOpenedFromFile = 1;
+}
+
+const SavedDocument kSavedDocuments[] = {
+    {"recipe", "rec", PrepareRecipe,
+     [](const WindowContext& context, const Clock&) { return CreateRecipeWindow(context, {}); },
+     RecipeForm::Ctrl::BoilTime,
+     [](ProgramState&, const std::string& path) {
+         auto read = std::make_unique<CurrentRecipe>();
+         EXPECT_EQ(ReadRecipeFile(path, *read), DocumentRead::Read) << path;
+         return std::string(TextOf(read->name)) + " " + std::to_string(read->boilMinutes);
+     }},
+    {"brewing session", "brw", PrepareSession,
+     [](const WindowContext& context, const Clock& clock) { return CreateSessionWindow(context, {}, clock); },
+     SessionForm::Ctrl::HeadBrewer,
+     [](ProgramState& state, const std::string& path) {
+         auto recipe = std::make_unique<CurrentRecipe>();
+         auto session = std::make_unique<CurrentSession>();
+         EXPECT_EQ(ReadSessionFile(path, *recipe, *session, state.settingsBlock), DocumentRead::Read) << path;
+         return std::string(TextOf(recipe->name)) + " " + std::string(TextOf(session->headBrewer));
+     }},
+};
+
+class SaveAsOverAFile : public WindowTest {
+protected:
+    SaveAsOverAFile()
+    {
+        state.programFolder = folder.Path() + "/";
+        DefaultSystemSettings(state.settingsBlock);
+        ApplySystemSettings(SystemSettingsPartsOf(state), true);
+    }
+
+    TempFolder folder;
+    FakeClock clock{2005, 3, 15};
+    // The program's own dialogs: a question nobody expected fails the test.
+    QtPrompts qtPrompts;
+};
+
+// Save As onto another brew's file, Yes to replacing it: the file holds the
+// window's document with what was typed, the window's own file is left as it
+// was, and the window goes on with the chosen file: Save writes it again
+// without a question, and closing asks nothing.
+TEST_F(SaveAsOverAFile, YesToReplacingWritesTheWindowsDocumentThere)
+{
+    for (const SavedDocument& document : kSavedDocuments) {
+        SCOPED_TRACE(document.what);
+        const std::string path = folder.File(std::string("Burton Pale Ale.") + document.extension);
+        const std::string other = folder.File(std::string("Other Ale.") + document.extension);
+        document.prepare(state, path, other);
+        const std::vector<uint8_t> own = FileBytes(path);
+        const std::string otherBefore = document.saved(state, other);
+
+        const WindowContext context{state, qtPrompts, nullptr, nullptr, nullptr, {}, nullptr};
+        QPointer<QWidget> window = document.open(context, clock);
+        window->show();
+        const bool session = document.field == SessionForm::Ctrl::HeadBrewer;
+        ReplaceText(window, document.field, session ? "Ann" : "75");
+        // The other brew's name typed without its extension, in its folder.
+        const QString otherFolder = QString::fromStdString(folder.Path());
+        ExpectModal([otherFolder](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            files->setDirectory(otherFolder);
+            ChooseFileName(dialog, QStringLiteral("Other Ale"));
+        });
+        ExpectModal(ReplaceIt);
+        GiveCommand(window, session ? SessionForm::Ctrl::SaveAs : RecipeForm::Ctrl::SaveAs);
+        EXPECT_EQ(PendingModals(), 0);
+        ForgetPendingModals();
+        EXPECT_NE(document.saved(state, other), otherBefore);
+        EXPECT_EQ(document.saved(state, other), session ? "Burton Pale Ale Ann" : "Burton Pale Ale 75");
+        EXPECT_TRUE(FileBytes(path) == own);
+
+        ReplaceText(window, document.field, session ? "Bea" : "80");
+        GiveCommand(window, session ? SessionForm::Ctrl::Save : RecipeForm::Ctrl::Save);
+        EXPECT_EQ(document.saved(state, other), session ? "Burton Pale Ale Bea" : "Burton Pale Ale 80");
+        LeaveWindow(window, 0);
+        EXPECT_TRUE(window.isNull() || !window->isVisible());
+        delete window.data();
+    }
+}
+
+// ---- Open Session while its finalized file waits --------------------------------
+
+// Refuses the renames that put a finalizing's files in place, as a folder
+// made read-only in between would.
+struct LeaveTheSetWaiting : FileSteps {
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        return from.ends_with(".new") ? false : FileSteps::Rename(from, to);
+    }
+};
+
+enum class OpenFrom { MainWindow, SessionWindow };
+
+class OpenWhileTheFinalizedFileWaits : public MainWindowToolTest {
+protected:
+    // The session's file as the brewer saved it, and the finalizing that
+    // marked it left waiting: the finalized bytes.
+    std::vector<uint8_t> LeaveAFinalizingWaiting()
+    {
+        auto recipe = BurtonPaleAle(false, state.liveSettings.efficiencyMethod);
+        auto session = std::make_unique<CurrentSession>();
+        session->brewDay = 5;
+        session->brewMonth = 3;
+        session->brewYear = 2005;
+        EXPECT_TRUE(WriteFileSafely(sessionPath, EncodeSessionFile(*recipe, *session)));
+        session->inventoryFinalized = 1;
+        const std::vector<uint8_t> finalized = EncodeSessionFile(*recipe, *session);
+        const FileChange changes[] = {{sessionPath, finalized}};
+        LeaveTheSetWaiting waiting;
+        EXPECT_EQ(ReplaceFilesTogether(FinalizeJournalPath(programFolder), changes,
+                                       FinalizeTargetRule(programFolder), waiting)
+                      .result,
+                  FileSetResult::Unfinished);
+        EXPECT_FALSE(FileBytes(sessionPath) == finalized);
+        return finalized;
+    }
+
+    const std::string programFolder = folder.Path() + "/";
+    const std::string sessionPath = folder.File("Burton Pale Ale.brw");
+};
+
+// The finalized file is put in place before the file is read: the window
+// shows the session finalized (no Finalize Inventory), as its file now is.
+TEST_F(OpenWhileTheFinalizedFileWaits, TheSessionIsShownFinalized)
+{
+    const std::unique_ptr<MainWindow> window = MakeMainWindow();
+    for (const OpenFrom from : {OpenFrom::MainWindow, OpenFrom::SessionWindow}) {
+        SCOPED_TRACE(from == OpenFrom::MainWindow ? "Open Session" : "the session window's File > Open");
+        const std::vector<uint8_t> finalized = LeaveAFinalizingWaiting();
+        QWidget* session = nullptr;
+        if (from == OpenFrom::MainWindow) {
+            session = OpenDocumentFile(*window, kCmdOpenSession, sessionPath);
+        } else {
+            Trigger(*window, kCmdNewSession);
+            session = window->WindowList().At(ModelessSlot::Batch1Dialog);
+            ASSERT_NE(session, nullptr);
+            prompts.pathAnswers = {sessionPath};
+            GiveCommand(session, SessionForm::Ctrl::Open);
+        }
+        ASSERT_NE(session, nullptr);
+        EXPECT_EQ(TextOf(state.recipe.name), "Burton Pale Ale");
+        EXPECT_EQ(state.session.inventoryFinalized, 1);
+        QWidget* finalize = FindControl(session, SessionForm::Ctrl::Finalize);
+        ASSERT_NE(finalize, nullptr);
+        EXPECT_FALSE(finalize->isEnabled());
+        EXPECT_TRUE(FileBytes(sessionPath) == finalized);
+        EXPECT_FALSE(FileExists(FinalizeJournalPath(programFolder)));
+        prompts.messages.clear();
+        LeaveWindow(session, 0);
+        ExpectNothingAsked(prompts, "closing");
+    }
+}
+
+}  // namespace
+}  // namespace kettrel::testing::KETTREL_UNITY_ID
