@@ -257,14 +257,20 @@ void TabListBox::keyboardSearch(const QString& search)
     const int current = Selected();
     // A pause ends a name: the next letter starts another, looked for after
     // the line found, so that one letter typed again steps through the
-    // lines it begins; a name typed on may still be that line's.
+    // lines it begins. The letters typed on are looked for again from the
+    // line chosen when the name began, that line first: "Casc" typed on a
+    // chosen Cascade stays on it rather than the Cascade (NZ) its first
+    // letter stepped to.
     const bool fresh = search.isEmpty() || !lastTyped_.isValid() ||
                        lastTyped_.elapsed() > QApplication::keyboardInputInterval();
     lastTyped_.start();
+    if (fresh)
+        nameStart_ = current;
     typed_ = fresh ? search : typed_ + search;
     if (typed_.isEmpty() || n == 0)
         return;
-    const int first = current < 0 ? 0 : (fresh ? current + 1 : current);
+    const int from = fresh ? current : nameStart_;
+    const int first = from < 0 || from >= n ? 0 : (fresh ? from + 1 : from);
     const auto pieceOf = [this](int i) {
         return item(i)->text().section(QLatin1Char('\t'), findColumn_, findColumn_);
     };

@@ -99,6 +99,8 @@ private:
     int findColumn_ = -1;
     QString typed_;
     QElapsedTimer lastTyped_;
+    // The line chosen when the name being typed began (-1: none).
+    int nameStart_ = -1;
 };
 
 }  // namespace kettrel

@@ -196,8 +196,8 @@ inline void WriteHopsOfOneLetter(const TempFolder& folder)
 
 // Letters typed into the hop list of WriteHopsOfOneLetter as it opens, in
 // bursts with a pause after each, and the hop whose line they leave
-// selected. Typed in quick succession, letters name the first line from the
-// selected one whose name begins with them all; after a pause a letter
+// selected. Typed in quick succession, letters name the first line, from the
+// one selected when they began, whose name begins with them all; after a pause a letter
 // looks on from the line after the one found, so one letter typed again
 // steps through the lines it begins, round to the top.
 struct TypedLetters {
@@ -223,6 +223,10 @@ inline const std::vector<TypedLetters>& TypedLetterCases()
         {{"C", "Ch"}, "Chinook"},
         {{"C", "C", "C", "C", "C"}, "Cascade"},
         {{"Ce", "A"}, "Amarillo"},
+        // Typed again on the line it names: the name stays there.
+        {{"Casc", "Casc"}, "Cascade"},
+        {{"Casc", "casc"}, "Cascade"},
+        {{"Cascade (", "Cascade ("}, "Cascade (NZ)"},
     };
     return cases;
 }

@@ -527,7 +527,7 @@ TEST_F(WindowLayer, TheReplaceQuestionSaysWhenTheWindowsOwnFileChangedSinceItWas
                 EXPECT_EQ(qobject_cast<QMessageBox*>(question)->text(), QString::fromUtf8(c.question));
                 QTest::mouseClick(ButtonOf(question, QMessageBox::Yes), Qt::LeftButton);
             });
-            ChooseName(dialog, QString::fromUtf8(c.typed));
+            ChooseFileName(dialog, QString::fromUtf8(c.typed));
         });
         EXPECT_EQ(qtPrompts.SaveFile(request), folder.File(std::string(c.typed) + ".msh"));
     }
