@@ -163,6 +163,14 @@ std::map<std::string, std::vector<uint8_t>> ImagesOf(const std::string& pagePath
     return images;
 }
 
+std::string Names(const std::map<std::string, std::vector<uint8_t>>& images)
+{
+    std::string names;
+    for (const auto& image : images)
+        names += image.first + " ";
+    return names;
+}
+
 TEST_F(ChartImagesWindowTest, PagesExportedToOneFolderEachKeepTheirOwnCharts)
 {
     for (const PagePair& pair : kPairs) {
@@ -174,7 +182,7 @@ TEST_F(ChartImagesWindowTest, PagesExportedToOneFolderEachKeepTheirOwnCharts)
             alone.push_back(ImagesOf(Export(pair, brew, own.Path())));
             EXPECT_EQ(alone.back().size(), pair.session ? 2u : 1u);
         }
-        ASSERT_NE(alone[0], alone[1]) << "the two brews draw the same charts: the test shows nothing";
+        ASSERT_FALSE(alone[0] == alone[1]) << "the two brews draw the same charts: the test shows nothing";
 
         testing::TempFolder shared;
         const std::string firstPage = Export(pair, pair.first, shared.Path());
@@ -182,8 +190,9 @@ TEST_F(ChartImagesWindowTest, PagesExportedToOneFolderEachKeepTheirOwnCharts)
         ASSERT_NE(firstPage, secondPage);
         const std::map<std::string, std::vector<uint8_t>> first = ImagesOf(firstPage);
         const std::map<std::string, std::vector<uint8_t>> second = ImagesOf(secondPage);
-        EXPECT_EQ(first, alone[0]) << "the first page does not show its own charts";
-        EXPECT_EQ(second, alone[1]) << "the second page does not show its own charts";
+        // (Compared whole, not printed: the images are JPEG bytes.)
+        EXPECT_TRUE(first == alone[0]) << "the first page does not show its own charts: " << Names(first);
+        EXPECT_TRUE(second == alone[1]) << "the second page does not show its own charts: " << Names(second);
         for (const auto& image : first)
             EXPECT_EQ(second.count(image.first), 0u) << "both pages link " << image.first;
         // Each page still names its own brew.
