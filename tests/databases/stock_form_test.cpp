@@ -170,7 +170,9 @@ TEST_F(StockFormTest, ATypedAmountIsTakenUpToTheArrowsLimitAndOneMoreIsRefusedAl
                 d.Replace(amount, c.past);
                 EXPECT_EQ(d.Ok(), -1) << "the dialog ended";
                 EXPECT_EQ(form->Stock(), 4.0f);
-                ASSERT_EQ(prompts.messages.size(), 1u);
+                EXPECT_EQ(prompts.messages.size(), 1u);
+                if (prompts.messages.empty())
+                    continue;
                 EXPECT_EQ(prompts.messages[0].text,
                           std::string("Kettrel adds or subtracts at most ") + c.named +
                               " in one entry. The stock is unchanged.\n\nEnter a smaller amount and the rest in "
