@@ -1,6 +1,6 @@
 #include "databases/stock_form.h"
 
-#include <optional>
+#include <limits>
 #include <string_view>
 
 #include "base/prompts.h"
@@ -41,8 +41,11 @@ StockForm::StockForm(StockDatabase database, float stock, std::vector<std::pair<
     for (const auto& name : names_)
         AddText(TextField(name.first, 0).Colours(kNonEditableTextColours));
     AddText(TextField(controls_.stock, 0).Colours(kNonEditableNumericsColours));
-    AddField(NumberField(controls_.amount, 0.0f, StockAmountReadMax(database), 1.0f, kStockFormat)
-                 .SpinWithin(0.0f, StockAmountSpinMax(database))
+    // The field keeps any amount typed, for OK to take or refuse aloud: put
+    // back when the field is left, an amount past one entry would reach OK
+    // as the amount before it and be dropped without a word.
+    AddField(NumberField(controls_.amount, 0.0f, std::numeric_limits<float>::max(), 1.0f, kStockFormat)
+                 .SpinWithin(0.0f, StockAmountMax(database))
                  .ReadLength(kStockAmountLength)
                  .Colours(kEditableEntryColours),
              amount_);
@@ -87,24 +90,39 @@ FormUpdate StockForm::Clicked(int ctrl)
     return update;
 }
 
+std::string StockForm::InShownUnit(float figure) const
+{
+    std::string shown = FloatFieldText(kStockFormat, figure);
+    const std::string_view unit = StockUnitLabel(database_, live_, extraMeasure_);
+    if (!unit.empty())
+        shown += " " + std::string(unit);
+    return shown;
+}
+
 FormUpdate StockForm::Ok()
 {
-    const std::optional<float> after =
-        StockAfterOk(database_, stock_, amount_, Text(controls_.amount), subtract_, live_);
-    if (!after) {
+    using Refusal = StockAfterOkResult::Refusal;
+    const StockAfterOkResult after = StockAfterOk(database_, stock_, amount_, subtract_, live_);
+    std::string refusal;
+    switch (after.refusal) {
+    case Refusal::None:
+        stock_ = after.stock;
+        return Form::Ok();
+    case Refusal::PastOneEntry:
+        refusal = "Kettrel adds or subtracts at most " + InShownUnit(StockAmountMax(database_)) +
+                  " in one entry. The stock is unchanged.\n\nEnter a smaller amount and the rest in another "
+                  "entry, or Cancel.";
+        break;
+    case Refusal::PastHeldMax:
         // Cut to the most a record keeps, the amount would be lost without a word.
-        std::string most = FloatFieldText(kStockFormat, StockToDisplay(database_, StockHeldMax(database_), live_));
-        const std::string_view unit = StockUnitLabel(database_, live_, extraMeasure_);
-        if (!unit.empty())
-            most += " " + std::string(unit);
-        prompts_.Message("Adding this amount would take the stock of this item above " + most +
-                             ", the most Kettrel keeps of an item. The stock is unchanged.\n\nEnter a smaller "
-                             "amount, or Cancel.",
-                         "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
-        return {};
+        refusal = "Adding this amount would take the stock of this item above " +
+                  InShownUnit(StockToDisplay(database_, StockHeldMax(database_), live_)) +
+                  ", the most Kettrel keeps of an item. The stock is unchanged.\n\nEnter a smaller amount, or "
+                  "Cancel.";
+        break;
     }
-    stock_ = *after;
-    return Form::Ok();
+    prompts_.Message(refusal, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    return {};
 }
 
 }  // namespace kettrel

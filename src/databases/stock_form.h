@@ -3,8 +3,9 @@
 // the record named by read-only texts, its stock in the units of the
 // settings, and an amount to add or subtract; "Set To Zero" empties the stock
 // after a question. OK hands back the new stock (stock_rules.h), Cancel
-// leaves it as it was; an addition that would take the stock past the most
-// a record keeps is refused with a message and the dialog stays open.
+// leaves it as it was; an amount past the most one entry takes, or an
+// addition that would take the stock past the most a record keeps, is
+// refused with a message and the dialog stays open.
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,8 @@ public:
 
 private:
     void ShowStock(FormUpdate& update);
+    // A figure in the unit shown beside the amount, as a message names it.
+    std::string InShownUnit(float figure) const;
 
     StockDatabase database_;
     StockControls controls_;

@@ -1,7 +1,6 @@
 #include "databases/stock_rules.h"
 
 #include "model/ingredient_records.h"
-#include "model/numeric_fields.h"
 #include "model/settings.h"
 #include "model/units.h"
 
@@ -57,7 +56,7 @@ std::string_view StockUnitLabel(StockDatabase database, const LiveSettings& live
     return "Units";
 }
 
-float StockAmountReadMax(StockDatabase database)
+float StockAmountMax(StockDatabase database)
 {
     switch (database) {
     case StockDatabase::Malt: return kMaltStockAmountMax;
@@ -65,18 +64,7 @@ float StockAmountReadMax(StockDatabase database)
     case StockDatabase::Extra:
     case StockDatabase::Yeast: break;
     }
-    return kStockAmountTypedMax;
-}
-
-float StockAmountSpinMax(StockDatabase database)
-{
-    switch (database) {
-    case StockDatabase::Malt: return kMaltStockAmountMax;
-    case StockDatabase::Hop: return kHopStockAmountMax;
-    case StockDatabase::Extra:
-    case StockDatabase::Yeast: break;
-    }
-    return kStockAmountSpunMax;
+    return kUnitStockAmountMax;
 }
 
 float StockHeldMax(StockDatabase database)
@@ -90,23 +78,23 @@ float StockHeldMax(StockDatabase database)
     return kUnitStockHeld.max;
 }
 
-std::optional<float> StockAfterOk(StockDatabase database, float stock, float spunAmount,
-                                  const std::string& amountText, bool subtract, const LiveSettings& live)
+StockAfterOkResult StockAfterOk(StockDatabase database, float stock, float amount, bool subtract,
+                                const LiveSettings& live)
 {
-    float amount = spunAmount;
-    EditField field{amountText};
-    ReadFloatField(field, amount, 0.0f, StockAmountReadMax(database), kStockAmountLength);
+    using Refusal = StockAfterOkResult::Refusal;
+    if (amount > StockAmountMax(database))
+        return {Refusal::PastOneEntry, stock};
     const float inStockUnit = AmountToStockUnit(database, amount, live);
-    if (inStockUnit == 0.0f)
-        return stock;
+    if (inStockUnit <= 0.0f)
+        return {Refusal::None, stock};
     if (!subtract) {
         const float sum = F32(double{stock} + double{inStockUnit});
         if (sum > StockHeldMax(database))
-            return std::nullopt;
-        return sum;
+            return {Refusal::PastHeldMax, stock};
+        return {Refusal::None, sum};
     }
     const float left = F32(double{stock} - double{inStockUnit});
-    return left < 0.0f ? 0.0f : left;
+    return {Refusal::None, left < 0.0f ? 0.0f : left};
 }
 
 }  // namespace kettrel

@@ -5,8 +5,6 @@
 // the settings.
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace kettrel {
@@ -31,9 +29,9 @@ float AmountToStockUnit(StockDatabase database, float amount, const LiveSettings
 // a measure outside the list); yeasts "Units".
 std::string_view StockUnitLabel(StockDatabase database, const LiveSettings& live, uint8_t extraMeasure);
 
-// The largest amount OK takes as typed, and the largest the spin reaches.
-float StockAmountReadMax(StockDatabase database);
-float StockAmountSpinMax(StockDatabase database);
+// The most one OK adds or subtracts, typed or reached with the arrows, in
+// the unit shown.
+float StockAmountMax(StockDatabase database);
 
 inline constexpr int32_t kStockAmountLength = 10;
 
@@ -41,12 +39,28 @@ inline constexpr int32_t kStockAmountLength = 10;
 // holds it to (model/ingredient_records.h).
 float StockHeldMax(StockDatabase database);
 
-// The stock after OK: the typed amount (0 to the read maximum) or, when the
-// text is no such amount, the amount the spin last set; converted to the
-// stored unit, then added or subtracted. Stock never goes below 0 here.
-// Nothing when an addition would take the stock past StockHeldMax: it is
-// refused whole rather than cut, so no amount is lost without a word.
-std::optional<float> StockAfterOk(StockDatabase database, float stock, float spunAmount,
-                                  const std::string& amountText, bool subtract, const LiveSettings& live);
+// What OK makes of an amount: the stock it leaves, or why it takes none.
+struct StockAfterOkResult {
+    enum class Refusal : uint8_t {
+        None,
+        // More than one entry takes (StockAmountMax).
+        PastOneEntry,
+        // An addition that would take the stock past StockHeldMax.
+        PastHeldMax,
+    };
+    Refusal refusal = Refusal::None;
+    // The stock after OK, as stored; when refused, the stock as it was.
+    float stock = 0.0f;
+
+    bool operator==(const StockAfterOkResult&) const = default;
+};
+
+// The stock after OK with `amount` (in the unit shown: as typed, or as the
+// arrows set it) added or subtracted, converted to the stored unit; stock
+// never goes below 0 here. An amount past one entry, or an addition past
+// the most a record keeps, is refused whole rather than cut or dropped, so
+// that no amount is lost without a word.
+StockAfterOkResult StockAfterOk(StockDatabase database, float stock, float amount, bool subtract,
+                                const LiveSettings& live);
 
 }  // namespace kettrel

@@ -277,14 +277,13 @@ inline constexpr Held<float> kStyleGravityHeld{0.0f, kStyleGravityMax};
 inline constexpr Held<float> kStylePercentHeld{0.0f, kStylePercentMax};
 inline constexpr Held<float> kStyleColourHeld{0.0f, kStyleColourMax};
 
-// The stock dialogs add an amount of at most these to a record's stock, in
-// the unit shown (kilograms or pounds of malt; grams, ounces, kilograms or
-// pounds of hops; the extra's own measure and the yeast's packages, typed or
-// reached with the arrows).
+// The stock dialogs add or subtract an amount of at most these in one
+// entry, typed or reached with the arrows, in the unit shown (kilograms or
+// pounds of malt; grams, ounces, kilograms or pounds of hops; the extra's
+// own measure and the yeast's packages).
 inline constexpr float kMaltStockAmountMax = 100000.0f;
 inline constexpr float kHopStockAmountMax = 10000.0f;
-inline constexpr float kStockAmountTypedMax = 1000.0f;   // extras and yeasts, typed
-inline constexpr float kStockAmountSpunMax = 10000.0f;  // extras and yeasts, with the arrows
+inline constexpr float kUnitStockAmountMax = 10000.0f;  // extras and yeasts
 
 // The most stock a record keeps, in the stored unit: far above what any
 // brewery keeps (and above the largest single addition in every unit), so

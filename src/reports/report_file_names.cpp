@@ -59,7 +59,11 @@ std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix)
     if (htmlPath.empty())
         return {};
     std::string_view name = htmlPath.substr(FileNameStart(htmlPath));
-    name = name.substr(0, name.find('.'));
+    // Only the extension goes: cut at the first dot, "St. Louis Gose" and
+    // "St. Bernardus" would share "St_mash.jpg", each page showing the chart
+    // written last. A leading dot starts a name, not an extension.
+    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
     const std::size_t room = kChartStemLength > suffix.size() ? kChartStemLength - suffix.size() : 0;
     // The page links to the image by this name: it must be a safe one.
     std::string stem(name.substr(0, room));

@@ -37,9 +37,10 @@ std::string ProposedSessionHtmlName(ReportKind kind, const CurrentRecipe& recipe
 inline constexpr std::size_t kChartStemLength = 255;
 
 // The stem of a chart image of the HTML page at `htmlPath`: the page's file
-// name up to its first "." made safe (SanitizeFileName) and followed by
-// `suffix` ("_mash", "_water"); a name too long for a stem is shortened
-// before the suffix. Empty for an empty path.
+// name without its extension (what follows its last "."), made safe
+// (SanitizeFileName) and followed by `suffix` ("_mash", "_water"), so that
+// only the page written with the image uses its name; a name too long for a
+// stem is shortened before the suffix. Empty for an empty path.
 std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix);
 
 // The path of the chart image with that stem: beside the page, ".jpg".

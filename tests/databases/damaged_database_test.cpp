@@ -179,12 +179,10 @@ TEST(StockCeiling, AnyOneAdditionFitsAnEmptyStock)
                 LiveSettings live;
                 live.grainUnits = live.hopUnits = us;
                 live.professionalMode = professional;
-                const float spun = StockAmountSpinMax(database);
-                const float typed = StockAmountReadMax(database);
-                EXPECT_EQ(StockAfterOk(database, 0.0f, spun, Format("%0.2f", double{spun}), false, live),
-                          AmountToStockUnit(database, spun, live));
-                EXPECT_EQ(StockAfterOk(database, 0.0f, 0.0f, Format("%0.0f", double{typed}), false, live),
-                          AmountToStockUnit(database, typed, live));
+                const float most = StockAmountMax(database);
+                EXPECT_EQ(StockAfterOk(database, 0.0f, most, false, live),
+                          (StockAfterOkResult{StockAfterOkResult::Refusal::None,
+                                              AmountToStockUnit(database, most, live)}));
             }
         }
     }
@@ -217,12 +215,10 @@ TEST(StockCeiling, AnAdditionPastTheCeilingIsRefusedNotCut)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + " of database " + std::to_string(static_cast<int>(database)));
             const float stock = max - c.belowMax;
-            const std::optional<float> expected =
-                c.fromMax ? std::optional<float>(max - *c.fromMax) : std::nullopt;
-            const std::string text = Format("%0.2f", double{c.amount});
-            EXPECT_EQ(StockAfterOk(database, stock, 0.0f, text, c.subtract, stored), expected) << "typed";
-            // Spun: the text is the spin's, taken as it stands.
-            EXPECT_EQ(StockAfterOk(database, stock, c.amount, text, c.subtract, stored), expected) << "spun";
+            const StockAfterOkResult expected =
+                c.fromMax ? StockAfterOkResult{StockAfterOkResult::Refusal::None, max - *c.fromMax}
+                          : StockAfterOkResult{StockAfterOkResult::Refusal::PastHeldMax, stock};
+            EXPECT_EQ(StockAfterOk(database, stock, c.amount, c.subtract, stored), expected);
         }
     }
 }

@@ -356,6 +356,69 @@ TEST_F(MaintenanceDialogTest, InventoryOpensTheStockDialogAndHelpItsTopic)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
+// After an entry or a stock dialog, answered either way, the keyboard is
+// back on the list: a name typed next selects its record, and Inventory then
+// goes to that record, not to the one before.
+TEST_F(MaintenanceDialogTest, AfterEachEntryOrStockDialogANameTypedSelectsItsRecord)
+{
+    constexpr int kMaltClone = 3508;
+    constexpr int kMaltStockName = 1136;  // of the stock dialog
+    struct Command {
+        const char* what;
+        int button;
+        bool changes;  // OK in its dialog changes the list
+        bool asks;     // "… clone this entry?", Yes for OK, No for Cancel, in place of a dialog
+    };
+    const Command commands[] = {
+        {"Inventory", kMaltInventory, false, false},
+        {"Edit", kMaltEdit, false, false},
+        {"New", kMaltNew, true, false},
+        {"Clone", kMaltClone, true, true},
+    };
+    for (const Command& command : commands) {
+        for (const bool ok : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << command.what << (ok ? ", OK" : ", Cancel"));
+            PutMalts();
+            auto dialog = Open(MaintenanceKind::Malt);
+            TabListBox* list = ListOf(*dialog, kMaltList);
+            ClickLine(*dialog, kMaltList, 1);
+            if (command.asks) {
+                prompts.messageAnswers = {ok ? MessageAnswer::Yes : MessageAnswer::No};
+            } else {
+                ExpectModal([ok, &command](QWidget* editor) {
+                    if (!ok) {
+                        ClickCancel(editor);
+                        return;
+                    }
+                    if (command.changes)
+                        ReplaceText(editor, kMaltNameField, QStringLiteral("Vienna"));
+                    ClickOk(editor);
+                });
+            }
+            Click(dialog.get(), command.button);
+            ASSERT_EQ(PendingModals(), 0);
+
+            QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Pilsner"));
+            ASSERT_GE(list->Selected(), 0);
+            EXPECT_EQ(FirstFields({list->Line(list->Selected())}), "Pilsner ");
+            std::string stockOf;
+            ExpectModal([&stockOf](QWidget* stock) {
+                stockOf = ControlText(stock, kMaltStockName);
+                ClickCancel(stock);
+            });
+            Click(dialog.get(), kMaltInventory);
+            EXPECT_EQ(stockOf, "Pilsner");
+
+            if (ok && command.changes)
+                prompts.messageAnswers = {MessageAnswer::No};
+            Click(dialog.get(), 1);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_TRUE(prompts.messageAnswers.empty());
+            prompts.messages.clear();
+        }
+    }
+}
+
 TEST_F(MaintenanceDialogTest, PrintAsksForThePrinter)
 {
     if (HasPrinters())

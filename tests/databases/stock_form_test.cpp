@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,24 +92,116 @@ TEST_F(StockFormTest, SetToZeroAsks)
     EXPECT_EQ(form.Stock(), 0.0f);
 }
 
-TEST_F(StockFormTest, ExtraAmountTypedAboveItsLimitIsRefusedButASpunOneIsAdded)
+// Every kind of stock in every unit it is kept in takes, typed, what its
+// arrows reach in one entry (1.5 kg of a nutrient kept in grams among it);
+// one more is refused with a message naming the most, the dialog stays open
+// and the stock unchanged, also when the arrows had set an amount before.
+TEST_F(StockFormTest, ATypedAmountIsTakenUpToTheArrowsLimitAndOneMoreIsRefusedAloud)
 {
-    {
-        StockForm form(StockDatabase::Extra, 4.0f, {{1149, "Coriander"}}, kExtraMeasureTablespoon, live, prompts);
-        FormDriver d(form);
-        EXPECT_EQ(d.Text(1156), "Tbsp(s)");
-        d.Replace(1154, "2000");
-        EXPECT_EQ(d.Ok(), 1);
-        EXPECT_EQ(form.Stock(), 4.0f);
-        EXPECT_EQ(d.Text(1154), "0.00");
+    struct Case {
+        std::string what;
+        StockDatabase database;
+        uint8_t measure;  // an extra's
+        uint8_t us;       // the grain and hop units
+        uint8_t professional;
+        const char* most;  // the limit typed, in the unit shown
+        const char* past;  // one more
+        float mostStored;  // the limit as stored; 0: not worked out here
+        std::string named;  // the most, as the message names it
+    };
+    std::vector<Case> all = {
+        {"malt, pounds", StockDatabase::Malt, 0, 1, 0, "100000", "100001", 100000.0f, "100000.00 Lbs"},
+        {"malt, kilograms", StockDatabase::Malt, 0, 0, 0, "100000", "100001", 100000.0f * 1000.0f / 28.3495f / 16.0f,
+         "100000.00 Kg"},
+        {"hop, ounces", StockDatabase::Hop, 0, 1, 0, "10000", "10001", 10000.0f, "10000.00 Oz"},
+        {"hop, grams", StockDatabase::Hop, 0, 0, 0, "10000", "10001", 0.0f, "10000.00 g"},
+        {"hop, pounds", StockDatabase::Hop, 0, 1, 1, "10000", "10001", 160000.0f, "10000.00 Lbs"},
+        {"hop, kilograms", StockDatabase::Hop, 0, 0, 1, "10000", "10001", 0.0f, "10000.00 Kg"},
+        {"yeast", StockDatabase::Yeast, 0, 1, 0, "10000", "10001", 10000.0f, "10000.00 Units"},
+    };
+    const char* measures[] = {"Oz", "Grams", "Lbs", "Tsp(s)", "Tbsp(s)", "Cup(s)", "Units"};
+    for (uint8_t m = kExtraMeasureOunces; m <= kExtraMeasureUnits; ++m)
+        all.push_back({std::string("extra, ") + measures[m], StockDatabase::Extra, m, 1, 0, "10000", "10001", 10000.0f,
+                       std::string("10000.00 ") + measures[m]});
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.what);
+        live.grainUnits = live.hopUnits = c.us;
+        live.professionalMode = c.professional;
+        const auto open = [&](float stock) {
+            return std::make_unique<StockForm>(c.database, stock, std::vector<std::pair<int, std::string>>{}, c.measure,
+                                               live, prompts);
+        };
+        const int amount = StockControlsOf(c.database).amount;
+        prompts.messages.clear();
+
+        // An amount past the old typed limit of extras and yeasts, 1500 g of a nutrient.
+        {
+            auto form = open(4.0f);
+            FormDriver d(*form);
+            d.Replace(amount, "1500");
+            EXPECT_EQ(d.Ok(), 1);
+            EXPECT_EQ(form->Stock(), 4.0f + AmountToStockUnit(c.database, 1500.0f, live));
+        }
+        // The limit itself.
+        {
+            auto form = open(4.0f);
+            FormDriver d(*form);
+            d.Replace(amount, c.most);
+            EXPECT_EQ(d.Ok(), 1);
+            EXPECT_EQ(form->Stock(), 4.0f + AmountToStockUnit(c.database, std::stof(c.most), live));
+            if (c.mostStored != 0.0f)
+                EXPECT_FLOAT_EQ(form->Stock(), 4.0f + c.mostStored);
+        }
+        EXPECT_TRUE(prompts.messages.empty());
+        // One more, added or subtracted, the arrows used first or not.
+        for (const bool subtract : {false, true}) {
+            for (const bool spunFirst : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << (subtract ? "subtracted" : "added")
+                                                  << (spunFirst ? ", the arrows first" : ""));
+                prompts.messages.clear();
+                auto form = open(4.0f);
+                FormDriver d(*form);
+                if (subtract)
+                    d.Click(StockControlsOf(c.database).subtract);
+                if (spunFirst) {
+                    d.SpinUp(amount);
+                    d.SpinUp(amount);
+                }
+                d.Replace(amount, c.past);
+                EXPECT_EQ(d.Ok(), -1) << "the dialog ended";
+                EXPECT_EQ(form->Stock(), 4.0f);
+                EXPECT_EQ(prompts.messages.size(), 1u);
+                if (prompts.messages.empty())
+                    continue;
+                EXPECT_EQ(prompts.messages[0].text,
+                          std::string("Kettrel adds or subtracts at most ") + c.named +
+                              " in one entry. The stock is unchanged.\n\nEnter a smaller amount and the rest in "
+                              "another entry, or Cancel.");
+                EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+                // The amount stays as typed, to be mended.
+                EXPECT_EQ(d.Text(amount), c.past);
+                d.Replace(amount, "2");
+                EXPECT_EQ(d.Ok(), 1);
+                const float two = AmountToStockUnit(c.database, 2.0f, live);
+                EXPECT_EQ(form->Stock(), subtract ? std::max(4.0f - two, 0.0f) : 4.0f + two);
+            }
+        }
     }
+}
+
+// The arrows reach past what a typed amount once took; what they reach is added.
+TEST_F(StockFormTest, ASpunAmountIsAdded)
+{
     StockForm form(StockDatabase::Extra, 4.0f, {{1149, "Coriander"}}, kExtraMeasureTablespoon, live, prompts);
     FormDriver d(form);
-    d.Replace(1154, "1999");
+    EXPECT_EQ(d.Text(1156), "Tbsp(s)");
+    d.Replace(1154, "9999");
     d.SpinUp(1154);
-    EXPECT_EQ(d.Text(1154), "2000.00");
+    EXPECT_EQ(d.Text(1154), "10000.00");
+    d.SpinUp(1154);
+    EXPECT_EQ(d.Text(1154), "10000.00");
     EXPECT_EQ(d.Ok(), 1);
-    EXPECT_EQ(form.Stock(), 2004.0f);
+    EXPECT_EQ(form.Stock(), 10004.0f);
 }
 
 // An extra kept in grams has no larger measure: 9500 g and 1000 g more make

@@ -13,6 +13,11 @@ std::string Shown(float value)
     return Format("%0.2f", static_cast<double>(value));
 }
 
+StockAfterOkResult Taken(float stock)
+{
+    return {StockAfterOkResult::Refusal::None, stock};
+}
+
 LiveSettings Units(uint8_t grainUnits, uint8_t hopUnits, uint8_t professional)
 {
     LiveSettings live;
@@ -27,13 +32,13 @@ TEST(StockRules, MaltStockInKilogramsWithMetricGrainUnits)
     const LiveSettings metric = Units(0, 0, 0);
     EXPECT_EQ(Shown(StockToDisplay(StockDatabase::Malt, 10.0f, metric)), "4.54");
     EXPECT_EQ(StockUnitLabel(StockDatabase::Malt, metric, 0), "Kg");
-    const float after = StockAfterOk(StockDatabase::Malt, 10.0f, 0.0f, "1.00", false, metric).value();
+    const float after = StockAfterOk(StockDatabase::Malt, 10.0f, 1.0f, false, metric).stock;
     EXPECT_EQ(Format("%0.4f", static_cast<double>(after)), "12.2046");
 
     const LiveSettings us = Units(1, 1, 0);
     EXPECT_EQ(Shown(StockToDisplay(StockDatabase::Malt, 10.0f, us)), "10.00");
     EXPECT_EQ(StockUnitLabel(StockDatabase::Malt, us, 0), "Lbs");
-    EXPECT_EQ(StockAfterOk(StockDatabase::Malt, 10.0f, 0.0f, "1", false, us), 11.0f);
+    EXPECT_EQ(StockAfterOk(StockDatabase::Malt, 10.0f, 1.0f, false, us), Taken(11.0f));
 }
 
 TEST(StockRules, HopStockFollowsTheHopUnits)
@@ -50,7 +55,7 @@ TEST(StockRules, HopStockFollowsTheHopUnits)
         EXPECT_EQ(Shown(StockToDisplay(StockDatabase::Hop, 16.0f, live)), c.shown16Oz) << c.label;
     }
     // One pound added in professional US units is sixteen ounces.
-    EXPECT_EQ(StockAfterOk(StockDatabase::Hop, 16.0f, 0.0f, "1", false, Units(1, 1, 1)), 32.0f);
+    EXPECT_EQ(StockAfterOk(StockDatabase::Hop, 16.0f, 1.0f, false, Units(1, 1, 1)), Taken(32.0f));
 }
 
 TEST(StockRules, ExtraAndYeastUnits)
@@ -67,27 +72,34 @@ TEST(StockRules, ExtraAndYeastUnits)
 TEST(StockRules, OkAddsSubtractsAndNeverGoesBelowZero)
 {
     const LiveSettings live;
-    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 3.0f, 0.0f, "5", true, live), 0.0f);
-    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 3.0f, 0.0f, "2", true, live), 1.0f);
-    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 3.0f, 0.0f, "2", false, live), 5.0f);
+    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 3.0f, 5.0f, true, live), Taken(0.0f));
+    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 3.0f, 2.0f, true, live), Taken(1.0f));
+    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 3.0f, 2.0f, false, live), Taken(5.0f));
     // Nothing to add: the stock stays, even a negative one.
-    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, -1.0f, 0.0f, "0.00", true, live), -1.0f);
+    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, -1.0f, 0.0f, true, live), Taken(-1.0f));
 }
 
-TEST(StockRules, AnAmountOutOfRangeFallsBackToTheLastSpunAmount)
+// One entry takes as much as the arrows reach, typed or spun; one past it
+// is refused, added or subtracted, and the stock stays.
+TEST(StockRules, OneEntryTakesUpToTheArrowsLimit)
 {
-    const LiveSettings live;
-    // Typed 2000 is more than the extra dialog takes: without a spin nothing changes.
-    EXPECT_EQ(StockAfterOk(StockDatabase::Extra, 4.0f, 0.0f, "2000", false, live), 4.0f);
-    // 2000 reached with the spin is added all the same.
-    EXPECT_EQ(StockAfterOk(StockDatabase::Extra, 4.0f, 2000.0f, "2000.00", false, live), 2004.0f);
-    // Not a number: the spun amount.
-    EXPECT_EQ(StockAfterOk(StockDatabase::Yeast, 4.0f, 3.0f, "abc", false, live), 7.0f);
-    EXPECT_EQ(StockAmountReadMax(StockDatabase::Malt), 100000.0f);
-    EXPECT_EQ(StockAmountReadMax(StockDatabase::Hop), 10000.0f);
-    EXPECT_EQ(StockAmountReadMax(StockDatabase::Yeast), 1000.0f);
-    EXPECT_EQ(StockAmountSpinMax(StockDatabase::Extra), 10000.0f);
-    EXPECT_EQ(StockAmountSpinMax(StockDatabase::Malt), 100000.0f);
+    struct Case {
+        StockDatabase database;
+        float max;
+    };
+    const Case cases[] = {{StockDatabase::Malt, 100000.0f},
+                          {StockDatabase::Hop, 10000.0f},
+                          {StockDatabase::Extra, 10000.0f},
+                          {StockDatabase::Yeast, 10000.0f}};
+    const LiveSettings live = Units(1, 1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.database));
+        EXPECT_EQ(StockAmountMax(c.database), c.max);
+        EXPECT_EQ(StockAfterOk(c.database, 4.0f, c.max, false, live), Taken(4.0f + c.max));
+        for (const bool subtract : {false, true})
+            EXPECT_EQ(StockAfterOk(c.database, 4.0f, c.max + 1.0f, subtract, live),
+                      (StockAfterOkResult{StockAfterOkResult::Refusal::PastOneEntry, 4.0f}));
+    }
 }
 
 }  // namespace

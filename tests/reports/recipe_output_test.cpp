@@ -101,20 +101,20 @@ TEST_F(RecipeOutputTest, HtmlProposesASanitizedNameAndSetsTheChartStem)
     Run();
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     EXPECT_EQ(prompts.fileRequests[0].suggestedName, "Pale_Ale_#2");
-    EXPECT_EQ(mashJpgStem, "pale_mash");
+    EXPECT_EQ(mashJpgStem, "pale.ale_mash");
     EXPECT_EQ(pages, std::vector<std::string>{"/x/pale.ale.html"});
 
     // An extract recipe has no mash chart: the stem stays.
     fixture.recipe.recipeType = kRecipeExtract;
     prompts.pathAnswers = {"/x/other.html"};
     Run();
-    EXPECT_EQ(mashJpgStem, "pale_mash");
+    EXPECT_EQ(mashJpgStem, "pale.ale_mash");
     // Nor with the mash graph off.
     fixture.recipe.recipeType = kRecipeAllGrain;
     fixture.options.options[kRecipeMashGraph] = 0;
     prompts.pathAnswers = {"/x/third.html"};
     Run();
-    EXPECT_EQ(mashJpgStem, "pale_mash");
+    EXPECT_EQ(mashJpgStem, "pale.ale_mash");
     EXPECT_EQ(pages.size(), 3u);
 }
 

@@ -53,13 +53,17 @@ TEST(ReportFileNames, SessionNamesJoinTheRecipeNameAndTheDateInTheChosenOrder)
     EXPECT_EQ(ProposedSessionTextName(ReportKind::Report, recipe, session, block), "14-Mar-2004_Pale Ale");
 }
 
-TEST(ReportFileNames, ChartImagesTakeThePageNameUpToItsFirstDotBesideThePage)
+TEST(ReportFileNames, ChartImagesTakeThePageNameWithoutItsExtensionBesideThePage)
 {
-    EXPECT_EQ(ChartImageStem("/x/pale.ale.html", "_mash"), "pale_mash");
-    EXPECT_EQ(ChartImagePath("/x/pale.ale.html", "pale_mash"), "/x/pale_mash.jpg");
+    EXPECT_EQ(ChartImageStem("/x/pale.ale.html", "_mash"), "pale.ale_mash");
+    EXPECT_EQ(ChartImagePath("/x/pale.ale.html", "pale.ale_mash"), "/x/pale.ale_mash.jpg");
+    EXPECT_EQ(ChartImageStem("/x/St. Bernardus Abt 12.html", "_mash"), "St._Bernardus_Abt_12_mash");
+    EXPECT_EQ(ChartImageStem("/x/Pale v1.2.html", "_water"), "Pale_v1.2_water");
     EXPECT_EQ(ChartImageStem("x.html", "_mash"), "x_mash");
     EXPECT_EQ(ChartImagePath("x.html", "x_mash"), "x_mash.jpg");
     EXPECT_EQ(ChartImageStem("/a.b/page", "_water"), "page_water");
+    // A leading dot starts the name: there is no extension to drop.
+    EXPECT_EQ(ChartImageStem("/x/.page", "_mash"), ".page_mash");
     EXPECT_EQ(ChartImageStem("", "_mash"), "");
     // A name too long for a stem is shortened before the suffix.
     const std::string longName(300, 'n');

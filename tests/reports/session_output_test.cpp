@@ -203,10 +203,10 @@ TEST_F(SessionOutputTest, ChartImagesAreNamedAfterThePageAndGoBesideIt)
     prompts.pathAnswers = {"/x/beer.light.html"};
     Run({.htmlFile = true});
     EXPECT_EQ(calls, std::vector<std::string>{"page /x/beer.light.html"});
-    EXPECT_EQ(mashJpgStem, "beer_mash");
-    EXPECT_EQ(waterJpgStem, "beer_water");
-    EXPECT_EQ(ChartImagePath("/x/beer.light.html", mashJpgStem), "/x/beer_mash.jpg");
-    EXPECT_EQ(ChartImagePath("/x/beer.light.html", waterJpgStem), "/x/beer_water.jpg");
+    EXPECT_EQ(mashJpgStem, "beer.light_mash");
+    EXPECT_EQ(waterJpgStem, "beer.light_water");
+    EXPECT_EQ(ChartImagePath("/x/beer.light.html", mashJpgStem), "/x/beer.light_mash.jpg");
+    EXPECT_EQ(ChartImagePath("/x/beer.light.html", waterJpgStem), "/x/beer.light_water.jpg");
 
     // A name that is no safe stem is made one.
     prompts.pathAnswers = {"/y/my pale?.html"};
