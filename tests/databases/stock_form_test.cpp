@@ -149,8 +149,9 @@ TEST_F(StockFormTest, ATypedAmountIsTakenUpToTheArrowsLimitAndOneMoreIsRefusedAl
             d.Replace(amount, c.most);
             EXPECT_EQ(d.Ok(), 1);
             EXPECT_EQ(form->Stock(), 4.0f + AmountToStockUnit(c.database, std::stof(c.most), live));
-            if (c.mostStored != 0.0f)
+            if (c.mostStored != 0.0f) {
                 EXPECT_FLOAT_EQ(form->Stock(), 4.0f + c.mostStored);
+            }
         }
         EXPECT_TRUE(prompts.messages.empty());
         // One more, added or subtracted, the arrows used first or not.

@@ -125,8 +125,9 @@ protected:
             RunRecipePrintOrExport(context, kReportFromRecipeWindow);
         EXPECT_EQ(testing::PendingModals(), 0);
         EXPECT_EQ(prompts.fileRequests.size(), 1u);
-        if (!prompts.fileRequests.empty())
+        if (!prompts.fileRequests.empty()) {
             EXPECT_EQ(prompts.fileRequests[0].suggestedName, name);
+        }
         return path;
     }
 };

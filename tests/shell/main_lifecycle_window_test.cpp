@@ -584,8 +584,9 @@ TEST_P(ShutdownScriptTest, AsksEveryOpenWindowAndOnlyTheOneAskedStopsIt)
     EXPECT_EQ(prompts.quitRequests, c.ends ? 1 : 0);
     EXPECT_EQ(state.shutdownAllowed, c.ends);
     EXPECT_EQ(SizeOf(kWindowPositionsFileName), c.ends ? 3200u : 0u);
-    if (!c.ends)
+    if (!c.ends) {
         EXPECT_TRUE(state.openTools.AnyOpen());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShutdownScriptTest, ::testing::ValuesIn(ShutdownScripts()),

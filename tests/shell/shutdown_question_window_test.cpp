@@ -294,8 +294,9 @@ TEST_P(OpenedUnderTheQuestionTest, IsAskedBeforeTheProgramEnds)
     EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(secondOwner, opened.data()) << "the second question is the new window's own";
     EXPECT_EQ(prompts.messages.size(), 2u);
-    if (c.typed != nullptr)
+    if (c.typed != nullptr) {
         EXPECT_EQ(ControlText(opened, c.typedCtrl), c.typed);
+    }
 
     // No this time: the program ends.
     prompts.realPrompts = nullptr;
