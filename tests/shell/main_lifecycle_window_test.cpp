@@ -562,7 +562,9 @@ TEST_P(ShutdownScriptTest, AsksEveryOpenWindowAndOnlyTheOneAskedStopsIt)
     const ShutdownScript& c = GetParam();
     for (MainTool tool : c.open)
         state.openTools.Set(tool, true);
-    for (const auto& [tool, answer] : c.answers) {
+    for (const auto& pair : c.answers) {
+        const MainTool tool = pair.first;
+        const auto answer = pair.second;
         host.onClose[tool] = [this, tool, answer] {
             switch (answer) {
             case ShutdownScript::Stays: state.shutdownAllowed = false; return;
