@@ -19,6 +19,7 @@
 #include <system_error>
 #include <utility>
 #include <unistd.h>
+#include <xxhash.h>
 
 namespace kettrel {
 
@@ -203,18 +204,26 @@ Descriptor CreateLockedTemp(const std::string& folder, const std::string& prefix
 // database's place costs no more than reading a database would.
 constexpr std::size_t kVersionHashLimit = 64u << 20;
 
-uint64_t Fnv1a64(uint64_t hash, std::span<const uint8_t> bytes)
-{
-    for (const uint8_t c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
+// The hash of a version: XXH3, made to hash at about the speed memory is
+// read, so a version costs little more than the read that takes it.
+struct VersionHasher {
+    VersionHasher() : state(XXH3_createState())
+    {
+        if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
+            std::abort();
     }
-    return hash;
-}
+    void Add(std::span<const uint8_t> bytes) { XXH3_64bits_update(state.get(), bytes.data(), bytes.size()); }
+    uint64_t Hash() const { return XXH3_64bits_digest(state.get()); }
 
-// The version of an open file with status `st`, whose first bytes
-// (`start`) were read already.
-FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uint8_t> start)
+    struct Free {
+        void operator()(XXH3_state_t* s) const { XXH3_freeState(s); }
+    };
+    std::unique_ptr<XXH3_state_t, Free> state;
+};
+
+// The version of a file with status `st` whose hashed bytes, as far as they
+// go, are `hash`.
+FileVersion VersionOfHashed(const struct stat& st, uint64_t hash)
 {
     FileVersion version;
     version.exists = true;
@@ -223,22 +232,33 @@ FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uin
     // no change. Only past what is hashed does the time tell.
     if (version.size > kVersionHashLimit)
         version.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    std::size_t hashed = std::min(start.size(), kVersionHashLimit);
-    uint64_t hash = Fnv1a64(14695981039346656037ull, start.first(hashed));
+    version.hash = hash;
+    return version;
+}
+
+// The version of an open file with status `st`, whose first bytes
+// (`start`) were read already; with `whole`, they are all it holds.
+FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uint8_t> start, bool whole = false)
+{
+    const std::size_t hashed = std::min(start.size(), kVersionHashLimit);
+    if (whole && hashed == start.size())
+        return VersionOfHashed(st, XXH3_64bits(start.data(), hashed));
+    VersionHasher hasher;
+    hasher.Add(start.first(hashed));
+    std::size_t at = hashed;
     std::vector<uint8_t> buffer;
-    while (S_ISREG(st.st_mode) && hashed < kVersionHashLimit) {
-        buffer.resize(65536);
-        const ssize_t n = ::pread(fd, buffer.data(), std::min(buffer.size(), kVersionHashLimit - hashed),
-                                  static_cast<off_t>(hashed));
+    while (S_ISREG(st.st_mode) && at < kVersionHashLimit) {
+        buffer.resize(1u << 18);
+        const ssize_t n =
+            ::pread(fd, buffer.data(), std::min(buffer.size(), kVersionHashLimit - at), static_cast<off_t>(at));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        hash = Fnv1a64(hash, std::span(buffer).first(static_cast<std::size_t>(n)));
-        hashed += static_cast<std::size_t>(n);
+        hasher.Add(std::span(buffer).first(static_cast<std::size_t>(n)));
+        at += static_cast<std::size_t>(n);
     }
-    version.hash = hash;
-    return version;
+    return VersionOfHashed(st, hasher.Hash());
 }
 
 // Whether the file may be replaced: it is not there, or it is a regular file
@@ -253,20 +273,25 @@ bool Replaceable(const std::string& target, struct stat& old, bool& exists)
     return errno == ENOENT;
 }
 
-// Whether the file is marked append-only or immutable; false where that
-// cannot be asked (the file cannot be opened, its file system keeps no such
-// marks).
-bool IsAppendOnly(const std::string& path)
+// Whether the file is marked immutable or append-only, as a rename check
+// tells it; Allowed where that cannot be asked (the file cannot be opened,
+// its file system keeps no such marks).
+FileSteps::RenameCheck MarkOf(const std::string& path)
 {
 #ifdef FS_IOC_GETFLAGS
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     int flags = 0;
-    return fd.Valid() && ::ioctl(fd.Get(), FS_IOC_GETFLAGS, &flags) == 0 &&
-           (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+    if (!fd.Valid() || ::ioctl(fd.Get(), FS_IOC_GETFLAGS, &flags) != 0)
+        return FileSteps::RenameCheck::Allowed;
+    // Immutable first: it alone also keeps the file from being written.
+    if ((flags & FS_IMMUTABLE_FL) != 0)
+        return FileSteps::RenameCheck::Immutable;
+    if ((flags & FS_APPEND_FL) != 0)
+        return FileSteps::RenameCheck::AppendOnly;
 #else
     (void)path;
-    return false;
 #endif
+    return FileSteps::RenameCheck::Allowed;
 }
 
 }  // namespace
@@ -335,7 +360,7 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_
     }
     bytes.resize(got);
     if (version)
-        *version = VersionOfOpenFile(fd.Get(), st, bytes);
+        *version = VersionOfOpenFile(fd.Get(), st, bytes, got < cap);
     return bytes;
 }
 
@@ -370,6 +395,8 @@ FileSave WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes
     return file.ChangedSinceRead() ? FileSave::ChangedSinceRead : FileSave::NotWritten;
 }
 
+struct FileReplacement::Hasher : VersionHasher {};
+
 FileReplacement::FileReplacement(const std::string& path, FileSteps& steps, const FileVersion* expected)
     : steps_(steps), target_(FollowLinks(path))
 {
@@ -377,12 +404,10 @@ FileReplacement::FileReplacement(const std::string& path, FileSteps& steps, cons
     bool exists = false;
     if (!Replaceable(target_, old, exists))
         return;
-    if (expected) {
+    // The version is checked once, just before the new file takes the
+    // place: a check here would only read the file once more.
+    if (expected)
         expected_ = *expected;
-        changed_ = exists && !IsFileVersion(target_, *expected);
-        if (changed_)
-            return;
-    }
     const std::string folder = FolderOf(target_);
     RemoveAbandonedTemporaries(folder);
     fd_ = CreateLockedTemp(folder, TempPrefix(NameOf(target_)), temp_).Release();
@@ -398,6 +423,13 @@ bool FileReplacement::Write(std::span<const uint8_t> bytes)
     if (!Ready() || failed_)
         return false;
     failed_ = !steps_.Write(fd_, bytes, temp_);
+    if (!failed_) {
+        // Hashed on the way, so that the version written costs no read.
+        if (!hasher_)
+            hasher_ = std::make_unique<Hasher>();
+        hasher_->Add(bytes.first(std::min(bytes.size(), kVersionHashLimit - std::min(kVersionHashLimit, hashed_))));
+        hashed_ += bytes.size();
+    }
     return !failed_;
 }
 
@@ -412,10 +444,6 @@ bool FileReplacement::Prepare()
     struct stat old;
     bool exists = false;
     bool ok = !failed_ && Replaceable(target_, old, exists);
-    if (ok && exists && expected_ && !IsFileVersion(target_, *expected_)) {
-        changed_ = true;
-        ok = false;
-    }
     // The new file keeps the old one's permissions and, where allowed, its
     // owner; a new file gets what any program's new file gets.
     if (ok && exists) {
@@ -430,7 +458,11 @@ bool FileReplacement::Prepare()
     ok = ok && steps_.Sync(fd_, temp_);
     struct stat st;
     ok = ok && ::fstat(fd_, &st) == 0;
-    if (ok)
+    // What Write hashed is the version, unless something else wrote the
+    // file by its name (then it is read back).
+    if (ok && hasher_ && static_cast<uint64_t>(st.st_size) == hashed_)
+        written_ = VersionOfHashed(st, hasher_->Hash());
+    else if (ok)
         written_ = VersionOfOpenFile(fd_, st, {});
     if (!ok)
         Discard();
@@ -440,13 +472,25 @@ bool FileReplacement::Prepare()
 
 bool FileReplacement::Commit()
 {
-    return MoveTo(target_);
+    if (!Prepare())
+        return false;
+    // As late as it can be: written, on the disk and hashed, the file is
+    // looked at once, right before the rename.
+    if (expected_ && !LosesNothingOver(target_, *expected_)) {
+        changed_ = true;
+        Discard();
+        return false;
+    }
+    return RenameTo(target_);
 }
 
 bool FileReplacement::MoveTo(const std::string& path)
 {
-    if (!Prepare())
-        return false;
+    return Prepare() && RenameTo(path);
+}
+
+bool FileReplacement::RenameTo(const std::string& path)
+{
     if (!steps_.Rename(temp_, path)) {
         Discard();
         return false;
@@ -808,9 +852,13 @@ FileSteps::RenameCheck FileSteps::MayRename(const std::string& from, const std::
         if ((dir.st_mode & S_ISVTX) != 0 && me != 0 && me != dir.st_uid && there && st.st_uid != me)
             return RenameCheck::OthersFileInSharedFolder;
         // Nobody, root included, renames over an append-only or immutable
-        // file, though it may be written (appended to) all the same.
-        if (there && S_ISREG(st.st_mode) && IsAppendOnly(*path))
-            return RenameCheck::AppendOnly;
+        // file, though an append-only one may be written (appended to) all
+        // the same.
+        if (there && S_ISREG(st.st_mode)) {
+            const RenameCheck mark = MarkOf(*path);
+            if (mark != RenameCheck::Allowed)
+                return mark;
+        }
     }
     return RenameCheck::Allowed;
 }
@@ -867,8 +915,15 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
         auto file = std::make_unique<FileReplacement>(changes[i].path, steps, changes[i].expected);
         const std::string waiting = WaitingPath(file->Target());
         struct stat st;
-        if (!accepts(file->Target()) || !file->Write(changes[i].bytes) || !file->Prepare()) {
-            (file->ChangedSinceRead() ? outcome.changed : outcome.refused).push_back(i);
+        if (!accepts(file->Target())) {
+            outcome.refused.push_back(i);
+        } else if (!file->Write(changes[i].bytes) || !file->Prepare()) {
+            outcome.refused.push_back(i);
+            // An immutable file is refused as one that cannot be written:
+            // it is told as what it is, since making it writable cannot
+            // be done while the mark is on.
+            if (steps.MayRename(waiting, file->Target()) == FileSteps::RenameCheck::Immutable)
+                outcome.obstacles.push_back({i, FileObstacle::Kind::Immutable, file->Target()});
         } else if (::lstat(waiting.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
             // Nothing renames a file over a folder: this set, and every
             // later one, would fail there until the folder is moved away.
@@ -877,7 +932,7 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
         }
         files.push_back(std::move(file));
     }
-    if (!outcome.refused.empty() || !outcome.changed.empty())
+    if (!outcome.refused.empty())
         return outcome;
 
     FileSetRecord record;
@@ -896,7 +951,9 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
         }
     }
     // Once certain the set must be finished, so every rename that finishes
-    // it is known to be allowed before.
+    // it is known to be allowed before. Each file's version is checked here,
+    // once, as late as it can be: every new file is written, on the disk and
+    // hashed, and only the record's last step comes before the renames.
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (changes[i].expected && !LosesNothingOver(record.files[i].target, *changes[i].expected)) {
             outcome.changed.push_back(i);
@@ -910,6 +967,8 @@ FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<co
             outcome.obstacles.push_back({i, FileObstacle::Kind::OthersFileInSharedFolder, record.files[i].target});
         else if (check == FileSteps::RenameCheck::AppendOnly)
             outcome.obstacles.push_back({i, FileObstacle::Kind::AppendOnly, record.files[i].target});
+        else if (check == FileSteps::RenameCheck::Immutable)
+            outcome.obstacles.push_back({i, FileObstacle::Kind::Immutable, record.files[i].target});
     }
     if (!outcome.refused.empty() || !outcome.changed.empty()) {
         UndoFileSet(journalPath, record, steps);

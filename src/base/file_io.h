@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -63,9 +64,9 @@ enum class FileSave {
 };
 // WriteFileSafely over a file a copy was read from: with `expected`, only
 // while the file is still that version (or is not there at all: nothing is
-// then lost), checked before anything is written and again just before the
-// new file takes its place. With `written`, the version the file holds
-// after a save.
+// then lost), checked once, as late as it can be: when the new file is
+// written, on the disk and hashed, just before it takes the file's place.
+// With `written`, the version the file holds after a save.
 FileSave WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes, const FileVersion* expected,
                          FileVersion* written);
 
@@ -84,7 +85,8 @@ public:
         Allowed,
         FolderNotWritable,         // a folder this process may not write in
         OthersFileInSharedFolder,  // another user's file in a folder with the sticky bit
-        AppendOnly,                // a file marked append-only or immutable
+        AppendOnly,                // a file marked append-only
+        Immutable,                 // a file marked immutable
     };
     // Whether Rename(from, to) would be allowed, asked before a rename that
     // must not fail later: both folders writable by this process, in a
@@ -105,8 +107,9 @@ FileSteps& SystemFileSteps();
 class FileReplacement {
 public:
     // Ready() is false when the file is one WriteFileSafely would refuse,
-    // or no temporary file can be made beside it; also, with `expected`,
-    // when the file is no longer that version (ChangedSinceRead()).
+    // or no temporary file can be made beside it. With `expected`, Commit
+    // puts the new file in place only while the file is still that version
+    // (or not there at all).
     explicit FileReplacement(const std::string& path, FileSteps& steps = SystemFileSteps(),
                              const FileVersion* expected = nullptr);
     ~FileReplacement();
@@ -120,13 +123,14 @@ public:
     bool Write(std::span<const uint8_t> bytes);
     // Puts the temporary file in place of the file; false, with the file as
     // it was, when it could not (a failed write, the file made read-only in
-    // the meantime, a failed flush to the disk or rename).
+    // the meantime or no longer the version expected, a failed flush to the
+    // disk or rename).
     bool Commit();
 
     // The file the replacement takes the place of (a link followed).
     const std::string& Target() const { return target_; }
-    // The file was found no longer the version expected, at the start or
-    // by Prepare; nothing of this replacement takes its place.
+    // Commit found the file no longer the version expected; nothing of this
+    // replacement took its place.
     bool ChangedSinceRead() const { return changed_; }
     // After Prepare: the version the file holds once this takes its place.
     const FileVersion& Written() const { return written_; }
@@ -135,12 +139,15 @@ public:
     // temporary file removed, when it could not be.
     bool Prepare();
     // Moves the prepared temporary file to `path` (in the same folder) and
-    // lets it go: what becomes of it is the caller's. False, with the
-    // temporary file removed, when it could not be moved.
+    // lets it go: what becomes of it, and the check of the version
+    // expected before it takes the file's place, are the caller's. False,
+    // with the temporary file removed, when it could not be moved.
     bool MoveTo(const std::string& path);
 
 private:
+    struct Hasher;
     void Discard();
+    bool RenameTo(const std::string& path);
 
     FileSteps& steps_;
     std::string target_;
@@ -151,6 +158,9 @@ private:
     std::optional<FileVersion> expected_;
     bool changed_ = false;
     FileVersion written_;
+    // What Write added, hashed as it went.
+    std::unique_ptr<Hasher> hasher_;
+    uint64_t hashed_ = 0;
 };
 
 // Several files replaced together: after this returns, and after a kill or
@@ -182,7 +192,8 @@ struct FileObstacle {
     enum class Kind {
         FolderAtWaitingName,       // `path`, the name the new version waits under, is a folder
         OthersFileInSharedFolder,  // `path` is another user's, in a folder with the sticky bit
-        AppendOnly,                // `path` is marked append-only or immutable
+        AppendOnly,                // `path` is marked append-only
+        Immutable,                 // `path` is marked immutable
     };
     std::size_t change = 0;  // its index among the changes
     Kind kind = Kind::FolderAtWaitingName;
@@ -215,9 +226,11 @@ struct FileSetOutcome {
     std::vector<WaitingFile> waiting;
 };
 // Every rename a set makes is asked of steps.MayRename, and every expected
-// version checked again, before the set is certain; one that would be
-// refused, or a file changed, stops the set with nothing changed. So does a
-// folder at the name a new file would wait under.
+// version checked (once, the new files all written and on the disk), before
+// the set is certain; one that would be refused, or a file changed, stops
+// the set with nothing changed. So does a folder at the name a new file
+// would wait under. A file that cannot be written is asked of MayRename too,
+// to tell an immutable one.
 FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
                                     const FileSetTargetRule& accepts, FileSteps& steps = SystemFileSteps());
 
