@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/file_set.h"
 #include "base/file_names.h"
 #include "base/numeric.h"
 #include "base/prompts.h"

@@ -1,4 +1,5 @@
 #include "base/file_io.h"
+#include "base/file_set.h"
 #include "support/file_marks.h"
 #include "support/temp_folder.h"
 

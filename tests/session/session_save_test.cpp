@@ -660,8 +660,9 @@ TEST_F(Finalizing, AMarkedFileIsRefusedBeforeAnythingIsReplacedAndToldAsWhatItIs
                 GTEST_SKIP() << "no marked files here";
             prompts.messages.clear();
             const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps);
-            if (c.mark != 0)
+            if (c.mark != 0) {
                 ASSERT_TRUE(testing::SetFileMark(file.path, c.mark, false));
+            }
             EXPECT_FALSE(finalized);
             ASSERT_EQ(prompts.messages.size(), 1u);
             EXPECT_EQ(prompts.messages[0].text,
