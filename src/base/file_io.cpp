@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -188,9 +189,10 @@ FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uin
     VersionHasher hasher;
     hasher.Add(start.first(hashed));
     std::size_t at = hashed;
-    std::vector<uint8_t> buffer;
+    // On the stack: a buffer from the heap, taken and given back at each
+    // check, makes the heap grow and shrink under the saves around it.
+    std::array<uint8_t, 65536> buffer;
     while (S_ISREG(st.st_mode) && at < kVersionHashLimit) {
-        buffer.resize(1u << 18);
         const ssize_t n =
             ::pread(fd, buffer.data(), std::min(buffer.size(), kVersionHashLimit - at), static_cast<off_t>(at));
         if (n < 0 && errno == EINTR)
