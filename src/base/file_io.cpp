@@ -339,8 +339,6 @@ FileSave WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes
     return file.ChangedSinceRead() ? FileSave::ChangedSinceRead : FileSave::NotWritten;
 }
 
-struct FileReplacement::Hasher : VersionHasher {};
-
 FileReplacement::FileReplacement(const std::string& path, FileSteps& steps, const FileVersion* expected)
     : steps_(steps), target_(FollowLinks(path))
 {
@@ -367,13 +365,6 @@ bool FileReplacement::Write(std::span<const uint8_t> bytes)
     if (!Ready() || failed_)
         return false;
     failed_ = !steps_.Write(fd_, bytes, temp_);
-    if (!failed_) {
-        // Hashed on the way, so that the version written costs no read.
-        if (!hasher_)
-            hasher_ = std::make_unique<Hasher>();
-        hasher_->Add(bytes.first(std::min(bytes.size(), kVersionHashLimit - std::min(kVersionHashLimit, hashed_))));
-        hashed_ += bytes.size();
-    }
     return !failed_;
 }
 
@@ -402,11 +393,9 @@ bool FileReplacement::Prepare()
     ok = ok && steps_.Sync(fd_, temp_);
     struct stat st;
     ok = ok && ::fstat(fd_, &st) == 0;
-    // What Write hashed is the version, unless something else wrote the
-    // file by its name (then it is read back).
-    if (ok && hasher_ && static_cast<uint64_t>(st.st_size) == hashed_)
-        written_ = VersionOfHashed(st, hasher_->Hash());
-    else if (ok)
+    // Read back, still in memory: what was written may have come by the
+    // file's name too (a printer's PDF file).
+    if (ok)
         written_ = VersionOfOpenFile(fd_, st, {});
     if (!ok)
         Discard();

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -145,7 +144,6 @@ public:
     bool MoveTo(const std::string& path);
 
 private:
-    struct Hasher;
     void Discard();
     bool RenameTo(const std::string& path);
 
@@ -158,9 +156,6 @@ private:
     std::optional<FileVersion> expected_;
     bool changed_ = false;
     FileVersion written_;
-    // What Write added, hashed as it went.
-    std::unique_ptr<Hasher> hasher_;
-    uint64_t hashed_ = 0;
 };
 
 // The file a save of `path` replaces: a symbolic link is followed.
