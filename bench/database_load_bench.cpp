@@ -74,40 +74,52 @@ void LoadAllSevenDatabases(benchmark::State& state)
 }
 BENCHMARK(LoadAllSevenDatabases)->Unit(benchmark::kMillisecond);
 
+// The seven files' bytes, read plainly: what a load costs at the least.
+std::size_t ReadSevenFiles(const std::string& folder)
+{
+    const char* const names[] = {kMaltDatabaseFileName, kHopDatabaseFileName, kYeastDatabaseFileName,
+                                 kWaterProfileDatabaseFileName, kExtraDatabaseFileName, kAhaStyleDatabaseFileName,
+                                 kBjcpStyleDatabaseFileName};
+    std::size_t bytes = 0;
+    for (const char* name : names) {
+        const auto file = ReadWholeFile(folder + name);
+        bytes += file ? file->size() : 0;
+        benchmark::DoNotOptimize(file);
+    }
+    return bytes;
+}
+
 // Only reading the seven files' bytes, the share of the load above that is
 // file I/O.
 void ReadSevenDatabaseFiles(benchmark::State& state)
 {
     const Folder folder;
-    const char* const names[] = {kMaltDatabaseFileName, kHopDatabaseFileName, kYeastDatabaseFileName,
-                                 kWaterProfileDatabaseFileName, kExtraDatabaseFileName, kAhaStyleDatabaseFileName,
-                                 kBjcpStyleDatabaseFileName};
     std::size_t bytes = 0;
-    for (auto _ : state) {
-        bytes = 0;
-        for (const char* name : names) {
-            const auto file = ReadWholeFile(folder.Path() + name);
-            bytes += file ? file->size() : 0;
-            benchmark::DoNotOptimize(file);
-        }
-    }
+    for (auto _ : state)
+        bytes = ReadSevenFiles(folder.Path());
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(ReadSevenDatabaseFiles)->Unit(benchmark::kMillisecond);
 
-// The same with 999 records in every database.
-void LoadAllSevenFullDatabases(benchmark::State& state)
+// 999 records in every database, saved.
+void SaveFullDatabases(SevenDatabases& db, const std::string& folder)
 {
-    const Folder folder;
-    SevenDatabases db;
     db.malts.live->count = db.hops.live->count = db.yeasts.live->count = db.waters.live->count =
         db.extras.live->count = db.aha.live->count = db.bjcp.live->count = kDatabaseRecordLimit;
     for (MaltRecord& m : db.malts.live->slots) {
         m.potential = 1.037f;
         m.coarseGrindYield = 78.5f;
     }
-    if (!db.SaveAll(folder.Path()))
+    if (!db.SaveAll(folder))
         std::abort();
+}
+
+// The same with 999 records in every database.
+void LoadAllSevenFullDatabases(benchmark::State& state)
+{
+    const Folder folder;
+    SevenDatabases db;
+    SaveFullDatabases(db, folder.Path());
     for (auto _ : state) {
         db.LoadAll(folder.Path());
         benchmark::DoNotOptimize(db.malts.live->slots.data());
@@ -116,5 +128,20 @@ void LoadAllSevenFullDatabases(benchmark::State& state)
     state.counters["records"] = db.Records();
 }
 BENCHMARK(LoadAllSevenFullDatabases)->Unit(benchmark::kMillisecond);
+
+// Only reading the bytes of the seven full files, beside the load above.
+void ReadSevenFullDatabaseFiles(benchmark::State& state)
+{
+    const Folder folder;
+    {
+        SevenDatabases db;
+        SaveFullDatabases(db, folder.Path());
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = ReadSevenFiles(folder.Path());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(ReadSevenFullDatabaseFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace

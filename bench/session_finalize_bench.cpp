@@ -1,10 +1,11 @@
 // Finalizing a session's inventory: a session with 25 grains, 25 hops and 25
 // extras, all found in a program folder's default databases, and its yeast.
 // Each run loads the four databases, takes the amounts out of their stock and
-// saves them.
+// saves them; a session opened from its file saves that file with them.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "base/prompts.h"
 #include "databases/database_tables.h"
 #include "mash/mash_state.h"
+#include "model/document_files.h"
 #include "session/session_save.h"
 #include "session/session_window.h"
 #include "shell/program_state.h"
@@ -50,7 +52,7 @@ void StockUp(Database<Record>& database, const std::string& path)
         std::abort();
 }
 
-void FinalizeSessionWith25OfEach(benchmark::State& run)
+void FinalizeSession(benchmark::State& run, bool savedSession)
 {
     const bench::ProgramFolder folder;
     auto state = std::make_unique<ProgramState>();
@@ -78,14 +80,21 @@ void FinalizeSessionWith25OfEach(benchmark::State& run)
     }
     recipe.yeast = last(yeasts, 0);
 
-    // The session was never read from a file, so finalizing writes no session
-    // file and recalculates no mash: its owner only has to be there.
+    // The mash is recalculated with the saved session's file; its owner
+    // only has to be there.
     class SessionOwner final : public MashOwner {
     public:
         bool ForSession() const override { return true; }
         void MashRecalculated() override {}
     } owner;
     NoQuestions prompts;
+    if (savedSession) {
+        std::filesystem::create_directories(folder.Path() + "Sessions");
+        state->session.filePath = folder.Path() + "Sessions/pale.brw";
+        recipe.documentOpenedFromFile = 1;
+        if (!WriteSessionFile(state->session.filePath, recipe, state->session, prompts))
+            std::abort();
+    }
     for (auto _ : run) {
         state->session.inventoryFinalized = 0;
         if (!FinalizeSessionInventory(SessionDocumentPartsOf(*state), owner, prompts) || prompts.asked) {
@@ -94,6 +103,18 @@ void FinalizeSessionWith25OfEach(benchmark::State& run)
         }
     }
 }
+void FinalizeSessionWith25OfEach(benchmark::State& run)
+{
+    FinalizeSession(run, false);
+}
 BENCHMARK(FinalizeSessionWith25OfEach)->Unit(benchmark::kMillisecond);
+
+// The same session read from its file, which the finalizing saves with the
+// databases.
+void FinalizeSavedSessionWith25OfEach(benchmark::State& run)
+{
+    FinalizeSession(run, true);
+}
+BENCHMARK(FinalizeSavedSessionWith25OfEach)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "base/file_io.h"
+#include "base/file_set.h"
 #include "databases/finalize_record.h"
 #include "fuzz_scratch.h"
 

@@ -1,6 +1,7 @@
 #include "base/file_io.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,52 +20,17 @@
 #include <system_error>
 #include <utility>
 #include <unistd.h>
+#include <xxhash.h>
+
+#include "base/file_io_detail.h"
 
 namespace kettrel {
 
 namespace {
 
-// Closes a descriptor on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    int Release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
-
-private:
-    int fd_;
-};
-
-std::size_t ReadUpTo(int fd, uint8_t* into, std::size_t count, bool& failed)
-{
-    std::size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ::read(fd, into + got, count - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            failed = true;
-            break;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
-}
+using file_detail::Descriptor;
+using file_detail::ReadUpTo;
+using file_detail::TempPrefix;
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes)
 {
@@ -135,28 +101,6 @@ mode_t CurrentUmask()
     return mask;
 }
 
-// The temporary files of one target share a short prefix made from its name,
-// so a name of any length still leaves room for the temporary name, and the
-// names have one fixed pattern by which a later save can tell what a killed
-// save left behind.
-uint32_t Fnv1a(std::span<const uint8_t> bytes)
-{
-    uint32_t hash = 2166136261u;
-    for (const uint8_t c : bytes) {
-        hash ^= c;
-        hash *= 16777619u;
-    }
-    return hash;
-}
-
-std::string TempPrefix(const std::string& name)
-{
-    const auto* bytes = reinterpret_cast<const uint8_t*>(name.data());
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, ".kt%08x.", Fnv1a(std::span(bytes, name.size())));
-    return prefix;
-}
-
 // Whether the name is one CreateLockedTemp makes: the prefix of TempPrefix
 // (".kt", eight lowercase hex digits, ".") and six characters mkostemp
 // chose. Nothing else in a folder is ever taken for a temporary file.
@@ -203,18 +147,26 @@ Descriptor CreateLockedTemp(const std::string& folder, const std::string& prefix
 // database's place costs no more than reading a database would.
 constexpr std::size_t kVersionHashLimit = 64u << 20;
 
-uint64_t Fnv1a64(uint64_t hash, std::span<const uint8_t> bytes)
-{
-    for (const uint8_t c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
+// The hash of a version: XXH3, made to hash at about the speed memory is
+// read, so a version costs little more than the read that takes it.
+struct VersionHasher {
+    VersionHasher() : state(XXH3_createState())
+    {
+        if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
+            std::abort();
     }
-    return hash;
-}
+    void Add(std::span<const uint8_t> bytes) { XXH3_64bits_update(state.get(), bytes.data(), bytes.size()); }
+    uint64_t Hash() const { return XXH3_64bits_digest(state.get()); }
 
-// The version of an open file with status `st`, whose first bytes
-// (`start`) were read already.
-FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uint8_t> start)
+    struct Free {
+        void operator()(XXH3_state_t* s) const { XXH3_freeState(s); }
+    };
+    std::unique_ptr<XXH3_state_t, Free> state;
+};
+
+// The version of a file with status `st` whose hashed bytes, as far as they
+// go, are `hash`.
+FileVersion VersionOfHashed(const struct stat& st, uint64_t hash)
 {
     FileVersion version;
     version.exists = true;
@@ -223,22 +175,34 @@ FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uin
     // no change. Only past what is hashed does the time tell.
     if (version.size > kVersionHashLimit)
         version.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    std::size_t hashed = std::min(start.size(), kVersionHashLimit);
-    uint64_t hash = Fnv1a64(14695981039346656037ull, start.first(hashed));
-    std::vector<uint8_t> buffer;
-    while (S_ISREG(st.st_mode) && hashed < kVersionHashLimit) {
-        buffer.resize(65536);
-        const ssize_t n = ::pread(fd, buffer.data(), std::min(buffer.size(), kVersionHashLimit - hashed),
-                                  static_cast<off_t>(hashed));
+    version.hash = hash;
+    return version;
+}
+
+// The version of an open file with status `st`, whose first bytes
+// (`start`) were read already; with `whole`, they are all it holds.
+FileVersion VersionOfOpenFile(int fd, const struct stat& st, std::span<const uint8_t> start, bool whole = false)
+{
+    const std::size_t hashed = std::min(start.size(), kVersionHashLimit);
+    if (whole && hashed == start.size())
+        return VersionOfHashed(st, XXH3_64bits(start.data(), hashed));
+    VersionHasher hasher;
+    hasher.Add(start.first(hashed));
+    std::size_t at = hashed;
+    // On the stack: a buffer from the heap, taken and given back at each
+    // check, makes the heap grow and shrink under the saves around it.
+    std::array<uint8_t, 65536> buffer;
+    while (S_ISREG(st.st_mode) && at < kVersionHashLimit) {
+        const ssize_t n =
+            ::pread(fd, buffer.data(), std::min(buffer.size(), kVersionHashLimit - at), static_cast<off_t>(at));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
-        hash = Fnv1a64(hash, std::span(buffer).first(static_cast<std::size_t>(n)));
-        hashed += static_cast<std::size_t>(n);
+        hasher.Add(std::span(buffer).first(static_cast<std::size_t>(n)));
+        at += static_cast<std::size_t>(n);
     }
-    version.hash = hash;
-    return version;
+    return VersionOfHashed(st, hasher.Hash());
 }
 
 // Whether the file may be replaced: it is not there, or it is a regular file
@@ -253,20 +217,25 @@ bool Replaceable(const std::string& target, struct stat& old, bool& exists)
     return errno == ENOENT;
 }
 
-// Whether the file is marked append-only or immutable; false where that
-// cannot be asked (the file cannot be opened, its file system keeps no such
-// marks).
-bool IsAppendOnly(const std::string& path)
+// Whether the file is marked immutable or append-only, as a rename check
+// tells it; Allowed where that cannot be asked (the file cannot be opened,
+// its file system keeps no such marks).
+FileSteps::RenameCheck MarkOf(const std::string& path)
 {
 #ifdef FS_IOC_GETFLAGS
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     int flags = 0;
-    return fd.Valid() && ::ioctl(fd.Get(), FS_IOC_GETFLAGS, &flags) == 0 &&
-           (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0;
+    if (!fd.Valid() || ::ioctl(fd.Get(), FS_IOC_GETFLAGS, &flags) != 0)
+        return FileSteps::RenameCheck::Allowed;
+    // Immutable first: it alone also keeps the file from being written.
+    if ((flags & FS_IMMUTABLE_FL) != 0)
+        return FileSteps::RenameCheck::Immutable;
+    if ((flags & FS_APPEND_FL) != 0)
+        return FileSteps::RenameCheck::AppendOnly;
 #else
     (void)path;
-    return false;
 #endif
+    return FileSteps::RenameCheck::Allowed;
 }
 
 }  // namespace
@@ -335,7 +304,7 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_
     }
     bytes.resize(got);
     if (version)
-        *version = VersionOfOpenFile(fd.Get(), st, bytes);
+        *version = VersionOfOpenFile(fd.Get(), st, bytes, got < cap);
     return bytes;
 }
 
@@ -377,12 +346,10 @@ FileReplacement::FileReplacement(const std::string& path, FileSteps& steps, cons
     bool exists = false;
     if (!Replaceable(target_, old, exists))
         return;
-    if (expected) {
+    // The version is checked once, just before the new file takes the
+    // place: a check here would only read the file once more.
+    if (expected)
         expected_ = *expected;
-        changed_ = exists && !IsFileVersion(target_, *expected);
-        if (changed_)
-            return;
-    }
     const std::string folder = FolderOf(target_);
     RemoveAbandonedTemporaries(folder);
     fd_ = CreateLockedTemp(folder, TempPrefix(NameOf(target_)), temp_).Release();
@@ -412,10 +379,6 @@ bool FileReplacement::Prepare()
     struct stat old;
     bool exists = false;
     bool ok = !failed_ && Replaceable(target_, old, exists);
-    if (ok && exists && expected_ && !IsFileVersion(target_, *expected_)) {
-        changed_ = true;
-        ok = false;
-    }
     // The new file keeps the old one's permissions and, where allowed, its
     // owner; a new file gets what any program's new file gets.
     if (ok && exists) {
@@ -430,6 +393,8 @@ bool FileReplacement::Prepare()
     ok = ok && steps_.Sync(fd_, temp_);
     struct stat st;
     ok = ok && ::fstat(fd_, &st) == 0;
+    // Read back, still in memory: what was written may have come by the
+    // file's name too (a printer's PDF file).
     if (ok)
         written_ = VersionOfOpenFile(fd_, st, {});
     if (!ok)
@@ -440,13 +405,25 @@ bool FileReplacement::Prepare()
 
 bool FileReplacement::Commit()
 {
-    return MoveTo(target_);
+    if (!Prepare())
+        return false;
+    // As late as it can be: written, on the disk and hashed, the file is
+    // looked at once, right before the rename.
+    if (expected_ && !LosesNothingOver(target_, *expected_)) {
+        changed_ = true;
+        Discard();
+        return false;
+    }
+    return RenameTo(target_);
 }
 
 bool FileReplacement::MoveTo(const std::string& path)
 {
-    if (!Prepare())
-        return false;
+    return Prepare() && RenameTo(path);
+}
+
+bool FileReplacement::RenameTo(const std::string& path)
+{
     if (!steps_.Rename(temp_, path)) {
         Discard();
         return false;
@@ -525,259 +502,6 @@ void RemoveAbandonedTemporaries(const std::string& folder)
     ::closedir(dir);
 }
 
-// ---- files replaced together
-//
-// The record of a set is a small file, replaced whole like any other:
-// "KTSET2", a NUL, the stage ('P' while the new files are being set out, 'C'
-// once they are all set out and the set is certain), a NUL, the number of
-// files in decimal and a NUL, then for each file the name its new version
-// waits under and the file's own name, each followed by a NUL, and last the
-// FNV-1a sum of everything before it in eight hex digits and a NUL: a record
-// cut short or changed anywhere does not read. A name in the record's own
-// folder (or below it) is kept relative to it, so a program folder moved as
-// a whole still finds its files. "KTSET1" records (no count, no sum) of
-// earlier versions are read too; as a cut one cannot be told from a smaller
-// set, only one still being set out is acted on (undone).
-
-namespace {
-
-constexpr std::string_view kFileSetMagic = "KTSET2";
-constexpr std::string_view kFileSetMagicV1 = "KTSET1";
-constexpr std::size_t kMaxFileSetFiles = 64;
-
-struct FileSetRecord {
-    char stage = 0;
-    bool legacy = false;
-    std::vector<WaitingFile> files;
-};
-
-// The record's folder with its '/', which names in it are kept relative to.
-std::string RecordFolderPrefix(const std::string& journalPath)
-{
-    const std::size_t slash = journalPath.rfind('/');
-    return slash == std::string::npos ? std::string() : journalPath.substr(0, slash + 1);
-}
-
-std::string StoredName(const std::string& path, const std::string& prefix)
-{
-    if (!prefix.empty() && path.size() > prefix.size() && path.starts_with(prefix))
-        return path.substr(prefix.size());
-    return path;
-}
-
-std::string ResolvedName(const std::string& stored, const std::string& prefix)
-{
-    return stored.front() == '/' ? stored : prefix + stored;
-}
-
-std::vector<uint8_t> EncodeFileSetRecord(const FileSetRecord& record, const std::string& journalPath)
-{
-    const std::string prefix = RecordFolderPrefix(journalPath);
-    std::string text(kFileSetMagic);
-    text += '\0';
-    text += record.stage;
-    text += '\0';
-    text += std::to_string(record.files.size());
-    text += '\0';
-    for (const auto& [waiting, target] : record.files) {
-        text += StoredName(waiting, prefix);
-        text += '\0';
-        text += StoredName(target, prefix);
-        text += '\0';
-    }
-    std::vector<uint8_t> bytes(text.begin(), text.end());
-    char sum[16];
-    std::snprintf(sum, sizeof sum, "%08x", Fnv1a(bytes));
-    bytes.insert(bytes.end(), sum, sum + 8);
-    bytes.push_back(0);
-    return bytes;
-}
-
-std::optional<FileSetRecord> DecodeFileSetRecord(const std::vector<uint8_t>& bytes, const std::string& journalPath)
-{
-    std::vector<std::string> parts;
-    std::vector<std::size_t> starts;
-    std::string part;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == 0) {
-            parts.push_back(std::move(part));
-            starts.push_back(start);
-            part.clear();
-            start = i + 1;
-        } else {
-            part += static_cast<char>(bytes[i]);
-        }
-    }
-    if (!part.empty() || parts.size() < 2 || (parts[1] != "P" && parts[1] != "C"))
-        return std::nullopt;
-    FileSetRecord record;
-    record.stage = parts[1][0];
-    std::size_t first = 0;
-    if (parts[0] == kFileSetMagic) {
-        // The count, the pairs it promises and the sum, nothing more.
-        const std::string& count = parts.size() > 2 ? parts[2] : std::string();
-        if (count.empty() || count.size() > 2 || !std::all_of(count.begin(), count.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            }))
-            return std::nullopt;
-        const std::size_t files = std::stoul(count);
-        if (files > kMaxFileSetFiles || parts.size() != 3 + 2 * files + 1)
-            return std::nullopt;
-        char sum[16];
-        std::snprintf(sum, sizeof sum, "%08x", Fnv1a(std::span(bytes).first(starts.back())));
-        if (parts.back() != sum)
-            return std::nullopt;
-        parts.pop_back();
-        first = 3;
-    } else if (parts[0] == kFileSetMagicV1) {
-        if (parts.size() % 2 != 0)
-            return std::nullopt;
-        record.legacy = true;
-        first = 2;
-    } else {
-        return std::nullopt;
-    }
-    const std::string prefix = RecordFolderPrefix(journalPath);
-    for (std::size_t i = first; i < parts.size(); i += 2) {
-        if (parts[i].empty() || parts[i + 1].empty())
-            return std::nullopt;
-        record.files.push_back({ResolvedName(parts[i], prefix), ResolvedName(parts[i + 1], prefix)});
-    }
-    return record;
-}
-
-bool WriteFileSetRecord(const std::string& journalPath, const FileSetRecord& record, FileSteps& steps)
-{
-    FileReplacement file(journalPath, steps);
-    return file.Write(EncodeFileSetRecord(record, journalPath)) && file.Commit();
-}
-
-void SyncFoldersOf(const FileSetRecord& record, FileSteps& steps)
-{
-    std::vector<std::string> folders;
-    for (const auto& file : record.files) {
-        const std::string folder = FolderOf(file.waiting);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
-            folders.push_back(folder);
-    }
-    for (const std::string& folder : folders)
-        steps.SyncFolder(folder);
-}
-
-bool RemoveFileSetRecord(const std::string& journalPath, FileSteps& steps)
-{
-    if (!steps.Remove(journalPath))
-        return false;
-    steps.SyncFolder(FolderOf(journalPath));
-    return true;
-}
-
-// Undoes a set whose new files were still being set out: they go, the
-// files they would replace were never touched. A waiting file out of reach
-// stays, harmless: nothing puts it in place once the record is gone, and
-// the next set of that file renames its own over it.
-bool UndoFileSet(const std::string& journalPath, const FileSetRecord& record, FileSteps& steps)
-{
-    for (const auto& file : record.files)
-        steps.Remove(file.waiting);
-    SyncFoldersOf(record, steps);
-    return RemoveFileSetRecord(journalPath, steps);
-}
-
-// Puts every new file that still waits in place, and answers what is left.
-// A rename is whole, so a waiting name that is gone while the file it
-// replaces is there has been put in place already; when both are missing
-// the folder is not the one the set wrote in (not mounted, renamed) and the
-// file still waits.
-std::vector<WaitingFile> PutWaitingFilesInPlace(const FileSetRecord& record, FileSteps& steps,
-                                                std::vector<std::string>* placed)
-{
-    std::vector<WaitingFile> left;
-    for (const WaitingFile& file : record.files) {
-        struct stat st;
-        if (::lstat(file.waiting.c_str(), &st) == 0) {
-            if (steps.Rename(file.waiting, file.target)) {
-                if (placed)
-                    placed->push_back(file.target);
-            } else {
-                left.push_back(file);
-            }
-        } else if (errno != ENOENT || ::lstat(file.target.c_str(), &st) != 0) {
-            left.push_back(file);
-        }
-    }
-    SyncFoldersOf(record, steps);
-    return left;
-}
-
-// The name a new file waits under beside the file it replaces: made from
-// that file's name like its temporary files, but not of their pattern, so
-// no clean-up of abandoned temporary files takes it.
-std::string WaitingPath(const std::string& target)
-{
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    return folder + TempPrefix(NameOf(target)) + "new";
-}
-
-// Whether every file of the record is one a set of it writes, waiting under
-// the name a set gives it, each once; and a waiting file that is there is a
-// plain file.
-bool RecordPasses(const FileSetRecord& record, const std::string& journalPath, const FileSetTargetRule& accepts)
-{
-    std::vector<std::string> targets;
-    for (const WaitingFile& file : record.files) {
-        if (file.target.back() == '/' || file.target == journalPath || file.waiting != WaitingPath(file.target) ||
-            !accepts(file.target) ||
-            std::find(targets.begin(), targets.end(), file.target) != targets.end())
-            return false;
-        targets.push_back(file.target);
-        struct stat st;
-        if (::lstat(file.waiting.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            return false;
-    }
-    return true;
-}
-
-// Moves a record that does not pass out of the way, under the first free
-// name of "<record>.set-aside", "<record>.set-aside-2", ...
-FileSetRecovery SetRecordAside(const std::string& journalPath, FileSteps& steps)
-{
-    FileSetRecovery recovery;
-    recovery.state = FileSetRecordState::Stuck;
-    for (int n = 1; n < 100; ++n) {
-        const std::string name = journalPath + ".set-aside" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        struct stat st;
-        if (::lstat(name.c_str(), &st) == 0 || errno != ENOENT)
-            continue;
-        if (steps.Rename(journalPath, name)) {
-            steps.SyncFolder(FolderOf(journalPath));
-            recovery.state = FileSetRecordState::SetAside;
-            recovery.setAsidePath = name;
-        }
-        break;
-    }
-    return recovery;
-}
-
-// The record's bytes, read only from a plain file in its place (never
-// through a link, never waiting on a pipe); nothing for anything else.
-std::optional<std::vector<uint8_t>> ReadRecordFile(const std::string& journalPath)
-{
-    Descriptor fd(::open(journalPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    struct stat st;
-    if (!fd.Valid() || ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 20))
-        return std::nullopt;
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(st.st_size));
-    bool failed = false;
-    if (ReadUpTo(fd.Get(), bytes.data(), bytes.size(), failed) != bytes.size() || failed)
-        return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
-
 std::string FolderOfPath(const std::string& path)
 {
     return FolderOf(path);
@@ -808,129 +532,15 @@ FileSteps::RenameCheck FileSteps::MayRename(const std::string& from, const std::
         if ((dir.st_mode & S_ISVTX) != 0 && me != 0 && me != dir.st_uid && there && st.st_uid != me)
             return RenameCheck::OthersFileInSharedFolder;
         // Nobody, root included, renames over an append-only or immutable
-        // file, though it may be written (appended to) all the same.
-        if (there && S_ISREG(st.st_mode) && IsAppendOnly(*path))
-            return RenameCheck::AppendOnly;
+        // file, though an append-only one may be written (appended to) all
+        // the same.
+        if (there && S_ISREG(st.st_mode)) {
+            const RenameCheck mark = MarkOf(*path);
+            if (mark != RenameCheck::Allowed)
+                return mark;
+        }
     }
     return RenameCheck::Allowed;
-}
-
-FileSetRecovery RecoverFileSet(const std::string& journalPath, const FileSetTargetRule& accepts, FileSteps& steps)
-{
-    FileSetRecovery recovery;
-    struct stat st;
-    if (::lstat(journalPath.c_str(), &st) != 0) {
-        if (errno != ENOENT)
-            recovery.state = FileSetRecordState::Stuck;
-        return recovery;
-    }
-    const std::optional<std::vector<uint8_t>> bytes = ReadRecordFile(journalPath);
-    const std::optional<FileSetRecord> record =
-        bytes ? DecodeFileSetRecord(*bytes, journalPath) : std::optional<FileSetRecord>();
-    if (!record || !RecordPasses(*record, journalPath, accepts) || (record->legacy && record->stage != 'P'))
-        return SetRecordAside(journalPath, steps);
-    if (record->stage == 'P') {
-        recovery.state = UndoFileSet(journalPath, *record, steps) ? FileSetRecordState::Finished
-                                                                   : FileSetRecordState::Stuck;
-        return recovery;
-    }
-    recovery.waiting = PutWaitingFilesInPlace(*record, steps, &recovery.placed);
-    if (!recovery.waiting.empty())
-        recovery.state = FileSetRecordState::Waiting;
-    else
-        recovery.state =
-            RemoveFileSetRecord(journalPath, steps) ? FileSetRecordState::Finished : FileSetRecordState::Stuck;
-    return recovery;
-}
-
-FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
-                                    const FileSetTargetRule& accepts, FileSteps& steps)
-{
-    FileSetOutcome outcome;
-    // An earlier set that a kill interrupted is finished first: its files
-    // may be among these. One that cannot be stops this one.
-    const FileSetRecovery earlier = RecoverFileSet(journalPath, accepts, steps);
-    if (earlier.state != FileSetRecordState::None && earlier.state != FileSetRecordState::Finished) {
-        outcome.recordRefused = true;
-        return outcome;
-    }
-    if (changes.empty()) {
-        outcome.result = FileSetResult::Replaced;
-        return outcome;
-    }
-
-    // Every new file written whole and on the disk before any is set out:
-    // one that cannot be (a read-only file, a full disk) or that the record
-    // could not name stops the set with nothing changed.
-    std::vector<std::unique_ptr<FileReplacement>> files;
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        auto file = std::make_unique<FileReplacement>(changes[i].path, steps, changes[i].expected);
-        const std::string waiting = WaitingPath(file->Target());
-        struct stat st;
-        if (!accepts(file->Target()) || !file->Write(changes[i].bytes) || !file->Prepare()) {
-            (file->ChangedSinceRead() ? outcome.changed : outcome.refused).push_back(i);
-        } else if (::lstat(waiting.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-            // Nothing renames a file over a folder: this set, and every
-            // later one, would fail there until the folder is moved away.
-            outcome.refused.push_back(i);
-            outcome.obstacles.push_back({i, FileObstacle::Kind::FolderAtWaitingName, waiting});
-        }
-        files.push_back(std::move(file));
-    }
-    if (!outcome.refused.empty() || !outcome.changed.empty())
-        return outcome;
-
-    FileSetRecord record;
-    record.stage = 'P';
-    for (const auto& file : files)
-        record.files.push_back({WaitingPath(file->Target()), file->Target()});
-    if (!WriteFileSetRecord(journalPath, record, steps)) {
-        outcome.recordRefused = true;
-        return outcome;
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!files[i]->MoveTo(record.files[i].waiting)) {
-            UndoFileSet(journalPath, record, steps);
-            outcome.refused = {i};
-            return outcome;
-        }
-    }
-    // Once certain the set must be finished, so every rename that finishes
-    // it is known to be allowed before.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (changes[i].expected && !LosesNothingOver(record.files[i].target, *changes[i].expected)) {
-            outcome.changed.push_back(i);
-            continue;
-        }
-        const FileSteps::RenameCheck check = steps.MayRename(record.files[i].waiting, record.files[i].target);
-        if (check == FileSteps::RenameCheck::Allowed)
-            continue;
-        outcome.refused.push_back(i);
-        if (check == FileSteps::RenameCheck::OthersFileInSharedFolder)
-            outcome.obstacles.push_back({i, FileObstacle::Kind::OthersFileInSharedFolder, record.files[i].target});
-        else if (check == FileSteps::RenameCheck::AppendOnly)
-            outcome.obstacles.push_back({i, FileObstacle::Kind::AppendOnly, record.files[i].target});
-    }
-    if (!outcome.refused.empty() || !outcome.changed.empty()) {
-        UndoFileSet(journalPath, record, steps);
-        return outcome;
-    }
-    record.stage = 'C';
-    if (!WriteFileSetRecord(journalPath, record, steps)) {
-        UndoFileSet(journalPath, record, steps);
-        outcome.recordRefused = true;
-        return outcome;
-    }
-    // From here the set is certain: whatever stops it now, RecoverFileSet
-    // puts the rest in place.
-    for (const auto& file : files)
-        outcome.written.push_back(file->Written());
-    outcome.waiting = PutWaitingFilesInPlace(record, steps, nullptr);
-    if (outcome.waiting.empty() && RemoveFileSetRecord(journalPath, steps))
-        outcome.result = FileSetResult::Replaced;
-    else
-        outcome.result = FileSetResult::Unfinished;
-    return outcome;
 }
 
 bool IsReadOnlyFile(const std::string& path)

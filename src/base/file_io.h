@@ -2,7 +2,7 @@
 // Whole-file reads and safe whole-file writes. Every file of the program is
 // read or written whole; a write goes to a temporary file in the same folder
 // that is renamed over the old one, so a failed or killed save never destroys
-// a good file.
+// a good file. Several files replaced together: file_set.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -63,9 +63,9 @@ enum class FileSave {
 };
 // WriteFileSafely over a file a copy was read from: with `expected`, only
 // while the file is still that version (or is not there at all: nothing is
-// then lost), checked before anything is written and again just before the
-// new file takes its place. With `written`, the version the file holds
-// after a save.
+// then lost), checked once, as late as it can be: when the new file is
+// written, on the disk and hashed, just before it takes the file's place.
+// With `written`, the version the file holds after a save.
 FileSave WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes, const FileVersion* expected,
                          FileVersion* written);
 
@@ -84,7 +84,8 @@ public:
         Allowed,
         FolderNotWritable,         // a folder this process may not write in
         OthersFileInSharedFolder,  // another user's file in a folder with the sticky bit
-        AppendOnly,                // a file marked append-only or immutable
+        AppendOnly,                // a file marked append-only
+        Immutable,                 // a file marked immutable
     };
     // Whether Rename(from, to) would be allowed, asked before a rename that
     // must not fail later: both folders writable by this process, in a
@@ -105,8 +106,9 @@ FileSteps& SystemFileSteps();
 class FileReplacement {
 public:
     // Ready() is false when the file is one WriteFileSafely would refuse,
-    // or no temporary file can be made beside it; also, with `expected`,
-    // when the file is no longer that version (ChangedSinceRead()).
+    // or no temporary file can be made beside it. With `expected`, Commit
+    // puts the new file in place only while the file is still that version
+    // (or not there at all).
     explicit FileReplacement(const std::string& path, FileSteps& steps = SystemFileSteps(),
                              const FileVersion* expected = nullptr);
     ~FileReplacement();
@@ -120,13 +122,14 @@ public:
     bool Write(std::span<const uint8_t> bytes);
     // Puts the temporary file in place of the file; false, with the file as
     // it was, when it could not (a failed write, the file made read-only in
-    // the meantime, a failed flush to the disk or rename).
+    // the meantime or no longer the version expected, a failed flush to the
+    // disk or rename).
     bool Commit();
 
     // The file the replacement takes the place of (a link followed).
     const std::string& Target() const { return target_; }
-    // The file was found no longer the version expected, at the start or
-    // by Prepare; nothing of this replacement takes its place.
+    // Commit found the file no longer the version expected; nothing of this
+    // replacement took its place.
     bool ChangedSinceRead() const { return changed_; }
     // After Prepare: the version the file holds once this takes its place.
     const FileVersion& Written() const { return written_; }
@@ -135,12 +138,14 @@ public:
     // temporary file removed, when it could not be.
     bool Prepare();
     // Moves the prepared temporary file to `path` (in the same folder) and
-    // lets it go: what becomes of it is the caller's. False, with the
-    // temporary file removed, when it could not be moved.
+    // lets it go: what becomes of it, and the check of the version
+    // expected before it takes the file's place, are the caller's. False,
+    // with the temporary file removed, when it could not be moved.
     bool MoveTo(const std::string& path);
 
 private:
     void Discard();
+    bool RenameTo(const std::string& path);
 
     FileSteps& steps_;
     std::string target_;
@@ -152,99 +157,6 @@ private:
     bool changed_ = false;
     FileVersion written_;
 };
-
-// Several files replaced together: after this returns, and after a kill or
-// a power cut at any point once RecoverFileSet has run, either every file
-// holds its new bytes or every one its old bytes. A record of the set is
-// kept in `journalPath` while the files are put in place; each new file waits
-// beside the file it replaces under a name of its own until then.
-//
-// The record is outside input when it is read again: `accepts` says which
-// files a set of this record may replace, and a record that names any other,
-// or a waiting name that is not the one a set gives, is not acted on.
-using FileSetTargetRule = std::function<bool(const std::string& target)>;
-
-struct FileChange {
-    std::string path;
-    std::span<const uint8_t> bytes;
-    // The version the bytes were made from: the file is replaced only while
-    // it is still that version. None: whatever is there is replaced.
-    const FileVersion* expected = nullptr;
-};
-// A new file that waits to be put in place of `target`.
-struct WaitingFile {
-    std::string waiting;
-    std::string target;
-};
-// What stood in the way of one change of a set, where the set can tell (a
-// read-only file or a full disk it tells only as refused).
-struct FileObstacle {
-    enum class Kind {
-        FolderAtWaitingName,       // `path`, the name the new version waits under, is a folder
-        OthersFileInSharedFolder,  // `path` is another user's, in a folder with the sticky bit
-        AppendOnly,                // `path` is marked append-only or immutable
-    };
-    std::size_t change = 0;  // its index among the changes
-    Kind kind = Kind::FolderAtWaitingName;
-    std::string path;
-};
-enum class FileSetResult {
-    NotReplaced,  // no file changed
-    Replaced,     // every file holds its new bytes
-    // Every file will hold its new bytes, but some (`waiting`) could not be
-    // put in place yet: RecoverFileSet puts them there.
-    Unfinished,
-};
-struct FileSetOutcome {
-    FileSetResult result = FileSetResult::NotReplaced;
-    // With NotReplaced: the changes (by index) that could not be written,
-    // or that `accepts` refuses.
-    std::vector<std::size_t> refused;
-    // With NotReplaced: what is in the way of some of the refused changes.
-    std::vector<FileObstacle> obstacles;
-    // With NotReplaced: the changes (by index) whose file is no longer the
-    // version they expect.
-    std::vector<std::size_t> changed;
-    // With NotReplaced: the record could not be written, or an earlier set
-    // is not finished; no file was written.
-    bool recordRefused = false;
-    // With Replaced or Unfinished: the version each file (by index) holds,
-    // or will hold once put in place.
-    std::vector<FileVersion> written;
-    // With Unfinished: what waits.
-    std::vector<WaitingFile> waiting;
-};
-// Every rename a set makes is asked of steps.MayRename, and every expected
-// version checked again, before the set is certain; one that would be
-// refused, or a file changed, stops the set with nothing changed. So does a
-// folder at the name a new file would wait under.
-FileSetOutcome ReplaceFilesTogether(const std::string& journalPath, std::span<const FileChange> changes,
-                                    const FileSetTargetRule& accepts, FileSteps& steps = SystemFileSteps());
-
-enum class FileSetRecordState {
-    None,      // there is no record
-    Finished,  // the recorded set was completed or undone, and its record removed
-    Waiting,   // some new files (`waiting`) cannot be put in place yet; the record stays
-    SetAside,  // the record does not pass and was renamed to `setAsidePath`; no file was touched
-    Stuck,     // the record does not pass, or cannot be looked at, and could not be moved away
-};
-struct FileSetRecovery {
-    FileSetRecordState state = FileSetRecordState::None;
-    std::vector<WaitingFile> waiting;
-    std::vector<std::string> placed;  // the files put in place by this call
-    std::string setAsidePath;
-};
-
-// Finishes a set that `journalPath` records as begun: one that had not
-// reached the point where it is certain is undone, one that had is
-// completed. A new file is taken as put in place only when its waiting name
-// is gone and the file it replaces is there: one whose folder cannot be
-// reached (not mounted, renamed) keeps the record. The record itself is
-// never read through a link, and one that does not pass (damaged, cut,
-// naming what `accepts` refuses, no regular file) touches no file: it is
-// renamed out of the way.
-FileSetRecovery RecoverFileSet(const std::string& journalPath, const FileSetTargetRule& accepts,
-                               FileSteps& steps = SystemFileSteps());
 
 // The file a save of `path` replaces: a symbolic link is followed.
 std::string SaveTargetOf(const std::string& path);

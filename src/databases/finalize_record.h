@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/file_io.h"
+#include "base/file_set.h"
 
 namespace kettrel {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/file_set.h"
 #include "base/file_names.h"
 #include "base/numeric.h"
 #include "base/prompts.h"
@@ -224,8 +225,12 @@ std::string ObstacleText(const FileObstacle& obstacle, const std::string& target
                "administrator) make it yours, or copy it into a folder of your own and use the copy";
     case FileObstacle::Kind::AppendOnly:
         return "The file " + obstacle.path +
-               " is marked append-only or immutable (lsattr shows it), so it cannot be replaced. Have an "
-               "administrator remove the mark (chattr -a -i)";
+               " is marked append-only (lsattr shows an a), so it can be added to but not replaced. Have an "
+               "administrator remove the mark (chattr -a)";
+    case FileObstacle::Kind::Immutable:
+        return "The file " + obstacle.path +
+               " is marked immutable (lsattr shows an i), so nobody can change or replace it, nor make it "
+               "writable, while the mark is on. Have an administrator remove the mark (chattr -i)";
     }
     return {};
 }

@@ -1,4 +1,6 @@
 #include "base/file_io.h"
+#include "base/file_set.h"
+#include "support/file_marks.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,8 @@
 #include <unistd.h>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -589,8 +593,9 @@ TEST(FileIo, ASaveFromACopyReplacesOnlyTheVersionTheCopyWasReadFrom)
         const std::string path = tmp.File("MALT.DAT");
         const auto start = [&] {
             std::filesystem::remove(path);
-            if (meanwhile.thereWhenRead)
+            if (meanwhile.thereWhenRead) {
                 ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+            }
         };
         start();
         FileVersion read;
@@ -625,8 +630,9 @@ TEST(FileIo, ASaveOverTheVersionReadKeepsTheVersionWrittenForTheNext)
     for (const bool there : {true, false}) {
         testing::TempFolder tmp;
         const std::string path = tmp.File("pale.brw");
-        if (there)
+        if (there) {
             ASSERT_TRUE(WriteFileSafely(path, Bytes(10, 1)));
+        }
         FileVersion version;
         static_cast<void>(ReadWholeFile(path, 100, version));
         EXPECT_EQ(WriteFileSafely(path, Bytes(20, 2), &version, &version), FileSave::Saved);
@@ -656,19 +662,28 @@ struct SaveBeforeTheSetIsCertain : FileSteps {
     std::function<void()> meanwhile;
 };
 
+// Two files of a set, each read with its version.
+struct TwoFilesRead {
+    TwoFilesRead()
+    {
+        EXPECT_TRUE(WriteFileSafely(malt, Bytes(10, 1)));
+        EXPECT_TRUE(WriteFileSafely(hops, Bytes(10, 1)));
+        static_cast<void>(ReadWholeFile(malt, 100, maltRead));
+        static_cast<void>(ReadWholeFile(hops, 100, hopsRead));
+    }
+    testing::TempFolder tmp;
+    const std::string malt = tmp.File("MALT.DAT");
+    const std::string hops = tmp.File("HOPS.DAT");
+    FileVersion maltRead;
+    FileVersion hopsRead;
+};
+
 TEST(FileIo, FilesReplacedTogetherReplaceOnlyTheVersionsTheirCopiesWereReadFrom)
 {
     for (const bool late : {false, true}) {
         SCOPED_TRACE(late ? "saved while the set is set out" : "saved before the set");
-        testing::TempFolder tmp;
-        const std::string malt = tmp.File("MALT.DAT");
-        const std::string hops = tmp.File("HOPS.DAT");
-        ASSERT_TRUE(WriteFileSafely(malt, Bytes(10, 1)));
-        ASSERT_TRUE(WriteFileSafely(hops, Bytes(10, 1)));
-        FileVersion maltRead;
-        FileVersion hopsRead;
-        static_cast<void>(ReadWholeFile(malt, 100, maltRead));
-        static_cast<void>(ReadWholeFile(hops, 100, hopsRead));
+        TwoFilesRead files;
+        auto& [tmp, malt, hops, maltRead, hopsRead] = files;
         const std::vector<uint8_t> newMalt = Bytes(7, 2);
         const std::vector<uint8_t> newHops = Bytes(8, 3);
         const FileChange changes[] = {{malt, newMalt, &maltRead}, {hops, newHops, &hopsRead}};
@@ -696,6 +711,232 @@ TEST(FileIo, FilesReplacedTogetherReplaceOnlyTheVersionsTheirCopiesWereReadFrom)
         EXPECT_EQ(ReadWholeFile(hops), newHops);
         EXPECT_EQ(done.written, (std::vector<FileVersion>{FileVersionOf(malt), FileVersionOf(hops)}));
     }
+}
+
+// Another program's save made at one step of a save: at the first write or
+// the first flush to the disk of a new file.
+struct AnotherSaveAt : FileSteps {
+    bool Write(int fd, std::span<const uint8_t> bytes, const std::string& path) override
+    {
+        const bool written = FileSteps::Write(fd, bytes, path);
+        At("write");
+        return written;
+    }
+    bool Sync(int fd, const std::string& path) override
+    {
+        const bool synced = FileSteps::Sync(fd, path);
+        At("sync");
+        return synced;
+    }
+    void At(const std::string& step)
+    {
+        if (step != at || !save)
+            return;
+        const std::function<void()> now = std::move(save);
+        save = nullptr;
+        now();
+    }
+    std::string at;
+    std::function<void()> save;
+};
+
+// The file is looked at once, as late as it can be: after the new version is
+// written and on the disk, right before it takes the file's place. A save
+// made by another program while the new version was flushed is not undone.
+TEST(FileIo, ASaveLooksAtTheFileItReplacesAfterItsNewVersionIsOnTheDisk)
+{
+    for (const bool set : {false, true}) {
+        for (const char* at : {"write", "sync"}) {
+            SCOPED_TRACE(std::string(set ? "set, " : "one file, ") + "another save at the " + at);
+            TwoFilesRead files;
+            auto& [tmp, malt, hops, maltRead, hopsRead] = files;
+            AnotherSaveAt steps;
+            steps.at = at;
+            steps.save = [&] { ASSERT_TRUE(WriteFileSafely(malt, Bytes(9, 9))); };
+            const std::vector<uint8_t> newMalt = Bytes(20, 2);
+            const std::vector<uint8_t> newHops = Bytes(20, 3);
+            if (set) {
+                const FileChange changes[] = {{malt, newMalt, &maltRead}, {hops, newHops, &hopsRead}};
+                const FileSetOutcome outcome = ReplaceFilesTogether(
+                    tmp.File("set.jnl"), changes, [](const std::string&) { return true; }, steps);
+                EXPECT_EQ(outcome.result, FileSetResult::NotReplaced);
+                EXPECT_EQ(outcome.changed, std::vector<std::size_t>{0});
+            } else {
+                FileReplacement file(malt, steps, &maltRead);
+                ASSERT_TRUE(file.Write(newMalt));
+                EXPECT_FALSE(file.Commit());
+                EXPECT_TRUE(file.ChangedSinceRead());
+            }
+            EXPECT_FALSE(steps.save);  // it was made
+            EXPECT_EQ(ReadWholeFile(malt), Bytes(9, 9));
+            EXPECT_EQ(ReadWholeFile(hops), Bytes(10, 1));
+            EXPECT_EQ(Entries(tmp.Path()), (std::set<std::string>{"MALT.DAT", "HOPS.DAT"}));
+        }
+    }
+}
+
+// The bytes this process has read from files so far, or nothing where the
+// system does not count them.
+std::optional<uint64_t> BytesReadSoFar()
+{
+    std::FILE* io = std::fopen("/proc/self/io", "re");
+    if (!io)
+        return std::nullopt;
+    unsigned long long read = 0;
+    const bool found = std::fscanf(io, "rchar: %llu", &read) == 1;
+    std::fclose(io);
+    return found ? std::optional<uint64_t>(read) : std::nullopt;
+}
+
+// A version costs about a plain read of the file: a save over a copy reads
+// the file it replaces once, and the new version it wrote once (from
+// memory, for the version written); files replaced together likewise.
+TEST(FileIo, ASaveOverACopyReadsTheFileItReplacesOnce)
+{
+    if (!BytesReadSoFar())
+        GTEST_SKIP() << "the system does not count the bytes read here";
+    constexpr std::size_t kSize = 4u << 20;
+    // Whatever else a save reads (its folder, the file creation mask) is
+    // far below a read of a file.
+    constexpr uint64_t kBesides = 256u << 10;
+    testing::TempFolder tmp;
+    const std::string malt = tmp.File("MALT.DAT");
+    const std::string hops = tmp.File("HOPS.DAT");
+    ASSERT_TRUE(WriteFileSafely(malt, Bytes(kSize, 1)));
+    ASSERT_TRUE(WriteFileSafely(hops, Bytes(kSize, 1)));
+    FileVersion maltRead;
+    FileVersion hopsRead;
+    uint64_t before = *BytesReadSoFar();
+    static_cast<void>(ReadWholeFile(malt, kSize, maltRead));
+    static_cast<void>(ReadWholeFile(hops, kSize, hopsRead));
+    EXPECT_LE(*BytesReadSoFar() - before, 2 * kSize + kBesides) << "reading with the version";
+
+    const std::vector<uint8_t> newMalt = Bytes(kSize, 2);
+    const std::vector<uint8_t> newHops = Bytes(kSize, 3);
+    FileVersion written;
+    before = *BytesReadSoFar();
+    ASSERT_EQ(WriteFileSafely(malt, newMalt, &maltRead, &written), FileSave::Saved);
+    EXPECT_LE(*BytesReadSoFar() - before, 2 * kSize + kBesides) << "one save";
+    EXPECT_EQ(written, FileVersionOf(malt));
+
+    maltRead = written;
+    const FileChange changes[] = {{malt, newHops, &maltRead}, {hops, newMalt, &hopsRead}};
+    before = *BytesReadSoFar();
+    const FileSetOutcome outcome =
+        ReplaceFilesTogether(tmp.File("set.jnl"), changes, [](const std::string&) { return true; });
+    EXPECT_LE(*BytesReadSoFar() - before, 4 * kSize + kBesides) << "a set of two";
+    EXPECT_EQ(outcome.result, FileSetResult::Replaced);
+    EXPECT_EQ(outcome.written, (std::vector<FileVersion>{FileVersionOf(malt), FileVersionOf(hops)}));
+}
+
+// The version a replacement tells it wrote is the version of the file it
+// put in place, however its bytes got there.
+TEST(FileIo, TheVersionWrittenIsTheVersionOfTheFilePutInPlace)
+{
+    testing::TempFolder tmp;
+    const std::string path = tmp.File("session.ses");
+    const struct {
+        const char* how;
+        std::function<void(FileReplacement&)> write;
+    } cases[] = {
+        {"nothing", [](FileReplacement&) {}},
+        {"one piece", [](FileReplacement& file) { ASSERT_TRUE(file.Write(Bytes(100, 1))); }},
+        {"pieces",
+         [](FileReplacement& file) {
+             for (std::size_t n = 0; n < 300; ++n)
+                 ASSERT_TRUE(file.Write(Bytes(n * 7 % 251, static_cast<uint8_t>(n))));
+         }},
+        {"by its name",
+         [](FileReplacement& file) {
+             std::FILE* printer = std::fopen(file.TempPath().c_str(), "wb");
+             ASSERT_NE(printer, nullptr);
+             std::fputs("%PDF-1.4", printer);
+             std::fclose(printer);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        FileReplacement file(path);
+        c.write(file);
+        ASSERT_TRUE(file.Commit());
+        EXPECT_EQ(file.Written(), FileVersionOf(path));
+        FileVersion read;
+        static_cast<void>(ReadWholeFile(path, 1u << 20, read));
+        EXPECT_EQ(file.Written(), read);
+    }
+}
+
+// A file the rename check finds marked, as the system would tell it.
+struct MarkedFile : FileSteps {
+    RenameCheck MayRename(const std::string& from, const std::string& to) override
+    {
+        return to == marked ? mark : FileSteps::MayRename(from, to);
+    }
+    std::string marked;
+    RenameCheck mark = RenameCheck::Allowed;
+};
+
+// An immutable file cannot be written, so it is refused with the files that
+// are only read-only; it is told as immutable all the same, as an
+// append-only one is told as append-only.
+TEST(FileIo, AnImmutableFileInASetIsToldAsSuch)
+{
+    using Check = FileSteps::RenameCheck;
+    using Kind = FileObstacle::Kind;
+    const struct {
+        const char* what;
+        bool readOnly;
+        Check mark;
+        std::vector<FileObstacle::Kind> told;
+    } cases[] = {
+        {"immutable", false, Check::Immutable, {Kind::Immutable}},
+        {"immutable and read-only", true, Check::Immutable, {Kind::Immutable}},
+        {"append-only", false, Check::AppendOnly, {Kind::AppendOnly}},
+        {"read-only", true, Check::Allowed, {}},
+        {"append-only and read-only", true, Check::AppendOnly, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoFilesRead files;
+        const auto& [tmp, malt, hops, maltRead, hopsRead] = files;
+        ::chmod(hops.c_str(), c.readOnly ? 0444 : 0644);
+        MarkedFile steps;
+        steps.marked = hops;
+        steps.mark = c.mark;
+        const std::vector<uint8_t> newMalt = Bytes(7, 2);
+        const std::vector<uint8_t> newHops = Bytes(8, 3);
+        const FileChange changes[] = {{malt, newMalt}, {hops, newHops}};
+        const FileSetOutcome outcome =
+            ReplaceFilesTogether(tmp.File("set.jnl"), changes, [](const std::string&) { return true; }, steps);
+        EXPECT_EQ(outcome.result, FileSetResult::NotReplaced);
+        EXPECT_EQ(outcome.refused, std::vector<std::size_t>{1});
+        std::vector<FileObstacle::Kind> told;
+        for (const FileObstacle& obstacle : outcome.obstacles) {
+            EXPECT_EQ(obstacle.change, 1u);
+            EXPECT_EQ(obstacle.path, hops);
+            told.push_back(obstacle.kind);
+        }
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(ReadWholeFile(malt), Bytes(10, 1));
+        EXPECT_EQ(ReadWholeFile(hops), Bytes(10, 1));
+        EXPECT_EQ(Entries(tmp.Path()), (std::set<std::string>{"MALT.DAT", "HOPS.DAT"}));
+    }
+
+    // And as the system marks it, where it can.
+    testing::TempFolder tmp;
+    const std::string malt = tmp.File("MALT.DAT");
+    ASSERT_TRUE(WriteFileSafely(malt, Bytes(10, 1)));
+    if (!testing::SetFileMark(malt, FS_IMMUTABLE_FL, true))
+        GTEST_SKIP() << "no immutable files here";
+    const std::vector<uint8_t> newMalt = Bytes(7, 2);
+    const FileChange changes[] = {{malt, newMalt}};
+    const FileSetOutcome outcome =
+        ReplaceFilesTogether(tmp.File("set.jnl"), changes, [](const std::string&) { return true; });
+    ASSERT_TRUE(testing::SetFileMark(malt, FS_IMMUTABLE_FL, false));
+    EXPECT_EQ(outcome.refused, std::vector<std::size_t>{0});
+    ASSERT_EQ(outcome.obstacles.size(), 1u);
+    EXPECT_EQ(outcome.obstacles[0].kind, FileObstacle::Kind::Immutable);
+    EXPECT_EQ(ReadWholeFile(malt), Bytes(10, 1));
 }
 
 }  // namespace

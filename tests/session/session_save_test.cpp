@@ -32,6 +32,7 @@
 #include "databases/exchange_files.h"
 #include "databases/maintenance_logic.h"
 #include "mash/mash_test_support.h"
+#include "support/file_marks.h"
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
@@ -615,44 +616,61 @@ TEST_F(Finalizing, AFolderWhereANewVersionWaitsIsNamedWithWhatToDo)
     EXPECT_EQ(Names(), names);
 }
 
-// Marks the file append-only, or takes the mark off; false where the file
-// system keeps no such mark or the process may not set it.
-bool SetAppendOnly(const std::string& path, bool on)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    int flags = 0;
-    bool set = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    flags = on ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-    set = set && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return set;
-}
+// A file the rename check finds immutable, as the system tells it.
+struct ImmutableFile : FileSteps {
+    RenameCheck MayRename(const std::string& from, const std::string& to) override
+    {
+        return to == path ? RenameCheck::Immutable : FileSteps::MayRename(from, to);
+    }
+    std::string path;
+};
 
 // An append-only file can be written but not replaced, by root too: found
 // before the set is certain, it refuses the finalizing with what to do,
-// rather than leaving the set waiting for a rename that never comes.
-TEST_F(Finalizing, AnAppendOnlyFileIsRefusedBeforeAnythingIsReplaced)
+// rather than leaving the set waiting for a rename that never comes. An
+// immutable one cannot even be written: it is told as immutable, not as a
+// file to make writable, which cannot be done while the mark is on.
+TEST_F(Finalizing, AMarkedFileIsRefusedBeforeAnythingIsReplacedAndToldAsWhatItIs)
 {
     OpenedFromFile();
     const std::set<std::string> names = Names();
     const std::vector<ReportedFile> files = ReportedFiles();
-    for (const ReportedFile& c : {files.front(), files.back()}) {  // a database, the session
-        if (!SetAppendOnly(c.path, true))
-            GTEST_SKIP() << "no append-only files here";
-        prompts.messages.clear();
-        const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
-        ASSERT_TRUE(SetAppendOnly(c.path, false));
-        EXPECT_FALSE(finalized) << c.name;
-        ASSERT_EQ(prompts.messages.size(), 1u) << c.name;
-        EXPECT_EQ(prompts.messages[0].text,
-                  kNotFinalizedLead + std::string("Not saved: ") + c.name + "\n\nThe file " + c.path +
-                      " is marked append-only or immutable (lsattr shows it), so it cannot be replaced. Have an "
-                      "administrator remove the mark (chattr -a -i), then finalize again.")
-            << c.name;
-        EXPECT_EQ(state->session.inventoryFinalized, 0) << c.name;
-        EXPECT_EQ(Files(), before) << c.name;
-        EXPECT_EQ(Names(), names) << c.name;
+    const std::string appendOnly =
+        " is marked append-only (lsattr shows an a), so it can be added to but not replaced. Have an administrator "
+        "remove the mark (chattr -a), then finalize again.";
+    const std::string immutable =
+        " is marked immutable (lsattr shows an i), so nobody can change or replace it, nor make it writable, while "
+        "the mark is on. Have an administrator remove the mark (chattr -i), then finalize again.";
+    const struct {
+        const char* how;
+        int mark;  // set on the file; none: the rename check tells it
+        const std::string& told;
+    } cases[] = {
+        {"append-only", FS_APPEND_FL, appendOnly},
+        {"immutable", FS_IMMUTABLE_FL, immutable},
+        {"immutable, as the rename check tells it", 0, immutable},
+    };
+    for (const auto& c : cases) {
+        for (const ReportedFile& file : {files.front(), files.back()}) {  // a database, the session
+            SCOPED_TRACE(std::string(c.how) + ": " + file.name);
+            ImmutableFile steps;
+            if (c.mark == 0)
+                steps.path = file.path;
+            else if (!testing::SetFileMark(file.path, c.mark, true))
+                GTEST_SKIP() << "no marked files here";
+            prompts.messages.clear();
+            const bool finalized = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts, steps);
+            if (c.mark != 0) {
+                ASSERT_TRUE(testing::SetFileMark(file.path, c.mark, false));
+            }
+            EXPECT_FALSE(finalized);
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].text,
+                      kNotFinalizedLead + std::string("Not saved: ") + file.name + "\n\nThe file " + file.path + c.told);
+            EXPECT_EQ(state->session.inventoryFinalized, 0);
+            EXPECT_EQ(Files(), before);
+            EXPECT_EQ(Names(), names);
+        }
     }
     EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     EXPECT_EQ(FinalizedOnFile(), 1);

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/file_io.h"
+#include "base/file_set.h"
 #include "calculators/calculator_state.h"
 #include "databases/database_tables.h"
 #include "model/colour_table.h"
