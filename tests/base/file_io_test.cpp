@@ -688,7 +688,7 @@ TEST(FileIo, FilesReplacedTogetherReplaceOnlyTheVersionsTheirCopiesWereReadFrom)
         const std::vector<uint8_t> newHops = Bytes(8, 3);
         const FileChange changes[] = {{malt, newMalt, &maltRead}, {hops, newHops, &hopsRead}};
         SaveBeforeTheSetIsCertain steps;
-        const auto otherSave = [&] { ASSERT_TRUE(WriteFileSafely(hops, Bytes(9, 9))); };
+        const auto otherSave = [&] { ASSERT_TRUE(WriteFileSafely(files.hops, Bytes(9, 9))); };
         if (late)
             steps.meanwhile = otherSave;
         else
@@ -752,7 +752,7 @@ TEST(FileIo, ASaveLooksAtTheFileItReplacesAfterItsNewVersionIsOnTheDisk)
             auto& [tmp, malt, hops, maltRead, hopsRead] = files;
             AnotherSaveAt steps;
             steps.at = at;
-            steps.save = [&] { ASSERT_TRUE(WriteFileSafely(malt, Bytes(9, 9))); };
+            steps.save = [&] { ASSERT_TRUE(WriteFileSafely(files.malt, Bytes(9, 9))); };
             const std::vector<uint8_t> newMalt = Bytes(20, 2);
             const std::vector<uint8_t> newHops = Bytes(20, 3);
             if (set) {
