@@ -8,7 +8,9 @@
 #include "base/byte_codec.h"
 #include "mash/mash_state.h"
 #include "model/mash_records.h"
+#include "model/current_recipe.h"
 #include "model/settings.h"
+#include "support/recipe_builders.h"
 
 namespace kettrel::testing {
 
@@ -23,6 +25,20 @@ inline LiveSettings MashSettings(uint8_t usFluid = 1)
     live.mashWaterPerGrain = 1.0f;
     live.defaultGrainTemp = 80.6f;
     return live;
+}
+
+// A recipe of 10 lb of pale malt on a step mash, doughed in with 12.5
+// quarts at 70 F in a tun of thermal mass 0.1.
+inline void MakeStepMashRecipe(CurrentRecipe& r)
+{
+    r.grains[0] = MakeGrain("Pale", "US", 10.0f);
+    r.grainCount = 1;
+    r.useStepMash = 1;
+    r.mashWaterRatio = 1.25f;
+    r.mash.doughInWater = 12.5f;
+    r.mash.doughInGallons = 12.5f / 4.0f;
+    r.mash.grainTemp = 70;
+    r.mash.thermalMass = 0.1f;
 }
 
 // A step of 5 ramp and 30 rest minutes in the default colours.

@@ -140,14 +140,7 @@ protected:
         state->liveSettings.decoctionMediumRatio = 1.5f;
         state->liveSettings.decoctionThinRatio = 2.0f;
         CurrentRecipe& r = state->recipe;
-        r.grains[0] = testing::MakeGrain("Pale", "US", 10.0f);
-        r.grainCount = 1;
-        r.useStepMash = 1;
-        r.mashWaterRatio = 1.25f;
-        r.mash.doughInWater = 12.5f;
-        r.mash.doughInGallons = 12.5f / 4.0f;
-        r.mash.grainTemp = 70;
-        r.mash.thermalMass = 0.1f;
+        testing::MakeStepMashRecipe(r);
         SetText(r.mash.name, "House schedule");
         ClearMashSteps(r.mash.steps);
         r.mash.steps[0] = MakeStep("Dough In", kMashHeatInfusion, 122, 122, 0);

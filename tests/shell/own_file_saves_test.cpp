@@ -382,14 +382,7 @@ protected:
         s.programFolder = folder + "/";
         s.liveSettings = testing::MashSettings();
         CurrentRecipe& r = s.recipe;
-        r.grains[0] = testing::MakeGrain("Pale", "US", 10.0f);
-        r.grainCount = 1;
-        r.useStepMash = 1;
-        r.mashWaterRatio = 1.25f;
-        r.mash.doughInWater = 12.5f;
-        r.mash.doughInGallons = 12.5f / 4.0f;
-        r.mash.grainTemp = 70;
-        r.mash.thermalMass = 0.1f;
+        testing::MakeStepMashRecipe(r);
     }
     std::unique_ptr<ProgramState> owned_ = std::make_unique<ProgramState>();
     ProgramState& s = *owned_;
