@@ -40,9 +40,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // One brew: its recipe name and, for a session, its brewing day in March
-// 2005. `other` gives it a hotter saccharification rest, so that its mash
-// chart differs from the first brew's. `typed`: the page's file name typed
-// in the save dialog in place of the proposed one.
+// 2005. `other` gives it a hotter saccharification rest and, for a session,
+// harder water, so that each of its charts differs from the first brew's.
+// `typed`: the page's file name typed in the save dialog in place of the
+// proposed one.
 struct Brew {
     const char* name;
     int32_t day = 7;
@@ -124,6 +125,8 @@ protected:
         if (brew.other) {
             state.recipe.simpleMash.saccharificationRest.temperatureF += 6;
             state.mash.simpleMashWorkingCopy = state.recipe.simpleMash;
+            if (pair.session)
+                state.session.waterWork.yourWater.calcium += 60.0f;
         }
         state.settingsBlock.dateFormat = 1;
         state.settingsBlock.nameBeforeDate = pair.nameBeforeDate;
@@ -134,8 +137,13 @@ protected:
         InitBuiltinColorTable(state.colorTable.entries);
     }
 
-    // The brew's page exported into `folder` under the proposed name, as
-    // the brewer takes it in the save dialog: the page's path.
+    // The pair's two pages, each exported alone, then both into one
+    // folder: a row that fails ends there, and the next row runs.
+    void ExpectEachPageKeepsItsOwnCharts(const PagePair& pair);
+
+    // The brew's page exported into `folder` under the proposed name (or
+    // the one typed), as the brewer takes it in the save dialog: the page's
+    // path.
     std::string Export(const PagePair& pair, const Brew& brew, const std::string& folder)
     {
         Load(pair, brew);
@@ -206,33 +214,40 @@ std::string Names(const std::map<std::string, std::vector<uint8_t>>& images)
     return names;
 }
 
+void ChartImagesWindowTest::ExpectEachPageKeepsItsOwnCharts(const PagePair& pair)
+{
+    // Each page and its charts as an export into a folder of its own gives them.
+    std::vector<std::map<std::string, std::vector<uint8_t>>> alone;
+    for (const Brew& brew : {pair.first, pair.second}) {
+        testing::TempFolder own;
+        alone.push_back(ImagesOf(Export(pair, brew, own.Path())));
+        ASSERT_EQ(alone.back().size(), pair.session ? 2u : 1u);
+    }
+    for (const auto& image : alone[0])
+        for (const auto& other : alone[1])
+            ASSERT_NE(image.second, other.second) << "the two brews draw the same chart: the test shows nothing";
+
+    testing::TempFolder shared;
+    const std::string firstPage = Export(pair, pair.first, shared.Path());
+    const std::string secondPage = Export(pair, pair.second, shared.Path());
+    ASSERT_NE(firstPage, secondPage);
+    const std::map<std::string, std::vector<uint8_t>> first = ImagesOf(firstPage);
+    const std::map<std::string, std::vector<uint8_t>> second = ImagesOf(secondPage);
+    // (Compared whole, not printed: the images are JPEG bytes.)
+    EXPECT_TRUE(first == alone[0]) << "the first page does not show its own charts: " << Names(first);
+    EXPECT_TRUE(second == alone[1]) << "the second page does not show its own charts: " << Names(second);
+    for (const auto& image : first)
+        EXPECT_EQ(second.count(image.first), 0u) << "both pages link " << image.first;
+    // Each page still names its own brew.
+    EXPECT_NE(Title(testing::ReadFileText(firstPage)).find(pair.first.name), std::string::npos);
+    EXPECT_NE(Title(testing::ReadFileText(secondPage)).find(pair.second.name), std::string::npos);
+}
+
 TEST_F(ChartImagesWindowTest, PagesExportedToOneFolderEachKeepTheirOwnCharts)
 {
     for (const PagePair& pair : kPairs) {
         SCOPED_TRACE(pair.what);
-        // Each page and its charts as an export into a folder of its own gives them.
-        std::vector<std::map<std::string, std::vector<uint8_t>>> alone;
-        for (const Brew& brew : {pair.first, pair.second}) {
-            testing::TempFolder own;
-            alone.push_back(ImagesOf(Export(pair, brew, own.Path())));
-            EXPECT_EQ(alone.back().size(), pair.session ? 2u : 1u);
-        }
-        ASSERT_FALSE(alone[0] == alone[1]) << "the two brews draw the same charts: the test shows nothing";
-
-        testing::TempFolder shared;
-        const std::string firstPage = Export(pair, pair.first, shared.Path());
-        const std::string secondPage = Export(pair, pair.second, shared.Path());
-        ASSERT_NE(firstPage, secondPage);
-        const std::map<std::string, std::vector<uint8_t>> first = ImagesOf(firstPage);
-        const std::map<std::string, std::vector<uint8_t>> second = ImagesOf(secondPage);
-        // (Compared whole, not printed: the images are JPEG bytes.)
-        EXPECT_TRUE(first == alone[0]) << "the first page does not show its own charts: " << Names(first);
-        EXPECT_TRUE(second == alone[1]) << "the second page does not show its own charts: " << Names(second);
-        for (const auto& image : first)
-            EXPECT_EQ(second.count(image.first), 0u) << "both pages link " << image.first;
-        // Each page still names its own brew.
-        EXPECT_NE(Title(testing::ReadFileText(firstPage)).find(pair.first.name), std::string::npos);
-        EXPECT_NE(Title(testing::ReadFileText(secondPage)).find(pair.second.name), std::string::npos);
+        ExpectEachPageKeepsItsOwnCharts(pair);
     }
 }
 
