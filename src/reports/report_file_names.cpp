@@ -1,5 +1,10 @@
 #include "reports/report_file_names.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include <xxhash.h>
+
 #include "output/html_writer.h"
 #include "session/session_save.h"
 
@@ -7,11 +12,25 @@ namespace kettrel {
 
 namespace {
 
-// Where the file name of a path starts: after its last separator.
+// Where the file name of a path starts: after its last "/". A backslash is
+// a character of the name, which the image's name keeps too.
 std::size_t FileNameStart(std::string_view path)
 {
-    const std::size_t separator = path.find_last_of("/\\");
+    const std::size_t separator = path.rfind('/');
     return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// What a shortened image stem ends with: "~" and 16 lowercase hex digits.
+constexpr std::size_t kStemTagLength = 17;
+
+bool EndsWithStemTag(std::string_view stem)
+{
+    if (stem.size() < kStemTagLength)
+        return false;
+    const std::string_view tag = stem.substr(stem.size() - kStemTagLength);
+    return tag.front() == '~' && std::all_of(tag.begin() + 1, tag.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string HtmlName(std::string name)
@@ -58,17 +77,30 @@ std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix)
 {
     if (htmlPath.empty())
         return {};
-    std::string_view name = htmlPath.substr(FileNameStart(htmlPath));
-    // Only the extension goes: cut at the first dot, "St. Louis Gose" and
-    // "St. Bernardus" would share "St_mash.jpg", each page showing the chart
-    // written last. A leading dot starts a name, not an extension.
-    if (const std::size_t dot = name.rfind('.'); dot != std::string_view::npos && dot > 0)
-        name = name.substr(0, dot);
-    const std::size_t room = kChartStemLength > suffix.size() ? kChartStemLength - suffix.size() : 0;
-    // The page links to the image by this name: it must be a safe one.
-    std::string stem(name.substr(0, room));
-    SanitizeFileName(stem);
-    return stem + std::string(suffix);
+    const std::string_view fileName = htmlPath.substr(FileNameStart(htmlPath));
+    // A page's images are named after the page as it stands, blanks and dots
+    // and all (the page links them URL-encoded): made "safe", "Pale Ale"
+    // would take the charts of "Pale_Ale".
+    constexpr std::string_view kPageExtension = ".html";
+    const std::size_t room = kChartImageNameBytes - std::string_view(".jpg").size() - suffix.size();
+    if (fileName.size() > kPageExtension.size() && fileName.ends_with(kPageExtension)) {
+        const std::string_view name = fileName.substr(0, fileName.size() - kPageExtension.size());
+        if (name.size() <= room && !EndsWithStemTag(name))
+            return std::string(name) + std::string(suffix);
+    }
+    // Any other name is tagged with a hash of the whole name: one too long
+    // for a file name, cut (never inside a UTF-8 character), so that names
+    // which differ only past the cut keep images of their own; one without
+    // the dialog's own ".html" ("Pale.HTML", typed), which would otherwise
+    // meet "Pale.html"'s; and one that ends like a tag, so that no name kept
+    // as it stands is ever a tagged one.
+    std::size_t keep = std::min(fileName.size(), room - kStemTagLength);
+    while (keep > 0 && keep < fileName.size() && (static_cast<unsigned char>(fileName[keep]) & 0xC0) == 0x80)
+        --keep;
+    char tag[kStemTagLength + 1];
+    std::snprintf(tag, sizeof tag, "~%016llx",
+                  static_cast<unsigned long long>(XXH3_64bits(fileName.data(), fileName.size())));
+    return std::string(fileName.substr(0, keep)) + tag + std::string(suffix);
 }
 
 std::string ChartImagePath(std::string_view htmlPath, std::string_view stem)

@@ -33,14 +33,17 @@ std::string ProposedSessionTextName(ReportKind kind, const CurrentRecipe& recipe
 std::string ProposedSessionHtmlName(ReportKind kind, const CurrentRecipe& recipe, const CurrentSession& session,
                                     const SettingsBlock& block);
 
-// The longest chart image stem, suffix included.
-inline constexpr std::size_t kChartStemLength = 255;
+// The longest file name a file system takes, in bytes: no chart image's
+// name, ".jpg" included, is longer.
+inline constexpr std::size_t kChartImageNameBytes = 255;
 
 // The stem of a chart image of the HTML page at `htmlPath`: the page's file
-// name without its extension (what follows its last "."), made safe
-// (SanitizeFileName) and followed by `suffix` ("_mash", "_water"), so that
-// only the page written with the image uses its name; a name too long for a
-// stem is shortened before the suffix. Empty for an empty path.
+// name without the ".html" the save dialog gives it, as it stands (blanks,
+// dots and all), followed by `suffix` ("_mash", "_water"), so that only the
+// page written with the image uses its name. A name that cannot be kept so
+// (too long for an image name, without that ".html", or ending as a tag
+// does) is cut to fit and tagged with a hash of the whole name, "~" and 16
+// hex digits, before the suffix. Empty for an empty path.
 std::string ChartImageStem(std::string_view htmlPath, std::string_view suffix);
 
 // The path of the chart image with that stem: beside the page, ".jpg".

@@ -1,8 +1,11 @@
 // Two pages exported one after the other into one folder by the recipe's
 // and the session's Print / Export commands, under the names the save
-// dialog proposes: each page links chart images of its own, which the other
-// export left alone. Names with dots ("St. Louis Gose", "Pale v1.2") and a
-// session brewed on two dates are where two pages could meet.
+// dialog proposes or under names typed there: each page links chart images
+// of its own, which the other export left alone. Names with dots ("St. Louis
+// Gose", "Pale v1.2"), a session brewed on two dates, a name typed with a
+// blank beside the proposed one with an underscore ("Pale Ale", "Pale_Ale"),
+// and names too long to be kept whole in an image's name are where two pages
+// could meet.
 
 #include <QWidget>
 
@@ -26,6 +29,7 @@
 #include "reports/session_output_window.h"
 #include "session/session_print_options_form.h"
 #include "support/golden_file.h"
+#include "support/headless_browser.h"
 #include "support/report_fixtures.h"
 #include "support/temp_folder.h"
 #include "support/window_test_ui.h"
@@ -36,13 +40,25 @@ namespace {
 namespace fs = std::filesystem;
 
 // One brew: its recipe name and, for a session, its brewing day in March
-// 2005. `other` gives it a hotter saccharification rest, so that its mash
-// chart differs from the first brew's.
+// 2005. `other` gives it a hotter saccharification rest and, for a session,
+// harder water, so that each of its charts differs from the first brew's.
+// `typed`: the page's file name typed in the save dialog in place of the
+// proposed one.
 struct Brew {
     const char* name;
     int32_t day = 7;
     bool other = false;
+    std::string typed = {};
 };
+
+// A page name of `length` characters before its ".html": the longest a
+// page can have is 250, the file system's 255 bytes with the ".html".
+std::string LongName(std::size_t length, char last)
+{
+    std::string name = "Long Ale ";
+    name.resize(length - 1, 'x');
+    return name + last + ".html";
+}
 
 struct PagePair {
     const char* what;
@@ -60,6 +76,25 @@ const PagePair kPairs[] = {
     {"sessions named St., one day", true, {"St. Bernardus Abt 12"}, {"St. Louis Gose", 7, true}},
     {"one session on two dates", true, {"Pale v1.2", 7}, {"Pale v1.2", 14, true}},
     {"sessions, the date first", true, {"St. Bernardus Abt 12"}, {"St. Louis Gose", 7, true}, 0},
+    // A name typed with a blank (or a character a proposed name never has)
+    // beside the proposed one with an underscore there.
+    {"a recipe typed with a blank", false, {"Pale Ale", 7, false, "Pale Ale.html"}, {"Pale_Ale", 7, true}},
+    {"a recipe typed with a question mark", false, {"Pale?Ale", 7, false, "Pale?Ale.html"}, {"Pale_Ale", 7, true}},
+    {"a recipe typed with an asterisk", false, {"Pale*Ale", 7, false, "Pale*Ale.html"}, {"Pale_Ale", 7, true}},
+    {"a recipe typed with a backslash", false, {"Pale Ale", 7, false, "Pale\\Ale.html"}, {"Pale_Ale", 7, true}},
+    {"a session typed with a blank", true, {"Pale Ale", 7, false, "Pale Ale_2005-03-07.html"}, {"Pale_Ale", 7, true}},
+    // The dialog keeps an ending typed in other letters.
+    {"a recipe typed with .HTML", false, {"Pale Ale", 7, false, "Pale_Ale.HTML"}, {"Pale_Ale", 7, true}},
+    // Names that differ only past what an image's name can keep.
+    {"recipes with the longest names", false, {"Long Ale", 7, false, LongName(250, '1')},
+     {"Long Lager", 7, true, LongName(250, '2')}},
+    {"recipes with names one past the longest kept", false, {"Long Ale", 7, false, LongName(247, '1')},
+     {"Long Lager", 7, true, LongName(247, '2')}},
+    {"sessions with the longest names", true, {"Long Ale", 7, false, LongName(250, '1')},
+     {"Long Lager", 7, true, LongName(250, '2')}},
+    // The mash chart's name keeps the page's whole, the water chart's cannot.
+    {"sessions with names too long only for the water chart", true, {"Long Ale", 7, false, LongName(246, '1')},
+     {"Long Lager", 7, true, LongName(246, '2')}},
 };
 
 class ChartImagesWindowTest : public testing::WindowTest {
@@ -90,6 +125,8 @@ protected:
         if (brew.other) {
             state.recipe.simpleMash.saccharificationRest.temperatureF += 6;
             state.mash.simpleMashWorkingCopy = state.recipe.simpleMash;
+            if (pair.session)
+                state.session.waterWork.yourWater.calcium += 60.0f;
         }
         state.settingsBlock.dateFormat = 1;
         state.settingsBlock.nameBeforeDate = pair.nameBeforeDate;
@@ -100,15 +137,20 @@ protected:
         InitBuiltinColorTable(state.colorTable.entries);
     }
 
-    // The brew's page exported into `folder` under the proposed name, as
-    // the brewer takes it in the save dialog: the page's path.
+    // The pair's two pages, each exported alone, then both into one
+    // folder: a row that fails ends there, and the next row runs.
+    void ExpectEachPageKeepsItsOwnCharts(const PagePair& pair);
+
+    // The brew's page exported into `folder` under the proposed name (or
+    // the one typed), as the brewer takes it in the save dialog: the page's
+    // path.
     std::string Export(const PagePair& pair, const Brew& brew, const std::string& folder)
     {
         Load(pair, brew);
         const std::string name =
             pair.session ? ProposedSessionHtmlName(ReportKind::Report, state.recipe, state.session, state.settingsBlock)
                          : ProposedRecipeHtmlName(ReportKind::Report, TextOf(state.recipe.name));
-        const std::string path = folder + "/" + name + ".html";
+        const std::string path = folder + "/" + (brew.typed.empty() ? name + ".html" : brew.typed);
         prompts.pathAnswers = {path};
         prompts.fileRequests.clear();
         const int htmlFile =
@@ -132,13 +174,13 @@ protected:
     }
 };
 
-// The images a page links to, by their names in the page.
+// The names of the images a page links to, as a browser reads the links.
 std::vector<std::string> LinkedImages(const std::string& page)
 {
     static const std::regex kImage("<IMG SRC=\"([^\"]+)\"");
     std::vector<std::string> images;
     for (std::sregex_iterator i(page.begin(), page.end(), kImage), end; i != end; ++i)
-        images.push_back((*i)[1]);
+        images.push_back(testing::PercentDecoded((*i)[1]));
     return images;
 }
 
@@ -172,33 +214,40 @@ std::string Names(const std::map<std::string, std::vector<uint8_t>>& images)
     return names;
 }
 
+void ChartImagesWindowTest::ExpectEachPageKeepsItsOwnCharts(const PagePair& pair)
+{
+    // Each page and its charts as an export into a folder of its own gives them.
+    std::vector<std::map<std::string, std::vector<uint8_t>>> alone;
+    for (const Brew& brew : {pair.first, pair.second}) {
+        testing::TempFolder own;
+        alone.push_back(ImagesOf(Export(pair, brew, own.Path())));
+        ASSERT_EQ(alone.back().size(), pair.session ? 2u : 1u);
+    }
+    for (const auto& image : alone[0])
+        for (const auto& other : alone[1])
+            ASSERT_NE(image.second, other.second) << "the two brews draw the same chart: the test shows nothing";
+
+    testing::TempFolder shared;
+    const std::string firstPage = Export(pair, pair.first, shared.Path());
+    const std::string secondPage = Export(pair, pair.second, shared.Path());
+    ASSERT_NE(firstPage, secondPage);
+    const std::map<std::string, std::vector<uint8_t>> first = ImagesOf(firstPage);
+    const std::map<std::string, std::vector<uint8_t>> second = ImagesOf(secondPage);
+    // (Compared whole, not printed: the images are JPEG bytes.)
+    EXPECT_TRUE(first == alone[0]) << "the first page does not show its own charts: " << Names(first);
+    EXPECT_TRUE(second == alone[1]) << "the second page does not show its own charts: " << Names(second);
+    for (const auto& image : first)
+        EXPECT_EQ(second.count(image.first), 0u) << "both pages link " << image.first;
+    // Each page still names its own brew.
+    EXPECT_NE(Title(testing::ReadFileText(firstPage)).find(pair.first.name), std::string::npos);
+    EXPECT_NE(Title(testing::ReadFileText(secondPage)).find(pair.second.name), std::string::npos);
+}
+
 TEST_F(ChartImagesWindowTest, PagesExportedToOneFolderEachKeepTheirOwnCharts)
 {
     for (const PagePair& pair : kPairs) {
         SCOPED_TRACE(pair.what);
-        // Each page and its charts as an export into a folder of its own gives them.
-        std::vector<std::map<std::string, std::vector<uint8_t>>> alone;
-        for (const Brew& brew : {pair.first, pair.second}) {
-            testing::TempFolder own;
-            alone.push_back(ImagesOf(Export(pair, brew, own.Path())));
-            EXPECT_EQ(alone.back().size(), pair.session ? 2u : 1u);
-        }
-        ASSERT_FALSE(alone[0] == alone[1]) << "the two brews draw the same charts: the test shows nothing";
-
-        testing::TempFolder shared;
-        const std::string firstPage = Export(pair, pair.first, shared.Path());
-        const std::string secondPage = Export(pair, pair.second, shared.Path());
-        ASSERT_NE(firstPage, secondPage);
-        const std::map<std::string, std::vector<uint8_t>> first = ImagesOf(firstPage);
-        const std::map<std::string, std::vector<uint8_t>> second = ImagesOf(secondPage);
-        // (Compared whole, not printed: the images are JPEG bytes.)
-        EXPECT_TRUE(first == alone[0]) << "the first page does not show its own charts: " << Names(first);
-        EXPECT_TRUE(second == alone[1]) << "the second page does not show its own charts: " << Names(second);
-        for (const auto& image : first)
-            EXPECT_EQ(second.count(image.first), 0u) << "both pages link " << image.first;
-        // Each page still names its own brew.
-        EXPECT_NE(Title(testing::ReadFileText(firstPage)).find(pair.first.name), std::string::npos);
-        EXPECT_NE(Title(testing::ReadFileText(secondPage)).find(pair.second.name), std::string::npos);
+        ExpectEachPageKeepsItsOwnCharts(pair);
     }
 }
 

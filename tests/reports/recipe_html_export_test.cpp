@@ -154,15 +154,15 @@ TEST_F(RecipeHtmlExportTest, TheChartImageGoesBesideThePageUnderItsStem)
     path = folder.File("pages/M\xc3\xbcnchner Hell.v2.html");
     page.mashJpgStem = ChartImageStem(path, "_mash");
     const RecipeHtmlResult result = Export();
-    EXPECT_EQ(result.mashJpgName, "M\xc3\xbcnchner_Hell.v2_mash.jpg");
-    EXPECT_NE(Page().find("<IMG SRC=\"M%c3%bcnchner_Hell.v2_mash.jpg\" ALT=\"Mash Schedule\" BORDER=\"0\"><BR><BR><BR>"),
+    EXPECT_EQ(result.mashJpgName, "M\xc3\xbcnchner Hell.v2_mash.jpg");
+    EXPECT_NE(Page().find("<IMG SRC=\"M%c3%bcnchner%20Hell.v2_mash.jpg\" ALT=\"Mash Schedule\" BORDER=\"0\"><BR><BR><BR>"),
               std::string::npos);
     const std::optional<BgrImage> image =
-        LoadJpegImageWithSize(folder.File("pages/M\xc3\xbcnchner_Hell.v2_mash.jpg"), 1u << 24);
+        LoadJpegImageWithSize(folder.File("pages/M\xc3\xbcnchner Hell.v2_mash.jpg"), 1u << 24);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 401);
     EXPECT_EQ(image->height, 351);
-    EXPECT_FALSE(std::filesystem::exists(folder.File("M\xc3\xbcnchner_Hell.v2_mash.jpg")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("M\xc3\xbcnchner Hell.v2_mash.jpg")));
 
     // The step chart is taller.
     page.fixture.recipe.useStepMash = 1;

@@ -208,18 +208,19 @@ TEST_F(SessionOutputTest, ChartImagesAreNamedAfterThePageAndGoBesideIt)
     EXPECT_EQ(ChartImagePath("/x/beer.light.html", mashJpgStem), "/x/beer.light_mash.jpg");
     EXPECT_EQ(ChartImagePath("/x/beer.light.html", waterJpgStem), "/x/beer.light_water.jpg");
 
-    // A name that is no safe stem is made one.
+    // A name typed with a blank and a question mark keeps them (the page
+    // links its images URL-encoded): "my_pale_" is another page's.
     prompts.pathAnswers = {"/y/my pale?.html"};
     Run({.competitionLabels = true, .htmlFile = true});
-    EXPECT_EQ(mashJpgStem, "my_pale__mash");
-    EXPECT_EQ(waterJpgStem, "my_pale__water");
+    EXPECT_EQ(mashJpgStem, "my pale?_mash");
+    EXPECT_EQ(waterJpgStem, "my pale?_water");
 
     // A cancelled file dialog writes nothing and keeps the stems.
     calls.clear();
     prompts.pathAnswers = {std::nullopt};
     Run({.htmlFile = true});
     EXPECT_TRUE(calls.empty());
-    EXPECT_EQ(mashJpgStem, "my_pale__mash");
+    EXPECT_EQ(mashJpgStem, "my pale?_mash");
 }
 
 TEST_F(SessionOutputTest, TheTextFileWinsOverTheClipboardAndThePage)

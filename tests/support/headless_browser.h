@@ -9,6 +9,9 @@
 
 namespace kettrel::testing {
 
+// %xx escapes back to bytes, as a browser reads a link.
+std::string PercentDecoded(const std::string& text);
+
 // The browser's path, or empty when it is not installed.
 std::string HeadlessBrowser();
 

@@ -8,9 +8,6 @@
 
 namespace kettrel::testing {
 
-namespace {
-
-// %xx escapes back to bytes.
 std::string PercentDecoded(const std::string& text)
 {
     std::string out;
@@ -24,8 +21,6 @@ std::string PercentDecoded(const std::string& text)
     }
     return out;
 }
-
-}  // namespace
 
 std::string HeadlessBrowser()
 {
