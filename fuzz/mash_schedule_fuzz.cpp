@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     recipe.mash.doughInGallons = 3.125f;
     SetText(recipe.mash.name, "before");
 
-    const MashFileLoad loaded = LoadRecipeMashFile(path, recipe.mash, block);
+    FileVersion version;
+    const MashFileLoad loaded = LoadRecipeMashFile(path, recipe.mash, block, version);
     if (loaded == MashFileLoad::NotFound)
         std::abort();  // the file is there and readable
     if (loaded == MashFileLoad::Damaged && (recipe.mash.stepCount != 0 || TextOf(recipe.mash.name) != "before"))
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)FormatMashStepLine(step, static_cast<uint8_t>(size & 2), live.usFluidUnits, live);
 
     DesignerMash& designer = state.designerMash;
-    if (LoadDesignerMashFile(path, designer, block) != loaded)
+    if (LoadDesignerMashFile(path, designer, block, version) != loaded)
         std::abort();
     designer.waterGallons = designer.waterQuarts / 4;
     RecalcDesignerMash(designer, live.usFluidUnits, state, live);
@@ -59,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // What was read is written back whole and reads again.
     if (loaded == MashFileLoad::Loaded) {
-        if (!SaveDesignerMashFile(copyPath, designer))
+        if (SaveDesignerMashFile(copyPath, designer, nullptr, nullptr) != FileSave::Saved)
             std::abort();
         DesignerMash again;
-        if (LoadDesignerMashFile(copyPath, again, block) != MashFileLoad::Loaded ||
+        if (LoadDesignerMashFile(copyPath, again, block, version) != MashFileLoad::Loaded ||
             again.stepCount != designer.stepCount)
             std::abort();
     }

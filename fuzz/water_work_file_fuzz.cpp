@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     LiveSettings live;
     live.usFluidUnits = 1;
-    const WaterWorkRead read = LoadWaterWork(scratch.Path() + "fuzz.wtr", open, live);
+    FileVersion version;
+    const WaterWorkRead read = LoadWaterWork(scratch.Path() + "fuzz.wtr", open, live, version);
     // The file was just written, so it opens.
     if (read == WaterWorkRead::NotOpened)
         std::abort();

@@ -73,23 +73,12 @@ bool DecodeTimeLineFile(std::span<const uint8_t> bytes, TimeLine& line)
     return true;
 }
 
-TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line)
-{
-    FileVersion version;
-    return ReadTimeLineFile(path, line, version);
-}
-
 TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line, FileVersion& version)
 {
     const auto bytes = ReadWholeFile(path, kTimeLineFileSize, version);
     if (!bytes)
         return TimeLineRead::NotOpened;
     return DecodeTimeLineFile(*bytes, line) ? TimeLineRead::Read : TimeLineRead::Refused;
-}
-
-bool WriteTimeLineFile(const std::string& path, const TimeLine& line)
-{
-    return WriteTimeLineFile(path, line, nullptr, nullptr) == FileSave::Saved;
 }
 
 FileSave WriteTimeLineFile(const std::string& path, const TimeLine& line, const FileVersion* expected,

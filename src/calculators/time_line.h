@@ -68,13 +68,11 @@ std::vector<uint8_t> EncodeTimeLineFile(const TimeLine& line);
 bool DecodeTimeLineFile(std::span<const uint8_t> bytes, TimeLine& line);
 
 enum class TimeLineRead : uint8_t { Read, NotOpened, Refused };
-// Reads the file into `line`, which is untouched unless the answer is Read.
-TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line);
-// Through a temporary file; false when it could not be written.
-bool WriteTimeLineFile(const std::string& path, const TimeLine& line);
-// The same with the version of the file read, or over a file a window read
-// (WriteFileSafely with `expected`) with the version written.
+// Reads the file into `line`, which is untouched unless the answer is Read,
+// with the version of the file read.
 TimeLineRead ReadTimeLineFile(const std::string& path, TimeLine& line, FileVersion& version);
+// Through a temporary file (WriteFileSafely: with `expected`, only over that
+// version of a file a window read; with `written`, the version written).
 FileSave WriteTimeLineFile(const std::string& path, const TimeLine& line, const FileVersion* expected,
                            FileVersion* written);
 

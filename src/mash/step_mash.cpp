@@ -386,28 +386,6 @@ FileSave SaveDesignerMashFile(const std::string& path, const DesignerMash& m, co
                            expected, written);
 }
 
-bool SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe)
-{
-    return SaveRecipeMashFile(path, recipe, nullptr, nullptr) == FileSave::Saved;
-}
-
-bool SaveDesignerMashFile(const std::string& path, const DesignerMash& mash)
-{
-    return SaveDesignerMashFile(path, mash, nullptr, nullptr) == FileSave::Saved;
-}
-
-MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block)
-{
-    FileVersion version;
-    return LoadRecipeMashFile(path, mash, block, version);
-}
-
-MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block)
-{
-    FileVersion version;
-    return LoadDesignerMashFile(path, mash, block, version);
-}
-
 MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block,
                                 FileVersion& version)
 {

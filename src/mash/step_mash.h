@@ -128,13 +128,10 @@ std::vector<uint8_t> EncodeMashScheduleFile(const MashScheduleFile& file);
 // float that is not a number reads as 0).
 std::optional<MashScheduleFile> DecodeMashScheduleFile(std::span<const uint8_t> bytes);
 
-// Writes the schedule; false when the file could not be written, in which
-// case a file that was there is unchanged. The recipe's file carries the
-// recipe's mashed grain and the dough-in water.
-bool SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe);
-bool SaveDesignerMashFile(const std::string& path, const DesignerMash& mash);
-// The same over a file a window read (WriteFileSafely with `expected`), with
-// the version written.
+// Writes the schedule (WriteFileSafely: with `expected`, only over that
+// version of a file a window read; with `written`, the version written); a
+// file that was there is unchanged unless it is Saved. The recipe's file
+// carries the recipe's mashed grain and the dough-in water.
 FileSave SaveRecipeMashFile(const std::string& path, const CurrentRecipe& recipe, const FileVersion* expected,
                             FileVersion* written);
 FileSave SaveDesignerMashFile(const std::string& path, const DesignerMash& mash, const FileVersion* expected,
@@ -151,9 +148,7 @@ enum class MashFileLoad {
 // Into the recipe: the steps, grain temperature and name; the recipe keeps its
 // grain and water. Into the designer: its grain and water too (the designer
 // sets the gallons itself). Either way the thermal mass becomes the settings'.
-MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block);
-MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block);
-// The same, with the version of the file read.
+// `version`: the version of the file read.
 MashFileLoad LoadRecipeMashFile(const std::string& path, RecipeMash& mash, const SettingsBlock& block,
                                 FileVersion& version);
 MashFileLoad LoadDesignerMashFile(const std::string& path, DesignerMash& mash, const SettingsBlock& block,

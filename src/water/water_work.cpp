@@ -237,23 +237,10 @@ WaterWorkRead LoadWork(const std::string& path, WaterChemistry& work, WaterWorkV
 
 }  // namespace
 
-WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live)
-{
-    FileVersion version;
-    return LoadWaterWork(path, state, live, version);
-}
-
 WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live,
                             FileVersion& version)
 {
     return LoadWork(path, state.work, state.volumes, state.showGrams, live, version);
-}
-
-WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
-                                   const LiveSettings& live)
-{
-    FileVersion version;
-    return LoadSessionWaterWork(path, work, showGrams, live, version);
 }
 
 WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
@@ -263,21 +250,10 @@ WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work
     return LoadWork(path, work, dropped, showGrams, live, version);
 }
 
-bool SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
-                          uint8_t showGrams)
-{
-    return SaveSessionWaterWork(path, work, volumes, showGrams, nullptr, nullptr) == FileSave::Saved;
-}
-
 FileSave SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
                               uint8_t showGrams, const FileVersion* expected, FileVersion* written)
 {
     return WriteFileSafely(path, EncodeWaterWorkFile(work, volumes, showGrams), expected, written);
-}
-
-bool SaveWaterWork(const std::string& path, const WaterWorkState& state)
-{
-    return SaveWaterWork(path, state, nullptr, nullptr) == FileSave::Saved;
 }
 
 FileSave SaveWaterWork(const std::string& path, const WaterWorkState& state, const FileVersion* expected,

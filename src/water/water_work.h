@@ -139,17 +139,14 @@ bool DecodeWaterWorkFile(std::span<const uint8_t> bytes, WaterChemistry& work, W
                          uint8_t& showGrams);
 
 enum class WaterWorkRead : uint8_t { Read, NotOpened, Refused };
-// Reads the file into the tool's work; the grams choice then follows the
-// fluid units setting (grams for metric). Unless the answer is Read, the
-// work is untouched.
-WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live);
-// Replaces the file with the work; false when it could not be written, in
-// which case any older file is unchanged.
-bool SaveWaterWork(const std::string& path, const WaterWorkState& state);
-// The same with the version of the file read, or over a file a window read
-// (WriteFileSafely with `expected`) with the version written.
+// Reads the file into the tool's work, with the version of the file read;
+// the grams choice then follows the fluid units setting (grams for metric).
+// Unless the answer is Read, the work is untouched.
 WaterWorkRead LoadWaterWork(const std::string& path, WaterWorkState& state, const LiveSettings& live,
                             FileVersion& version);
+// Replaces the file with the work (WriteFileSafely: with `expected`, only
+// over that version of a file a window read; with `written`, the version
+// written); unless it is Saved, any older file is unchanged.
 FileSave SaveWaterWork(const std::string& path, const WaterWorkState& state, const FileVersion* expected,
                        FileVersion* written);
 
@@ -157,10 +154,6 @@ FileSave SaveWaterWork(const std::string& path, const WaterWorkState& state, con
 // the dilution and the grams choice (which then follows the fluid units
 // setting) and drops the file's volumes; a save writes the session's mash
 // and sparge water as the volumes.
-WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
-                                   const LiveSettings& live);
-bool SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,
-                          uint8_t showGrams);
 WaterWorkRead LoadSessionWaterWork(const std::string& path, WaterChemistry& work, uint8_t& showGrams,
                                    const LiveSettings& live, FileVersion& version);
 FileSave SaveSessionWaterWork(const std::string& path, const WaterChemistry& work, const WaterWorkVolumes& volumes,

@@ -80,6 +80,7 @@ TEST(TimeLineTextTest, StampsFarApartShowTheirWholeDifference)
 
 TEST(TimeLineFileTest, AFileHasItsFixedSizeAndRoundTripsByteForByte)
 {
+    FileVersion version;
     const TimeLine line = Sample(4);
     const std::vector<uint8_t> bytes = EncodeTimeLineFile(line);
     ASSERT_EQ(bytes.size(), 261759u);
@@ -95,15 +96,16 @@ TEST(TimeLineFileTest, AFileHasItsFixedSizeAndRoundTripsByteForByte)
 
     testing::TempFolder folder;
     const std::string path = folder.File("day.tml");
-    ASSERT_TRUE(WriteTimeLineFile(path, line));
+    ASSERT_EQ(WriteTimeLineFile(path, line, nullptr, nullptr), FileSave::Saved);
     EXPECT_EQ(ReadWholeFile(path)->size(), 261759u);
     TimeLine loaded;
-    ASSERT_EQ(ReadTimeLineFile(path, loaded), TimeLineRead::Read);
+    ASSERT_EQ(ReadTimeLineFile(path, loaded, version), TimeLineRead::Read);
     EXPECT_EQ(EncodeTimeLineFile(loaded), bytes);
 }
 
 TEST(TimeLineFileTest, AFileOfAnotherLengthOrCountIsRefusedAndNothingChanges)
 {
+    FileVersion version;
     const std::vector<uint8_t> good = EncodeTimeLineFile(Sample(2));
     std::vector<uint8_t> cut(good.begin(), good.end() - 1);
     std::vector<uint8_t> longer = good;
@@ -129,15 +131,15 @@ TEST(TimeLineFileTest, AFileOfAnotherLengthOrCountIsRefusedAndNothingChanges)
     testing::TempFolder folder;
     ASSERT_TRUE(WriteFileSafely(folder.File("cut.tml"), cut));
     TimeLine kept = before;
-    EXPECT_EQ(ReadTimeLineFile(folder.File("cut.tml"), kept), TimeLineRead::Refused);
-    EXPECT_EQ(ReadTimeLineFile(folder.File("missing.tml"), kept), TimeLineRead::NotOpened);
+    EXPECT_EQ(ReadTimeLineFile(folder.File("cut.tml"), kept, version), TimeLineRead::Refused);
+    EXPECT_EQ(ReadTimeLineFile(folder.File("missing.tml"), kept, version), TimeLineRead::NotOpened);
     EXPECT_EQ(EncodeTimeLineFile(kept), EncodeTimeLineFile(before));
 }
 
 TEST(TimeLineFileTest, AFileThatCannotBeWrittenIsReported)
 {
     testing::TempFolder folder;
-    EXPECT_FALSE(WriteTimeLineFile(folder.File("no/such/folder/day.tml"), Sample(2)));
+    EXPECT_EQ(WriteTimeLineFile(folder.File("no/such/folder/day.tml"), Sample(2), nullptr, nullptr), FileSave::NotWritten);
 }
 
 // A page's printed runs, blank ones left out.

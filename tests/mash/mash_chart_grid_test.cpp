@@ -56,16 +56,47 @@ Grid GridOf(const RecordingCanvas& canvas, uint32_t fineColour)
     return grid;
 }
 
-// No more lines of each kind than the plot has device units to put them on.
-void ExpectBoundedGrid(const RecordingCanvas& canvas, const std::string& what)
+// Every drawing of a mash chart: the grids, their labels, the areas, frames
+// and spikes, a few hundred at most.
+constexpr std::size_t kMostDrawings = 2000;
+
+struct TooManyDrawings {};
+
+// A recording canvas that ends the drawing at the first drawing past
+// kMostDrawings: a runaway grid fails at once, where recording its lines
+// would fill the memory before the loop ends.
+class BoundedCanvas final : public RecordingCanvas {
+protected:
+    bool Keeping() const override
+    {
+        if (drawings.size() >= kMostDrawings)
+            throw TooManyDrawings{};
+        return true;
+    }
+};
+
+// Whether `draw` finished on `canvas` within kMostDrawings.
+template <class Draw>
+bool DrawnInBounds(BoundedCanvas& canvas, Draw draw)
+{
+    try {
+        draw(canvas);
+        return true;
+    } catch (const TooManyDrawings&) {
+        return false;
+    }
+}
+
+// No more lines of each kind than the plot has device units to put them on,
+// and fewer drawings in all than kMostDrawings. The cases' loops stop at the
+// first failure: the later cases hold figures that much further out.
+void AssertBoundedGrid(const RecordingCanvas& canvas, const std::string& what)
 {
     const Grid grid = GridOf(canvas, ScreenMashChartStyle().fineLineColour);
-    EXPECT_LE(grid.down.size(), std::size_t{kRight - kLeft + 1}) << what << ": minutes";
-    EXPECT_LE(grid.across.size(), std::size_t{kBottom - kTop + 1}) << what << ": degrees";
-    EXPECT_LE(grid.fine.size(), std::size_t{kBottom - kTop + 1}) << what << ": fine degrees";
-    // Every drawing of the chart: the grids, their labels, the areas, frames
-    // and spikes, a few hundred at most.
-    EXPECT_LT(canvas.drawings.size(), 2000u) << what;
+    ASSERT_LE(grid.down.size(), std::size_t{kRight - kLeft + 1}) << what << ": minutes";
+    ASSERT_LE(grid.across.size(), std::size_t{kBottom - kTop + 1}) << what << ": degrees";
+    ASSERT_LE(grid.fine.size(), std::size_t{kBottom - kTop + 1}) << what << ": fine degrees";
+    ASSERT_LT(canvas.drawings.size(), kMostDrawings) << what;
 }
 
 struct ChartOptions : ChartFixture {
@@ -92,6 +123,8 @@ TEST(MashChartGrid, ARunawayStepTimeOrTemperatureDrawsNoMoreLinesThanThePlotHasU
         {"infusion water of INT_MAX", [](RecipeMash& m) { m.steps[2].heatTemp = INT_MAX; }},
         {"start temperature of INT_MAX", [](RecipeMash& m) { m.steps[1].startTemp = INT_MAX; }},
         {"stop temperature of INT_MIN", [](RecipeMash& m) { m.steps[1].stopTemp = INT_MIN; }},
+        // 20,000 minute lines 5 minutes apart, 0.015 units.
+        {"ramp of 100,000 minutes", [](RecipeMash& m) { m.steps[1].stepMinutes = 100000; }},
         {"ramp of INT_MAX minutes", [](RecipeMash& m) { m.steps[1].stepMinutes = INT_MAX; }},
         {"rest of INT_MAX minutes", [](RecipeMash& m) { m.steps[2].restMinutes = INT_MAX; }},
         {"fifty steps of INT_MAX everywhere",
@@ -116,9 +149,12 @@ TEST(MashChartGrid, ARunawayStepTimeOrTemperatureDrawsNoMoreLinesThanThePlotHasU
             const StepMashChart chart =
                 designer ? DesignerStepMashChart(f.View(), d) : RecipeStepMashChart(f.View(), mash);
             ComputeStepMashChartScale(chart);
-            RecordingCanvas canvas;
-            DrawStepMashChartImage(canvas, chart, CanvasSize{400, 400});
-            ExpectBoundedGrid(canvas, std::string(c.what) + (designer ? " (designer)" : ""));
+            const std::string what = std::string(c.what) + (designer ? " (designer)" : "");
+            BoundedCanvas canvas;
+            ASSERT_TRUE(DrawnInBounds(canvas,
+                                      [&](Canvas& on) { DrawStepMashChartImage(on, chart, CanvasSize{400, 400}); }))
+                << what << ": more than " << kMostDrawings << " drawings";
+            ASSERT_NO_FATAL_FAILURE(AssertBoundedGrid(canvas, what));
         }
     }
 }
@@ -131,6 +167,8 @@ TEST(MashChartGrid, ARunawayRestOrSpikeOfTheSimpleScheduleDrawsNoMoreLinesThanTh
     };
     const Case cases[] = {
         {"rest of INT_MAX F", [](SimpleMashSchedule& s, SimpleMashInfusionSpikes&) { s.proteinRest = {INT_MAX, 20}; }},
+        {"rest of 100,000 minutes",
+         [](SimpleMashSchedule& s, SimpleMashInfusionSpikes&) { s.saccharificationRest = {152, 100000}; }},
         {"rest of INT_MAX minutes",
          [](SimpleMashSchedule& s, SimpleMashInfusionSpikes&) { s.saccharificationRest = {152, INT_MAX}; }},
         {"dough-in of INT_MIN F and minutes",
@@ -167,9 +205,11 @@ TEST(MashChartGrid, ARunawayRestOrSpikeOfTheSimpleScheduleDrawsNoMoreLinesThanTh
         chart.spikes = &spikes;
         chart.recipeName = "Brew";
         ComputeSimpleMashChartScale(chart);
-        RecordingCanvas canvas;
-        DrawSimpleMashChartImage(canvas, chart, CanvasSize{400, 400});
-        ExpectBoundedGrid(canvas, c.what);
+        BoundedCanvas canvas;
+        ASSERT_TRUE(
+            DrawnInBounds(canvas, [&](Canvas& on) { DrawSimpleMashChartImage(on, chart, CanvasSize{400, 400}); }))
+            << c.what << ": more than " << kMostDrawings << " drawings";
+        ASSERT_NO_FATAL_FAILURE(AssertBoundedGrid(canvas, c.what));
     }
 }
 
@@ -207,11 +247,12 @@ TEST(MashChartGrid, ARunawayHopAlphaDrawsNoMoreLinesThanThePlotHasUnits)
         chart.tempC = 20.0f;
         chart.storageMultiplier = 0.75f;
         chart.monthRange = HopMonthRange(6);
-        RecordingCanvas canvas;
-        DrawHopChartForScreen(canvas, chart);
+        BoundedCanvas canvas;
+        ASSERT_TRUE(DrawnInBounds(canvas, [&](Canvas& on) { DrawHopChartForScreen(on, chart); }))
+            << alpha << ": more than " << kMostDrawings << " drawings";
         // The screen plot is 180 units high; 13 month lines cross it.
-        EXPECT_LE(canvas.Of(CanvasOp::Line).size(), 181u + 13u) << alpha;
-        EXPECT_LE(canvas.Of(CanvasOp::Text).size(), 181u + 13u + 6u) << alpha;
+        ASSERT_LE(canvas.Of(CanvasOp::Line).size(), 181u + 13u) << alpha;
+        ASSERT_LE(canvas.Of(CanvasOp::Text).size(), 181u + 13u + 6u) << alpha;
     }
 }
 

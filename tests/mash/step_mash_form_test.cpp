@@ -399,7 +399,7 @@ TEST_F(StepMashFormTest, CancelAfterLoadRestoresTheScheduleAsOpened)
         ClearMashSteps(other->mash.steps);
         other->mash.steps[0] = MakeStep("Acid", kMashHeatDecoction, 95, 95, 0);
         other->mash.stepCount = 1;
-        ASSERT_TRUE(SaveRecipeMashFile(path, *other));
+        ASSERT_EQ(SaveRecipeMashFile(path, *other, nullptr, nullptr), FileSave::Saved);
     }
     const auto before = std::make_unique<RecipeMash>(Mash());
     const float ratioBefore = state->recipe.mashWaterRatio;
@@ -456,6 +456,7 @@ TEST_F(StepMashFormTest, AFileThatCannotBeLoadedLeavesTheSchedule)
 
 TEST_F(StepMashFormTest, SaveWritesTheScheduleAndReportsAFailure)
 {
+    FileVersion version;
     StepMashForm form = MakeForm();
     FormDriver d(form);
     d.Replace(C::Name, "Step infusion");
@@ -467,7 +468,7 @@ TEST_F(StepMashFormTest, SaveWritesTheScheduleAndReportsAFailure)
     EXPECT_EQ(ports.suggested[0], "Step infusion");
     EXPECT_EQ(state->mash.stepMashFilePath, path);
     const auto loaded = std::make_unique<RecipeMash>();
-    ASSERT_EQ(LoadRecipeMashFile(path, *loaded, state->settingsBlock), MashFileLoad::Loaded);
+    ASSERT_EQ(LoadRecipeMashFile(path, *loaded, state->settingsBlock, version), MashFileLoad::Loaded);
     EXPECT_EQ(loaded->stepCount, 3);
     EXPECT_EQ(TextOf(loaded->name), "Step infusion");
     EXPECT_TRUE(prompts.messages.empty());
@@ -788,7 +789,7 @@ protected:
         other->steps[0] = MakeStep("Acid", kMashHeatDecoction, 95, 95, 0);
         other->steps[1] = MakeStep("Sacch", kMashHeatInfusion, 152, 152, 210, 60);
         other->stepCount = 2;
-        EXPECT_TRUE(SaveDesignerMashFile(path, *other));
+        EXPECT_EQ(SaveDesignerMashFile(path, *other, nullptr, nullptr), FileSave::Saved);
         return path;
     }
 
@@ -938,6 +939,7 @@ TEST_F(MashDesignerFormTest, LoadingTakesGrainAndWaterButNotThermalMass)
 
 TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
 {
+    FileVersion version;
     const std::string path = ScheduleFile();
     MashDesignerForm form = MakeDesigner();
     FormDriver d(form);
@@ -974,7 +976,7 @@ TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
     EXPECT_EQ(a.Cancel(), 0);
     EXPECT_EQ(ports.suggested.back(), path);
     auto loaded = std::make_unique<DesignerMash>();
-    ASSERT_EQ(LoadDesignerMashFile(saved, *loaded, state->settingsBlock), MashFileLoad::Loaded);
+    ASSERT_EQ(LoadDesignerMashFile(saved, *loaded, state->settingsBlock, version), MashFileLoad::Loaded);
     EXPECT_FLOAT_EQ(loaded->grainWeight, 25.0f);
     EXPECT_EQ(TextOf(loaded->name), "Bigger");
 }
@@ -1016,7 +1018,7 @@ TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
         file->steps[1].ratio = 1.0f;
         file->steps[2] = MakeStep("Mash Out", kMashHeatInfusion, 168, 168, 205);
         file->stepCount = 3;
-        ASSERT_TRUE(SaveDesignerMashFile(path, *file));
+        ASSERT_EQ(SaveDesignerMashFile(path, *file, nullptr, nullptr), FileSave::Saved);
     }
     struct Case {
         const char* what;

@@ -195,7 +195,7 @@ TEST(RecalcRecipeMash, AStrikeNoFieldTakesIsNoneAndReadsBackAsStored)
         RecalcDesignerMash(d, 1, state, live);
         EXPECT_EQ(d.steps[0].heatTemp, c.strike);
         const std::string path = folder.File("schedule.msh");
-        ASSERT_TRUE(SaveDesignerMashFile(path, d));
+        ASSERT_EQ(SaveDesignerMashFile(path, d, nullptr, nullptr), FileSave::Saved);
         const std::vector<uint8_t> saved = ReadWholeFile(path).value_or(std::vector<uint8_t>{});
         const std::optional<MashScheduleFile> schedule = DecodeMashScheduleFile(saved);
         ASSERT_TRUE(schedule);
@@ -572,7 +572,7 @@ TEST(MashScheduleFile, WritesEveryFieldAtItsOffset)
     TempFolder folder;
     const CurrentRecipe r = FileRecipe();
     const std::string path = folder.File("two.msh");
-    ASSERT_TRUE(SaveRecipeMashFile(path, r));
+    ASSERT_EQ(SaveRecipeMashFile(path, r, nullptr, nullptr), FileSave::Saved);
 
     const auto bytes = ReadWholeFile(path);
     ASSERT_TRUE(bytes);
@@ -586,6 +586,7 @@ TEST(MashScheduleFile, WritesEveryFieldAtItsOffset)
 
 TEST(MashScheduleFile, AnyValidFileRoundTripsByteForByte)
 {
+    FileVersion version;
     TempFolder folder;
     SettingsBlock block;
     for (uint32_t seed = 1; seed <= 3; ++seed) {
@@ -616,27 +617,28 @@ TEST(MashScheduleFile, AnyValidFileRoundTripsByteForByte)
         ASSERT_TRUE(WriteFileSafely(path, input));
 
         DesignerMash d;
-        ASSERT_EQ(LoadDesignerMashFile(path, d, block), MashFileLoad::Loaded);
-        ASSERT_TRUE(SaveDesignerMashFile(folder.File("out.msh"), d));
+        ASSERT_EQ(LoadDesignerMashFile(path, d, block, version), MashFileLoad::Loaded);
+        ASSERT_EQ(SaveDesignerMashFile(folder.File("out.msh"), d, nullptr, nullptr), FileSave::Saved);
         EXPECT_EQ(ReadWholeFile(folder.File("out.msh")), input) << seed;
     }
 }
 
 TEST(MashScheduleFile, RecipeKeepsItsGrainAndWaterDesignerTakesThem)
 {
+    FileVersion version;
     TempFolder folder;
     SettingsBlock block;
     block.tunThermalMass = 0.7f;
     CurrentRecipe source = FileRecipe();
     source.mashedGrainWeight = 11.0f;
     const std::string path = folder.File("two.msh");
-    ASSERT_TRUE(SaveRecipeMashFile(path, source));
+    ASSERT_EQ(SaveRecipeMashFile(path, source, nullptr, nullptr), FileSave::Saved);
 
     CurrentRecipe target;
     target.mashedGrainWeight = 20.0f;
     target.mash.doughInWater = 25.0f;
     target.mash.doughInGallons = 6.25f;
-    ASSERT_EQ(LoadRecipeMashFile(path, target.mash, block), MashFileLoad::Loaded);
+    ASSERT_EQ(LoadRecipeMashFile(path, target.mash, block, version), MashFileLoad::Loaded);
     EXPECT_EQ(target.mash.stepCount, 2);
     EXPECT_EQ(target.mash.grainTemp, 68);
     EXPECT_EQ(target.mash.name, source.mash.name);
@@ -652,7 +654,7 @@ TEST(MashScheduleFile, RecipeKeepsItsGrainAndWaterDesignerTakesThem)
 
     DesignerMash d;
     d.waterGallons = 1.0f;
-    ASSERT_EQ(LoadDesignerMashFile(path, d, block), MashFileLoad::Loaded);
+    ASSERT_EQ(LoadDesignerMashFile(path, d, block, version), MashFileLoad::Loaded);
     EXPECT_EQ(d.grainWeight, 11.0f);
     EXPECT_EQ(d.waterQuarts, 12.5f);
     EXPECT_EQ(d.waterGallons, 1.0f);  // the designer sets it after loading
@@ -662,13 +664,14 @@ TEST(MashScheduleFile, RecipeKeepsItsGrainAndWaterDesignerTakesThem)
 
 TEST(MashScheduleFile, DamagedFilesLeaveTheScheduleAsItWas)
 {
+    FileVersion version;
     TempFolder folder;
     SettingsBlock block;
     block.tunThermalMass = 0.9f;
     std::vector<uint8_t> good;
     {
         const std::string path = folder.File("good.msh");
-        ASSERT_TRUE(SaveRecipeMashFile(path, FileRecipe()));
+        ASSERT_EQ(SaveRecipeMashFile(path, FileRecipe(), nullptr, nullptr), FileSave::Saved);
         good = *ReadWholeFile(path);
     }
     const auto withCount = [&](int32_t count) {
@@ -696,7 +699,7 @@ TEST(MashScheduleFile, DamagedFilesLeaveTheScheduleAsItWas)
         CurrentRecipe r = RecipeWithSteps({MashStep("Mine", 0, 150, 150, 0)});
         r.mash.thermalMass = 0.1f;
         const std::vector<uint8_t> before = MashBytes(r.mash);
-        EXPECT_EQ(LoadRecipeMashFile(path, r.mash, block), MashFileLoad::Damaged) << c.what;
+        EXPECT_EQ(LoadRecipeMashFile(path, r.mash, block, version), MashFileLoad::Damaged) << c.what;
         EXPECT_EQ(MashBytes(r.mash), before) << c.what;
 
         MashState state;
@@ -704,7 +707,7 @@ TEST(MashScheduleFile, DamagedFilesLeaveTheScheduleAsItWas)
         d.grainWeight = 3.0f;
         d.waterQuarts = 4.0f;
         d.thermalMass = 0.1f;
-        EXPECT_EQ(LoadDesignerMashFile(path, d, block), MashFileLoad::Damaged) << c.what;
+        EXPECT_EQ(LoadDesignerMashFile(path, d, block, version), MashFileLoad::Damaged) << c.what;
         EXPECT_EQ(d.grainWeight, 3.0f) << c.what;
         EXPECT_EQ(d.waterQuarts, 4.0f) << c.what;
         EXPECT_EQ(d.thermalMass, 0.1f) << c.what;
@@ -714,14 +717,15 @@ TEST(MashScheduleFile, DamagedFilesLeaveTheScheduleAsItWas)
     EXPECT_TRUE(DecodeMashScheduleFile(withCount(50)));
 
     RecipeMash m;
-    EXPECT_EQ(LoadRecipeMashFile(folder.File("missing.msh"), m, block), MashFileLoad::NotFound);
-    EXPECT_EQ(LoadRecipeMashFile(folder.Path(), m, block), MashFileLoad::NotFound);  // a folder
+    EXPECT_EQ(LoadRecipeMashFile(folder.File("missing.msh"), m, block, version), MashFileLoad::NotFound);
+    EXPECT_EQ(LoadRecipeMashFile(folder.Path(), m, block, version), MashFileLoad::NotFound);  // a folder
 }
 
 // A schedule file can hold any figure; the designer's Graph would never end
 // on a step of INT_MAX degrees, and its fields would show "nan".
 TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
 {
+    FileVersion version;
     TempFolder folder;
     CurrentRecipe source = FileRecipe();
     MashStepRecord& hot = source.mash.steps[0];
@@ -736,11 +740,11 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     source.mash.doughInWater = std::numeric_limits<float>::quiet_NaN();
     source.mash.grainTemp = INT_MAX;
     const std::string path = folder.File("runaway.msh");
-    ASSERT_TRUE(SaveRecipeMashFile(path, source));
+    ASSERT_EQ(SaveRecipeMashFile(path, source, nullptr, nullptr), FileSave::Saved);
 
     MashState state;
     DesignerMash& d = state.designerMash;
-    ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}), MashFileLoad::Loaded);
+    ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}, version), MashFileLoad::Loaded);
     EXPECT_EQ(d.steps[0].startTemp, 221);
     EXPECT_EQ(d.steps[0].stopTemp, 0);
     EXPECT_EQ(d.steps[0].heatTemp, 0);
@@ -759,8 +763,8 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     // A decoction's thickness is used as stored: as the editors' field takes it.
     source.mash.steps[0].ratio = -FLT_MAX;
     source.mash.steps[1].ratio = FLT_MAX;
-    ASSERT_TRUE(SaveRecipeMashFile(path, source));
-    ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}), MashFileLoad::Loaded);
+    ASSERT_EQ(SaveRecipeMashFile(path, source, nullptr, nullptr), FileSave::Saved);
+    ASSERT_EQ(LoadDesignerMashFile(path, d, SettingsBlock{}, version), MashFileLoad::Loaded);
     EXPECT_EQ(d.grainWeight, 0.0f);
     // The step editor's 100000 barrels, whose schedules the file keeps too.
     EXPECT_EQ(d.waterQuarts, 12400000.0f);
@@ -769,20 +773,21 @@ TEST(MashScheduleFile, RunawayFiguresAreHeldAsTheStepEditorTakesThem)
     EXPECT_EQ(d.steps[1].ratio, 100.0f);
     CurrentRecipe recipe = FileRecipe();
     recipe.mash.grainTemp = 70;
-    ASSERT_EQ(LoadRecipeMashFile(path, recipe.mash, SettingsBlock{}), MashFileLoad::Loaded);
+    ASSERT_EQ(LoadRecipeMashFile(path, recipe.mash, SettingsBlock{}, version), MashFileLoad::Loaded);
     EXPECT_EQ(recipe.mash.grainTemp, 0);
     EXPECT_EQ(recipe.mash.steps[1].ratio, 100.0f);
 }
 
 TEST(MashScheduleFile, AReadOnlyFileOpens)
 {
+    FileVersion version;
     TempFolder folder;
     const std::string path = folder.File("shared.msh");
-    ASSERT_TRUE(SaveRecipeMashFile(path, FileRecipe()));
+    ASSERT_EQ(SaveRecipeMashFile(path, FileRecipe(), nullptr, nullptr), FileSave::Saved);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
     RecipeMash m;
-    EXPECT_EQ(LoadRecipeMashFile(path, m, SettingsBlock{}), MashFileLoad::Loaded);
+    EXPECT_EQ(LoadRecipeMashFile(path, m, SettingsBlock{}, version), MashFileLoad::Loaded);
     EXPECT_EQ(m.stepCount, 2);
 }
 
@@ -790,17 +795,17 @@ TEST(MashScheduleFile, AFailedWriteIsReportedAndKeepsTheOldFile)
 {
     TempFolder folder;
     const std::string path = folder.File("kept.msh");
-    ASSERT_TRUE(SaveRecipeMashFile(path, FileRecipe()));
+    ASSERT_EQ(SaveRecipeMashFile(path, FileRecipe(), nullptr, nullptr), FileSave::Saved);
     const auto before = ReadWholeFile(path);
 
     // A read-only file is never replaced, for any user, root included.
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     CurrentRecipe other = RecipeWithSteps({MashStep("Other", 0, 150, 150, 0)});
-    EXPECT_FALSE(SaveRecipeMashFile(path, other));
-    EXPECT_FALSE(SaveDesignerMashFile(path, DesignerMash{}));
+    EXPECT_EQ(SaveRecipeMashFile(path, other, nullptr, nullptr), FileSave::NotWritten);
+    EXPECT_EQ(SaveDesignerMashFile(path, DesignerMash{}, nullptr, nullptr), FileSave::NotWritten);
     EXPECT_EQ(ReadWholeFile(path), before);
 
-    EXPECT_FALSE(SaveRecipeMashFile(folder.File("no such folder/a.msh"), other));
+    EXPECT_EQ(SaveRecipeMashFile(folder.File("no such folder/a.msh"), other, nullptr, nullptr), FileSave::NotWritten);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
@@ -204,6 +205,69 @@ protected:
 
 enum class Obstacle { ReadOnlyFile, FolderRefusingWrites };
 
+const char* ObstacleName(Obstacle obstacle)
+{
+    return obstacle == Obstacle::ReadOnlyFile ? "onto a read-only file" : "into a folder refusing writes";
+}
+
+// A file a save cannot write, until Clear() takes the obstacle away: a
+// read-only file another program wrote, or a new file in a folder that
+// refuses writes (for root, whom permissions do not stop, a "folder" that is
+// a file). Both are gone when it ends.
+class BlockedTarget {
+public:
+    BlockedTarget(const TempFolder& folder, Obstacle obstacle, const std::string& extension)
+        : obstacle_(obstacle), locked_(folder.File("locked"))
+    {
+        std::filesystem::remove_all(locked_);
+        if (obstacle == Obstacle::ReadOnlyFile) {
+            path = folder.File("chosen" + extension);
+            std::filesystem::remove(path);
+            EXPECT_TRUE(WriteFileSafely(path, kOtherProgramsBytes));
+            ::chmod(path.c_str(), 0444);
+        } else {
+            path = locked_ + "/chosen" + extension;
+            if (::geteuid() == 0) {
+                EXPECT_TRUE(WriteFileSafely(locked_, kOtherProgramsBytes));
+            } else {
+                std::filesystem::create_directory(locked_);
+                ::chmod(locked_.c_str(), 0555);
+            }
+        }
+    }
+    ~BlockedTarget()
+    {
+        Clear();
+        std::error_code error;
+        std::filesystem::remove_all(locked_, error);
+        std::filesystem::remove(path, error);
+    }
+    BlockedTarget(const BlockedTarget&) = delete;
+    BlockedTarget& operator=(const BlockedTarget&) = delete;
+
+    void Clear()
+    {
+        if (!blocked_)
+            return;
+        blocked_ = false;
+        if (obstacle_ == Obstacle::ReadOnlyFile) {
+            ::chmod(path.c_str(), 0644);
+        } else if (::geteuid() == 0) {
+            std::filesystem::remove(locked_);
+            std::filesystem::create_directory(locked_);
+        } else {
+            ::chmod(locked_.c_str(), 0755);
+        }
+    }
+
+    std::string path;
+
+private:
+    Obstacle obstacle_;
+    std::string locked_;
+    bool blocked_ = true;
+};
+
 // A Save As that failed leaves the window on its own file, with the version
 // it read: once the obstacle is gone, Save writes that file and Save As the
 // chosen one, neither called changed.
@@ -213,30 +277,11 @@ TEST_F(OwnFileSaves, AFailedSaveAsLeavesTheWindowOnItsOwnFile)
         for (const Obstacle obstacle : {Obstacle::ReadOnlyFile, Obstacle::FolderRefusingWrites}) {
             for (const bool thenSaveAs : {false, true}) {
                 const std::unique_ptr<DocumentWindow> window = Open(session);
-                SCOPED_TRACE(std::string(window->Name()) +
-                             (obstacle == Obstacle::ReadOnlyFile ? ", onto a read-only file"
-                                                                 : ", into a folder refusing writes") +
+                SCOPED_TRACE(std::string(window->Name()) + ", " + ObstacleName(obstacle) +
                              (thenSaveAs ? ", then Save As" : ", then Save"));
                 const std::string own = window->Path();
-                const std::string ext = session ? ".brw" : ".rec";
-                const std::string locked = folder.File("locked");
-                std::filesystem::remove_all(locked);
-                std::string chosen;
-                if (obstacle == Obstacle::ReadOnlyFile) {
-                    chosen = folder.File("chosen" + ext);
-                    std::filesystem::remove(chosen);
-                    ASSERT_TRUE(WriteFileSafely(chosen, kOtherProgramsBytes));
-                    ::chmod(chosen.c_str(), 0444);
-                } else {
-                    // For root, whom permissions do not stop, a "folder" that is a file.
-                    chosen = locked + "/chosen" + ext;
-                    if (::geteuid() == 0) {
-                        ASSERT_TRUE(WriteFileSafely(locked, kOtherProgramsBytes));
-                    } else {
-                        std::filesystem::create_directory(locked);
-                        ::chmod(locked.c_str(), 0555);
-                    }
-                }
+                BlockedTarget blocked(folder, obstacle, session ? ".brw" : ".rec");
+                const std::string& chosen = blocked.path;
                 window->Type();
                 prompts.messages.clear();
                 prompts.pathAnswers = {chosen};
@@ -246,15 +291,7 @@ TEST_F(OwnFileSaves, AFailedSaveAsLeavesTheWindowOnItsOwnFile)
                 EXPECT_EQ(prompts.messages.back().text, kDocumentWriteErrorText);
                 EXPECT_EQ(window->Path(), own);
 
-                // The obstacle removed.
-                if (obstacle == Obstacle::ReadOnlyFile) {
-                    ::chmod(chosen.c_str(), 0644);
-                } else if (::geteuid() == 0) {
-                    std::filesystem::remove(locked);
-                    std::filesystem::create_directory(locked);
-                } else {
-                    ::chmod(locked.c_str(), 0755);
-                }
+                blocked.Clear();
                 prompts.messages.clear();
                 if (thenSaveAs) {
                     prompts.pathAnswers = {chosen};
@@ -271,8 +308,6 @@ TEST_F(OwnFileSaves, AFailedSaveAsLeavesTheWindowOnItsOwnFile)
                 EXPECT_FALSE(ToldChanged(prompts)) << prompts.messages.back().text;
                 for (const auto& message : prompts.messages)
                     EXPECT_EQ(message.text, FileNameOfPath(chosen) + " already exists.\nDo you want to replace it?");
-                std::filesystem::remove_all(locked);
-                std::filesystem::remove(folder.File("chosen" + ext));
             }
         }
     }
@@ -589,6 +624,50 @@ TEST_F(ToolOwnFiles, ASaveOverTheOwnFileAsksWhetherItChangedSinceLoadOrTheLastSa
                 ASSERT_EQ(prompts.messages.size(), 1u);
                 EXPECT_EQ(prompts.messages[0].text, "own" + window->Extension() +
                                                         " already exists.\nDo you want to replace it?");
+            }
+        }
+    }
+}
+
+// A save onto a file that cannot be written leaves each window on the file
+// it loaded, with the version it read: once the obstacle is gone, a save
+// over that file asks with words that say it changed since when another
+// program changed it, and as about any file when not.
+TEST_F(ToolOwnFiles, AFailedSaveLeavesTheWindowOnTheFileItLoaded)
+{
+    for (const ToolMaker& make : kTools) {
+        for (const Obstacle obstacle : {Obstacle::ReadOnlyFile, Obstacle::FolderRefusingWrites}) {
+            for (const bool changed : {false, true}) {
+                const std::unique_ptr<ToolWindow> window = make(folder.Path(), prompts);
+                SCOPED_TRACE(std::string(window->Name()) + ", " + ObstacleName(obstacle) +
+                             (changed ? ", its own file changed since" : ", its own file unchanged"));
+                // The file, as another opening of the window saved it.
+                const std::string own = folder.File("own" + window->Extension());
+                std::filesystem::remove(own);
+                SaveTo(*make(folder.Path(), prompts), own);
+                window->Load(own);
+                if (changed)
+                    AnotherProgramWrites(own);
+                BlockedTarget blocked(folder, obstacle, window->Extension());
+                prompts.messages.clear();
+                SaveTo(*window, blocked.path);  // Yes: replace the read-only file
+                ASSERT_FALSE(prompts.messages.empty());
+                EXPECT_TRUE(Contains(prompts.messages.back().text, "could not be saved") &&
+                            Contains(prompts.messages.back().text, blocked.path))
+                    << prompts.messages.back().text;
+
+                blocked.Clear();
+                prompts.messages.clear();
+                prompts.fileRequests.clear();
+                SaveTo(*window, own);
+                ASSERT_EQ(prompts.fileRequests.size(), 1u);
+                EXPECT_EQ(prompts.fileRequests[0].changedSinceRead, changed ? own : std::string());
+                ASSERT_EQ(prompts.messages.size(), 1u);
+                EXPECT_TRUE(prompts.messages[0].text.starts_with(
+                    FileNameOfPath(own) + (changed ? std::string(" already exists and ") + kChangedWords
+                                                   : " already exists.\nDo you want to replace it?")))
+                    << prompts.messages[0].text;
+                EXPECT_NE(ReadWholeFile(own), kOtherProgramsBytes);
             }
         }
     }

@@ -98,7 +98,7 @@ protected:
         tool.work.saltAmounts[kSaltChalk] = 0.25f;
         tool.volumes = {6.0f, 24.0f, 3.0f, 12.0f};
         const std::string path = folder.File("pils.wtr");
-        EXPECT_TRUE(SaveWaterWork(path, tool));
+        EXPECT_EQ(SaveWaterWork(path, tool, nullptr, nullptr), FileSave::Saved);
         return path;
     }
 
@@ -203,6 +203,7 @@ TEST_F(SessionWaterChemistryFormTest, LoadTakesTheFilesTargetAsTheRecipesWater)
 
 TEST_F(SessionWaterChemistryFormTest, SaveWritesTheSessionsMashAndSpargeWater)
 {
+    FileVersion version;
     state.recipe.mash.doughInWater = 14.0f;
     state.session.spargeGallons = 4.0f;
     state.session.spargeQuarts = 16.0f;
@@ -213,7 +214,7 @@ TEST_F(SessionWaterChemistryFormTest, SaveWritesTheSessionsMashAndSpargeWater)
     EXPECT_EQ(state.waterWork.filePath, path);
     // The tool reads it with the session's volumes.
     WaterWorkState tool;
-    ASSERT_EQ(LoadWaterWork(path, tool, state.liveSettings), WaterWorkRead::Read);
+    ASSERT_EQ(LoadWaterWork(path, tool, state.liveSettings, version), WaterWorkRead::Read);
     EXPECT_EQ(tool.volumes.mashGallons, 3.5f);
     EXPECT_EQ(tool.volumes.mashQuarts, 14.0f);
     EXPECT_EQ(tool.volumes.spargeQuarts, 16.0f);

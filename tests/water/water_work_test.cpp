@@ -192,10 +192,11 @@ TEST(WaterWorkFile, HoldsEveryFieldAtItsOffset)
 
 TEST(WaterWorkFile, ASavedWorkLoadsBackWholeButForTheGramsChoice)
 {
+    FileVersion version;
     TempFolder folder;
     const std::string path = folder.File("burton.wtr");
     const WaterWorkState saved = FullWork();
-    ASSERT_TRUE(SaveWaterWork(path, saved));
+    ASSERT_EQ(SaveWaterWork(path, saved, nullptr, nullptr), FileSave::Saved);
     ASSERT_EQ(ReadWholeFile(path)->size(), kWaterWorkFileSize);
 
     for (const uint8_t usFluid : {uint8_t{1}, uint8_t{0}}) {
@@ -204,7 +205,7 @@ TEST(WaterWorkFile, ASavedWorkLoadsBackWholeButForTheGramsChoice)
         WaterWorkState loaded;
         loaded.showGrams = 1 - usFluid;
         loaded.filePath = "before.wtr";
-        ASSERT_EQ(LoadWaterWork(path, loaded, live), WaterWorkRead::Read);
+        ASSERT_EQ(LoadWaterWork(path, loaded, live, version), WaterWorkRead::Read);
         // Grams for metric fluid units, ounces for US: the stored byte goes.
         EXPECT_EQ(loaded.showGrams, usFluid != 0 ? 0 : 1);
         loaded.showGrams = saved.showGrams;
@@ -221,6 +222,7 @@ TEST(WaterWorkFile, ASavedWorkLoadsBackWholeButForTheGramsChoice)
 
 TEST(WaterWorkFile, RefusesAFileOfAnotherLengthOrWithValuesOutOfTheirFields)
 {
+    FileVersion version;
     TempFolder folder;
     const WaterWorkState good = FullWork();
     const std::vector<uint8_t> bytes = EncodeWaterWorkFile(good.work, good.volumes, good.showGrams);
@@ -265,7 +267,7 @@ TEST(WaterWorkFile, RefusesAFileOfAnotherLengthOrWithValuesOutOfTheirFields)
         WaterWorkState open = FullWork();
         open.showGrams = 0;
         const std::vector<uint8_t> before = EncodeWaterWorkFile(open.work, open.volumes, open.showGrams);
-        EXPECT_EQ(LoadWaterWork(path, open, live), WaterWorkRead::Refused) << c.what;
+        EXPECT_EQ(LoadWaterWork(path, open, live, version), WaterWorkRead::Refused) << c.what;
         EXPECT_EQ(EncodeWaterWorkFile(open.work, open.volumes, open.showGrams), before) << c.what;
     }
 
@@ -276,12 +278,12 @@ TEST(WaterWorkFile, RefusesAFileOfAnotherLengthOrWithValuesOutOfTheirFields)
     edge.work.totals.ph = 14.0f;
     edge.work.yourWater.calcium = -5.0f;
     edge.volumes = {155000.0f, 620000.0f, 0.0f, 0.0f};
-    ASSERT_TRUE(SaveWaterWork(folder.File("edge.wtr"), edge));
+    ASSERT_EQ(SaveWaterWork(folder.File("edge.wtr"), edge, nullptr, nullptr), FileSave::Saved);
     WaterWorkState loaded;
-    EXPECT_EQ(LoadWaterWork(folder.File("edge.wtr"), loaded, live), WaterWorkRead::Read);
+    EXPECT_EQ(LoadWaterWork(folder.File("edge.wtr"), loaded, live, version), WaterWorkRead::Read);
     EXPECT_EQ(loaded.work.yourWater.calcium, -5.0f);
 
-    EXPECT_EQ(LoadWaterWork(folder.File("missing.wtr"), loaded, live), WaterWorkRead::NotOpened);
+    EXPECT_EQ(LoadWaterWork(folder.File("missing.wtr"), loaded, live, version), WaterWorkRead::NotOpened);
 }
 
 TEST(WaterWorkFile, AFailedSaveLeavesTheOlderFile)
@@ -289,13 +291,13 @@ TEST(WaterWorkFile, AFailedSaveLeavesTheOlderFile)
     TempFolder folder;
     const std::string path = folder.File("kept.wtr");
     const WaterWorkState first = FullWork();
-    ASSERT_TRUE(SaveWaterWork(path, first));
+    ASSERT_EQ(SaveWaterWork(path, first, nullptr, nullptr), FileSave::Saved);
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     WaterWorkState second = FullWork();
     second.work.saltAmounts[kSaltChalk] = 9.0f;
-    EXPECT_FALSE(SaveWaterWork(path, second));
+    EXPECT_EQ(SaveWaterWork(path, second, nullptr, nullptr), FileSave::NotWritten);
     EXPECT_EQ(*ReadWholeFile(path), EncodeWaterWorkFile(first.work, first.volumes, first.showGrams));
-    EXPECT_FALSE(SaveWaterWork(folder.File("no/such/folder.wtr"), second));
+    EXPECT_EQ(SaveWaterWork(folder.File("no/such/folder.wtr"), second, nullptr, nullptr), FileSave::NotWritten);
 }
 
 TEST(WaterWorkChangeTest, WatersCountWithinATolerance_EverythingElseExactly)
