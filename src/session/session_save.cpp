@@ -161,14 +161,21 @@ std::string SessionFolderGoneText(const std::string& name, const std::string& fo
            "then finalize it.";
 }
 
+// Whether the folder of the session's file is gone (moved, renamed,
+// deleted, or a drive pulled out). A finalizing does not make it again: it
+// may be the empty mount point of that drive.
+bool SessionFolderGone(const std::string& path)
+{
+    std::error_code error;
+    return !std::filesystem::is_directory(FolderOfPath(SaveTargetOf(path)), error);
+}
+
 // A finalizing writes the session's file where this window read it, even
 // when it is no longer there; a copy the brewer moved, or kept under another
 // name, would then stay unfinalized and take the stock again if finalized.
 // So a file that is not there is asked about first (No the default), before
-// anything is renamed, settled, read or taken. A folder that is gone is not
-// made again (it may be the empty mount point of a drive pulled out):
-// finalizing is refused. False, with the brewer told or answering No, when
-// finalizing must not go on.
+// anything is renamed, settled, read or taken. False when the brewer
+// answered No.
 bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts)
 {
     const std::string target = SaveTargetOf(path);
@@ -177,14 +184,8 @@ bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts)
     // left to the write, which tells why it fails.
     if (std::filesystem::status(target, error).type() != std::filesystem::file_type::not_found)
         return true;
-    const std::string name = FileNameOfPath(target);
-    const std::string folder = FolderOfPath(target);
-    if (!std::filesystem::is_directory(folder, error)) {
-        prompts.Message(SessionFolderGoneText(name, folder), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
-        return false;
-    }
-    return prompts.Message(SessionFileGoneQuestion(name, folder), "Kettrel", MessageButtons::YesNoDefaultNo,
-                           MessageIcon::Warning) == MessageAnswer::Yes;
+    return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target)), "Kettrel",
+                           MessageButtons::YesNoDefaultNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 constexpr const char* kSessionFileNameText =
@@ -443,14 +444,22 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     CurrentSession& session = parts.session;
     const std::string& folder = parts.folders.programFolder;
     const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
-    if (writeSession && !MissingSessionFileAgreed(session.filePath, prompts))
+    const bool folderGone = writeSession && SessionFolderGone(session.filePath);
+    if (writeSession && !folderGone && !MissingSessionFileAgreed(session.filePath, prompts))
         return false;
-    if (writeSession && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
+    if (writeSession && !folderGone && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
         !NamedAsBrewFile(folder, session, prompts, steps))
         return false;
     const std::string sessionTarget = writeSession ? SaveTargetOf(session.filePath) : std::string();
+    // An earlier finalizing still waiting for that folder says so first: its
+    // words tell the brewer not to finalize this session again.
     if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
+    if (folderGone) {
+        prompts.Message(SessionFolderGoneText(FileNameOfPath(sessionTarget), FolderOfPath(sessionTarget)), "Kettrel",
+                        MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
     // A file moved away or deleted since holds nothing to lose: the brewer
     // agreed above that the finalizing writes it again.
     if (writeSession && !LosesNothingOver(sessionTarget, session.fileVersion)) {
