@@ -11,7 +11,9 @@ namespace kettrel {
 
 // YesYesToAllNoCancel: a question asked about each of many items in turn,
 // where "Yes to All" answers it for the rest; it has no Escape answer.
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesYesToAllNoCancel };
+// YesNoDefaultNo: Yes and No with No the default button, for a question
+// whose Yes cannot be undone and which Enter must not answer unread.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesYesToAllNoCancel, YesNoDefaultNo };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class MessageAnswer { Ok, Cancel, Yes, No, YesToAll };
 

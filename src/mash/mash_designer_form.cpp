@@ -318,6 +318,11 @@ std::string& MashDesignerForm::SchedulePath()
     return path_;
 }
 
+WindowFile& MashDesignerForm::OwnFile()
+{
+    return file_;
+}
+
 FileSave MashDesignerForm::WriteSchedule(const std::string& path, const std::string& name,
                                          const FileVersion* expected, FileVersion* written)
 {

@@ -52,6 +52,7 @@ protected:
     std::string RecalculateMash() override;
     void ShowAmounts(FormUpdate& update) override;
     std::string& SchedulePath() override;
+    WindowFile& OwnFile() override;
     FileSave WriteSchedule(const std::string& path, const std::string& name, const FileVersion* expected,
                            FileVersion* written) override;
     MashFileLoad ReadSchedule(const std::string& path, FileVersion& version) override;
@@ -68,6 +69,7 @@ private:
     bool& shutdownAllowed_;
     // The schedule file, for the life of the window.
     std::string path_;
+    WindowFile file_;
 };
 
 }  // namespace kettrel

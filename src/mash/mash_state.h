@@ -12,6 +12,7 @@
 
 #include "mash/mash_chart.h"
 #include "model/mash_records.h"
+#include "model/window_file.h"
 
 namespace kettrel {
 
@@ -88,6 +89,9 @@ struct MashState {
     // The schedule file the step mash editor last loaded or saved; empty
     // until then. Kept for the whole run.
     std::string stepMashFilePath;
+    // That file with the version it then held, kept as long: a save from
+    // an editor opened again still replaces only that version unasked.
+    WindowFile stepMashFile;
     // The mash charts' drawing states and the options every chart shares;
     // the families' temperature units are MashUnitSwitches'.
     MashCharts charts;

@@ -422,7 +422,7 @@ void StepScheduleForm::LoadSchedule(FormUpdate& u)
                          "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
-    file_ = {*path, version};
+    OwnFile() = {*path, version};
     ScheduleLoaded(*path, u);
 }
 
@@ -439,12 +439,13 @@ bool StepScheduleForm::SaveSchedule()
     const std::string name(TextOf(schedule_.name));
     if (suggested.empty() && !name.empty())
         suggested = current = name;
-    const std::string toldChanged = file_.ChangedSinceRead();
+    WindowFile& own = OwnFile();
+    const std::string toldChanged = own.ChangedSinceRead();
     const std::optional<std::string> path = ports_.ChooseScheduleToSave(suggested, toldChanged);
     if (!path)
         return false;
     const FileSave saved = SaveWindowFile(
-        file_, *path, toldChanged,
+        own, *path, toldChanged,
         [&](const FileVersion* expected, FileVersion* written) { return WriteSchedule(*path, name, expected, written); },
         prompts_, "Kettrel");
     if (saved == FileSave::NotWritten)
@@ -723,6 +724,11 @@ void StepMashForm::ScheduleLoaded(const std::string& path, FormUpdate& u)
 std::string& StepMashForm::SchedulePath()
 {
     return mash_.stepMashFilePath;
+}
+
+WindowFile& StepMashForm::OwnFile()
+{
+    return mash_.stepMashFile;
 }
 
 FileSave StepMashForm::WriteSchedule(const std::string& path, const std::string&, const FileVersion* expected,

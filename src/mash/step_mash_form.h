@@ -199,6 +199,9 @@ protected:
     virtual void ShowAmounts(FormUpdate& update) = 0;
     // The schedule file proposed to a save; it may be set before the save.
     virtual std::string& SchedulePath() = 0;
+    // The schedule file this window loaded or last saved, with the version
+    // it then held: a save over it replaces only that version unasked.
+    virtual WindowFile& OwnFile() = 0;
     // Writes the schedule named `name` to `path` while the file there is
     // still `expected` (none: whatever is there); `written`: the version
     // written.
@@ -231,9 +234,6 @@ protected:
     Prompts& prompts_;
     StepMashPorts& ports_;
     Schedule schedule_;
-    // The schedule file this window loaded or last saved: a save over it
-    // replaces only that version unasked.
-    WindowFile file_;
 
     int32_t selected_ = 0;
     // The selected step's values as the fields edit them; written to the
@@ -303,6 +303,7 @@ protected:
     std::string RecalculateMash() override;
     void ShowAmounts(FormUpdate& update) override;
     std::string& SchedulePath() override;
+    WindowFile& OwnFile() override;
     FileSave WriteSchedule(const std::string& path, const std::string& name, const FileVersion* expected,
                            FileVersion* written) override;
     MashFileLoad ReadSchedule(const std::string& path, FileVersion& version) override;

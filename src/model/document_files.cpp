@@ -278,6 +278,36 @@ public:
     std::vector<std::pair<std::size_t, std::size_t>> held;
 };
 
+// Walks the field list for the offset of one byte field.
+class ByteFieldOffset : public FieldSizer {
+public:
+    explicit ByteFieldOffset(const uint8_t& field) : field_(&field) {}
+    using FieldSizer::operator();
+    void operator()(const uint8_t& v)
+    {
+        if (&v == field_)
+            offset = size;
+        FieldSizer::operator()(v);
+    }
+    void MethodAndStepMash(const uint8_t& method, const uint8_t&) { (*this)(method); }
+
+    std::size_t offset = 0;
+
+private:
+    const uint8_t* field_;
+};
+
+// Where the finalized mark lies in a session file with empty lists; the
+// lists, which come before it, move it on by their bytes.
+std::size_t FinalizedMarkOffset()
+{
+    const auto recipe = std::make_unique<const CurrentRecipe>();
+    const auto session = std::make_unique<const CurrentSession>();
+    ByteFieldOffset finder(session->inventoryFinalized);
+    DocumentFields(finder, *recipe, session.get());
+    return finder.offset;
+}
+
 // ---- Reading ----------------------------------------------------------------------
 
 constexpr std::size_t kCountsOffset = 85;
@@ -446,6 +476,19 @@ DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, Cur
         return DocumentRead::Damaged;
     session.fileVersion = version;
     return DocumentRead::Read;
+}
+
+bool SessionFileFinalized(const std::string& path, FileVersion& version)
+{
+    const std::optional<std::vector<uint8_t>> bytes = ReadDocumentBytes(path, kSessionFileBaseSize, version);
+    if (!bytes || !IsWholeDocument(*bytes, kSessionFileBaseSize))
+        return false;
+    static const std::size_t markOffset = FinalizedMarkOffset();
+    ByteReader counts(std::span<const uint8_t>(*bytes).subspan(kCountsOffset, 3 * 4));
+    const int32_t hops = counts.I32();
+    const int32_t grains = counts.I32();
+    const int32_t extras = counts.I32();
+    return (*bytes)[markOffset + DocumentListBytes(hops, grains, extras)] != 0;
 }
 
 bool WriteRecipeFile(const std::string& path, const CurrentRecipe& recipe, Prompts& prompts,

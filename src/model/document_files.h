@@ -83,6 +83,11 @@ DocumentRead ReadRecipeFile(const std::string& path, CurrentRecipe& recipe);
 DocumentRead ReadSessionFile(const std::string& path, CurrentRecipe& recipe, CurrentSession& session,
                              const SettingsBlock& block);
 
+// Whether the session file at `path` is marked finalized, read cheaply (the
+// mark alone is looked at); `version`: the version of what was read. A file
+// that is not there or cannot be read as one session file is not.
+bool SessionFileFinalized(const std::string& path, FileVersion& version);
+
 // What the user is told when a chosen document file could not be read
 // (`kind`: "recipe", "brewing session"): "File Not Found!" when it is not
 // there, else why it was not opened.

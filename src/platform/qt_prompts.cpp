@@ -184,7 +184,8 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
                                  MessageIcon icon)
 {
     QWidget* owner = Owner();
-    const bool escapeAllowed = buttons != MessageButtons::YesNo && buttons != MessageButtons::YesYesToAllNoCancel;
+    const bool escapeAllowed = buttons != MessageButtons::YesNo && buttons != MessageButtons::YesYesToAllNoCancel &&
+                               buttons != MessageButtons::YesNoDefaultNo;
     MessageBox box(owner, escapeAllowed);
     box.setWindowTitle(FromUtf8(caption));
     box.setTextFormat(Qt::PlainText);
@@ -196,7 +197,8 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
     case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
     }
-    // The first button is the default, as the questions are worded for.
+    // The first button is the default, as the questions are worded for,
+    // unless the buttons say otherwise.
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -220,6 +222,10 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
     case MessageButtons::YesYesToAllNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MessageButtons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
         break;
     }
     ExecModal(box, owner);

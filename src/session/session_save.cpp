@@ -1,8 +1,10 @@
 #include "session/session_save.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <vector>
 
 #include "base/file_io.h"
@@ -108,6 +110,16 @@ std::string SessionChangedSinceReadText(const std::string& path)
            "finalized.";
 }
 
+// The session's own file was finalized behind this window.
+std::string SessionFinalizedSinceReadText(const std::string& path)
+{
+    return "This brewing session's file (" + FileNameOfPath(path) +
+           ") has been finalized since this window read it: a finalizing in another window or another program "
+           "took its ingredients from the stock and marked the file. It was not saved over, since this window's "
+           "copy is not finalized and would take that mark off the file.\n\nClose the session without saving "
+           "and open its file again; make your changes there.";
+}
+
 // Files changed by someone else between their read and their replacement.
 std::string FinalizeChangedText(const std::vector<std::string>& changed)
 {
@@ -123,6 +135,57 @@ std::string FinalizeUnfinishedText(const std::vector<WaitingFile>& waiting)
 {
     return FinalizeWaitingText(
         waiting, "This brewing session has been finalized, but not every file could be put in place yet.");
+}
+
+// The session's file is no longer where this window read it: moved,
+// renamed or deleted meanwhile.
+std::string SessionFileGoneQuestion(const std::string& name, const std::string& folder)
+{
+    return "This brewing session's file, \"" + name + "\", is no longer in its folder, " + folder +
+           ": it was moved, renamed or deleted since this window read it.\n\nFinalizing writes the finalized "
+           "session there again. A copy of the file kept elsewhere stays unfinalized, and if it were finalized it "
+           "would take the ingredients from the stock a second time. If you moved or renamed the file, answer No, "
+           "close this window and finalize the session from the file where it is now.\n\nFinalize this brewing "
+           "session and write its file in " +
+           folder + " again?";
+}
+
+// The session file's folder is gone.
+std::string SessionFolderGoneText(const std::string& name, const std::string& folder)
+{
+    return "This brewing session's folder, " + folder +
+           ", is gone: it was moved, renamed or deleted, or its drive removed, since this window read the file \"" +
+           name + "\". This brewing session has not been finalized and no stock was taken.\n\nIf the folder was "
+           "moved or renamed, close this window and finalize the session from its file where it is now; if its "
+           "drive was removed, put it back and finalize again. Otherwise save the session elsewhere with Save As, "
+           "then finalize it.";
+}
+
+// Whether the folder of the session's file is gone (moved, renamed,
+// deleted, or a drive pulled out). A finalizing does not make it again: it
+// may be the empty mount point of that drive.
+bool SessionFolderGone(const std::string& path)
+{
+    std::error_code error;
+    return !std::filesystem::is_directory(FolderOfPath(SaveTargetOf(path)), error);
+}
+
+// A finalizing writes the session's file where this window read it, even
+// when it is no longer there; a copy the brewer moved, or kept under another
+// name, would then stay unfinalized and take the stock again if finalized.
+// So a file that is not there is asked about first (No the default), before
+// anything is renamed, settled, read or taken. False when the brewer
+// answered No.
+bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts)
+{
+    const std::string target = SaveTargetOf(path);
+    std::error_code error;
+    // A file that cannot be looked at (a folder that may not be searched) is
+    // left to the write, which tells why it fails.
+    if (std::filesystem::status(target, error).type() != std::filesystem::file_type::not_found)
+        return true;
+    return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target)), "Kettrel",
+                           MessageButtons::YesNoDefaultNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 constexpr const char* kSessionFileNameText =
@@ -342,17 +405,32 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
-    // The file keeps the water figures of the session as it is now, the same
-    // the snapshot below takes.
-    BringSessionWaterUpToDate(parts);
     // Over its own file only while that is the version this session was
     // read from or last saved to: a finalizing put in place since (a
     // finalized session) or another window's save is not undone unasked.
+    const FileVersion* expected = own.Expected(session.filePath, toldChanged);
+    // Nor is a finalized mark ever taken off by an unfinalized copy, not
+    // even over a file the brewer was told had changed: its next finalizing
+    // would take the stock again. What was found unfinalized is the version
+    // the write must still find there.
+    FileVersion found;
+    if (session.inventoryFinalized == 0 && SameFile(session.filePath, pathAtStart)) {
+        if (SessionFileFinalized(SaveTargetOf(session.filePath), found)) {
+            prompts.Message(SessionFinalizedSinceReadText(session.filePath), "Kettrel", MessageButtons::Ok,
+                            MessageIcon::Warning);
+            session.filePath = pathAtStart;
+            return SessionSaveResult::WriteFailed;
+        }
+        if (expected == nullptr)
+            expected = &found;
+    }
+    // The file keeps the water figures of the session as it is now, the same
+    // the snapshot below takes.
+    BringSessionWaterUpToDate(parts);
     // A failed write leaves everything as it was: the path and version, and
     // the snapshots that keep the session counted as changed, so closing
     // still asks.
-    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts,
-                          own.Expected(session.filePath, toldChanged))) {
+    if (!WriteSessionFile(session.filePath, parts.recipe, session, prompts, expected)) {
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
@@ -366,14 +444,24 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     CurrentSession& session = parts.session;
     const std::string& folder = parts.folders.programFolder;
     const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
-    if (writeSession && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
+    const bool folderGone = writeSession && SessionFolderGone(session.filePath);
+    if (writeSession && !folderGone && !MissingSessionFileAgreed(session.filePath, prompts))
+        return false;
+    if (writeSession && !folderGone && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
         !NamedAsBrewFile(folder, session, prompts, steps))
         return false;
     const std::string sessionTarget = writeSession ? SaveTargetOf(session.filePath) : std::string();
+    // An earlier finalizing still waiting for that folder says so first: its
+    // words tell the brewer not to finalize this session again.
     if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
-    // A file moved away or deleted since holds nothing to lose: the
-    // finalizing writes it again, as Save does.
+    if (folderGone) {
+        prompts.Message(SessionFolderGoneText(FileNameOfPath(sessionTarget), FolderOfPath(sessionTarget)), "Kettrel",
+                        MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    // A file moved away or deleted since holds nothing to lose: the brewer
+    // agreed above that the finalizing writes it again.
     if (writeSession && !LosesNothingOver(sessionTarget, session.fileVersion)) {
         prompts.Message(SessionChangedSinceReadText(session.filePath), "Kettrel", MessageButtons::Ok,
                         MessageIcon::Warning);

@@ -47,15 +47,22 @@ enum class SessionSaveResult {
 // a file name cannot; Save of a session with a file writes it at once,
 // otherwise the session save dialog asks for the file. After a write the
 // recipe and session snapshots are taken, so the session counts as saved,
-// and the mash is worked out again for `owner` (the session). A cancelled
-// dialog or a failed write leaves the file path as it was before.
+// and the mash is worked out again for `owner` (the session). A session not
+// finalized is never written over its own file once that is marked
+// finalized (by a finalizing behind this window): refused, with the user
+// told, nothing written. A cancelled dialog or a failed write leaves the
+// file path as it was before.
 SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts& prompts, bool saveAs,
                                      MashOwner& owner);
 
 // Takes the session's grains (pounds), hops (ounces), extras (in their unit)
 // and one package of its yeast out of the stock of their database records,
-// never below 0. A session read from a file whose name does not end in
-// ".brw" (a dot in the recipe name once kept the extension off) is first
+// never below 0. A session read from a file that is no longer at its path
+// (moved, renamed or deleted since) is finalized only after the user agreed
+// to have it written there again (No the default: nothing changes); when
+// its folder is gone it is refused. A session read from a file whose name
+// does not end in ".brw" (a dot in the recipe name once kept the extension
+// off) is first
 // renamed to its name with ".brw", after the user agreed and only where no
 // file of that name is there, before anything else is read or written; the
 // file path follows. Each finds its record as the inventory analysis does

@@ -941,6 +941,7 @@ TEST_F(Finalizing, ASessionReadFromItsFileIsWrittenAgainAsFinalized)
 
     state->session.inventoryFinalized = 0;
     state->recipe.documentOpenedFromFile = 1;
+    ASSERT_TRUE(WriteSessionFile(path, state->recipe, state->session, prompts));  // as if read from it
     prompts.messageAnswers = {MessageAnswer::No};  // the Munich malt is used up now
     EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
     auto recipe = std::make_unique<CurrentRecipe>();
@@ -1570,6 +1571,10 @@ const char* NameOf(Meanwhile meanwhile)
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// How a save refused over a file finalized behind its window begins.
+constexpr const char* kFinalizedSinceWords =
+    "This brewing session's file (pale.brw) has been finalized since this window read it";
+
 std::map<std::string, float> StockByMalt(const MaltTable& table)
 {
     std::map<std::string, float> stock;
@@ -1731,9 +1736,13 @@ TEST_F(CopiesOfOneFile, ASessionWindowOpenAcrossAChangeSavesAndFinalizesNothingO
                 EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
                           SessionSaveResult::WriteFailed);
             ASSERT_EQ(prompts.messages.size(), 1u);
-            EXPECT_TRUE(Contains(prompts.messages[0].text, "pale.brw) has changed since this window read it") ||
-                        prompts.messages[0].text.starts_with("pale.brw has changed since this window read it"))
-                << prompts.messages[0].text;
+            // A save over a finalized file says why it must not be saved over.
+            if (!finalize && meanwhile != Meanwhile::AnotherWindowsSave)
+                EXPECT_TRUE(prompts.messages[0].text.starts_with(kFinalizedSinceWords)) << prompts.messages[0].text;
+            else
+                EXPECT_TRUE(Contains(prompts.messages[0].text, "pale.brw) has changed since this window read it") ||
+                            prompts.messages[0].text.starts_with("pale.brw has changed since this window read it"))
+                    << prompts.messages[0].text;
             EXPECT_EQ(Files(), changed);
             ExpectTakenOnceBy(meanwhile);
             EXPECT_EQ(state->session.inventoryFinalized, 0);
@@ -1743,45 +1752,173 @@ TEST_F(CopiesOfOneFile, ASessionWindowOpenAcrossAChangeSavesAndFinalizesNothingO
     }
 }
 
-// A session file moved away, renamed or deleted while its window is open (a
-// brewer tidying the sessions folder) holds nothing this window would lose:
-// Save and Finalize alike write it again where the window read it.
-TEST_F(CopiesOfOneFile, ASessionFileMovedAwayMeanwhileIsWrittenAgainBySaveAndFinalize)
+// A session not finalized never takes the finalized mark off its own file,
+// not even by a Save As onto it that the brewer agreed to when told that it
+// had changed: refused with words that say it was finalized, the file as
+// the finalizing left it. A newer file that is not finalized is replaced.
+TEST_F(CopiesOfOneFile, ASaveAsOntoTheOwnFileFinalizedMeanwhileIsRefusedWhateverTheAnswer)
 {
+    prompts.askBeforeReplacing = true;
+    for (const Meanwhile meanwhile : kMeanwhile) {
+        SCOPED_TRACE(NameOf(meanwhile));
+        Reset();
+        SetText(state->session.headBrewer, "Typed brewer");
+        Change(meanwhile, std::nullopt);
+        const std::vector<std::vector<uint8_t>> changed = Files();
+        prompts.pathAnswers = {sessionPath};
+        prompts.messageAnswers = {MessageAnswer::Yes};
+        const SessionSaveResult result = SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner);
+        EXPECT_EQ(prompts.fileRequests.back().changedSinceRead, sessionPath);
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_TRUE(prompts.messages[0].text.starts_with("pale.brw already exists and has changed since"))
+            << prompts.messages[0].text;
+        EXPECT_EQ(state->session.filePath, sessionPath);
+        if (meanwhile == Meanwhile::AnotherWindowsSave) {
+            EXPECT_EQ(result, SessionSaveResult::Saved);
+            EXPECT_EQ(prompts.messages.size(), 1u);
+            EXPECT_NE(Files(), changed);
+            EXPECT_FALSE(SessionChanged());
+            continue;
+        }
+        EXPECT_EQ(result, SessionSaveResult::WriteFailed);
+        ASSERT_EQ(prompts.messages.size(), 2u);
+        EXPECT_TRUE(prompts.messages[1].text.starts_with(kFinalizedSinceWords)) << prompts.messages[1].text;
+        EXPECT_EQ(Files(), changed);
+        ExpectTakenOnceBy(meanwhile);
+        EXPECT_EQ(state->session.inventoryFinalized, 0);
+        EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+        EXPECT_TRUE(SessionChanged());
+    }
+}
+
+// What became of the session's file while its window was open (a brewer
+// tidying the sessions folder, a drive pulled out).
+enum class FileGone { Renamed, MovedToAnotherFolder, Deleted, FolderGone };
+const char* NameOf(FileGone gone)
+{
+    switch (gone) {
+    case FileGone::Renamed: return "renamed";
+    case FileGone::MovedToAnotherFolder: return "moved to another folder";
+    case FileGone::Deleted: return "deleted";
+    case FileGone::FolderGone: return "its folder gone";
+    }
+    return "";
+}
+enum class GoneCommand { Save, FinalizeNo, FinalizeYes };
+const char* NameOf(GoneCommand command)
+{
+    switch (command) {
+    case GoneCommand::Save: return "Save";
+    case GoneCommand::FinalizeNo: return "Finalize, No";
+    case GoneCommand::FinalizeYes: return "Finalize, Yes";
+    }
+    return "";
+}
+
+// A session file that is no longer where its window read it holds nothing
+// the window would lose: Save writes it there again unasked. A finalizing
+// would leave the brewer's copy unfinalized, to take the stock again, so it
+// asks first, naming the file: No changes nothing, Yes takes the stock once
+// and writes the finalized session there. A folder that is gone is not
+// made again: finalizing is refused with words that say so.
+TEST_F(CopiesOfOneFile, ASessionFileGoneMeanwhileIsWrittenAgainBySaveAndByAFinalizeAskedFirst)
+{
+    const std::string sessions = folder.File("Sessions");
     const std::string renamed = folder.File("Sessions/pale (old).brw");
-    const std::string elsewhere = folder.File("Moved/pale.brw");
-    std::filesystem::create_directory(folder.File("Moved"));
-    for (const std::string& movedTo : {renamed, elsewhere, std::string()}) {
-        for (const bool finalize : {false, true}) {
-            SCOPED_TRACE((movedTo.empty() ? std::string("deleted") : "moved to " + movedTo) +
-                         (finalize ? ", then Finalize" : ", then Save"));
+    const std::string elsewhere = folder.File("Tidy/pale.brw");
+    const std::string folderMoved = folder.File("Sessions (old)");
+    std::filesystem::create_directory(folder.File("Tidy"));
+    for (const FileGone gone : {FileGone::Renamed, FileGone::MovedToAnotherFolder, FileGone::Deleted,
+                                FileGone::FolderGone}) {
+        for (const GoneCommand command : {GoneCommand::Save, GoneCommand::FinalizeNo, GoneCommand::FinalizeYes}) {
+            // Save into a folder that is gone fails as any unwritable save.
+            if (gone == FileGone::FolderGone && command == GoneCommand::Save)
+                continue;
+            SCOPED_TRACE(std::string(NameOf(gone)) + ", " + NameOf(command));
             Reset();
-            std::filesystem::remove(renamed);
-            std::filesystem::remove(elsewhere);
             SetText(state->session.headBrewer, "Typed brewer");
             const std::vector<uint8_t> read = *ReadWholeFile(sessionPath);
-            if (movedTo.empty())
+            std::string keptAt;
+            switch (gone) {
+            case FileGone::Renamed: keptAt = renamed; break;
+            case FileGone::MovedToAnotherFolder: keptAt = elsewhere; break;
+            case FileGone::Deleted: break;
+            case FileGone::FolderGone: keptAt = folderMoved + "/pale.brw"; break;
+            }
+            if (gone == FileGone::FolderGone)
+                std::filesystem::rename(sessions, folderMoved);
+            else if (keptAt.empty())
                 std::filesystem::remove(sessionPath);
             else
-                std::filesystem::rename(sessionPath, movedTo);
-            if (finalize)
-                EXPECT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
-            else
-                EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
-                          SessionSaveResult::Saved);
-            EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
-            auto recipe = std::make_unique<CurrentRecipe>();
-            auto session = std::make_unique<CurrentSession>();
-            ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
-            EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
-            EXPECT_EQ(session->inventoryFinalized, finalize ? 1 : 0);
-            EXPECT_EQ(state->session.filePath, sessionPath);
-            EXPECT_FALSE(SessionChanged());
-            ExpectTakenOnceBy(finalize ? Meanwhile::Finalizing : Meanwhile::AnotherWindowsSave);
-            // The moved file is the brewer's and stays as it was.
-            if (!movedTo.empty()) {
-                EXPECT_EQ(ReadWholeFile(movedTo), read);
+                std::filesystem::rename(sessionPath, keptAt);
+            const std::vector<std::vector<uint8_t>> beforeCommand = Files();
+            const std::set<std::string> namesBefore = Names();
+
+            bool done = false;
+            if (command == GoneCommand::Save) {
+                done = SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner) ==
+                       SessionSaveResult::Saved;
+            } else {
+                prompts.messageAnswers = {command == GoneCommand::FinalizeYes ? MessageAnswer::Yes
+                                                                                : MessageAnswer::No};
+                done = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
             }
+
+            const bool written = command == GoneCommand::Save ||
+                                 (command == GoneCommand::FinalizeYes && gone != FileGone::FolderGone);
+            EXPECT_EQ(done, written);
+            if (command == GoneCommand::Save) {
+                EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+            } else if (gone == FileGone::FolderGone) {
+                ASSERT_EQ(prompts.messages.size(), 1u);
+                EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+                EXPECT_TRUE(prompts.messages[0].text.starts_with("This brewing session's folder, " + sessions +
+                                                                 ", is gone"))
+                    << prompts.messages[0].text;
+                EXPECT_TRUE(Contains(prompts.messages[0].text, "\"pale.brw\""));
+                EXPECT_TRUE(Contains(prompts.messages[0].text, "Save As"));
+                prompts.messageAnswers.clear();
+            } else {
+                // Asked before anything else, No the default.
+                ASSERT_FALSE(prompts.messages.empty());
+                const testing::RecordedMessage& question = prompts.messages[0];
+                EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo);
+                EXPECT_TRUE(question.text.starts_with("This brewing session's file, \"pale.brw\", is no longer in "
+                                                      "its folder, " +
+                                                      sessions + ": it was moved, renamed or deleted since this "
+                                                                 "window read it."))
+                    << question.text;
+                EXPECT_TRUE(Contains(question.text, "stays unfinalized")) << question.text;
+                EXPECT_EQ(prompts.messages.size(), 1u) << prompts.messages.back().text;
+            }
+
+            if (written) {
+                auto recipe = std::make_unique<CurrentRecipe>();
+                auto session = std::make_unique<CurrentSession>();
+                ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+                EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
+                EXPECT_EQ(session->inventoryFinalized, command == GoneCommand::FinalizeYes ? 1 : 0);
+                EXPECT_FALSE(SessionChanged());
+                ExpectTakenOnceBy(command == GoneCommand::FinalizeYes ? Meanwhile::Finalizing
+                                                                      : Meanwhile::AnotherWindowsSave);
+            } else {
+                // Nothing taken, nothing written, nothing made: the session
+                // as it was, still to be saved.
+                EXPECT_EQ(Files(), beforeCommand);
+                EXPECT_EQ(Names(), namesBefore);
+                EXPECT_EQ(state->session.inventoryFinalized, 0);
+                EXPECT_TRUE(SessionChanged());
+            }
+            EXPECT_EQ(state->session.filePath, sessionPath);
+            // The brewer's copy stays as it was.
+            if (!keptAt.empty()) {
+                EXPECT_EQ(ReadWholeFile(keptAt), read);
+            }
+
+            if (gone == FileGone::FolderGone)
+                std::filesystem::rename(folderMoved, sessions);
+            std::filesystem::remove(renamed);
+            std::filesystem::remove(elsewhere);
         }
     }
 }

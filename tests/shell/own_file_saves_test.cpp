@@ -448,6 +448,43 @@ private:
     FormDriver driver_;
 };
 
+// The recipe's or the session's step editor over a program state that
+// outlives it: one opening of the editor.
+class StepEditorOpening final : public ToolWindow {
+public:
+    StepEditorOpening(ProgramState& s, ScriptedPrompts& prompts, bool session)
+        : ports_(s, prompts),
+          form_(s.recipe, s.mash, s.settingsBlock, s.liveSettings, prompts, ports_,
+                session ? std::optional<StepMashSessionValues>(
+                              StepMashSessionValues{s.session.runningsStoppedAt, s.session.wortPh, owner_})
+                        : std::nullopt),
+          driver_(form_)
+    {
+    }
+    const char* Name() const override { return "step editor"; }
+    std::string Extension() const override { return ".msh"; }
+    void Load(const std::string& path) override
+    {
+        ports_.load = path;
+        driver_.Click(StepMashForm::Ctrl::Load);
+    }
+    void Save() override { driver_.Click(StepMashForm::Ctrl::Save); }
+    void Close() { driver_.Click(StepMashForm::Ctrl::Ok); }
+
+private:
+    SchedulePorts ports_;
+    testing::CountingSessionOwner owner_;
+    StepMashForm form_;
+    FormDriver driver_;
+};
+
+// A program state for windows opened one after another.
+class ProgramRun : StateOfItsOwn {
+public:
+    explicit ProgramRun(const std::string& folder) : StateOfItsOwn(folder) {}
+    ProgramState& State() { return s; }
+};
+
 class Designer final : public ToolWindow, StateOfItsOwn {
 public:
     Designer(const std::string& folder, ScriptedPrompts& prompts)
@@ -690,6 +727,42 @@ TEST_F(ToolOwnFiles, AScheduleOpenInTheStepEditorAndTheDesignerIsNotLostByEither
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(Contains(prompts.messages[0].text, kChangedWords)) << prompts.messages[0].text;
     EXPECT_EQ(ReadWholeFile(path), editors);
+}
+
+// The recipe's and the session's step editors propose the schedule file
+// they last loaded or saved at every opening, and keep its version with it:
+// opened again, a save onto it after the designer saved there says the file
+// changed, and No keeps the designer's schedule.
+TEST_F(ToolOwnFiles, AStepEditorOpenedAgainKnowsItsFileChangedSinceItsLoad)
+{
+    const std::string path = folder.File("house.msh");
+    for (const bool session : {false, true}) {
+        SCOPED_TRACE(session ? "the session's step editor" : "the recipe's step editor");
+        std::filesystem::remove(path);
+        SaveTo(*Make<StepEditor>()(folder.Path(), prompts), path);
+        ProgramRun run(folder.Path());
+        {
+            StepEditorOpening first(run.State(), prompts, session);
+            first.Load(path);
+            first.Close();
+        }
+        const std::optional<std::vector<uint8_t>> loaded = ReadWholeFile(path);
+        SaveTo(*Make<Designer>()(folder.Path(), prompts), path);
+        const std::optional<std::vector<uint8_t>> designers = ReadWholeFile(path);
+        ASSERT_NE(designers, loaded);
+
+        StepEditorOpening again(run.State(), prompts, session);
+        prompts.messages.clear();
+        prompts.fileRequests.clear();
+        SaveTo(again, path, MessageAnswer::No);
+        ASSERT_EQ(prompts.fileRequests.size(), 1u);
+        EXPECT_EQ(prompts.fileRequests[0].suggestedName, "house.msh");
+        EXPECT_EQ(prompts.fileRequests[0].changedSinceRead, path);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.starts_with(std::string("house.msh already exists and ") + kChangedWords))
+            << prompts.messages[0].text;
+        EXPECT_EQ(ReadWholeFile(path), designers);
+    }
 }
 
 // The file changed after the save dialog looked at it: the save is refused
