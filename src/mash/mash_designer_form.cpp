@@ -149,6 +149,9 @@ void MashDesignerForm::SwitchUnits(int ctrl, FormUpdate& u)
 
 bool MashDesignerForm::SaveChangesFirst()
 {
+    // A name typed and not yet taken is a change like any other: the close
+    // box and the program's shutdown would drop it unasked.
+    TakeName();
     if (DesignerMashUnchanged(mash_.designerMash, mash_.designerMashSnapshot))
         return true;
     switch (prompts_.Message("The current mash schedule has been modified!\nDo you want to save the changes?",
@@ -163,10 +166,8 @@ bool MashDesignerForm::SaveChangesFirst()
     }
 }
 
-FormUpdate MashDesignerForm::Close(int result, bool takeName)
+FormUpdate MashDesignerForm::Close(int result)
 {
-    if (takeName)
-        TakeName();
     if (!SaveChangesFirst()) {
         // A program shutting down stays open with the schedule.
         shutdownAllowed_ = false;
@@ -280,7 +281,6 @@ FormUpdate MashDesignerForm::Clicked(int ctrl)
         SwitchUnits(ctrl, u);
         break;
     case C::Load:
-        TakeName();
         if (SaveChangesFirst())
             LoadSchedule(u);
         break;
@@ -290,8 +290,7 @@ FormUpdate MashDesignerForm::Clicked(int ctrl)
             TakeDesignerMashSnapshot(mash_.designerMash, mash_.designerMashSnapshot);
         break;
     case C::CloseBox:
-        // The name as last taken is the one compared.
-        return Close(0, false);
+        return Close(0);
     default:
         return StepScheduleForm::Clicked(ctrl);
     }
@@ -335,13 +334,13 @@ void MashDesignerForm::Print(PrintState& print, PrinterChooser& printers)
 
 FormUpdate MashDesignerForm::Ok()
 {
-    return Close(1, true);
+    return Close(1);
 }
 
 // There is no copy to go back to.
 FormUpdate MashDesignerForm::Cancel()
 {
-    return Close(0, true);
+    return Close(0);
 }
 
 }  // namespace kettrel

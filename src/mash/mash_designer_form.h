@@ -61,9 +61,10 @@ private:
     void ShowLabels(FormUpdate& update);
     void ShowRatio(FormUpdate& update);
     void SwitchUnits(int ctrl, FormUpdate& update);
-    // The save question; false when it was cancelled.
+    // The save question, the name as typed taken first; false when it was
+    // cancelled.
     bool SaveChangesFirst();
-    FormUpdate Close(int result, bool takeName);
+    FormUpdate Close(int result);
 
     bool& shutdownAllowed_;
     // The schedule file, for the life of the window.
