@@ -25,13 +25,12 @@ constexpr RadioChoice kDesignerFluidUnits[] = {{D::UsUnits, 1}, {D::Metric, 0}};
 
 // The designer's fields follow its own units, which it may switch while open.
 MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, const LiveSettings& live,
-                                   Prompts& prompts, StepMashPorts& ports, bool& shutdownAllowed)
+                                   Prompts& prompts, StepMashPorts& ports)
     : StepScheduleForm(live, kDesignerHelpTopic,
                        Schedule{mash.designerMash.stepCount, mash.designerMash.steps, mash.designerMash.name,
                                 mash.designerMash.grainTemp, mash.designerMash.thermalMass,
                                 mash.designerMash.waterQuarts, mash.designerMash.waterGallons},
-                       mash, block, prompts, ports, D::Steps, D::MashVolume),
-      shutdownAllowed_(shutdownAllowed)
+                       mash, block, prompts, ports, D::Steps, D::MashVolume)
 {
     DesignerMash& d = mash_.designerMash;
     const auto temperature = [this](int ctrl) {
@@ -168,11 +167,9 @@ bool MashDesignerForm::SaveChangesFirst()
 
 FormUpdate MashDesignerForm::Close(int result)
 {
-    if (!SaveChangesFirst()) {
-        // A program shutting down stays open with the schedule.
-        shutdownAllowed_ = false;
+    // Cancel keeps the window, and so a program shutting down, open.
+    if (!SaveChangesFirst())
         return {};
-    }
     path_.clear();
     file_ = {};
     FormUpdate u;

@@ -29,10 +29,8 @@ public:
     static constexpr int32_t kDesignerHelpTopic = 2008;
     static constexpr const char* kDesignerTitle = "Mash Designer";
 
-    // A Cancel in its save question clears `shutdownAllowed`, so a program
-    // shutting down stays open.
     MashDesignerForm(MashState& mash, const SettingsBlock& block, const LiveSettings& live, Prompts& prompts,
-                     StepMashPorts& ports, bool& shutdownAllowed);
+                     StepMashPorts& ports);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -66,7 +64,6 @@ private:
     bool SaveChangesFirst();
     FormUpdate Close(int result);
 
-    bool& shutdownAllowed_;
     // The schedule file, for the life of the window.
     std::string path_;
 };
