@@ -25,13 +25,12 @@ constexpr RadioChoice kDesignerFluidUnits[] = {{D::UsUnits, 1}, {D::Metric, 0}};
 
 // The designer's fields follow its own units, which it may switch while open.
 MashDesignerForm::MashDesignerForm(MashState& mash, const SettingsBlock& block, const LiveSettings& live,
-                                   Prompts& prompts, StepMashPorts& ports, bool& shutdownAllowed)
+                                   Prompts& prompts, StepMashPorts& ports)
     : StepScheduleForm(live, kDesignerHelpTopic,
                        Schedule{mash.designerMash.stepCount, mash.designerMash.steps, mash.designerMash.name,
                                 mash.designerMash.grainTemp, mash.designerMash.thermalMass,
                                 mash.designerMash.waterQuarts, mash.designerMash.waterGallons},
-                       mash, block, prompts, ports, D::Steps, D::MashVolume),
-      shutdownAllowed_(shutdownAllowed)
+                       mash, block, prompts, ports, D::Steps, D::MashVolume)
 {
     DesignerMash& d = mash_.designerMash;
     const auto temperature = [this](int ctrl) {
@@ -149,6 +148,9 @@ void MashDesignerForm::SwitchUnits(int ctrl, FormUpdate& u)
 
 bool MashDesignerForm::SaveChangesFirst()
 {
+    // A name typed and not yet taken is a change like any other: the close
+    // box and the program's shutdown would drop it unasked.
+    TakeName();
     if (DesignerMashUnchanged(mash_.designerMash, mash_.designerMashSnapshot))
         return true;
     switch (prompts_.Message("The current mash schedule has been modified!\nDo you want to save the changes?",
@@ -163,15 +165,11 @@ bool MashDesignerForm::SaveChangesFirst()
     }
 }
 
-FormUpdate MashDesignerForm::Close(int result, bool takeName)
+FormUpdate MashDesignerForm::Close(int result)
 {
-    if (takeName)
-        TakeName();
-    if (!SaveChangesFirst()) {
-        // A program shutting down stays open with the schedule.
-        shutdownAllowed_ = false;
+    // Cancel keeps the window, and so a program shutting down, open.
+    if (!SaveChangesFirst())
         return {};
-    }
     path_.clear();
     file_ = {};
     FormUpdate u;
@@ -280,7 +278,6 @@ FormUpdate MashDesignerForm::Clicked(int ctrl)
         SwitchUnits(ctrl, u);
         break;
     case C::Load:
-        TakeName();
         if (SaveChangesFirst())
             LoadSchedule(u);
         break;
@@ -290,8 +287,7 @@ FormUpdate MashDesignerForm::Clicked(int ctrl)
             TakeDesignerMashSnapshot(mash_.designerMash, mash_.designerMashSnapshot);
         break;
     case C::CloseBox:
-        // The name as last taken is the one compared.
-        return Close(0, false);
+        return Close(0);
     default:
         return StepScheduleForm::Clicked(ctrl);
     }
@@ -340,13 +336,13 @@ void MashDesignerForm::Print(PrintState& print, PrinterChooser& printers)
 
 FormUpdate MashDesignerForm::Ok()
 {
-    return Close(1, true);
+    return Close(1);
 }
 
 // There is no copy to go back to.
 FormUpdate MashDesignerForm::Cancel()
 {
-    return Close(0, true);
+    return Close(0);
 }
 
 }  // namespace kettrel

@@ -29,10 +29,8 @@ public:
     static constexpr int32_t kDesignerHelpTopic = 2008;
     static constexpr const char* kDesignerTitle = "Mash Designer";
 
-    // A Cancel in its save question clears `shutdownAllowed`, so a program
-    // shutting down stays open.
     MashDesignerForm(MashState& mash, const SettingsBlock& block, const LiveSettings& live, Prompts& prompts,
-                     StepMashPorts& ports, bool& shutdownAllowed);
+                     StepMashPorts& ports);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -62,11 +60,11 @@ private:
     void ShowLabels(FormUpdate& update);
     void ShowRatio(FormUpdate& update);
     void SwitchUnits(int ctrl, FormUpdate& update);
-    // The save question; false when it was cancelled.
+    // The save question, the name as typed taken first; false when it was
+    // cancelled.
     bool SaveChangesFirst();
-    FormUpdate Close(int result, bool takeName);
+    FormUpdate Close(int result);
 
-    bool& shutdownAllowed_;
     // The schedule file, for the life of the window.
     std::string path_;
     WindowFile file_;

@@ -37,8 +37,7 @@ public:
                              }),
           StepMashDialogPorts(static_cast<FormDialog&>(*this)),
           state_(context.state),
-          form_(state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this,
-                state_.shutdownAllowed)
+          form_(state_.mash, state_.settingsBlock, state_.liveSettings, context.prompts, *this)
     {
         Ui::StepMashDetail().setupUi(this);
         auto* list = FindControl<TabListBox>(this, D::Steps);

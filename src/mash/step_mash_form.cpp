@@ -700,7 +700,9 @@ FormUpdate StepMashForm::Clicked(int ctrl)
         recipe_.useStepMash = 0;
         return Ok();
     case C::CloseBox:
-        // The schedule stays as edited.
+        // The schedule stays as edited, its name as typed too: the
+        // document's save question then asks about it.
+        TakeName();
         u.end = 0;
         break;
     default:

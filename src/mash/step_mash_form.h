@@ -10,8 +10,8 @@
 // OK keeps the schedule as it stands (a new Cancel copy); Cancel puts back
 // the schedule, grain temperature, thermal mass, water and name as they
 // were when the editor opened, whatever was loaded in between. The close
-// box keeps the schedule as edited. However it ends, the schedule is
-// recalculated once more without the window.
+// box keeps the schedule as edited, its name as typed too. However it ends,
+// the schedule is recalculated once more without the window.
 //
 // The steps, their fields and the schedule files are StepScheduleForm's,
 // which the mash designer (mash_designer_form.h) shares; what differs

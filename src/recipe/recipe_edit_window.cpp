@@ -34,8 +34,7 @@ RecipeDocumentParts RecipeDocumentPartsOf(ProgramState& s)
                                s.ibuCalculatorState,
                                s.ibuWorkFactors,
                                s.currentStyleSetIsBjcp,
-                               s.recipeWindow,
-                               s.shutdownAllowed};
+                               s.recipeWindow};
 }
 
 RecipeEditingPorts::RecipeEditingPorts(FormDialog& window, ProgramState& state, RecipeFormKind kind)

@@ -1050,15 +1050,11 @@ FormUpdate RecipeForm::Close(int result)
 {
     // A page closed now would drop what was typed into it unasked: the
     // brewer closes it first, with OK or Cancel, as before a save.
-    if (CloseRefusedWhilePageOpen()) {
-        parts_.shutdownAllowed = false;
+    if (CloseRefusedWhilePageOpen())
         return {};
-    }
     ports_.ClosePages(true);
-    if (!SaveChangesFirst(false)) {
-        parts_.shutdownAllowed = false;
+    if (!SaveChangesFirst(false))
         return {};
-    }
     state_.mashPageOpen = false;
     FormUpdate u;
     u.end = result;

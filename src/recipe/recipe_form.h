@@ -71,9 +71,6 @@ struct RecipeDocumentParts {
     // BJCP).
     int32_t& currentStyleSetIsBjcp;
     RecipeWindowShared& shared;
-    // Cleared when the user cancels the save question while the program
-    // is shutting down: the shutdown stops.
-    bool& shutdownAllowed;
 };
 
 // Which window the form is: the recipe window, or the brewing session's

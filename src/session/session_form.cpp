@@ -784,22 +784,18 @@ FormUpdate SessionForm::Close(int result)
     // brewer closes it first, with OK or Cancel, as before a save.
     if (RefusedWhilePageOpen(OpenEditingPage(), prompts_)) {
         ports_.ShowPage(*EditingPage());
-        parts_.shutdownAllowed = false;
         return {};
     }
     CloseAllPages();
     if (DocumentChanged()) {
         switch (prompts_.Message(kCloseQuestion, kMessageCaption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
         case MessageAnswer::Cancel:
-            parts_.shutdownAllowed = false;
             return {};
         case MessageAnswer::Yes:
             TakeNames();
             // Unsaved work keeps the window open.
-            if (SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0, mashOwner_) != SessionSaveResult::Saved) {
-                parts_.shutdownAllowed = false;
+            if (SaveSessionCommand(parts_, prompts_, parts_.saveAs != 0, mashOwner_) != SessionSaveResult::Saved)
                 return {};
-            }
             break;
         default:
             break;

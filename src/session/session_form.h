@@ -53,9 +53,6 @@ struct SessionFormParts : SessionDocumentParts {
     // 1 after Save As, 0 after Save: the save question saves as the last
     // choice did.
     uint8_t& saveAs;
-    // Cleared when the user cancels the save question while the program is
-    // shutting down: the shutdown stops.
-    bool& shutdownAllowed;
 };
 
 // The pages of a session, in the order New and Open close them.

@@ -42,8 +42,7 @@ inline SessionFormParts SessionFormPartsOf(ProgramState& s)
                             s.ibuWorkFactors,
                             s.pickDialogs,
                             s.currentStyleSetIsBjcp,
-                            s.sessionSaveAs,
-                            s.shutdownAllowed};
+                            s.sessionSaveAs};
 }
 
 // The window, shown by the caller. `context.owner` is ignored: the window

@@ -520,21 +520,16 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 
 bool RunMainWindowShutdown(ProgramState& state, Prompts& prompts, MainWindowHost& host, LaunchPad& pad)
 {
-    state.shutdownAllowed = true;
     // Each handles the request before the next is asked; the document
     // windows may ask their save question. That question is modal to its
     // own window only, so the launch pad may open another window under it:
     // the windows are asked until none is left, the ones opened meanwhile
-    // too. The window asked decides by staying open; `shutdownAllowed`
-    // cannot tell, since another window's own close, refused under the
-    // running question, clears it too.
+    // too. The window asked decides by staying open; another window's own
+    // close, refused under the running question, cannot stop it.
     while (const std::optional<MainTool> tool = FirstWindowToAsk(state.openTools)) {
         host.AskToolWindowToClose(*tool);
-        if (state.openTools.IsOpen(*tool)) {
-            state.shutdownAllowed = false;
+        if (state.openTools.IsOpen(*tool))
             return false;
-        }
-        state.shutdownAllowed = true;
     }
 
     SaveMainWindowPos(state.programFolder, state.mainWindowPlacement, host.MainWindowRect());

@@ -168,7 +168,7 @@ void RunMainWindowStartup(ProgramState& state, Prompts& prompts, MainWindowHost&
 // save question is modal to its own window, so the launch pad may open one
 // meanwhile). The first window asked that stays open (Cancel to its save
 // question, a page it waits for) stops the shutdown there, before any other
-// is asked: false, ProgramState::shutdownAllowed cleared, nothing written.
+// is asked: false, nothing written.
 // Another window's own close cannot stop it. Otherwise the main window's
 // rectangle, the dialog positions and (while folder tracking is on) the
 // default folders are written, the artwork, the water profiles, the open

@@ -42,10 +42,6 @@ namespace kettrel {
 struct ProgramState : ProgramFolders {
     // The modeless windows the main window has open.
     OpenToolFlags openTools;
-    // Set when the main window is asked to close; the recipe and session
-    // windows clear it when the user cancels their save question, which
-    // stops the shutdown.
-    bool shutdownAllowed = false;
     // Read once at start-up: the colour of the active window's caption (a
     // colour word, 0x00BBGGRR) and the size of the usable screen.
     uint32_t captionAccentColour = 0;

@@ -204,12 +204,11 @@ void WaterChemistryFormBase::ShowSalt(const SaltControls& salt, FormUpdate& upda
 // ---------------------------------------------------------------- the tool
 
 WaterChemistryForm::WaterChemistryForm(WaterWorkState& state, ProgramFolders& folders, Prompts& prompts,
-                                       WaterChemistryPorts& ports, bool& shutdownAllowed, const LiveSettings& live)
+                                       WaterChemistryPorts& ports, const LiveSettings& live)
     : WaterChemistryFormBase(state.work, kSalts, ports, live, kHelpTopic),
       s_(state),
       folders_(folders),
-      prompts_(prompts),
-      shutdownAllowed_(shutdownAllowed)
+      prompts_(prompts)
 {
 }
 
@@ -306,10 +305,8 @@ FormUpdate WaterChemistryForm::Load()
 
 FormUpdate WaterChemistryForm::Close(int result)
 {
-    if (!SaveChangesFirst()) {
-        shutdownAllowed_ = false;
+    if (!SaveChangesFirst())
         return {};
-    }
     FormUpdate update;
     update.end = result;
     return update;

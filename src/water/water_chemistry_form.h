@@ -157,10 +157,8 @@ public:
     static constexpr const char* kSaveQuestion =
         "The current water profile has been modified!\nDo you want to save the changes?";
 
-    // `shutdownAllowed` is cleared when the save question is cancelled, so a
-    // program shutting down stays open with the work.
     WaterChemistryForm(WaterWorkState& state, ProgramFolders& folders, Prompts& prompts, WaterChemistryPorts& ports,
-                       bool& shutdownAllowed, const LiveSettings& live);
+                       const LiveSettings& live);
 
     FormUpdate Open() override;
     FormUpdate Clicked(int ctrl) override;
@@ -184,7 +182,6 @@ private:
     WaterWorkState& s_;
     ProgramFolders& folders_;
     Prompts& prompts_;
-    bool& shutdownAllowed_;
     // The file this window loaded or last saved.
     WindowFile file_;
 };

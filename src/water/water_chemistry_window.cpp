@@ -32,7 +32,7 @@ public:
     WaterChemistryWindow(const WindowContext& context, std::function<void()> closed)
         : ToolWindow(context, std::move(closed)),
           state_(context.state),
-          form_(state_.waterWork, state_, context.prompts, *this, state_.shutdownAllowed, state_.liveSettings)
+          form_(state_.waterWork, state_, context.prompts, *this, state_.liveSettings)
     {
         Ui::ChemicalDialog().setupUi(this);
         PaintControl(C::Name, kNonEditableTextColours);

@@ -158,9 +158,7 @@ public:
 
     Shown Designer(const std::vector<uint8_t>& file)
     {
-        bool shutdownAllowed = true;
-        MashDesignerForm form(state_->mash, state_->settingsBlock, state_->liveSettings, prompts_, ports_,
-                              shutdownAllowed);
+        MashDesignerForm form(state_->mash, state_->settingsBlock, state_->liveSettings, prompts_, ports_);
         return Load(form, file, D::Steps);
     }
 

@@ -769,8 +769,7 @@ protected:
 
     MashDesignerForm MakeDesigner()
     {
-        return MashDesignerForm(state->mash, state->settingsBlock, state->liveSettings, prompts, ports,
-                                shutdownAllowed);
+        return MashDesignerForm(state->mash, state->settingsBlock, state->liveSettings, prompts, ports);
     }
 
     DesignerMash& Designer() { return state->mash.designerMash; }
@@ -792,8 +791,6 @@ protected:
         EXPECT_EQ(SaveDesignerMashFile(path, *other, nullptr, nullptr), FileSave::Saved);
         return path;
     }
-
-    bool shutdownAllowed = true;
 };
 
 TEST_F(MashDesignerFormTest, OpensEmptyWithTheDefaultGrainAndWater)
@@ -965,8 +962,6 @@ TEST_F(MashDesignerFormTest, OnlyARealChangeAsksAndCancelKeepsItOpen)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, "The current mash schedule has been modified!\nDo you want to save the changes?");
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
-    // A program shutting down stays open.
-    EXPECT_FALSE(shutdownAllowed);
 
     // Yes saves under the schedule's name, which it then goes on proposing.
     const std::string saved = folder.File("saved.msh");

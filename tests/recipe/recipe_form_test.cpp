@@ -103,8 +103,7 @@ protected:
         form = std::make_unique<RecipeForm>(
             RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
                                 s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs,
-                                s.ibuCalculatorState, s.ibuWorkFactors, s.currentStyleSetIsBjcp, s.recipeWindow,
-                                s.shutdownAllowed},
+                                s.ibuCalculatorState, s.ibuWorkFactors, s.currentStyleSetIsBjcp, s.recipeWindow},
             prompts, ports);
         return *form;
     }
@@ -259,14 +258,12 @@ TEST_F(RecipeFormTest, PagesOpenOnceAndClosingWaitsForThem)
     EXPECT_TRUE(f.WindowState().yeastWaterPageOpen);
 
     // Closing them as Cancel would drop what they hold: closing waits,
-    // naming the first and bringing it forward, and a shutdown stops.
+    // naming the first and bringing it forward.
     ports.windowCalls.clear();
-    s.shutdownAllowed = true;
     EXPECT_EQ(d.Escape(), -1);
     EXPECT_EQ(ports.windowCalls, std::vector<std::string>{"show yeast and water"});
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(YeastWaterPageForm::kRecipeCaption));
-    EXPECT_FALSE(s.shutdownAllowed);
 
     // Once they are closed, closing closes the swatch, then asks; Cancel
     // keeps the window.
@@ -740,7 +737,6 @@ TEST_F(RecipeFormTest, ALongNameFromTheFileIsNoChangeAndIsSavedWhole)
         ASSERT_EQ(ReadRecipeFile(folder.File("amber.rec"), s.recipe), DocumentRead::Read);
         s.recipe.documentOpenedFromFile = 1;
         s.recipe.filePath = folder.File("amber.rec");
-        s.shutdownAllowed = true;
         {
             FormDriver d(Form());
             EXPECT_EQ(d.Text(C::Name), name);
@@ -765,7 +761,6 @@ TEST_F(RecipeFormTest, ALongNameFromTheFileIsNoChangeAndIsSavedWhole)
 TEST_F(RecipeFormTest, ClosingAChangedRecipeAsksAndCancelStopsTheShutdown)
 {
     FileDocument();
-    s.shutdownAllowed = true;
     FormDriver d(Form());
     d.Replace(C::BoilTime, "75");
     prompts.messageAnswers = {MessageAnswer::Cancel};
@@ -774,7 +769,6 @@ TEST_F(RecipeFormTest, ClosingAChangedRecipeAsksAndCancelStopsTheShutdown)
     EXPECT_EQ(prompts.messages[0].text, kRecipeModifiedQuestion);
     EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
     EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_FALSE(s.shutdownAllowed);
 
     prompts.messageAnswers = {MessageAnswer::No};
     EXPECT_EQ(d.Escape(), 0);
@@ -912,13 +906,11 @@ TEST_F(RecipeFormTest, SaveWritesOverTheFileOnlyWhileItHoldsWhatTheWindowRead)
 TEST_F(RecipeFormTest, CancellingTheFileDialogAfterYesKeepsTheWindowOpen)
 {
     NewDocument();
-    s.shutdownAllowed = true;
     FormDriver d(Form());
     d.Replace(C::BoilTime, "90");
     prompts.messageAnswers = {MessageAnswer::Yes};
     ports.savePaths = {std::nullopt};
     EXPECT_EQ(d.Escape(), -1);
-    EXPECT_FALSE(s.shutdownAllowed);
     EXPECT_EQ(s.recipe.boilMinutes, 90);
 }
 
@@ -1424,7 +1416,6 @@ TEST_F(RecipeFormTest, AFailedWriteKeepsTheRecipeChangedAndTheOldFileWhole)
     // the folder is made read-only as well.
     std::filesystem::permissions(s.recipe.filePath, std::filesystem::perms::owner_read);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    s.shutdownAllowed = true;
     FormDriver d(Form());
     d.Replace(C::BoilTime, "45");
     d.Click(C::Save);
@@ -1436,7 +1427,6 @@ TEST_F(RecipeFormTest, AFailedWriteKeepsTheRecipeChangedAndTheOldFileWhole)
     EXPECT_EQ(d.Escape(), -1);
     EXPECT_EQ(prompts.messages.size(), 3u);
     EXPECT_EQ(prompts.messages[1].text, kRecipeModifiedQuestion);
-    EXPECT_FALSE(s.shutdownAllowed);
     std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
     std::filesystem::permissions(s.recipe.filePath, std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_write);

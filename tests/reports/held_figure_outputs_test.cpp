@@ -126,7 +126,7 @@ public:
         RecipeForm form(RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
                                             s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs,
                                             s.ibuCalculatorState, s.ibuWorkFactors, s.currentStyleSetIsBjcp,
-                                            s.recipeWindow, s.shutdownAllowed},
+                                            s.recipeWindow},
                         prompts_, ports);
         testing::FormDriver window(form);
         std::vector<Output> outputs;

@@ -432,13 +432,11 @@ TEST_F(SessionWindowForm, AFailedWriteKeepsTheSessionChangedAndTheWindowOpen)
 
     // Closing asks, and a Yes whose dialog is cancelled keeps the window.
     prompts.messages.clear();
-    state->shutdownAllowed = true;
     prompts.messageAnswers = {MessageAnswer::Yes};
     prompts.pathAnswers.push_back(std::nullopt);
     EXPECT_EQ(d.Escape(), -1);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, kCloseQuestion);
-    EXPECT_FALSE(state->shutdownAllowed);
     EXPECT_TRUE(Changed());
 }
 
@@ -550,10 +548,8 @@ TEST_F(SessionWindowForm, CancelInTheClosingQuestionStopsTheShutdown)
     FormDriver& d = Start();
     ports.recipePaths.push_back(recipe);
     d.Click(C::PickRecipe);
-    state->shutdownAllowed = true;
     prompts.messageAnswers = {MessageAnswer::Cancel};
     EXPECT_EQ(d.Escape(), -1);
-    EXPECT_FALSE(state->shutdownAllowed);
     prompts.messageAnswers = {MessageAnswer::No};
     EXPECT_EQ(d.Escape(), 0);
 }

@@ -67,7 +67,7 @@ RecipeDocumentParts PartsOf(ProgramState& s)
     return RecipeDocumentParts{s.recipe,         s.recipeSnapshot,     s.grainBillValues,     s.mash,
                                s.session.spikes, s.settingsBlock,      s.liveSettings,        s.colorTable,
                                s.pickDialogs,    s.ibuCalculatorState, s.ibuWorkFactors,      s.currentStyleSetIsBjcp,
-                               s.recipeWindow,   s.shutdownAllowed};
+                               s.recipeWindow};
 }
 
 // A session read from its file: three grains, two hops, an extra, a

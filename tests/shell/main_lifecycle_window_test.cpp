@@ -482,7 +482,7 @@ TEST_F(MainShutdownTest, ARecipeWindowThatStaysOpenStopsTheShutdownBeforeAnyOthe
     for (MainTool tool : {MainTool::Recipe, MainTool::WaterProfile, MainTool::MashDesigner, MainTool::Alcohol})
         state.openTools.Set(tool, true);
     // Cancel to its save question.
-    host.onClose[MainTool::Recipe] = [this] { state.shutdownAllowed = false; };
+    host.onClose[MainTool::Recipe] = [] {};
     const std::set<std::string> before = Files();
 
     EXPECT_FALSE(Shutdown());
@@ -492,7 +492,6 @@ TEST_F(MainShutdownTest, ARecipeWindowThatStaysOpenStopsTheShutdownBeforeAnyOthe
     EXPECT_EQ(host.calls, (Calls{"ask to close RECIPEDIALOG"}));
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(prompts.quitRequests, 0);
-    EXPECT_FALSE(state.shutdownAllowed);
     for (MainTool tool : {MainTool::Recipe, MainTool::WaterProfile, MainTool::MashDesigner})
         EXPECT_TRUE(state.openTools.IsOpen(tool));
     EXPECT_EQ(LoadedButtons(), kLaunchPadButtonCount);
@@ -518,7 +517,6 @@ struct ShutdownScript {
         OpensRecipe,    // under its question the launch pad opens a recipe; then No
         OpensSession,   // the same with a session
         OpensWater,     // the same with the water profile tool
-        OthersCloseRefused,  // another window's own close is refused meanwhile; then No
     };
     std::vector<std::pair<MainTool, Answer>> answers;
     Calls asked;
@@ -552,8 +550,8 @@ std::vector<ShutdownScript> ShutdownScripts()
         {"WaterToolOpenedUnderTheDesignersQuestionIsAsked", {D}, {{D, S::OpensWater}}, {d, w}, true},
         {"RecipeOpenedUnderTheWaterToolsQuestionIsAsked", {W, D}, {{W, S::OpensRecipe}}, {w, r, d}, true},
         {"RecipeOpenedMeanwhileThatStaysStopsIt", {D}, {{D, S::OpensRecipe}, {R, S::Stays}}, {d, r}, false},
-        {"TheDesignersRefusedCloseUnderTheRecipesQuestion", {R, D}, {{R, S::OthersCloseRefused}}, {r, d}, true},
-        {"TheRecipesRefusedCloseUnderTheWaterToolsQuestion", {W, D}, {{W, S::OthersCloseRefused}}, {w, d}, true},
+        {"RecipeThenDesignerClose", {R, D}, {}, {r, d}, true},
+        {"WaterToolThenDesignerClose", {W, D}, {}, {w, d}, true},
     };
 }
 
@@ -567,11 +565,10 @@ TEST_P(ShutdownScriptTest, AsksEveryOpenWindowAndOnlyTheOneAskedStopsIt)
         const auto answer = pair.second;
         host.onClose[tool] = [this, tool, answer] {
             switch (answer) {
-            case ShutdownScript::Stays: state.shutdownAllowed = false; return;
+            case ShutdownScript::Stays: return;
             case ShutdownScript::OpensRecipe: state.openTools.Set(MainTool::Recipe, true); break;
             case ShutdownScript::OpensSession: state.openTools.Set(MainTool::Session, true); break;
             case ShutdownScript::OpensWater: state.openTools.Set(MainTool::WaterProfile, true); break;
-            case ShutdownScript::OthersCloseRefused: state.shutdownAllowed = false; break;
             }
             state.openTools.Set(tool, false);
         };
@@ -584,7 +581,6 @@ TEST_P(ShutdownScriptTest, AsksEveryOpenWindowAndOnlyTheOneAskedStopsIt)
         asked.push_back("delete brushes");
     EXPECT_EQ(host.calls, asked);
     EXPECT_EQ(prompts.quitRequests, c.ends ? 1 : 0);
-    EXPECT_EQ(state.shutdownAllowed, c.ends);
     EXPECT_EQ(SizeOf(kWindowPositionsFileName), c.ends ? 3200u : 0u);
     if (!c.ends) {
         EXPECT_TRUE(state.openTools.AnyOpen());

@@ -444,12 +444,10 @@ TEST_F(MainWindowTest, TheMashDesignerOpensOnceAndAsksBeforeClosingAChange)
 
     ReplaceText(designer, StepMashForm::Ctrl::GrainTemp, "70");
     prompts.messageAnswers.push_back(MessageAnswer::Cancel);
-    state.shutdownAllowed = true;
     designer->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(designer.isNull());
     EXPECT_TRUE(designer->isVisible());
-    EXPECT_FALSE(state.shutdownAllowed);
     EXPECT_TRUE(state.openTools.IsOpen(MainTool::MashDesigner));
 
     prompts.messageAnswers.push_back(MessageAnswer::No);
@@ -643,11 +641,8 @@ TEST_F(MainWindowTest, ShutdownWritesThePositionsAndACancelledRecipeStopsIt)
     state.defaultFolders.trackFolders = 1;
     window->SetToolWindowFactory(MainTool::Recipe, [&](const WindowContext&, WindowRegistry::CommandSender send) {
         return new StandInWindow(std::move(send), 6000, [&] {
-            const MessageAnswer answer =
-                prompts.Message("Save changes?", "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Question);
-            if (answer == MessageAnswer::Cancel)
-                state.shutdownAllowed = false;
-            return answer != MessageAnswer::Cancel;
+            return prompts.Message("Save changes?", "Kettrel", MessageButtons::YesNoCancel, MessageIcon::Question) !=
+                   MessageAnswer::Cancel;
         });
     });
     window->show();

@@ -123,7 +123,7 @@ public:
         form_ = std::make_unique<RecipeForm>(
             RecipeDocumentParts{s.recipe, s.recipeSnapshot, s.grainBillValues, s.mash, s.session.spikes,
                                 s.settingsBlock, s.liveSettings, s.colorTable, s.pickDialogs, s.ibuCalculatorState,
-                                s.ibuWorkFactors, s.currentStyleSetIsBjcp, s.recipeWindow, s.shutdownAllowed},
+                                s.ibuWorkFactors, s.currentStyleSetIsBjcp, s.recipeWindow},
             prompts, ports_);
         driver_ = std::make_unique<FormDriver>(*form_);
     }
@@ -490,7 +490,7 @@ public:
     Designer(const std::string& folder, ScriptedPrompts& prompts)
         : StateOfItsOwn(folder),
           ports_(s, prompts),
-          form_(s.mash, s.settingsBlock, s.liveSettings, prompts, ports_, shutdownAllowed_),
+          form_(s.mash, s.settingsBlock, s.liveSettings, prompts, ports_),
           driver_(form_)
     {
     }
@@ -505,7 +505,6 @@ public:
 
 private:
     SchedulePorts ports_;
-    bool shutdownAllowed_ = true;
     MashDesignerForm form_;
     FormDriver driver_;
 };
@@ -529,7 +528,6 @@ protected:
 
     ScriptedPrompts& prompts_;
     WaterPorts waterPorts_;
-    bool shutdownAllowed_ = true;
 
 private:
     int load_;
@@ -540,7 +538,7 @@ class WaterTool final : public PromptedTool {
 public:
     WaterTool(const std::string& folder, ScriptedPrompts& prompts)
         : PromptedTool(folder, prompts, WaterChemistryForm::Ctrl::Load, WaterChemistryForm::Ctrl::Save),
-          form_(s.waterWork, s, prompts, waterPorts_, shutdownAllowed_, s.liveSettings),
+          form_(s.waterWork, s, prompts, waterPorts_, s.liveSettings),
           driver_(form_)
     {
     }

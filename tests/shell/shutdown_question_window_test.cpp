@@ -28,6 +28,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "base/file_io.h"
@@ -416,67 +417,178 @@ TEST_F(ShutdownWindowTest, ASessionWaitingForItsPageStopsItBeforeTheDesignerIsAs
 
 // --- a name typed -----------------------------------------------------------------
 
-enum class DocumentClose : uint8_t { CloseBox, Escape, FileExit, MainExit, MainCloseBox };
+// The ways a window with typing in it is closed: its own close box, Escape
+// and OK (a document's File > Exit), and the main window's close box and
+// File > Exit, which ask it through its close box.
+enum class TypedClose : uint8_t { CloseBox, Escape, Ok, MainCloseBox, MainExit };
 
-struct TypedNameCase {
+const char* NameOf(TypedClose way)
+{
+    switch (way) {
+    case TypedClose::CloseBox: return "CloseBox";
+    case TypedClose::Escape: return "Escape";
+    case TypedClose::Ok: return "Ok";
+    case TypedClose::MainCloseBox: return "MainCloseBox";
+    case TypedClose::MainExit: return "MainExit";
+    }
+    return "";
+}
+
+// A window that asks its save question, opened unchanged, and its one text
+// field typed in and never left.
+struct TypedWindow {
     const char* name;
-    CaseIndex document;
-    DocumentClose close;
+    CaseIndex window;
+    int textCtrl;
+    // Its OK, or its File > Exit.
+    int okCtrl;
+    const char* question;
 };
 
-class TypedNameTest : public ShutdownWindowTest, public ::testing::WithParamInterface<TypedNameCase> {};
+constexpr TypedWindow kTypedWindows[] = {
+    {"RecipeName", kRecipe, R::Name, R::Exit,
+     "The current recipe has been modified!\nDo you want to save the changes?"},
+    {"SessionBrewer", kSession, S::HeadBrewer, S::Exit,
+     "The current brew session entry has been modified!\nDo you want to save the changes?"},
+    {"DesignerName", kDesigner, StepMashForm::Ctrl::Name, StepMashForm::Ctrl::Ok,
+     "The current mash schedule has been modified!\nDo you want to save the changes?"},
+};
 
-TEST_P(TypedNameTest, CountsAsAChangeAtEveryClose)
+using TypedCase = std::tuple<TypedWindow, TypedClose>;
+
+class TypedWindowTest : public ShutdownWindowTest {
+protected:
+    static void CloseTyped(MainWindow& main, QWidget* window, int okCtrl, TypedClose way)
+    {
+        switch (way) {
+        case TypedClose::CloseBox: window->close(); break;
+        case TypedClose::Escape: QTest::keyClick(window, Qt::Key_Escape); break;
+        case TypedClose::Ok: GiveCommand(window, okCtrl); break;
+        case TypedClose::MainCloseBox: main.close(); break;
+        case TypedClose::MainExit: Trigger(main, kCmdExit); break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QWidget* OpenUnchanged(MainWindow& main, CaseIndex which)
+    {
+        if (which == kRecipe) {
+            const std::string path = folder.File("Burton Pale Ale.rec");
+            EXPECT_TRUE(WriteFileSafely(path, EncodeRecipeFile(*BurtonPaleAle(false, 0))));
+            return OpenDocumentFile(main, kCmdOpenRecipe, path);
+        }
+        const MainTool tool = Cases()[which].tool;
+        ClickLaunchPad(main, MainToolInfoOf(tool).command);
+        return main.WindowList().At(MainToolInfoOf(tool).slot);
+    }
+};
+
+class TypedTextTest : public TypedWindowTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedTextTest, CountsAsAChangeAtEveryClose)
 {
-    const TypedNameCase& c = GetParam();
+    const auto& [typed, way] = GetParam();
     WriteDefaultDatabases(folder.Path());
     std::unique_ptr<MainWindow> main = MakeMainWindow();
-    QPointer<QWidget> document;
-    int nameCtrl = 0;
-    if (c.document == kRecipe) {
-        const std::string path = folder.File("Burton Pale Ale.rec");
-        ASSERT_TRUE(WriteFileSafely(path, EncodeRecipeFile(*BurtonPaleAle(false, 0))));
-        document = OpenDocumentFile(*main, kCmdOpenRecipe, path);
-        nameCtrl = R::Name;
-    } else {
-        ClickLaunchPad(*main, kCmdNewSession);
-        document = main->WindowList().At(MainToolInfoOf(MainTool::Session).slot);
-        nameCtrl = S::HeadBrewer;
-    }
-    ASSERT_NE(document, nullptr);
-    ReplaceText(document, nameCtrl, "Burton Bitter");
+    QPointer<QWidget> window = OpenUnchanged(*main, typed.window);
+    ASSERT_NE(window, nullptr);
+    ReplaceText(window, typed.textCtrl, "Burton Bitter");
     ASSERT_TRUE(prompts.messages.empty());
 
     // Cancel to the question keeps the window and what was typed.
     prompts.messageAnswers = {MessageAnswer::Cancel};
-    switch (c.close) {
-    case DocumentClose::CloseBox: document->close(); break;
-    case DocumentClose::Escape: QTest::keyClick(document, Qt::Key_Escape); break;
-    case DocumentClose::FileExit: GiveCommand(document, c.document == kRecipe ? R::Exit : S::Exit); break;
-    case DocumentClose::MainExit: Trigger(*main, kCmdExit); break;
-    case DocumentClose::MainCloseBox: main->close(); break;
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseTyped(*main, window, typed.okCtrl, way);
 
     ASSERT_EQ(prompts.messages.size(), 1u) << "closed without a question";
-    EXPECT_NE(prompts.messages[0].text.find("has been modified!"), std::string::npos) << prompts.messages[0].text;
-    ASSERT_FALSE(document.isNull());
-    EXPECT_TRUE(document->isVisible());
-    EXPECT_EQ(ControlText(document, nameCtrl), "Burton Bitter");
+    EXPECT_EQ(prompts.messages[0].text, typed.question);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ControlText(window, typed.textCtrl), "Burton Bitter");
     EXPECT_EQ(prompts.quitRequests, 0);
+    EXPECT_FALSE(main->Ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    NameThenClose, TypedNameTest,
-    ::testing::Values(TypedNameCase{"RecipeCloseBox", kRecipe, DocumentClose::CloseBox},
-                      TypedNameCase{"RecipeEscape", kRecipe, DocumentClose::Escape},
-                      TypedNameCase{"RecipeFileExit", kRecipe, DocumentClose::FileExit},
-                      TypedNameCase{"RecipeMainExit", kRecipe, DocumentClose::MainExit},
-                      TypedNameCase{"RecipeMainCloseBox", kRecipe, DocumentClose::MainCloseBox},
-                      TypedNameCase{"SessionBrewerCloseBox", kSession, DocumentClose::CloseBox},
-                      TypedNameCase{"SessionBrewerFileExit", kSession, DocumentClose::FileExit},
-                      TypedNameCase{"SessionBrewerMainExit", kSession, DocumentClose::MainExit}),
-    [](const ::testing::TestParamInfo<TypedNameCase>& info) { return info.param.name; });
+    TextThenClose, TypedTextTest,
+    ::testing::Combine(::testing::ValuesIn(kTypedWindows),
+                       ::testing::Values(TypedClose::CloseBox, TypedClose::Escape, TypedClose::Ok,
+                                         TypedClose::MainCloseBox, TypedClose::MainExit)),
+    [](const ::testing::TestParamInfo<TypedCase>& info) {
+        return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
+    });
+
+// The step schedule editor of a document keeps its schedule when it is
+// closed (OK, or its close box); the name typed into it is part of that
+// schedule, so the document's question asks about it at the shutdown.
+struct StepNameCase {
+    const char* name;
+    MainTool document;
+    TypedClose editorClose;
+    const char* question;
+};
+
+class StepScheduleNameTest : public TypedWindowTest, public ::testing::WithParamInterface<StepNameCase> {};
+
+TEST_P(StepScheduleNameTest, KeptByTheEditorAndAskedAboutAtTheShutdown)
+{
+    const StepNameCase& c = GetParam();
+    WriteDefaultDatabases(folder.Path());
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    const std::string recipePath = folder.File("Burton Pale Ale.rec");
+    ASSERT_TRUE(WriteFileSafely(recipePath, EncodeRecipeFile(*BurtonPaleAle(true, 0))));
+    QPointer<QWidget> document;
+    int mashButton = 0;
+    if (c.document == MainTool::Recipe) {
+        document = OpenDocumentFile(*main, kCmdOpenRecipe, recipePath);
+        mashButton = R::MashSchedule;
+    } else {
+        ClickLaunchPad(*main, kCmdNewSession);
+        document = main->WindowList().At(MainToolInfoOf(MainTool::Session).slot);
+        ASSERT_NE(document, nullptr);
+        prompts.pathAnswers = {recipePath};
+        Click(document, S::PickRecipe);
+        // Saved, so that only the name typed below changes it.
+        prompts.pathAnswers = {folder.File("Burton Pale Ale.brw")};
+        Click(document, S::Save);
+        mashButton = S::MashSchedule;
+    }
+    ASSERT_NE(document, nullptr);
+    ExpectNothingAsked(prompts, "opening");
+    QPointer<QWidget> editor = WindowOpenedBy(document, mashButton);
+    ASSERT_NE(editor, nullptr);
+    ReplaceText(editor, StepMashForm::Ctrl::Name, "Burton Steps");
+
+    CloseTyped(*main, editor, StepMashForm::Ctrl::Ok, c.editorClose);
+    EXPECT_TRUE(editor.isNull() || !editor->isVisible());
+    ExpectNothingAsked(prompts, "closing the editor");
+
+    prompts.messageAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(main->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(prompts.messages.size(), 1u) << "the program ended without a question";
+    EXPECT_EQ(prompts.messages[0].text, c.question);
+    ASSERT_FALSE(document.isNull());
+    EXPECT_TRUE(document->isVisible());
+    EXPECT_EQ(prompts.quitRequests, 0);
+    // The editor opened again shows the name typed.
+    editor = WindowOpenedBy(document, mashButton);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(ControlText(editor, StepMashForm::Ctrl::Name), "Burton Steps");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameThenEditorClosed, StepScheduleNameTest,
+    ::testing::Values(
+        StepNameCase{"RecipeCloseBox", MainTool::Recipe, TypedClose::CloseBox,
+                     "The current recipe has been modified!\nDo you want to save the changes?"},
+        StepNameCase{"RecipeOk", MainTool::Recipe, TypedClose::Ok,
+                     "The current recipe has been modified!\nDo you want to save the changes?"},
+        StepNameCase{"SessionCloseBox", MainTool::Session, TypedClose::CloseBox,
+                     "The current brew session entry has been modified!\nDo you want to save the changes?"},
+        StepNameCase{"SessionOk", MainTool::Session, TypedClose::Ok,
+                     "The current brew session entry has been modified!\nDo you want to save the changes?"}),
+    [](const ::testing::TestParamInfo<StepNameCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -76,7 +76,7 @@ protected:
     FormDriver& Open()
     {
         driver.reset();
-        form = std::make_unique<WaterChemistryForm>(state, folders, prompts, ports, shutdownAllowed, live);
+        form = std::make_unique<WaterChemistryForm>(state, folders, prompts, ports, live);
         driver = std::make_unique<FormDriver>(*form);
         return *driver;
     }
@@ -105,7 +105,6 @@ protected:
     FakeWaterPorts ports;
     LiveSettings live;
     WaterWorkState state;
-    bool shutdownAllowed = true;
     std::unique_ptr<WaterChemistryForm> form;
     std::unique_ptr<FormDriver> driver;
 };
@@ -316,7 +315,6 @@ TEST_F(WaterChemistryFormTest, AFailedSaveIsReportedAndTheWorkStaysChanged)
     prompts.messageAnswers.push_back(MessageAnswer::Yes);
     prompts.pathAnswers.push_back(path);
     EXPECT_EQ(d.Ok(), -1);
-    EXPECT_FALSE(shutdownAllowed);
 }
 
 TEST_F(WaterChemistryFormTest, TheSaveQuestionBeforeClosing)
@@ -335,7 +333,6 @@ TEST_F(WaterChemistryFormTest, TheSaveQuestionBeforeClosing)
         {"Yes and saved", MessageAnswer::Yes, std::string("closing.wtr"), 0, true},
     };
     for (const Case& c : cases) {
-        shutdownAllowed = true;
         prompts.messages.clear();
         FormDriver& d = Open();
         // A salt changed by any amount is a change.
@@ -347,7 +344,6 @@ TEST_F(WaterChemistryFormTest, TheSaveQuestionBeforeClosing)
         ASSERT_EQ(prompts.messages.size(), 1u) << c.what;
         EXPECT_EQ(prompts.messages[0].caption, "Kettrel");
         EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoCancel);
-        EXPECT_EQ(shutdownAllowed, c.end != -1) << c.what;
         EXPECT_EQ(FileExists(folder.File("closing.wtr")), c.saved) << c.what;
         if (c.end == -1) {
             // Still working.

@@ -166,12 +166,10 @@ TEST_F(WaterChemistryWindowTest, CancelInTheSaveQuestionKeepsTheToolOpenAndWorki
     QPointer<QWidget> tool = OpenTool();
     SpinUp(tool, C::Chalk);
     prompts.messageAnswers.push_back(MessageAnswer::Cancel);
-    state.shutdownAllowed = true;
     tool->close();
     Settle();
     ASSERT_FALSE(tool.isNull());
     EXPECT_TRUE(tool->isVisible());
-    EXPECT_FALSE(state.shutdownAllowed);
     EXPECT_EQ(closedNotices, 0);
     SpinUp(tool, C::Chalk);
     EXPECT_EQ(ControlText(tool, C::Chalk), "0.20");
