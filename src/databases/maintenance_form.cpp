@@ -70,25 +70,29 @@ FormUpdate MaintenanceForm::Leave(bool ok)
 
 void MaintenanceForm::Print(PrintState&, PrinterChooser& printers)
 {
-    if (!list_->Ended())
-        list_->Print(printers);
+    if (list_->Ended())
+        return;
+    list_->Print(printers);
+    GiveListTheKeyboard();
 }
 
 void MaintenanceForm::Command(int ctrl, FormUpdate& update)
 {
     const MaintenanceButtonIds buttons = MaintenanceButtons(list_->Kind());
-    // After an entry or stock dialog the keyboard goes back to the list:
-    // left on the button, a name typed next would find nothing, and the
-    // next Inventory would go to the record before.
-    bool editorRan = true;
     if (ctrl == buttons.newId) {
         list_->New();
     } else if (ctrl == buttons.cloneId && buttons.cloneId != 0) {
         list_->Clone();
     } else if (ctrl == buttons.editId) {
         list_->Edit();
+    } else if (ctrl == buttons.deleteId) {
+        list_->Delete();
     } else if (ctrl == buttons.inventoryId && buttons.inventoryId != 0) {
         list_->Inventory();
+    } else if (ctrl == buttons.importId) {
+        list_->Import();
+    } else if (ctrl == Ctrl::Save) {
+        list_->Save();
     } else if (ctrl == ListId()) {
         // A double-click comes with the focus on the list: it edits the
         // line's record.
@@ -96,19 +100,19 @@ void MaintenanceForm::Command(int ctrl, FormUpdate& update)
             return;
         list_->Edit();
     } else {
-        editorRan = false;
-        if (ctrl == buttons.deleteId)
-            list_->Delete();
-        else if (ctrl == buttons.importId)
-            list_->Import();
-        else if (ctrl == Ctrl::Save)
-            list_->Save();
-        else
-            return;
+        return;
     }
     ShowState(update);
-    if (editorRan)
-        Window().FocusList();
+    GiveListTheKeyboard();
+}
+
+void MaintenanceForm::GiveListTheKeyboard()
+{
+    // Left on the button of the last command, the keyboard would find
+    // nothing for a name typed next, and Enter would run that command
+    // again: a second Delete would ask about the line after the one just
+    // deleted.
+    Window().FocusList();
 }
 
 std::optional<StyleSet> MaintenanceForm::ShownStyleSet() const

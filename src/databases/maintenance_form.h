@@ -3,7 +3,7 @@
 // buttons over the columns, the filters or the style set, the record
 // commands, Save, Print, Help and OK. What the commands do is
 // MaintenanceList's (maintenance_logic.h); the form shows its list,
-// selection and title after each.
+// selection and title after each, and gives the list the keyboard back.
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +47,8 @@ private:
     void OpenList() override;
     std::string_view Title() const override;
     void Command(int ctrl, FormUpdate& update) override;
+    // After every command, answered either way.
+    void GiveListTheKeyboard();
     std::optional<StyleSet> ShownStyleSet() const override;
     void SwitchStyleSet(StyleSet set) override;
     std::string_view StyleNumberHeading(StyleSet set) const override;

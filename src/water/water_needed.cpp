@@ -1,5 +1,6 @@
 #include "water/water_needed.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/current_recipe.h"
@@ -99,12 +100,17 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
 const char* WaterShortfallText(const WaterNeededResults& results, bool grainPath)
 {
     if (grainPath && results.intoKettle < 0.0f) {
-        // The sparge runs into the mash, the mash into the lauter tun: the
-        // first of them left with less than nothing is the one to change.
-        if (results.spargeIntoMash < 0.0f)
+        // A sparge deadspace larger than the sparge takes its excess from the
+        // kettle. It is the one to change only where the kettle is short by
+        // no more than that excess (without it the kettle would not run
+        // dry); otherwise the sparge counts as giving nothing, and of the
+        // grain and the lauter tun, which the water passes in that order,
+        // the first left with less than nothing is the one to change.
+        if (results.spargeIntoMash < 0.0f && results.intoKettle >= results.spargeIntoMash)
             return "The sparge deadspace keeps more water than the sparge gives: add sparge water or lower that "
                    "loss.";
-        if (static_cast<double>(results.fromMash) + results.spargeIntoMash < 0.0)
+        const float sparge = std::max(results.spargeIntoMash, 0.0f);
+        if (static_cast<double>(results.fromMash) + sparge < 0.0)
             return "The grain absorbs more water than the mash and sparge give: add water or use less grain.";
         return "The lauter tun keeps more water than the mash and sparge give: add water or lower that loss.";
     }

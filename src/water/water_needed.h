@@ -93,10 +93,12 @@ void ComputeWaterNeededResults(WaterUsageRecord& record, bool grainPath, const L
                                WaterNeededResults& results);
 
 // What the brewer must change when the water runs out before the fermenter
-// (a figure from the kettle on below 0): the first step that takes more than
-// reaches it (the sparge deadspace, the grain, the lauter tun, the boil, the
-// equipment), and what to change, in place of a negative yield; nullptr when
-// there is wort. `results` are a computation's on the path given.
+// (a figure from the kettle on below 0): the sparge deadspace where its
+// excess over the sparge alone empties the kettle; else, with the sparge
+// counted as giving at least nothing, the first step that takes more than
+// reaches it (the grain, the lauter tun, the boil, the equipment); and what
+// to change, in place of a negative yield; nullptr when there is wort.
+// `results` are a computation's on the path given.
 const char* WaterShortfallText(const WaterNeededResults& results, bool grainPath);
 
 // What a computation reads besides its record, and where it leaves its

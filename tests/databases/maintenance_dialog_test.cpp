@@ -7,18 +7,22 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "databases/entry_dialog_fixture.h"
+#include "databases/exchange_files.h"
 #include "databases/finalize_record.h"
 #include "databases/pick_fixture.h"
 #include "model/window_placement.h"
 #include "platform/controls.h"
 #include "platform/screen_colours.h"
 #include "platform/tab_list_box.h"
+#include "support/byte_layout.h"
 #include "support/default_databases.h"
 #include "support/list_headings_ui.h"
+#include "support/recording_print_device.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
@@ -51,9 +55,10 @@ protected:
 
     WindowContext Context() { return WindowContext{state, prompts, &help, nullptr, &brushes}; }
 
-    std::unique_ptr<MaintenanceDialog> Open(MaintenanceKind kind)
+    std::unique_ptr<MaintenanceDialog> Open(MaintenanceKind kind) { return Open(kind, Context()); }
+    std::unique_ptr<MaintenanceDialog> Open(MaintenanceKind kind, const WindowContext& context)
     {
-        auto dialog = std::make_unique<MaintenanceDialog>(kind, Context());
+        auto dialog = std::make_unique<MaintenanceDialog>(kind, context);
         dialog->show();
         dialog->move(120, 80);  // off the screen's edge, so that a remembered position shows
         return dialog;
@@ -356,35 +361,50 @@ TEST_F(MaintenanceDialogTest, InventoryOpensTheStockDialogAndHelpItsTopic)
     EXPECT_TRUE(prompts.messages.empty());
 }
 
-// After an entry or a stock dialog, answered either way, the keyboard is
-// back on the list: a name typed next selects its record, and Inventory then
-// goes to that record, not to the one before.
-TEST_F(MaintenanceDialogTest, AfterEachEntryOrStockDialogANameTypedSelectsItsRecord)
+// After every command, answered either way, the keyboard is back on the
+// list: a name typed next selects its record, and Inventory then goes to
+// that record, not to the one before.
+TEST_F(MaintenanceDialogTest, AfterEveryCommandANameTypedSelectsItsRecord)
 {
     constexpr int kMaltClone = 3508;
+    constexpr int kMaltImport = 3509;
     constexpr int kMaltStockName = 1136;  // of the stock dialog
+    // What a command asks before it acts, answered OK (Yes, a file, a
+    // printer) or Cancel (No).
+    enum class Asks { Dialog, Question, ImportFile, Printer, Nothing };
     struct Command {
         const char* what;
         int button;
-        bool changes;  // OK in its dialog changes the list
-        bool asks;     // "… clone this entry?", Yes for OK, No for Cancel, in place of a dialog
+        Asks asks;
+        bool changes;  // answered OK, it leaves the list changed and unsaved
     };
     const Command commands[] = {
-        {"Inventory", kMaltInventory, false, false},
-        {"Edit", kMaltEdit, false, false},
-        {"New", kMaltNew, true, false},
-        {"Clone", kMaltClone, true, true},
+        {"Inventory", kMaltInventory, Asks::Dialog, false},
+        {"Edit", kMaltEdit, Asks::Dialog, false},
+        {"New", kMaltNew, Asks::Dialog, true},
+        {"Clone", kMaltClone, Asks::Question, true},    // "… clone this entry?"
+        {"Delete", kMaltDelete, Asks::Question, true},  // "… delete the … entry?"
+        {"Import", kMaltImport, Asks::ImportFile, false},  // saved as it is merged
+        {"Save", kMaintenanceSaveId, Asks::Nothing, false},
+        {"Print", kMaintenancePrintId, Asks::Printer, false},
     };
+    const std::string exchange = folder.File(kMaltExchangeFileName);
+    ASSERT_TRUE(WriteFileSafely(
+        exchange, EncodeToBytes(PickMalt("Biscuit", "BE", kMaltTypeGrain, 1.035f, 25, 0), EncodeMaltRecord)));
+    RecordingPrinterChooser printers;
+    WindowContext context = Context();
+    context.printers = [&printers](QWidget*) { return std::make_unique<ForwardingPrinterChooser>(printers); };
     for (const Command& command : commands) {
         for (const bool ok : {true, false}) {
+            if (command.asks == Asks::Nothing && !ok)
+                continue;
             SCOPED_TRACE(::testing::Message() << command.what << (ok ? ", OK" : ", Cancel"));
             PutMalts();
-            auto dialog = Open(MaintenanceKind::Malt);
+            auto dialog = Open(MaintenanceKind::Malt, context);
             TabListBox* list = ListOf(*dialog, kMaltList);
             ClickLine(*dialog, kMaltList, 1);
-            if (command.asks) {
-                prompts.messageAnswers = {ok ? MessageAnswer::Yes : MessageAnswer::No};
-            } else {
+            switch (command.asks) {
+            case Asks::Dialog:
                 ExpectModal([ok, &command](QWidget* editor) {
                     if (!ok) {
                         ClickCancel(editor);
@@ -394,9 +414,20 @@ TEST_F(MaintenanceDialogTest, AfterEachEntryOrStockDialogANameTypedSelectsItsRec
                         ReplaceText(editor, kMaltNameField, QStringLiteral("Vienna"));
                     ClickOk(editor);
                 });
+                break;
+            case Asks::Question: prompts.messageAnswers = {ok ? MessageAnswer::Yes : MessageAnswer::No}; break;
+            case Asks::ImportFile:
+                prompts.pathAnswers = {ok ? std::optional<std::string>(exchange) : std::nullopt};
+                break;
+            case Asks::Printer: printers.cancel = !ok; break;
+            case Asks::Nothing: break;
             }
+            const int printed = printers.dialogs;
             Click(dialog.get(), command.button);
             ASSERT_EQ(PendingModals(), 0);
+            EXPECT_TRUE(prompts.messageAnswers.empty());
+            EXPECT_TRUE(prompts.pathAnswers.empty());
+            EXPECT_EQ(printers.dialogs - printed, command.asks == Asks::Printer ? 1 : 0);
 
             QTest::keyClicks(dialog->focusWidget(), QStringLiteral("Pilsner"));
             ASSERT_GE(list->Selected(), 0);

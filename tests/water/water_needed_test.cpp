@@ -267,10 +267,11 @@ TEST_F(WaterNeededTest, ReceiversAreToldAfterEveryComputation)
 }
 
 // Where the water runs out before the fermenter, the sentence names the
-// stage it runs out at, in the order the water passes them: the sparge
-// deadspace, the grain, the lauter tun (after the top-up, which goes into the
-// kettle), the boil, the equipment. A stage that a later water makes up for
-// is not blamed. Worked by hand from the example brew (sparge 4 less 0.5 of
+// stage it runs out at, in the order the water passes them: the grain, the
+// lauter tun (after the top-up, which goes into the kettle), the boil, the
+// equipment. A stage that a later water makes up for is not blamed. A sparge
+// deadspace larger than the sparge is blamed only where its excess alone
+// empties the kettle; otherwise the sparge counts as giving nothing. Worked by hand from the example brew (sparge 4 less 0.5 of
 // deadspace, 3.125 of mash water, 10 lb of grain holding 0.2 gal each, 0.25
 // lost in the lauter tun, a 60-minute boil at 10 % an hour, 0.5 left in the
 // kettle), gallons throughout.
@@ -333,6 +334,39 @@ TEST_F(WaterNeededTest, TheShortfallSentenceNamesTheStageThatRunsDry)
              r.lauterLosses = 0.0f;
          },
          sparge},
+        // 1 - 3 = -2 from the sparge; 1.125 from the mash; -1.125 into the kettle, where the
+        // mash alone would bring 1.125 - 0.25 = 0.875.
+        {"a sparge deadspace of 3 over a sparge of 1",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 1.0f;
+             r.spargeDeadspace = 3.0f;
+         },
+         sparge},
+        // 2.25 - 2 = 0.25 from the mash, all of it kept in the lauter tun: the kettle is
+        // short by exactly the deadspace's 0.5.
+        {"a sparge deadspace whose excess is all the kettle lacks",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 0.0f;
+             r.mashWater = 2.25f;
+         },
+         sparge},
+        // 5 - 2 = 3 from the mash; 3 - 0.5 - 6 = -3.5 into the kettle, and still 3 - 6 = -3
+        // with no deadspace.
+        {"no sparge, its deadspace, and a lauter tun that keeps more than the mash gives",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 0.0f;
+             r.mashWater = 5.0f;
+             r.lauterLosses = 6.0f;
+         },
+         lauter},
+        // 1.5 - 2 = -0.5 from the mash; -0.5 - 0.5 - 0.25 = -1.25 into the kettle, and still
+        // -0.75 with no deadspace.
+        {"no sparge, its deadspace, and grain that absorbs more than the mash",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 0.0f;
+             r.mashWater = 1.5f;
+         },
+         grain},
         // 1.125 + 3.5 - 5 + 1 = 0.625 into the kettle, 0.5625 after the boil, 0.0625 to the chillers.
         {"a top-up that makes up for the lauter tun",
          [](WaterUsageRecord& r) {
