@@ -26,6 +26,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = "build-bench"
@@ -51,18 +52,23 @@ def prepare_base(commit, base_dir):
 
 def run(tree, bench, args):
     """{benchmark name: (median real time, median CPU time)} in ms."""
-    command = [os.path.join(tree, BUILD, "bench", bench), "--benchmark_format=json",
-               f"--benchmark_repetitions={args.repetitions}", "--benchmark_report_aggregates_only=true"]
-    if args.min_time:
-        command.append(f"--benchmark_min_time={args.min_time}")
-    if args.filter:
-        command.append(f"--benchmark_filter={args.filter}")
-    cpu = args.cpu
-    if cpu is not None and shutil.which("taskset"):
-        command = ["taskset", "-c", str(cpu), *command]
-    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    # The figures go to a file; the program prints as it does when run by
+    # hand (printing JSON instead changes how its heap grows, and with it
+    # how often its large buffers come fresh from the system).
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        command = [os.path.join(tree, BUILD, "bench", bench), f"--benchmark_out={out.name}",
+                   "--benchmark_out_format=json", f"--benchmark_repetitions={args.repetitions}",
+                   "--benchmark_report_aggregates_only=true"]
+        if args.min_time:
+            command.append(f"--benchmark_min_time={args.min_time}")
+        if args.filter:
+            command.append(f"--benchmark_filter={args.filter}")
+        if args.cpu is not None and shutil.which("taskset"):
+            command = ["taskset", "-c", str(args.cpu), *command]
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        report = json.load(out)
     times = {}
-    for entry in json.loads(out)["benchmarks"]:
+    for entry in report["benchmarks"]:
         if entry.get("aggregate_name") != "median":
             continue
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
