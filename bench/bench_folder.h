@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "shell/program_folder.h"
 
@@ -36,5 +37,17 @@ public:
 private:
     std::string path_;
 };
+
+// Whether a save went through, whether it answers that alone or with why
+// not: so that one bench source also builds against older commits, whose
+// saves answered a bool, for runs paired with them (paired_bench.py).
+template <typename Answer>
+bool Saved(Answer answer)
+{
+    if constexpr (std::is_same_v<Answer, bool>)
+        return answer;
+    else
+        return answer == Answer::Saved;
+}
 
 }  // namespace kettrel::bench

@@ -48,11 +48,14 @@ struct SevenDatabases {
     }
     bool SaveAll(const std::string& folder)
     {
-        const FileSave saves[] = {SaveMaltDatabase(malts, folder),         SaveHopDatabase(hops, folder),
-                                  SaveYeastDatabase(yeasts, folder),       SaveWaterProfileDatabase(waters, folder),
-                                  SaveExtraDatabase(extras, folder),       SaveStyleDatabase(aha, folder, StyleSet::Aha),
-                                  SaveStyleDatabase(bjcp, folder, StyleSet::Bjcp)};
-        return std::all_of(std::begin(saves), std::end(saves), [](FileSave s) { return s == FileSave::Saved; });
+        const bool saved[] = {bench::Saved(SaveMaltDatabase(malts, folder)),
+                              bench::Saved(SaveHopDatabase(hops, folder)),
+                              bench::Saved(SaveYeastDatabase(yeasts, folder)),
+                              bench::Saved(SaveWaterProfileDatabase(waters, folder)),
+                              bench::Saved(SaveExtraDatabase(extras, folder)),
+                              bench::Saved(SaveStyleDatabase(aha, folder, StyleSet::Aha)),
+                              bench::Saved(SaveStyleDatabase(bjcp, folder, StyleSet::Bjcp))};
+        return std::all_of(std::begin(saved), std::end(saved), [](bool s) { return s; });
     }
     int32_t Records() const
     {

@@ -48,7 +48,7 @@ void StockUp(Database<Record>& database, const std::string& path)
         std::abort();
     for (Record& record : database.live->Used())
         record.stock = 1.0e9f;
-    if (SaveDatabase(database, path) != FileSave::Saved)
+    if (!bench::Saved(SaveDatabase(database, path)))
         std::abort();
 }
 
@@ -95,9 +95,18 @@ void FinalizeSession(benchmark::State& run, bool savedSession)
         if (!WriteSessionFile(state->session.filePath, recipe, state->session, prompts))
             std::abort();
     }
-    for (auto _ : run) {
+    const auto finalize = [&] {
         state->session.inventoryFinalized = 0;
-        if (!FinalizeSessionInventory(SessionDocumentPartsOf(*state), owner, prompts) || prompts.asked) {
+        return FinalizeSessionInventory(SessionDocumentPartsOf(*state), owner, prompts) && !prompts.asked;
+    };
+    // Once untimed: the first finalize in a fresh folder also pays for
+    // flushing what preparing the folder wrote, and for the first touch of
+    // the process's memory, which would make the timed runs uneven (a run
+    // of one iteration costs several of the ones after it).
+    if (!finalize())
+        std::abort();
+    for (auto _ : run) {
+        if (!finalize()) {
             run.SkipWithError("finalizing did not run through");
             break;
         }

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <xxhash.h>
 
+#include "base/file_bytes.h"
 #include "base/file_io_detail.h"
 
 namespace kettrel {
@@ -271,7 +272,8 @@ bool LosesNothingOver(const std::string& path, const FileVersion& version)
 
 namespace {
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_t maxBytes, FileVersion* version)
+template <typename Bytes>
+std::optional<Bytes> ReadFile(const std::string& path, std::size_t maxBytes, FileVersion* version)
 {
     // Opened without waiting: a named pipe in a file's place would otherwise
     // hold the program until something writes to it. Only a regular file is
@@ -284,17 +286,23 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_
         return std::nullopt;
     }
     // One read of the size the file says it has (never more than one byte past
-    // the cap), then a look for anything the size did not tell of.
+    // the cap), then a look for anything the size did not tell of: a file
+    // that grew since, or one whose size the system does not know. The look
+    // goes into a buffer of its own, so that what was read is moved only
+    // when there is more.
     const std::size_t cap = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
     const std::size_t expected = std::min<std::size_t>(static_cast<std::size_t>(st.st_size), cap);
-    std::vector<uint8_t> bytes(expected);
+    Bytes bytes(expected);
     bool failed = false;
-    std::size_t got = ReadUpTo(fd.Get(), bytes.data(), expected, failed);
-    while (!failed && got == bytes.size() && bytes.size() < cap) {
-        bytes.resize(std::min<std::size_t>(cap, bytes.size() + 65536));
-        const std::size_t more = ReadUpTo(fd.Get(), bytes.data() + got, bytes.size() - got, failed);
-        got += more;
-        if (more == 0)
+    const std::size_t got = ReadUpTo(fd.Get(), bytes.data(), expected, failed);
+    if (got < expected)
+        bytes.resize(got);
+    std::array<uint8_t, 65536> more;
+    while (!failed && got == expected && bytes.size() < cap) {
+        const std::size_t wanted = std::min(more.size(), cap - bytes.size());
+        const std::size_t n = ReadUpTo(fd.Get(), more.data(), wanted, failed);
+        bytes.insert(bytes.end(), more.begin(), more.begin() + static_cast<std::ptrdiff_t>(n));
+        if (n < wanted)
             break;
     }
     if (failed) {
@@ -302,9 +310,8 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_
             *version = FileVersionOf(path);
         return std::nullopt;
     }
-    bytes.resize(got);
     if (version)
-        *version = VersionOfOpenFile(fd.Get(), st, bytes, got < cap);
+        *version = VersionOfOpenFile(fd.Get(), st, bytes, bytes.size() < cap);
     return bytes;
 }
 
@@ -312,13 +319,18 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path, std::size_
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
 {
-    return ReadFile(path, maxBytes, nullptr);
+    return ReadFile<std::vector<uint8_t>>(path, maxBytes, nullptr);
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes,
                                                   FileVersion& version)
 {
-    return ReadFile(path, maxBytes, &version);
+    return ReadFile<std::vector<uint8_t>>(path, maxBytes, &version);
+}
+
+std::optional<FileBytes> ReadWholeFileBytes(const std::string& path, std::size_t maxBytes, FileVersion& version)
+{
+    return ReadFile<FileBytes>(path, maxBytes, &version);
 }
 
 bool WriteFileSafely(const std::string& path, std::span<const uint8_t> bytes)

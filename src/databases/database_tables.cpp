@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "base/byte_codec.h"
+#include "base/file_bytes.h"
 #include "base/file_io.h"
 #include "base/numeric.h"
 #include "base/prompts.h"
@@ -301,7 +302,7 @@ DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Recor
 {
     // Read-only: a file the user may not change is still a database to show.
     FileVersion read;
-    const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path, DatabaseFileSize<Record>(), read);
+    const std::optional<FileBytes> bytes = ReadWholeFileBytes(path, DatabaseFileSize<Record>(), read);
     if (version)
         *version = read;
     if (!bytes) {

@@ -533,10 +533,16 @@ TEST(FileIo, ReadsStopOneBytePastTheirCapAndReadFilesOfUnknownSize)
     EXPECT_EQ(ReadWholeFile(path)->size(), 200000u);
     ASSERT_TRUE(WriteFileSafely(path, {}));
     EXPECT_EQ(ReadWholeFile(path)->size(), 0u);
-    // A file whose size the system does not know still reads whole.
+    // A file whose size the system does not know still reads whole, and
+    // stops one byte past its cap too.
     const auto status = ReadWholeFile("/proc/self/status");
     ASSERT_TRUE(status.has_value());
     EXPECT_GT(status->size(), 100u);
+    EXPECT_EQ(std::string(status->begin(), status->begin() + 5), "Name:");
+    EXPECT_EQ(status->back(), '\n');
+    const auto start = ReadWholeFile("/proc/self/status", 5);
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(std::string(start->begin(), start->end()), "Name:\t");
 }
 
 TEST(FileIo, WhatIsNotARegularFileGivesNoBytesAndNeverWaits)
