@@ -51,6 +51,7 @@
 #include "support/scripted_prompts.h"
 #include "support/shown_figures.h"
 #include "support/temp_folder.h"
+#include "support/test_names.h"
 
 namespace kettrel::KETTREL_UNITY_ID {
 namespace {
@@ -358,34 +359,42 @@ private:
 
 // Each figure in a document with a step mash at every extreme, and in one
 // with a simple mash (whose figures show only there, and which shows the
-// step mash's by rules of its own) at a high and a low one.
-TEST(HeldFigureOutputs, EveryOutputOfADamagedFileShowsTheFigureHeldWithinItsField)
+// step mash's by rules of its own) at a high and a low one. A test of its
+// own for each figure: every one puts a dozen files through every output,
+// which the test programs' shards then share out.
+class HeldFigureOutputs : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(HeldFigureOutputs, EveryOutputOfADamagedFileShowsTheFigureHeldWithinItsField)
 {
     struct Variant {
         uint8_t useStepMash;
         std::vector<double> extremes;
     };
     const Variant variants[] = {{1, {INT_MIN, INT_MAX, -FLT_MAX, FLT_MAX}}, {0, {INT_MAX, -FLT_MAX}}};
-    for (const HeldFigure& figure : HeldFigures()) {
-        OpenedFiles files;
-        for (const Variant& variant : variants) {
-            for (const double extreme : variant.extremes) {
-                SCOPED_TRACE(std::string(figure.name) + " at " + std::to_string(extreme) +
-                             (variant.useStepMash != 0 ? ", step mash" : ", simple mash"));
-                const auto damaged = Planted(figure, extreme, variant.useStepMash);
-                const double held = std::clamp(figure.get(*damaged), figure.min, figure.max);
-                const auto holding = Planted(figure, held, variant.useStepMash);
-                if (!figure.sessionOnly) {
-                    ExpectOutputsShowTheHeldFigure(files.Recipe(EncodeRecipeFile(damaged->recipe)),
-                                                   files.Recipe(EncodeRecipeFile(holding->recipe)));
-                }
-                ExpectOutputsShowTheHeldFigure(
-                    files.Session(EncodeSessionFile(damaged->recipe, damaged->session)),
-                    files.Session(EncodeSessionFile(holding->recipe, holding->session)));
+    const std::vector<HeldFigure> figures = HeldFigures();
+    const HeldFigure& figure = figures.at(GetParam());
+    OpenedFiles files;
+    for (const Variant& variant : variants) {
+        for (const double extreme : variant.extremes) {
+            SCOPED_TRACE(std::string(figure.name) + " at " + std::to_string(extreme) +
+                         (variant.useStepMash != 0 ? ", step mash" : ", simple mash"));
+            const auto damaged = Planted(figure, extreme, variant.useStepMash);
+            const double held = std::clamp(figure.get(*damaged), figure.min, figure.max);
+            const auto holding = Planted(figure, held, variant.useStepMash);
+            if (!figure.sessionOnly) {
+                ExpectOutputsShowTheHeldFigure(files.Recipe(EncodeRecipeFile(damaged->recipe)),
+                                               files.Recipe(EncodeRecipeFile(holding->recipe)));
             }
+            ExpectOutputsShowTheHeldFigure(files.Session(EncodeSessionFile(damaged->recipe, damaged->session)),
+                                           files.Session(EncodeSessionFile(holding->recipe, holding->session)));
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryHeldFigure, HeldFigureOutputs, ::testing::Range<std::size_t>(0, HeldFigures().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return testing::TestNameOf(HeldFigures().at(info.param).name);
+                         });
 
 // The figure an output shows after its label: the rest of the line in a
 // text report, the next cell of a page, the next text run of a printout.

@@ -35,6 +35,7 @@
 #include "support/held_figures.h"
 #include "support/shown_figures.h"
 #include "support/temp_folder.h"
+#include "support/test_names.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
@@ -157,31 +158,36 @@ void ExpectShowsTheHeldFigure(const std::string& damaged, const std::string& hel
     EXPECT_TRUE(FirstDifference(held, damaged).empty()) << FirstDifference(held, damaged);
 }
 
-class HeldFiguresShown : public WindowTest {};
+class HeldFiguresShown : public WindowTest, public ::testing::WithParamInterface<std::size_t> {};
 
 // Each figure at a low extreme and the next at a high one, by turns (a
 // whole number planted at FLT_MAX is at INT_MAX): the windows open in a
 // few milliseconds each, and the outputs' tests drive the same forms at
-// every extreme.
-TEST_F(HeldFiguresShown, EveryWindowOfADamagedFileShowsTheFigureHeldWithinItsField)
+// every extreme. A test of its own for each figure, so that the test
+// program's shards share them out.
+TEST_P(HeldFiguresShown, EveryWindowOfADamagedFileShowsTheFigureHeldWithinItsField)
 {
+    const std::size_t row = GetParam();
     const std::vector<HeldFigure> figures = HeldFigures();
-    for (std::size_t row = 0; row < figures.size(); ++row) {
-        const HeldFigure& figure = figures[row];
-        const double extreme = row % 2 == 0 ? double{INT_MIN} : double{FLT_MAX};
-        SCOPED_TRACE(std::string(figure.name) + " at " + std::to_string(extreme));
-        auto damaged = SampleRecipeAndSession(2, 3, 1);
-        figure.set(*damaged, extreme);
-        auto held = SampleRecipeAndSession(2, 3, 1);
-        figure.set(*held, std::clamp(figure.get(*damaged), figure.min, figure.max));
-        if (!figure.sessionOnly) {
-            ExpectShowsTheHeldFigure(Program().OpenRecipe(EncodeRecipeFile(damaged->recipe)),
-                                     Program().OpenRecipe(EncodeRecipeFile(held->recipe)));
-        }
-        ExpectShowsTheHeldFigure(Program().OpenSession(EncodeSessionFile(damaged->recipe, damaged->session)),
-                                 Program().OpenSession(EncodeSessionFile(held->recipe, held->session)));
+    const HeldFigure& figure = figures.at(row);
+    const double extreme = row % 2 == 0 ? double{INT_MIN} : double{FLT_MAX};
+    SCOPED_TRACE(std::string(figure.name) + " at " + std::to_string(extreme));
+    auto damaged = SampleRecipeAndSession(2, 3, 1);
+    figure.set(*damaged, extreme);
+    auto held = SampleRecipeAndSession(2, 3, 1);
+    figure.set(*held, std::clamp(figure.get(*damaged), figure.min, figure.max));
+    if (!figure.sessionOnly) {
+        ExpectShowsTheHeldFigure(Program().OpenRecipe(EncodeRecipeFile(damaged->recipe)),
+                                 Program().OpenRecipe(EncodeRecipeFile(held->recipe)));
     }
+    ExpectShowsTheHeldFigure(Program().OpenSession(EncodeSessionFile(damaged->recipe, damaged->session)),
+                             Program().OpenSession(EncodeSessionFile(held->recipe, held->session)));
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryHeldFigure, HeldFiguresShown, ::testing::Range<std::size_t>(0, HeldFigures().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return TestNameOf(HeldFigures().at(info.param).name);
+                         });
 
 }  // namespace
 }  // namespace kettrel::testing::KETTREL_UNITY_ID

@@ -2,17 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "base/file_io.h"
 #include "databases/default_data.h"
 
 namespace kettrel::testing {
 
+namespace {
+
+// Each file built once per test program: many window tests write every
+// database into a fresh program folder, and under the sanitizers building
+// the 4.5 MB of them took a quarter of those tests' time.
+const DefaultDatabaseFile& BuiltFile(const DefaultDatabaseSource& source)
+{
+    static std::map<std::string, DefaultDatabaseFile> built;
+    const auto [at, added] = built.try_emplace(source.databaseFileName);
+    if (added)
+        at->second = BuildDefaultDatabaseFile(source, std::string(KETTREL_FIXTURES) + "/../../resources/data");
+    return at->second;
+}
+
+}  // namespace
+
 DefaultDatabaseCounts WriteDefaultDatabases(const std::string& folder)
 {
-    const std::string dataFolder = std::string(KETTREL_FIXTURES) + "/../../resources/data";
     DefaultDatabaseCounts written;
     for (const DefaultDatabaseSource& source : kDefaultDatabaseSources) {
-        const DefaultDatabaseFile file = BuildDefaultDatabaseFile(source, dataFolder);
+        const DefaultDatabaseFile& file = BuiltFile(source);
         EXPECT_TRUE(file.error.empty()) << file.error;
         EXPECT_TRUE(WriteFileSafely(JoinPath(folder, source.databaseFileName), file.bytes)) << source.databaseFileName;
         int32_t* count = nullptr;

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "base/file_io.h"
 #include "output/bmp_file.h"
@@ -27,11 +30,22 @@ RgbImage Solid(int32_t width, int32_t height, uint32_t colour)
     return image;
 }
 
+// The BMP file of a solid picture, encoded once per test program: many
+// window tests write every picture into a fresh program folder, and under
+// the sanitizers encoding them took a fifth of those tests' time.
+const std::vector<uint8_t>& SolidBmp(int32_t width, int32_t height, uint32_t colour)
+{
+    static std::map<std::tuple<int32_t, int32_t, uint32_t>, std::vector<uint8_t>> encoded;
+    const auto [at, added] = encoded.try_emplace({width, height, colour});
+    if (added)
+        at->second = EncodeBmp8(Solid(width, height, colour));
+    return at->second;
+}
+
 // Plain writes: test folders need no protection against a crash mid-write.
-void Write(const std::string& programFolder, const std::string& name, const RgbImage& image)
+void Write(const std::string& programFolder, const std::string& name, const std::vector<uint8_t>& bytes)
 {
     std::filesystem::create_directories(JoinPath(programFolder, "art"));
-    const std::vector<uint8_t> bytes = EncodeBmp8(image);
     std::ofstream out(JoinPath(programFolder, name), std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
@@ -56,14 +70,14 @@ void WriteButtonArt(const std::string& programFolder, int set)
 {
     for (const LaunchPadButton& button : LaunchPadButtons()) {
         Write(programFolder, ButtonArtFileName(button.picture, set),
-              Solid(kLaunchPadButtonSize, kLaunchPadButtonSize, ButtonArtColour(button, set)));
+              SolidBmp(kLaunchPadButtonSize, kLaunchPadButtonSize, ButtonArtColour(button, set)));
     }
 }
 
 void WriteBackground(const std::string& programFolder, int number)
 {
     const std::string name = number == 1 ? "art/KTBack.bmp" : "art/KTBack" + std::to_string(number) + ".bmp";
-    Write(programFolder, name, Solid(kBackgroundWidth, kBackgroundHeight, BackgroundColour(number)));
+    Write(programFolder, name, SolidBmp(kBackgroundWidth, kBackgroundHeight, BackgroundColour(number)));
 }
 
 void WriteAllLaunchPadArt(const std::string& programFolder)
