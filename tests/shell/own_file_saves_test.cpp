@@ -423,34 +423,9 @@ protected:
     ProgramState& s = *owned_;
 };
 
-class StepEditor final : public ToolWindow, StateOfItsOwn {
-public:
-    StepEditor(const std::string& folder, ScriptedPrompts& prompts)
-        : StateOfItsOwn(folder),
-          ports_(s, prompts),
-          form_(s.recipe, s.mash, s.settingsBlock, s.liveSettings, prompts, ports_, std::nullopt),
-          driver_(form_)
-    {
-    }
-    const char* Name() const override { return "step editor"; }
-    std::string Extension() const override { return ".msh"; }
-    void Load(const std::string& path) override
-    {
-        ports_.load = path;
-        driver_.Click(StepMashForm::Ctrl::Load);
-    }
-    void Save() override { driver_.Click(StepMashForm::Ctrl::Save); }
-    SchedulePorts& Ports() { return ports_; }
-
-private:
-    SchedulePorts ports_;
-    StepMashForm form_;
-    FormDriver driver_;
-};
-
 // The recipe's or the session's step editor over a program state that
 // outlives it: one opening of the editor.
-class StepEditorOpening final : public ToolWindow {
+class StepEditorOpening : public ToolWindow {
 public:
     StepEditorOpening(ProgramState& s, ScriptedPrompts& prompts, bool session)
         : ports_(s, prompts),
@@ -470,12 +445,22 @@ public:
     }
     void Save() override { driver_.Click(StepMashForm::Ctrl::Save); }
     void Close() { driver_.Click(StepMashForm::Ctrl::Ok); }
+    SchedulePorts& Ports() { return ports_; }
 
 private:
     SchedulePorts ports_;
     testing::CountingSessionOwner owner_;
     StepMashForm form_;
     FormDriver driver_;
+};
+
+// The recipe's step editor over a program state of its own.
+class StepEditor final : StateOfItsOwn, public StepEditorOpening {
+public:
+    StepEditor(const std::string& folder, ScriptedPrompts& prompts)
+        : StateOfItsOwn(folder), StepEditorOpening(s, prompts, false)
+    {
+    }
 };
 
 // A program state for windows opened one after another.
