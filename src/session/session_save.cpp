@@ -137,46 +137,70 @@ std::string FinalizeUnfinishedText(const std::vector<WaitingFile>& waiting)
         waiting, "This brewing session has been finalized, but not every file could be put in place yet.");
 }
 
+// The two commands that write the session's own file where this window
+// read it, in the words that tell the brewer that file or its folder is gone.
+enum class OwnFileWrite { Save, Finalize };
+
 // The session's file is no longer where this window read it: moved,
-// renamed or deleted meanwhile.
-std::string SessionFileGoneQuestion(const std::string& name, const std::string& folder)
+// renamed or deleted meanwhile. Writing it there again would leave a copy
+// the brewer moved or renamed beside it, a second file of one session that
+// could be finalized again. The words hold for both commands and do not
+// guess whether that copy was finalized where it is now.
+std::string SessionFileGoneQuestion(const std::string& name, const std::string& folder, OwnFileWrite command)
 {
+    const bool save = command == OwnFileWrite::Save;
     return "This brewing session's file, \"" + name + "\", is no longer in its folder, " + folder +
-           ": it was moved, renamed or deleted since this window read it.\n\nFinalizing writes the finalized "
-           "session there again. A copy of the file kept elsewhere stays unfinalized, and if it were finalized it "
-           "would take the ingredients from the stock a second time. If you moved or renamed the file, answer No, "
-           "close this window and finalize the session from the file where it is now.\n\nFinalize this brewing "
-           "session and write its file in " +
+           ": it was moved, renamed or deleted since this window read it.\n\n" +
+           (save ? "Saving writes the file there again." : "Finalizing writes the finalized session there again.") +
+           " If it was moved or renamed, there would then be two files of this brewing session, and each of them "
+           "takes the ingredients from the stock when it is finalized. To keep one file, answer No, save the "
+           "session with Save As onto the file where it is now, and finalize only that file; if it has been "
+           "finalized there already, close this window without saving and open that file instead.\n\n" +
+           (save ? "Save this brewing session in " : "Finalize this brewing session and write its file in ") +
            folder + " again?";
 }
 
 // The session file's folder is gone.
-std::string SessionFolderGoneText(const std::string& name, const std::string& folder)
+std::string SessionFolderGoneText(const std::string& name, const std::string& folder, OwnFileWrite command)
 {
+    const bool save = command == OwnFileWrite::Save;
     return "This brewing session's folder, " + folder +
            ", is gone: it was moved, renamed or deleted, or its drive removed, since this window read the file \"" +
-           name + "\". This brewing session has not been finalized and no stock was taken.\n\nIf the folder was "
-           "moved or renamed, close this window and finalize the session from its file where it is now; if its "
-           "drive was removed, put it back and finalize again. Otherwise save the session elsewhere with Save As, "
-           "then finalize it.";
+           name + "\". " +
+           (save ? "This brewing session has not been saved.\n\nIf the folder was moved or renamed, save the "
+                   "session with Save As onto its file where it is now; if its drive was removed, put it back and "
+                   "save again. Otherwise save the session elsewhere with Save As."
+                 : "This brewing session has not been finalized and no stock was taken.\n\nIf the folder was "
+                   "moved or renamed, close this window and finalize the session from its file where it is now; if "
+                   "its drive was removed, put it back and finalize again. Otherwise save the session elsewhere "
+                   "with Save As, then finalize it.");
 }
 
 // Whether the folder of the session's file is gone (moved, renamed,
-// deleted, or a drive pulled out). A finalizing does not make it again: it
-// may be the empty mount point of that drive.
+// deleted, or a drive pulled out). Neither command makes it again: it may
+// be the empty mount point of that drive. A folder that is there but
+// cannot be searched is not gone: the write tells what stands in its way.
 bool SessionFolderGone(const std::string& path)
 {
     std::error_code error;
-    return !std::filesystem::is_directory(FolderOfPath(SaveTargetOf(path)), error);
+    return std::filesystem::status(FolderOfPath(SaveTargetOf(path)), error).type() ==
+           std::filesystem::file_type::not_found;
 }
 
-// A finalizing writes the session's file where this window read it, even
-// when it is no longer there; a copy the brewer moved, or kept under another
-// name, would then stay unfinalized and take the stock again if finalized.
-// So a file that is not there is asked about first (No the default), before
-// anything is renamed, settled, read or taken. False when the brewer
-// answered No.
-bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts)
+// Tells why a save or finalizing into a folder that is gone was refused.
+void TellFolderGone(const std::string& path, Prompts& prompts, OwnFileWrite command)
+{
+    const std::string target = SaveTargetOf(path);
+    prompts.Message(SessionFolderGoneText(FileNameOfPath(target), FolderOfPath(target), command), "Kettrel",
+                    MessageButtons::Ok, MessageIcon::Warning);
+}
+
+// A save or finalizing writes the session's file where this window read it,
+// even when it is no longer there; a copy the brewer moved, or kept under
+// another name, would then stay beside it, to take the stock again if
+// finalized. So a file that is not there is asked about first (No the
+// default), before anything is written. False when the brewer answered No.
+bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts, OwnFileWrite command)
 {
     const std::string target = SaveTargetOf(path);
     std::error_code error;
@@ -184,8 +208,8 @@ bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts)
     // left to the write, which tells why it fails.
     if (std::filesystem::status(target, error).type() != std::filesystem::file_type::not_found)
         return true;
-    return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target)), "Kettrel",
-                           MessageButtons::YesNoDefaultNo, MessageIcon::Warning) == MessageAnswer::Yes;
+    return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target), command),
+                           "Kettrel", MessageButtons::YesNoDefaultNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
 constexpr const char* kSessionFileNameText =
@@ -405,6 +429,18 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
+    // Its own file written without a dialog: when the file this window read
+    // or saved is gone since, a copy moved elsewhere could be finalized
+    // beside the one written here. A name chosen in the dialog is the
+    // brewer's own choice.
+    if (!saveAs && !pathAtStart.empty() && session.fileVersion.exists) {
+        if (SessionFolderGone(pathAtStart)) {
+            TellFolderGone(pathAtStart, prompts, OwnFileWrite::Save);
+            return SessionSaveResult::WriteFailed;
+        }
+        if (!MissingSessionFileAgreed(pathAtStart, prompts, OwnFileWrite::Save))
+            return SessionSaveResult::Cancelled;
+    }
     // Over its own file only while that is the version this session was
     // read from or last saved to: a finalizing put in place since (a
     // finalized session) or another window's save is not undone unasked.
@@ -445,7 +481,7 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     const std::string& folder = parts.folders.programFolder;
     const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
     const bool folderGone = writeSession && SessionFolderGone(session.filePath);
-    if (writeSession && !folderGone && !MissingSessionFileAgreed(session.filePath, prompts))
+    if (writeSession && !folderGone && !MissingSessionFileAgreed(session.filePath, prompts, OwnFileWrite::Finalize))
         return false;
     if (writeSession && !folderGone && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
         !NamedAsBrewFile(folder, session, prompts, steps))
@@ -456,8 +492,7 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     if (!EarlierFinalizingSettled(folder, sessionTarget, session, prompts, steps))
         return false;
     if (folderGone) {
-        prompts.Message(SessionFolderGoneText(FileNameOfPath(sessionTarget), FolderOfPath(sessionTarget)), "Kettrel",
-                        MessageButtons::Ok, MessageIcon::Warning);
+        TellFolderGone(session.filePath, prompts, OwnFileWrite::Finalize);
         return false;
     }
     // A file moved away or deleted since holds nothing to lose: the brewer

@@ -37,7 +37,7 @@ extern const char* const kSessionBadFileNameText;
 
 enum class SessionSaveResult {
     Saved,
-    Cancelled,       // the save dialog was cancelled
+    Cancelled,       // the save dialog was cancelled, or No answered to writing a file gone since
     BadRecipeName,   // a first save, refused with the warning
     WriteFailed,     // the write error, or the finalizing the file waits for, was told; the session stays changed
 };
@@ -47,7 +47,12 @@ enum class SessionSaveResult {
 // a file name cannot; Save of a session with a file writes it at once,
 // otherwise the session save dialog asks for the file. After a write the
 // recipe and session snapshots are taken, so the session counts as saved,
-// and the mash is worked out again for `owner` (the session). A session not
+// and the mash is worked out again for `owner` (the session). Save of a
+// session whose file is no longer at its path (moved, renamed or deleted
+// since this window read or saved it) first asks whether to write it there
+// again, No the default, as finalizing does: a copy the brewer moved could
+// otherwise be finalized beside it. When its folder is gone the save is
+// refused, with the brewer told. Save As is not asked. A session not
 // finalized is never written over its own file once that is marked
 // finalized (by a finalizing behind this window): refused, with the user
 // told, nothing written. A cancelled dialog or a failed write leaves the

@@ -44,6 +44,7 @@
 #include "support/golden_file.h"
 #include "support/held_figures.h"
 #include "support/kept_image_window.h"
+#include "support/quiet_session_ports.h"
 #include "support/recipe_html_fixtures.h"
 #include "support/recording_print_device.h"
 #include "support/report_fixtures.h"
@@ -60,6 +61,7 @@ using testing::FiguresOutOfBounds;
 using testing::FormShows;
 using testing::HeldFigure;
 using testing::PrintedTexts;
+using testing::QuietSessionPorts;
 using testing::HeldFigures;
 using testing::RecipeAndSession;
 
@@ -80,18 +82,6 @@ std::string ChartTexts(const std::vector<std::unique_ptr<testing::KeptImageWindo
     }
     return out;
 }
-
-class QuietSessionPorts final : public SessionWindowPorts {
-public:
-    std::optional<std::string> ChooseSessionToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseRecipeToPick() override { return std::nullopt; }
-    bool PickBrewingDate(CalendarDate&) override { return false; }
-    void OpenPage(SessionPage, bool) override {}
-    void ShowPage(SessionPage) override {}
-    void ClosePage(SessionPage) override {}
-    void RecomputeSession() override {}
-    void PrintOrExport() override {}
-};
 
 class QuietWaterNotices final : public SessionWaterNotices {
 public:

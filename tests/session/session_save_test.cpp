@@ -42,6 +42,9 @@
 #include "session/session_window.h"
 #include "shell/program_state.h"
 #include "shell/system_settings.h"
+#include "support/fake_clock.h"
+#include "support/form_driver.h"
+#include "support/quiet_session_ports.h"
 #include "support/recipe_builders.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
@@ -1804,121 +1807,187 @@ const char* NameOf(FileGone gone)
     }
     return "";
 }
-enum class GoneCommand { Save, FinalizeNo, FinalizeYes };
+
+// The commands that write the session's own file where its window read it:
+// the window's Save, the save that the closing question's Yes makes (as the
+// questions of New, Open and the shutdown do), a Save and then a Finalize,
+// and a Finalize.
+enum class GoneCommand { Save, CloseYes, SaveThenFinalize, Finalize };
 const char* NameOf(GoneCommand command)
 {
     switch (command) {
     case GoneCommand::Save: return "Save";
-    case GoneCommand::FinalizeNo: return "Finalize, No";
-    case GoneCommand::FinalizeYes: return "Finalize, Yes";
+    case GoneCommand::CloseYes: return "closed, Yes to saving";
+    case GoneCommand::SaveThenFinalize: return "Save, then Finalize";
+    case GoneCommand::Finalize: return "Finalize";
     }
     return "";
 }
 
-// A session file that is no longer where its window read it holds nothing
-// the window would lose: Save writes it there again unasked. A finalizing
-// would leave the brewer's copy unfinalized, to take the stock again, so it
-// asks first, naming the file: No changes nothing, Yes takes the stock once
-// and writes the finalized session there. A folder that is gone is not
-// made again: finalizing is refused with words that say so.
-TEST_F(CopiesOfOneFile, ASessionFileGoneMeanwhileIsWrittenAgainBySaveAndByAFinalizeAskedFirst)
+// A session file that is no longer where its window read it is written
+// there again only when the brewer agrees: every save of the window's own
+// file and every finalizing asks first, naming the file and the way that
+// keeps one file of the session, No the default. No writes, takes and
+// makes nothing, the session stays changed and a closing window stays
+// open; Yes writes the file once, and a finalizing after that save asks
+// nothing more and takes the stock once. The brewer's copy is never
+// touched. A folder that is gone is not made again: refused with words.
+TEST_F(CopiesOfOneFile, ASessionFileGoneMeanwhileIsWrittenAgainOnlyWhenTheBrewerAgrees)
 {
     const std::string sessions = folder.File("Sessions");
     const std::string renamed = folder.File("Sessions/pale (old).brw");
     const std::string elsewhere = folder.File("Tidy/pale.brw");
     const std::string folderMoved = folder.File("Sessions (old)");
     std::filesystem::create_directory(folder.File("Tidy"));
+    testing::FakeClock clock(2005, 3, 5);
+    testing::QuietSessionPorts ports;
     for (const FileGone gone : {FileGone::Renamed, FileGone::MovedToAnotherFolder, FileGone::Deleted,
                                 FileGone::FolderGone}) {
-        for (const GoneCommand command : {GoneCommand::Save, GoneCommand::FinalizeNo, GoneCommand::FinalizeYes}) {
-            // Save into a folder that is gone fails as any unwritable save.
-            if (gone == FileGone::FolderGone && command == GoneCommand::Save)
-                continue;
-            SCOPED_TRACE(std::string(NameOf(gone)) + ", " + NameOf(command));
-            Reset();
-            SetText(state->session.headBrewer, "Typed brewer");
-            const std::vector<uint8_t> read = *ReadWholeFile(sessionPath);
-            std::string keptAt;
-            switch (gone) {
-            case FileGone::Renamed: keptAt = renamed; break;
-            case FileGone::MovedToAnotherFolder: keptAt = elsewhere; break;
-            case FileGone::Deleted: break;
-            case FileGone::FolderGone: keptAt = folderMoved + "/pale.brw"; break;
-            }
-            if (gone == FileGone::FolderGone)
-                std::filesystem::rename(sessions, folderMoved);
-            else if (keptAt.empty())
-                std::filesystem::remove(sessionPath);
-            else
-                std::filesystem::rename(sessionPath, keptAt);
-            const std::vector<std::vector<uint8_t>> beforeCommand = Files();
-            const std::set<std::string> namesBefore = Names();
+        for (const GoneCommand command :
+             {GoneCommand::Save, GoneCommand::CloseYes, GoneCommand::SaveThenFinalize, GoneCommand::Finalize}) {
+            for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+                // A gone folder asks nothing: one row for each command.
+                if (gone == FileGone::FolderGone && answer == MessageAnswer::No)
+                    continue;
+                SCOPED_TRACE(std::string(NameOf(gone)) + ", " + NameOf(command) + ", " +
+                             (answer == MessageAnswer::Yes ? "Yes" : "No"));
+                // Each row in a call of its own: a failed ASSERT ends the
+                // row, the others still run.
+                [&] {
+                    Reset();
+                    if (command != GoneCommand::CloseYes)
+                        SetText(state->session.headBrewer, "Typed brewer");
+                    const std::vector<uint8_t> read = *ReadWholeFile(sessionPath);
+                    std::string keptAt;
+                    switch (gone) {
+                    case FileGone::Renamed: keptAt = renamed; break;
+                    case FileGone::MovedToAnotherFolder: keptAt = elsewhere; break;
+                    case FileGone::Deleted: break;
+                    case FileGone::FolderGone: keptAt = folderMoved + "/pale.brw"; break;
+                    }
+                    if (gone == FileGone::FolderGone)
+                        std::filesystem::rename(sessions, folderMoved);
+                    else if (keptAt.empty())
+                        std::filesystem::remove(sessionPath);
+                    else
+                        std::filesystem::rename(sessionPath, keptAt);
+                    const std::vector<std::vector<uint8_t>> beforeCommand = Files();
+                    const std::set<std::string> namesBefore = Names();
 
-            bool done = false;
-            if (command == GoneCommand::Save) {
-                done = SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner) ==
-                       SessionSaveResult::Saved;
-            } else {
-                prompts.messageAnswers = {command == GoneCommand::FinalizeYes ? MessageAnswer::Yes
-                                                                                : MessageAnswer::No};
-                done = FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
-            }
+                    const bool save = command != GoneCommand::Finalize;
+                    const bool finalize = command == GoneCommand::SaveThenFinalize || command == GoneCommand::Finalize;
+                    const bool folderGone = gone == FileGone::FolderGone;
+                    std::unique_ptr<SessionForm> form;
+                    std::unique_ptr<testing::FormDriver> driver;
+                    if (command == GoneCommand::CloseYes) {
+                        form = std::make_unique<SessionForm>(SessionFormPartsOf(*state), prompts, ports, mashOwner,
+                                                             clock);
+                        driver = std::make_unique<testing::FormDriver>(*form);
+                        // The window takes what it opens with as unchanged:
+                        // the brewer types the name into it.
+                        driver->Replace(SessionForm::Ctrl::HeadBrewer, "Typed brewer");
+                        prompts.messageAnswers = {MessageAnswer::Yes};
+                    }
+                    prompts.messageAnswers.push_back(answer);
+                    bool saved = false;
+                    int closedWith = -1;
+                    if (command == GoneCommand::CloseYes) {
+                        closedWith = driver->Escape();
+                        saved = closedWith == 0;
+                    } else if (save) {
+                        saved = SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner) ==
+                                SessionSaveResult::Saved;
+                    }
+                    // After a Save the brewer agreed to, the finalizing finds
+                    // its file and asks nothing; after a No it asks again.
+                    if (command == GoneCommand::SaveThenFinalize && !saved && !folderGone)
+                        prompts.messageAnswers.push_back(answer);
+                    const bool finalized =
+                        finalize && FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts);
+                    EXPECT_TRUE(prompts.messageAnswers.empty());
 
-            const bool written = command == GoneCommand::Save ||
-                                 (command == GoneCommand::FinalizeYes && gone != FileGone::FolderGone);
-            EXPECT_EQ(done, written);
-            if (command == GoneCommand::Save) {
-                EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
-            } else if (gone == FileGone::FolderGone) {
-                ASSERT_EQ(prompts.messages.size(), 1u);
-                EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
-                EXPECT_TRUE(prompts.messages[0].text.starts_with("This brewing session's folder, " + sessions +
-                                                                 ", is gone"))
-                    << prompts.messages[0].text;
-                EXPECT_TRUE(Contains(prompts.messages[0].text, "\"pale.brw\""));
-                EXPECT_TRUE(Contains(prompts.messages[0].text, "Save As"));
-                prompts.messageAnswers.clear();
-            } else {
-                // Asked before anything else, No the default.
-                ASSERT_FALSE(prompts.messages.empty());
-                const testing::RecordedMessage& question = prompts.messages[0];
-                EXPECT_EQ(question.buttons, MessageButtons::YesNoDefaultNo);
-                EXPECT_TRUE(question.text.starts_with("This brewing session's file, \"pale.brw\", is no longer in "
-                                                      "its folder, " +
-                                                      sessions + ": it was moved, renamed or deleted since this "
-                                                                 "window read it."))
-                    << question.text;
-                EXPECT_TRUE(Contains(question.text, "stays unfinalized")) << question.text;
-                EXPECT_EQ(prompts.messages.size(), 1u) << prompts.messages.back().text;
-            }
+                    const bool written = answer == MessageAnswer::Yes && !folderGone;
+                    EXPECT_EQ(saved, written && save);
+                    EXPECT_EQ(finalized, written && finalize);
+                    std::vector<std::string> told;
+                    for (const testing::RecordedMessage& message : prompts.messages)
+                        told.push_back(message.text);
+                    if (command == GoneCommand::CloseYes) {
+                        ASSERT_FALSE(told.empty());
+                        EXPECT_EQ(told[0], "The current brew session entry has been modified!\nDo you want to save "
+                                           "the changes?");
+                        told.erase(told.begin());
+                        // Unsaved work keeps the window open.
+                        EXPECT_EQ(closedWith, written ? 0 : -1);
+                    }
+                    const std::size_t questions =
+                        folderGone ? 0 : command == GoneCommand::SaveThenFinalize && !written ? 2 : 1;
+                    const std::size_t folderRefusals =
+                        !folderGone ? 0 : command == GoneCommand::SaveThenFinalize ? 2 : 1;
+                    ASSERT_EQ(told.size(), questions + folderRefusals);
+                    for (std::size_t i = 0; i < told.size(); ++i) {
+                        const std::string& text = told[i];
+                        const bool saying = save && i == 0;  // the save speaks first
+                        if (folderGone) {
+                            EXPECT_TRUE(text.starts_with("This brewing session's folder, " + sessions +
+                                                         ", is gone: it was moved, renamed or deleted, or its drive "
+                                                         "removed, since this window read the file \"pale.brw\"."))
+                                << text;
+                            EXPECT_TRUE(Contains(text, saying ? "This brewing session has not been saved."
+                                                              : "This brewing session has not been finalized"))
+                                << text;
+                            EXPECT_TRUE(Contains(text, "Save As")) << text;
+                            continue;
+                        }
+                        EXPECT_EQ(prompts.messages[prompts.messages.size() - told.size() + i].buttons,
+                                  MessageButtons::YesNoDefaultNo);
+                        EXPECT_TRUE(text.starts_with("This brewing session's file, \"pale.brw\", is no longer in "
+                                                     "its folder, " +
+                                                     sessions + ": it was moved, renamed or deleted since this window "
+                                                                "read it."))
+                            << text;
+                        // The way that keeps one file, and no guess whether the
+                        // copy elsewhere was finalized.
+                        EXPECT_TRUE(Contains(text, "save the session with Save As onto the file where it is now, and "
+                                                   "finalize only that file"))
+                            << text;
+                        EXPECT_FALSE(Contains(text, "unfinalized")) << text;
+                        EXPECT_TRUE(text.ends_with(saying ? "Save this brewing session in " + sessions + " again?"
+                                                          : "Finalize this brewing session and write its file in " +
+                                                                sessions + " again?"))
+                            << text;
+                    }
 
-            if (written) {
-                auto recipe = std::make_unique<CurrentRecipe>();
-                auto session = std::make_unique<CurrentSession>();
-                ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock), DocumentRead::Read);
-                EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
-                EXPECT_EQ(session->inventoryFinalized, command == GoneCommand::FinalizeYes ? 1 : 0);
-                EXPECT_FALSE(SessionChanged());
-                ExpectTakenOnceBy(command == GoneCommand::FinalizeYes ? Meanwhile::Finalizing
-                                                                      : Meanwhile::AnotherWindowsSave);
-            } else {
-                // Nothing taken, nothing written, nothing made: the session
-                // as it was, still to be saved.
-                EXPECT_EQ(Files(), beforeCommand);
-                EXPECT_EQ(Names(), namesBefore);
-                EXPECT_EQ(state->session.inventoryFinalized, 0);
-                EXPECT_TRUE(SessionChanged());
-            }
-            EXPECT_EQ(state->session.filePath, sessionPath);
-            // The brewer's copy stays as it was.
-            if (!keptAt.empty()) {
-                EXPECT_EQ(ReadWholeFile(keptAt), read);
-            }
+                    if (written) {
+                        auto recipe = std::make_unique<CurrentRecipe>();
+                        auto session = std::make_unique<CurrentSession>();
+                        ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock),
+                                  DocumentRead::Read);
+                        EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
+                        EXPECT_FALSE(SessionChanged());
+                        ExpectTakenOnceBy(finalize ? Meanwhile::Finalizing : Meanwhile::AnotherWindowsSave);
+                    } else {
+                        // Nothing taken, nothing written, nothing made: the
+                        // session as it was, still to be saved.
+                        EXPECT_EQ(Files(), beforeCommand);
+                        EXPECT_EQ(Names(), namesBefore);
+                        EXPECT_EQ(state->session.inventoryFinalized, 0);
+                        EXPECT_TRUE(SessionChanged());
+                    }
+                    // A closed window lets go of its file.
+                    EXPECT_EQ(state->session.filePath, closedWith == 0 ? std::string() : sessionPath);
+                    // The brewer's copy stays as it was.
+                    if (!keptAt.empty()) {
+                        EXPECT_EQ(ReadWholeFile(keptAt), read);
+                    }
+                }();
 
-            if (gone == FileGone::FolderGone)
-                std::filesystem::rename(folderMoved, sessions);
-            std::filesystem::remove(renamed);
-            std::filesystem::remove(elsewhere);
+                if (gone == FileGone::FolderGone)
+                    std::filesystem::rename(folderMoved, sessions);
+                std::filesystem::remove(renamed);
+                std::filesystem::remove(elsewhere);
+                state->session.filePath = sessionPath;
+            }
         }
     }
 }

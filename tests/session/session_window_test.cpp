@@ -439,7 +439,9 @@ TEST_F(SessionWindowTest, FiguresTypedOnTheMashPageOutliveTheIngredientPage)
         state.recipe.simpleMash.saccharificationRest = {152, 60};
         state.recipe.simpleMash.mashOut = {168, 10};
         state.recipe.simpleMash.doughInWater = 12.5f;
+        // A file of its own, which this window never read.
         state.session.filePath = folder.File(std::string("typed ") + ending.ending + ".brw");
+        state.session.fileVersion = {};
         QPointer<QWidget> window = Open();
         QPointer<QWidget> mash;
         ASSERT_NO_FATAL_FAILURE({
