@@ -561,6 +561,16 @@ bool IsReadOnlyFile(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
 }
 
+bool IsUnreadableFile(const std::string& path)
+{
+    // Opened as a read would open it, without waiting on a named pipe.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat st;
+    if (fd.Valid())
+        return ::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 bool FileExists(const std::string& path)
 {
     std::error_code ec;

@@ -60,6 +60,8 @@ enum class FileSave {
     Saved,
     NotWritten,        // it could not be written; the file is unchanged
     ChangedSinceRead,  // the file is no longer the version expected; nothing was written
+    Unreadable,        // what is there cannot be read, so a copy of it is not saved over it
+                       // (a database list's save); nothing was written
 };
 // WriteFileSafely over a file a copy was read from: with `expected`, only
 // while the file is still that version (or is not there at all: nothing is
@@ -171,6 +173,11 @@ bool FileExists(const std::string& path);
 // Whether the path names a file without owner write permission: the
 // program changes no such file, even where it could (as root).
 bool IsReadOnlyFile(const std::string& path);
+
+// Whether something is at the path (a link followed) that cannot be read as
+// a file: a folder, a file this process may not read. What was taken from
+// it holds nothing of it, so nothing taken from it is saved over it.
+bool IsUnreadableFile(const std::string& path);
 
 // The folder part of a path ("." for a bare name, "/" for one in the root)
 // and its last part.

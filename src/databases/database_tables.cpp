@@ -312,7 +312,9 @@ DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Recor
         // Told apart from a missing file: what is there was never read, so a
         // caller must not save a table over it.
         return DatabaseLoadResult{DatabaseFileState::Unreadable,
-                                  std::string(FileNameOf(path)) + " cannot be read; nothing was loaded from it."};
+                                  std::string(FileNameOf(path)) +
+                                      " cannot be read (a folder is in its place, or you may not read the file): "
+                                      "nothing was loaded from it, and nothing will be saved over it."};
     }
     return ReadDatabaseBytes(std::span<const uint8_t>(*bytes), table, FileNameOf(path));
 }
@@ -375,9 +377,18 @@ std::string DatabaseChangedSinceReadText(std::string_view fileName)
            "saving this list over it would undo that.";
 }
 
+std::string DatabaseUnreadableSaveText(std::string_view fileName)
+{
+    const std::string name(fileName);
+    return name + " cannot be read, so this list, which holds nothing of it, was not saved over it: that would "
+                  "replace the whole database.\n\nMake " +
+           name + " a file you may read (or put the database file back where a folder now stands), then open the "
+                  "database again.";
+}
+
 void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts)
 {
-    if (result.state != DatabaseFileState::Damaged)
+    if (result.state != DatabaseFileState::Damaged && result.state != DatabaseFileState::Unreadable)
         return;
     if (std::find(reported.problems.begin(), reported.problems.end(), result.problem) != reported.problems.end())
         return;
@@ -408,6 +419,12 @@ FileSave SaveDatabase(Database<Record>& database, const std::string& path)
     if (!database.live)
         return FileSave::NotWritten;
     const bool readFrom = !database.versionPath.empty() && SaveTargetOf(path) == SaveTargetOf(database.versionPath);
+    // A list loaded from a file that could not be read holds nothing of it
+    // (its load was empty): saved over it, it would replace the whole
+    // database. A file that changed since it was read is the version
+    // check's, below.
+    if (readFrom && IsUnreadableFile(path) && IsFileVersion(path, database.fileVersion))
+        return FileSave::Unreadable;
     FileVersion written;
     const FileSave saved = WriteFileSafely(path, EncodeDatabaseFile(*database.live),
                                            readFrom ? &database.fileVersion : nullptr, &written);

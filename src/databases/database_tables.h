@@ -131,14 +131,17 @@ struct DatabaseProblemsReported {
 };
 
 class Prompts;
-// Tells the user what was wrong with a damaged file (caption "Kettrel",
-// exclamation icon) unless this run already did; a whole or missing file
-// says nothing.
+// Tells the user what was wrong with a damaged or unreadable file (caption
+// "Kettrel", exclamation icon) unless this run already did; a whole or
+// missing file says nothing.
 void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts);
 
 // Why a list was not saved over its database file (`fileName`): the file
 // changed since the list read it.
 std::string DatabaseChangedSinceReadText(std::string_view fileName);
+// Why a list was not saved over its database file: the file cannot be read
+// (SaveDatabase's FileSave::Unreadable).
+std::string DatabaseUnreadableSaveText(std::string_view fileName);
 
 // The count and all 1000 slots, as a database file holds them.
 template <typename Record>
@@ -200,7 +203,10 @@ DatabaseLoadResult LoadPickDatabase(Database<Record>& database, const std::strin
 // Writes the live table to `path`; over the file it was read from only
 // while that is still the version read (ChangedSinceRead, nothing written,
 // when it is not). Keeps the version written. NotWritten when the live
-// table is absent or the file could not be written.
+// table is absent or the file could not be written; Unreadable, nothing
+// written, when the table was loaded from `path` while it could not be read
+// and it still cannot (the table took nothing of it, and saved over it
+// would replace the whole database).
 template <typename Record>
 FileSave SaveDatabase(Database<Record>& database, const std::string& path);
 

@@ -420,6 +420,10 @@ bool Import(ProgramFolders& folders, Prompts& prompts, Database<Record>& databas
                             "\n\nThe imported items are kept in the list, but cannot be saved over the newer file: "
                             "leave the database answering No, open it again and import again.",
                         kCaption, MessageButtons::Ok, MessageIcon::Warning);
+    } else if (saved == FileSave::Unreadable) {
+        prompts.Message("The imported data could not be saved: " +
+                            DatabaseUnreadableSaveText(Kind::DatabaseFileName(set)),
+                        kCaption, MessageButtons::Ok, MessageIcon::Warning);
     } else {
         prompts.Message("The imported data could not be saved: " + Kind::DatabaseFileName(set) +
                             " could not be written.\n\nThe imported items are kept in the list; "

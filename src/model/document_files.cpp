@@ -368,7 +368,8 @@ bool WriteDocument(const std::string& path, const std::vector<uint8_t>& bytes, P
     case FileSave::ChangedSinceRead:
         prompts.Message(DocumentChangedSinceReadText(path), "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
         return false;
-    case FileSave::NotWritten: break;
+    case FileSave::NotWritten:
+    case FileSave::Unreadable: break;
     }
     ShowWriteError(prompts);
     return false;

@@ -291,11 +291,14 @@ TEST_F(MaintenanceDialogTest, TheCloseBoxAsksTheModifiedQuestionToo)
 
 TEST_F(MaintenanceDialogTest, ASaveOnLeavingThatFailsKeepsTheDialogOpenWithItsChanges)
 {
-    // A folder where the database file should be: nothing is read, nothing
-    // can be written.
+    // A folder where the database file should be: nothing is read (and the
+    // brewer is told so), nothing is saved over it.
     std::filesystem::create_directories(folder.File(kMaltDatabaseFileName) + "/held");
     auto dialog = Open(MaintenanceKind::Malt);
     EXPECT_EQ(ListOf(*dialog, kMaltList)->LineCount(), 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.rfind("MALT.DAT cannot be read", 0), 0u) << prompts.messages[0].text;
+    prompts.messages.clear();
     ExpectModal([](QWidget* entry) {
         ReplaceText(entry, kMaltNameField, QStringLiteral("Vienna"));
         ClickOk(entry);
@@ -305,8 +308,9 @@ TEST_F(MaintenanceDialogTest, ASaveOnLeavingThatFailsKeepsTheDialogOpenWithItsCh
     prompts.messageAnswers = {MessageAnswer::Yes};
     Click(dialog.get(), 1);
     EXPECT_TRUE(dialog->isVisible());
-    ASSERT_EQ(prompts.messages.size(), 2u);  // the question, then the failure
-    EXPECT_EQ(prompts.messages[1].text.rfind("MALT.DAT could not be written", 0), 0u) << prompts.messages[1].text;
+    ASSERT_EQ(prompts.messages.size(), 2u);  // the question, then the refusal
+    EXPECT_EQ(prompts.messages[1].text.rfind("MALT.DAT cannot be read, so this list", 0), 0u)
+        << prompts.messages[1].text;
     EXPECT_EQ(FirstFields(Lines(*dialog, kMaltList)), "Vienna ");
 
     // The question comes again; No drops the changes and leaves.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +17,7 @@
 #include "databases/database_list_fixture.h"
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
+#include "databases/pick_fixture.h"
 #include "databases/sort_state_files.h"
 #include "shell/program_state.h"
 #include "support/recording_print_device.h"
@@ -986,7 +992,101 @@ TEST_F(MaltImportTest, ImportWhoseSaveFailedKeepsTheRecordsForTheQuestionOnLeavi
     EXPECT_EQ(FirstFields(malts.Lines()), "Amber DME Biscuit Crystal 60 Light DME Pilsner ");
     prompts.messageAnswers = {MessageAnswer::No};
     malts.Leave(true);
-    EXPECT_EQ(LastAsked(), kMaltModified);
+    // No drops the changes by reading the file again, and the folder in its
+    // place is told.
+    ASSERT_GE(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[prompts.messages.size() - 2].text, kMaltModified);
+    EXPECT_TRUE(LastAsked().starts_with("MALT.DAT cannot be read")) << LastAsked();
+}
+
+// What stands where HOPS.DAT should be read: something that cannot be.
+enum class UnreadableHops { Folder, NoReadPermission, WriteOnly };
+const char* NameOf(UnreadableHops how)
+{
+    switch (how) {
+    case UnreadableHops::Folder: return "a folder";
+    case UnreadableHops::NoReadPermission: return "no read permission (mode 0000)";
+    case UnreadableHops::WriteOnly: return "write only (mode 0200)";
+    }
+    return "";
+}
+
+// A database file that is there but cannot be read opens as an empty list:
+// the brewer is told, once in the run and naming the file, and neither
+// Save with nothing edited nor the leaving's Yes after an edit writes that
+// list over it: refused with words, the file as it was. Permissions hold
+// no root back, so each row runs as an ordinary user in a child process;
+// the child's exit code names the first check that failed.
+TEST_F(MaintenanceTest, ADatabaseThatCannotBeReadIsToldOnceAndNeverSavedOver)
+{
+    const std::string hopsPath = Path(kHopDatabaseFileName);
+    const bool root = ::geteuid() == 0;
+    for (const UnreadableHops how :
+         {UnreadableHops::Folder, UnreadableHops::NoReadPermission, UnreadableHops::WriteOnly}) {
+        SCOPED_TRACE(NameOf(how));
+        std::filesystem::remove_all(hopsPath);
+        WriteTable(hopsPath, std::vector<HopRecord>{PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
+                                                    PickHop("Fuggle", "UK", 4.5f, kHopFormWhole, 2)});
+        if (how == UnreadableHops::Folder) {
+            std::filesystem::remove(hopsPath);
+            std::filesystem::create_directory(hopsPath);
+        }
+        ::chmod(hopsPath.c_str(), how == UnreadableHops::Folder ? 0755 : how == UnreadableHops::WriteOnly ? 0200 : 0);
+        // The ordinary user owns the program folder and its files, so that
+        // a write-only HOPS.DAT could really be replaced.
+        if (root) {
+            ::chmod(folder.Path().c_str(), 0755);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+                ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
+            ASSERT_EQ(::chown(folder.Path().c_str(), 65534, 65534), 0);
+        }
+        const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(hopsPath);  // root reads any file
+
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(2);
+            const auto failed = [&](int step, const char* what) {
+                std::fprintf(stderr, "step %d: %s\n", step, what);
+                for (const RecordedMessage& message : prompts.messages)
+                    std::fprintf(stderr, "  told: %s\n", message.text.c_str());
+                ::_exit(10 + step);
+            };
+            const auto toldNow = [&](std::size_t count, const std::string& start) {
+                return prompts.messages.size() == count && prompts.messages.back().text.starts_with(start);
+            };
+            HopMaintenanceList hops(MaintenanceOf(state), prompts, editors);
+            hops.Open();
+            if (hops.RecordCount() != 0 || !toldNow(1, "HOPS.DAT cannot be read"))
+                failed(1, "opened: an empty list, told once");
+            hops.Save();
+            if (!toldNow(2, "HOPS.DAT cannot be read, so this list"))
+                failed(2, "Save with nothing edited refused with words");
+            editors.hop = Ok<HopRecord>([](HopRecord& r) { SetText(r.name, "Saaz"); });
+            hops.New();
+            prompts.messageAnswers = {MessageAnswer::Yes};
+            if (hops.Leave(true).ends || !toldNow(4, "HOPS.DAT cannot be read, so this list") ||
+                hops.RecordCount() != 1)
+                failed(3, "the leaving's Yes refused, the dialog open with the new hop");
+            prompts.messageAnswers = {MessageAnswer::No};
+            if (!hops.Leave(false).ends)
+                failed(4, "the leaving's No ends the dialog");
+            // Told once in the run: a second window says nothing more.
+            const std::size_t told = prompts.messages.size();
+            HopMaintenanceList again(MaintenanceOf(state), prompts, editors);
+            again.Open();
+            if (prompts.messages.size() != told)
+                failed(5, "opened again: not told again");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's output above names the check";
+        EXPECT_EQ(std::filesystem::is_directory(hopsPath), how == UnreadableHops::Folder);
+        EXPECT_EQ(ReadWholeFile(hopsPath), bytes);
+        std::filesystem::permissions(hopsPath, std::filesystem::perms::owner_all);
+    }
 }
 
 TEST_F(MaintenanceTest, PrintListsTheTableWithThePresentFilters)

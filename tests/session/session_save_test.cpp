@@ -893,7 +893,9 @@ TEST_F(Finalizing, ADamagedOrUnreadableDatabaseStopsItWithNothingWritten)
              std::filesystem::remove(path);
              std::filesystem::create_directory(path);
          },
-         "EXTRA.DAT cannot be read; nothing was loaded from it." + refused},
+         "EXTRA.DAT cannot be read (a folder is in its place, or you may not read the file): nothing was loaded "
+         "from it, and nothing will be saved over it." +
+             refused},
         {"three bytes of yeasts", YeastDatabasePath(f),
          [](const std::string& path) { ASSERT_TRUE(WriteFileSafely(path, std::vector<uint8_t>{'x', 'y', 'z'})); },
          "YEAST.DAT is too short to hold a database; nothing was loaded from it." + refused},
