@@ -1,14 +1,17 @@
 // The windows of the four stock dialogs: each template over a StockForm,
-// centred over its owner.
+// centred over its owner, the keyboard in the amount.
 
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <QAbstractSpinBox>
+
 #include "databases/entry_dialogs.h"
 #include "databases/stock_form.h"
 #include "model/ingredient_records.h"
+#include "platform/controls.h"
 #include "platform/form_dialog.h"
 #include "shell/program_state.h"
 #include "ui_extrainventory.h"
@@ -40,7 +43,15 @@ int RunStock(StockDatabase database, const WindowContext& context, Record& recor
     SetUpTemplate(database, &dialog);
     StockForm form(database, record.stock, std::move(names), extraMeasure, context.state.liveSettings,
                    context.prompts);
-    if (dialog.Run(form, std::nullopt) != QDialog::Accepted)
+    dialog.Bind(form, std::nullopt);
+    // The amount is what the brewer came to type: the keyboard starts there
+    // with its text selected, so a number typed at once and Enter add it
+    // (or subtract it) rather than reach OK with nothing typed.
+    if (auto* amount = qobject_cast<QAbstractSpinBox*>(FindControl(&dialog, StockControlsOf(database).amount))) {
+        amount->setFocus(Qt::OtherFocusReason);
+        amount->selectAll();
+    }
+    if (RunModal(dialog) != QDialog::Accepted)
         return 0;
     record.stock = form.Stock();
     return 1;

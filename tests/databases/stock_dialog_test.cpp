@@ -3,8 +3,12 @@
 // colours. The stock rules are the form's tests.
 
 #include <QPalette>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "base/numeric.h"
 #include "databases/entry_dialog_fixture.h"
@@ -122,6 +126,53 @@ TEST_F(StockDialogTest, SetToZeroThenCancelPutsTheStockBack)
               0);
     EXPECT_EQ(yeast.stock, 3.0f);
     EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+// A brewer who opens a stock dialog types the amount at once and presses
+// Enter: the keyboard starts in the amount with its text selected, so the
+// number typed replaces it and Enter adds it. The dialog opened again shows
+// the stock 20 higher, in the unit it is shown in (metric and US).
+TEST_F(StockDialogTest, ANumberTypedAsSoonAsTheDialogOpensAndEnterAddIt)
+{
+    const struct {
+        const char* dialog;
+        int stockField;
+        std::function<int()> run;
+    } dialogs[] = {
+        {"malt", 1139, [this] { return RunMaltInventoryDialog(Context(), malt); }},
+        {"hop", 1143, [this] { return RunHopInventoryDialog(Context(), hop); }},
+        {"extra", 1151, [this] { return RunExtraInventoryDialog(Context(), extra); }},
+        {"yeast", 1159, [this] { return RunYeastInventoryDialog(Context(), yeast); }},
+    };
+    for (const uint8_t units : {0, 1}) {
+        for (const auto& d : dialogs) {
+            SCOPED_TRACE(std::string(d.dialog) + (units == 0 ? ", metric" : ", US"));
+            state.liveSettings.grainUnits = units;
+            state.liveSettings.hopUnits = units;
+            std::string shown;
+            const auto readStock = [&](QWidget* dialog) {
+                shown = ControlText(dialog, d.stockField);
+                ClickCancel(dialog);
+            };
+            ASSERT_EQ(RunDriven(d.run, readStock), 0);
+            const std::string before = shown;
+
+            EXPECT_EQ(RunDriven(d.run,
+                                [](QWidget* dialog) {
+                                    QWidget* keyboard = dialog->focusWidget();
+                                    EXPECT_NE(keyboard, nullptr) << "the keyboard is nowhere";
+                                    if (keyboard != nullptr) {
+                                        QTest::keyClicks(keyboard, QStringLiteral("20"));
+                                        QTest::keyClick(keyboard, Qt::Key_Return);
+                                    }
+                                    if (dialog->isVisible())
+                                        ClickCancel(dialog);
+                                }),
+                      1);
+            ASSERT_EQ(RunDriven(d.run, readStock), 0);
+            EXPECT_EQ(shown, Format("%0.2f", std::stod(before) + 20.0)) << "was " << before;
+        }
+    }
 }
 
 TEST_F(StockDialogTest, FieldsTakeTheirScreenColours)
