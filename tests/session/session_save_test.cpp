@@ -215,6 +215,107 @@ TEST_F(SessionCommand, AFailedWriteLeavesTheSessionChangedAndWithoutTheNewPath)
     EXPECT_TRUE(SessionChanged());
 }
 
+// ---- The finalized mark on file -------------------------------------------------------
+
+// What lies at the session's path when a save reads the finalized mark there.
+enum class MarkFile : uint8_t { Whole, CutShort, ByteMore, GrainCountOverstated, RecipeFile, Empty, Missing };
+
+struct MarkRow {
+    const char* what;
+    int hops;
+    int grains;
+    int extras;
+    uint8_t finalized;  // as the session was written
+    MarkFile file;
+    bool marked;
+};
+
+// The low byte of a document's grain count (hops, grains and extras are
+// counted at 85, 89 and 93).
+constexpr std::size_t kGrainCountAt = 89;
+
+class FinalizedMark : public SessionCommand {
+protected:
+    // One row: the file written as it says, the mark read from it. Its
+    // ASSERTs end this row only; the next row still runs.
+    void ExpectRow(const MarkRow& row)
+    {
+        CurrentRecipe& r = state->recipe;
+        r.hopCount = r.grainCount = r.extraCount = 0;
+        for (int i = 0; i < row.hops; ++i)
+            ASSERT_TRUE(InsertHopEntry(r, i, MakeHop("Cascade", 1.0f, 60)));
+        for (int i = 0; i < row.grains; ++i)
+            ASSERT_TRUE(InsertGrainEntry(r, i, MakeGrain("Pale", "US", 1.0f)));
+        for (int i = 0; i < row.extras; ++i)
+            ASSERT_TRUE(InsertExtraEntry(
+                r, i, MakeExtra("Irish Moss", kExtraTypeFining, 15, kExtraTimeMinutes, kExtraMeasureTeaspoon, 1.5f)));
+        state->session.inventoryFinalized = row.finalized;
+        std::vector<uint8_t> bytes =
+            row.file == MarkFile::RecipeFile ? EncodeRecipeFile(r) : EncodeSessionFile(r, state->session);
+        switch (row.file) {
+        case MarkFile::CutShort:
+            ASSERT_FALSE(bytes.empty());
+            bytes.pop_back();
+            break;
+        case MarkFile::ByteMore: bytes.push_back(0); break;
+        case MarkFile::GrainCountOverstated:
+            ASSERT_GT(bytes.size(), kGrainCountAt);
+            ++bytes[kGrainCountAt];
+            break;
+        case MarkFile::Empty: bytes.clear(); break;
+        default: break;
+        }
+        std::filesystem::remove(path);
+        if (row.file != MarkFile::Missing) {
+            ASSERT_TRUE(WriteFileSafely(path, bytes));
+        }
+
+        FileVersion version;
+        EXPECT_EQ(SessionFileFinalized(path, version), row.marked);
+        // The version a save then expects to replace: what was read.
+        EXPECT_EQ(version, FileVersionOf(path));
+        // The whole read agrees: a save refuses just the files the session
+        // window would open as finalized.
+        auto recipe = std::make_unique<CurrentRecipe>();
+        auto session = std::make_unique<CurrentSession>();
+        const bool read = ReadSessionFile(path, *recipe, *session, state->settingsBlock) == DocumentRead::Read;
+        EXPECT_EQ(read && session->inventoryFinalized != 0, row.marked);
+    }
+
+    const std::string path = folder.File("pale.brw");
+};
+
+// A save reads the finalized mark from the file alone, without reading the
+// session: the mark lies after the lists, so it moves with their lengths,
+// and a file that is not one whole session file holds none.
+TEST_F(FinalizedMark, LiesAfterTheListsAndOnlyAWholeSessionFileHoldsIt)
+{
+    const MarkRow rows[] = {
+        {"no lists, finalized", 0, 0, 0, 1, MarkFile::Whole, true},
+        {"no lists, not finalized", 0, 0, 0, 0, MarkFile::Whole, false},
+        {"two hops, finalized", 2, 0, 0, 1, MarkFile::Whole, true},
+        {"three grains, finalized", 0, 3, 0, 1, MarkFile::Whole, true},
+        {"an extra, finalized", 0, 0, 1, 1, MarkFile::Whole, true},
+        {"a hop, two grains and an extra, finalized", 1, 2, 1, 1, MarkFile::Whole, true},
+        {"a hop, two grains and an extra, not finalized", 1, 2, 1, 0, MarkFile::Whole, false},
+        {"full lists, finalized", kRecipeListCapacity, kRecipeListCapacity, kRecipeListCapacity, 1,
+         MarkFile::Whole, true},
+        {"full lists, not finalized", kRecipeListCapacity, kRecipeListCapacity, kRecipeListCapacity, 0,
+         MarkFile::Whole, false},
+        {"finalized, cut short by a byte", 1, 2, 1, 1, MarkFile::CutShort, false},
+        {"finalized, a byte more", 1, 2, 1, 1, MarkFile::ByteMore, false},
+        {"finalized, a grain counted that its list does not hold", 1, 2, 1, 1, MarkFile::GrainCountOverstated,
+         false},
+        {"a recipe file", 1, 2, 1, 1, MarkFile::RecipeFile, false},
+        {"an empty file", 0, 0, 0, 1, MarkFile::Empty, false},
+        {"no file", 0, 0, 0, 1, MarkFile::Missing, false},
+    };
+    for (const MarkRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        ExpectRow(row);
+    }
+}
+
 // ---- Finalizing the inventory ------------------------------------------------------
 
 MaltRecord StockMalt(const char* name, const char* origin, float potential, float color, float stock)

@@ -26,9 +26,11 @@
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
+#include "model/open_page_guard.h"
 #include "model/tool_windows.h"
 #include "recipe/extras_page_form.h"
 #include "recipe/recipe_form.h"
+#include "recipe/yeast_water_page_form.h"
 #include "session/bottling_page_form.h"
 #include "session/session_efficiency_form.h"
 #include "session/session_fermentation_form.h"
@@ -286,6 +288,40 @@ TEST_F(DocumentPagesTest, TheSessionIngredientPageKeepsWhatItsExtrasPageHolds)
     LeaveWindow(extras, ExtrasPageForm::Ctrl::Ok);
     LeaveWindow(ingredients, R::Exit);
     EXPECT_EQ(TextOf(state.recipe.notes), kMashNote);
+}
+
+// Its close box refused, the ingredient page stays on screen with its Yeast
+// and Water window: a page hidden while still open would hold the recipe's
+// figures where the brewer cannot reach them.
+TEST_F(DocumentPagesTest, TheSessionIngredientPageStaysShownWhileItsYeastAndWaterWindowIsOpen)
+{
+    WriteDefaultDatabases(folder.Path());
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    const PageTyping& typing = Pages()[8];
+    ASSERT_EQ(std::string(typing.name), "SessionIngredients");
+    QPointer<QWidget> document = OpenDocument(*main, typing);
+    ASSERT_NE(document, nullptr);
+    QPointer<QWidget> ingredients = WindowOpenedBy(document, S::Ingredients);
+    ASSERT_NE(ingredients, nullptr);
+    QPointer<QWidget> yeastWater = WindowOpenedBy(ingredients, R::YeastAndWater);
+    ASSERT_NE(yeastWater, nullptr);
+    ExpectNothingAsked(prompts, "opening");
+
+    ingredients->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, OpenPageRefusalText(yeastWater->windowTitle().toStdString()));
+    for (const QPointer<QWidget>& window : {ingredients, yeastWater}) {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+
+    // Once its window is left, the same close box closes the page unasked.
+    prompts.messages.clear();
+    LeaveWindow(yeastWater, YeastWaterPageForm::Ctrl::Ok);
+    LeaveWindow(ingredients, 0);
+    EXPECT_TRUE(ingredients.isNull());
+    ExpectNothingAsked(prompts, "closing");
 }
 
 }  // namespace

@@ -713,38 +713,46 @@ TEST_F(ToolOwnFiles, AScheduleOpenInTheStepEditorAndTheDesignerIsNotLostByEither
 }
 
 // The recipe's and the session's step editors propose the schedule file
-// they last loaded or saved at every opening, and keep its version with it:
-// opened again, a save onto it after the designer saved there says the file
-// changed, and No keeps the designer's schedule.
-TEST_F(ToolOwnFiles, AStepEditorOpenedAgainKnowsItsFileChangedSinceItsLoad)
+// they last loaded or saved at every opening, and keep its version with it
+// past their OK: opened again, a save onto it after the designer saved there
+// says the file changed, and No keeps the designer's schedule; onto it
+// untouched meanwhile, it asks as about any file.
+TEST_F(ToolOwnFiles, AStepEditorOpenedAgainKnowsWhetherItsFileChangedSinceItsLoad)
 {
     const std::string path = folder.File("house.msh");
     for (const bool session : {false, true}) {
-        SCOPED_TRACE(session ? "the session's step editor" : "the recipe's step editor");
-        std::filesystem::remove(path);
-        SaveTo(*Make<StepEditor>()(folder.Path(), prompts), path);
-        ProgramRun run(folder.Path());
-        {
-            StepEditorOpening first(run.State(), prompts, session);
-            first.Load(path);
-            first.Close();
-        }
-        const std::optional<std::vector<uint8_t>> loaded = ReadWholeFile(path);
-        SaveTo(*Make<Designer>()(folder.Path(), prompts), path);
-        const std::optional<std::vector<uint8_t>> designers = ReadWholeFile(path);
-        ASSERT_NE(designers, loaded);
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(session ? "the session's step editor" : "the recipe's step editor") +
+                         (changed ? ", the designer saved meanwhile" : ", its file untouched"));
+            std::filesystem::remove(path);
+            SaveTo(*Make<StepEditor>()(folder.Path(), prompts), path);
+            ProgramRun run(folder.Path());
+            {
+                StepEditorOpening first(run.State(), prompts, session);
+                first.Load(path);
+                first.Close();
+            }
+            const std::optional<std::vector<uint8_t>> loaded = ReadWholeFile(path);
+            if (changed) {
+                SaveTo(*Make<Designer>()(folder.Path(), prompts), path);
+                ASSERT_NE(ReadWholeFile(path), loaded);
+            }
+            const std::optional<std::vector<uint8_t>> meanwhile = ReadWholeFile(path);
 
-        StepEditorOpening again(run.State(), prompts, session);
-        prompts.messages.clear();
-        prompts.fileRequests.clear();
-        SaveTo(again, path, MessageAnswer::No);
-        ASSERT_EQ(prompts.fileRequests.size(), 1u);
-        EXPECT_EQ(prompts.fileRequests[0].suggestedName, "house.msh");
-        EXPECT_EQ(prompts.fileRequests[0].changedSinceRead, path);
-        ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_TRUE(prompts.messages[0].text.starts_with(std::string("house.msh already exists and ") + kChangedWords))
-            << prompts.messages[0].text;
-        EXPECT_EQ(ReadWholeFile(path), designers);
+            StepEditorOpening again(run.State(), prompts, session);
+            prompts.messages.clear();
+            prompts.fileRequests.clear();
+            SaveTo(again, path, MessageAnswer::No);
+            ASSERT_EQ(prompts.fileRequests.size(), 1u);
+            EXPECT_EQ(prompts.fileRequests[0].suggestedName, "house.msh");
+            EXPECT_EQ(prompts.fileRequests[0].changedSinceRead, changed ? path : std::string());
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_TRUE(prompts.messages[0].text.starts_with(
+                changed ? std::string("house.msh already exists and ") + kChangedWords
+                        : std::string("house.msh already exists.\nDo you want to replace it?")))
+                << prompts.messages[0].text;
+            EXPECT_EQ(ReadWholeFile(path), meanwhile);
+        }
     }
 }
 

@@ -419,8 +419,9 @@ TEST_F(ShutdownWindowTest, ASessionWaitingForItsPageStopsItBeforeTheDesignerIsAs
 
 // The ways a window with typing in it is closed: its own close box, Escape
 // and OK (a document's File > Exit), and the main window's close box and
-// File > Exit, which ask it through its close box.
-enum class TypedClose : uint8_t { CloseBox, Escape, Ok, MainCloseBox, MainExit };
+// File > Exit, which ask it through its close box; and the designer's Load,
+// which replaces the schedule after the same question.
+enum class TypedClose : uint8_t { CloseBox, Escape, Ok, MainCloseBox, MainExit, Load };
 
 const char* NameOf(TypedClose way)
 {
@@ -430,6 +431,7 @@ const char* NameOf(TypedClose way)
     case TypedClose::Ok: return "Ok";
     case TypedClose::MainCloseBox: return "MainCloseBox";
     case TypedClose::MainExit: return "MainExit";
+    case TypedClose::Load: return "Load";
     }
     return "";
 }
@@ -466,6 +468,7 @@ protected:
         case TypedClose::Ok: GiveCommand(window, okCtrl); break;
         case TypedClose::MainCloseBox: main.close(); break;
         case TypedClose::MainExit: Trigger(main, kCmdExit); break;
+        case TypedClose::Load: Click(window, MashDesignerForm::Ctrl::Load); break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -508,11 +511,22 @@ TEST_P(TypedTextTest, CountsAsAChangeAtEveryClose)
     EXPECT_FALSE(main->Ended());
 }
 
+// Every window by every close, and the designer by its Load.
+std::vector<TypedCase> TypedCases()
+{
+    std::vector<TypedCase> cases;
+    for (const TypedWindow& window : kTypedWindows) {
+        for (const TypedClose way : {TypedClose::CloseBox, TypedClose::Escape, TypedClose::Ok,
+                                     TypedClose::MainCloseBox, TypedClose::MainExit})
+            cases.emplace_back(window, way);
+        if (window.window == kDesigner)
+            cases.emplace_back(window, TypedClose::Load);
+    }
+    return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    TextThenClose, TypedTextTest,
-    ::testing::Combine(::testing::ValuesIn(kTypedWindows),
-                       ::testing::Values(TypedClose::CloseBox, TypedClose::Escape, TypedClose::Ok,
-                                         TypedClose::MainCloseBox, TypedClose::MainExit)),
+    TextThenClose, TypedTextTest, ::testing::ValuesIn(TypedCases()),
     [](const ::testing::TestParamInfo<TypedCase>& info) {
         return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
     });

@@ -359,6 +359,16 @@ TEST_F(WaterNeededTest, TheShortfallSentenceNamesTheStageThatRunsDry)
              r.lauterLosses = 6.0f;
          },
          lauter},
+        // 2.25 - 2 = 0.25 from the mash, less than the deadspace's 0.5 excess; 0.25 - 0.5 - 1
+        // = -1.25 into the kettle, short by more than that excess. The sparge gives 0, not
+        // -0.5: 0.25 + 0 is left after the grain, so the lauter tun runs dry.
+        {"no sparge, its deadspace over what leaves the mash, and a lauter tun that keeps 1",
+         [](WaterUsageRecord& r) {
+             r.spargeAmount = 0.0f;
+             r.mashWater = 2.25f;
+             r.lauterLosses = 1.0f;
+         },
+         lauter},
         // 1.5 - 2 = -0.5 from the mash; -0.5 - 0.5 - 0.25 = -1.25 into the kettle, and still
         // -0.75 with no deadspace.
         {"no sparge, its deadspace, and grain that absorbs more than the mash",
