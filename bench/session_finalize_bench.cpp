@@ -203,4 +203,46 @@ void FinalizeSavedSessionWith25OfEach(benchmark::State& run)
 }
 BENCHMARK(FinalizeSavedSessionWith25OfEach)->Unit(benchmark::kMillisecond);
 
+// Whether a session's file already holds the finalized mark, as a session's
+// save asks before it writes over its own file; the file of a typical
+// session, 8 grains, 5 hops and 3 extras, not finalized. The answer comes
+// with the file's version, which the save then expects to find.
+template <typename Session>
+void ReadFinalizedMarkOfTypicalSession(benchmark::State& run)
+{
+    // Written once for the process, as the finalizing's folder is made once.
+    static const bench::ProgramFolder folder;
+    static const std::unique_ptr<ProgramState> state = [] {
+        auto made = std::make_unique<ProgramState>();
+        made->recipe.grainCount = 8;
+        made->recipe.hopCount = 5;
+        made->recipe.extraCount = 3;
+        made->session.filePath = folder.Path() + "typical.brw";
+        NoQuestions prompts;
+        if (!WriteSessionFile(made->session.filePath, made->recipe, made->session, prompts))
+            std::abort();
+        return made;
+    }();
+    Session& session = state->session;
+    for (auto _ : run) {
+        if (SessionFileFinalized(session.filePath, session.fileVersion)) {
+            run.SkipWithError("the file reads as finalized");
+            break;
+        }
+    }
+    run.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(session.filePath));
+}
+
+// Older commits, which paired_bench.py builds with these sources, have no
+// such check: the case is there only where the check is.
+template <typename Session>
+bool RegisterReadFinalizedMark()
+{
+    if constexpr (requires(Session& session) { SessionFileFinalized(session.filePath, session.fileVersion); })
+        benchmark::RegisterBenchmark("ReadFinalizedMarkOfTypicalSession", ReadFinalizedMarkOfTypicalSession<Session>)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}
+const bool readFinalizedMarkRegistered = RegisterReadFinalizedMark<CurrentSession>();
+
 }  // namespace
