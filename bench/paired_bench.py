@@ -51,10 +51,10 @@ def prepare_base(commit, base_dir):
 
 
 def run(tree, bench, args):
-    """{benchmark name: (median real time, median CPU time)} in ms."""
+    """{benchmark name: (median real time, median CPU time, median page faults per iteration or None)},
+    times in ms."""
     # The figures go to a file; the program prints as it does when run by
-    # hand (printing JSON instead changes how its heap grows, and with it
-    # how often its large buffers come fresh from the system).
+    # hand, so that a paired run is the run one makes by hand.
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
         command = [os.path.join(tree, BUILD, "bench", bench), f"--benchmark_out={out.name}",
                    "--benchmark_out_format=json", f"--benchmark_repetitions={args.repetitions}",
@@ -72,7 +72,7 @@ def run(tree, bench, args):
         if entry.get("aggregate_name") != "median":
             continue
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
-        times[entry["run_name"]] = (entry["real_time"] * scale, entry["cpu_time"] * scale)
+        times[entry["run_name"]] = (entry["real_time"] * scale, entry["cpu_time"] * scale, entry.get("faults"))
     return times
 
 
@@ -125,6 +125,13 @@ def report(bench, args, rounds):
             this_ms = statistics.median(r["this"][name][index] for r in rounds)
             base_ms = statistics.median(r["base"][name][index] for r in rounds)
             print(f"  {name} {kind} {this_ms:.2f} ms over {base_ms:.2f} ms: {spread(ratios)}")
+        # A benchmark that counts its page faults: hundreds per iteration on
+        # one side mean that side measured its memory coming fresh from the
+        # system, not its code, and the ratios above compare the two.
+        faults = {side: [r[side][name][2] for r in rounds if r[side][name][2] is not None] for side in ("base", "this")}
+        if faults["base"] and faults["this"]:
+            print(f"  {name} page faults per iteration: this {statistics.median(faults['this']):.0f}, "
+                  f"base {statistics.median(faults['base']):.0f}")
     # One benchmark against another of the same program, round by round.
     for pair in args.within:
         a, b = pair.split("/")

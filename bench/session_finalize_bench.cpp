@@ -4,10 +4,14 @@
 // saves them; a session opened from its file saves that file with them.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <sys/resource.h>
 
 #include "bench_folder.h"
 #include "base/prompts.h"
@@ -52,65 +56,138 @@ void StockUp(Database<Record>& database, const std::string& path)
         std::abort();
 }
 
-void FinalizeSession(benchmark::State& run, bool savedSession)
+// Minor page faults of this process so far.
+long MinorFaults()
 {
-    const bench::ProgramFolder folder;
-    auto state = std::make_unique<ProgramState>();
-    state->programFolder = folder.Path();
-    CurrentRecipe& recipe = state->recipe;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
-    MaltDatabase malts;
-    HopDatabase hops;
-    ExtraDatabase extras;
-    YeastDatabase yeasts;
-    StockUp(malts, MaltDatabasePath(folder.Path()));
-    StockUp(hops, HopDatabasePath(folder.Path()));
-    StockUp(extras, ExtraDatabasePath(folder.Path()));
-    StockUp(yeasts, YeastDatabasePath(folder.Path()));
-    // The last records, so that every search runs a long way.
-    const auto last = [](auto& database, int i) { return database.live->slots[database.live->count - 1 - i]; };
-    recipe.grainCount = recipe.hopCount = recipe.extraCount = 25;
-    for (int i = 0; i < 25; ++i) {
-        recipe.grains[i].malt = last(malts, i);
-        recipe.grains[i].weight = 1.5f;
-        recipe.hops[i].hop = last(hops, i);
-        recipe.hops[i].amount = 0.5f;
-        recipe.extras[i].extra = last(extras, i);
-        recipe.extras[i].amount = 1.0f;
+// Room for a finalizing in the heap, below everything made after it: 16 MiB
+// taken in pieces of 64 KiB (small enough that malloc never maps them on
+// their own) and given back, all but the last, which stays on top of them.
+// A running program's heap holds live objects above the memory its commands
+// take and give back, and so keeps that memory for the next command. A bench
+// process holds hardly anything: a finalizing's buffers would be the top of
+// the heap, and glibc hands the top back to the system once more than a
+// threshold of it is free, so that every run faulted its 4.5 MB in afresh,
+// over a thousand page faults, which on some machines cost several times
+// the finalizing itself. Whether it did turned on where a few small strings
+// of the finalizing landed, above its buffers or below, and so on all the
+// process had allocated before: one run alone measured the code, the same
+// run with repetitions the page faults.
+class HeapRoom {
+public:
+    HeapRoom()
+    {
+        constexpr std::size_t kPiece = 64 * 1024;
+        std::vector<std::unique_ptr<std::byte[]>> pieces(16 * 1024 * 1024 / kPiece);
+        for (auto& piece : pieces)
+            piece.reset(new std::byte[kPiece]);
+        kept_ = std::move(pieces.back());
     }
-    recipe.yeast = last(yeasts, 0);
 
+private:
+    std::unique_ptr<std::byte[]> kept_;
+};
+
+// One program folder and one program state for each case, made at its first
+// run and kept for the whole process, as a program has them: the library
+// runs a case again for each repetition and each trial of its iteration
+// count. Nothing needs putting back between runs: every run reads and
+// writes files of the same size, the session's file with the same mark, and
+// the stock (a million, as a file holds it) lasts far longer than any run of
+// the bench.
+class FinalizeFixture {
+public:
+    explicit FinalizeFixture(bool savedSession)
+    {
+        state_->programFolder = folder_.Path();
+        CurrentRecipe& recipe = state_->recipe;
+
+        MaltDatabase malts;
+        HopDatabase hops;
+        ExtraDatabase extras;
+        YeastDatabase yeasts;
+        StockUp(malts, MaltDatabasePath(folder_.Path()));
+        StockUp(hops, HopDatabasePath(folder_.Path()));
+        StockUp(extras, ExtraDatabasePath(folder_.Path()));
+        StockUp(yeasts, YeastDatabasePath(folder_.Path()));
+        // The last records, so that every search runs a long way.
+        const auto last = [](auto& database, int i) { return database.live->slots[database.live->count - 1 - i]; };
+        recipe.grainCount = recipe.hopCount = recipe.extraCount = 25;
+        for (int i = 0; i < 25; ++i) {
+            recipe.grains[i].malt = last(malts, i);
+            recipe.grains[i].weight = 1.5f;
+            recipe.hops[i].hop = last(hops, i);
+            recipe.hops[i].amount = 0.5f;
+            recipe.extras[i].extra = last(extras, i);
+            recipe.extras[i].amount = 1.0f;
+        }
+        recipe.yeast = last(yeasts, 0);
+
+        if (savedSession) {
+            std::filesystem::create_directories(folder_.Path() + "Sessions");
+            state_->session.filePath = folder_.Path() + "Sessions/pale.brw";
+            recipe.documentOpenedFromFile = 1;
+            if (!WriteSessionFile(state_->session.filePath, recipe, state_->session, prompts_))
+                std::abort();
+        }
+        // Once untimed: the first finalize in a fresh folder also pays for
+        // flushing what preparing the folder wrote, and for the first touch
+        // of the memory a finalizing uses.
+        if (!Finalize())
+            std::abort();
+    }
+
+    bool Finalize()
+    {
+        state_->session.inventoryFinalized = 0;
+        return FinalizeSessionInventory(SessionDocumentPartsOf(*state_), owner_, prompts_) && !prompts_.asked;
+    }
+
+private:
     // The mash is recalculated with the saved session's file; its owner
     // only has to be there.
     class SessionOwner final : public MashOwner {
     public:
         bool ForSession() const override { return true; }
         void MashRecalculated() override {}
-    } owner;
-    NoQuestions prompts;
-    if (savedSession) {
-        std::filesystem::create_directories(folder.Path() + "Sessions");
-        state->session.filePath = folder.Path() + "Sessions/pale.brw";
-        recipe.documentOpenedFromFile = 1;
-        if (!WriteSessionFile(state->session.filePath, recipe, state->session, prompts))
-            std::abort();
-    }
-    const auto finalize = [&] {
-        state->session.inventoryFinalized = 0;
-        return FinalizeSessionInventory(SessionDocumentPartsOf(*state), owner, prompts) && !prompts.asked;
     };
-    // Once untimed: the first finalize in a fresh folder also pays for
-    // flushing what preparing the folder wrote, and for the first touch of
-    // the process's memory, which would make the timed runs uneven (a run
-    // of one iteration costs several of the ones after it).
-    if (!finalize())
-        std::abort();
+
+    const bench::ProgramFolder folder_;
+    const HeapRoom room_;
+    const std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
+    SessionOwner owner_;
+    NoQuestions prompts_;
+};
+
+FinalizeFixture& Fixture(bool savedSession)
+{
+    if (savedSession) {
+        static FinalizeFixture saved(true);
+        return saved;
+    }
+    static FinalizeFixture unsaved(false);
+    return unsaved;
+}
+
+void FinalizeSession(benchmark::State& run, bool savedSession)
+{
+    FinalizeFixture& fixture = Fixture(savedSession);
+    const long faultsBefore = MinorFaults();
     for (auto _ : run) {
-        if (!finalize()) {
+        if (!fixture.Finalize()) {
             run.SkipWithError("finalizing did not run through");
             break;
         }
     }
+    // A finalizing that reuses the memory the one before it freed faults
+    // in only a page or two; hundreds mean the heap went back to the system
+    // between runs, and the times above are mostly those faults.
+    run.counters["faults"] =
+        benchmark::Counter(static_cast<double>(MinorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
 void FinalizeSessionWith25OfEach(benchmark::State& run)
 {
@@ -125,5 +202,47 @@ void FinalizeSavedSessionWith25OfEach(benchmark::State& run)
     FinalizeSession(run, true);
 }
 BENCHMARK(FinalizeSavedSessionWith25OfEach)->Unit(benchmark::kMillisecond);
+
+// Whether a session's file already holds the finalized mark, as a session's
+// save asks before it writes over its own file; the file of a typical
+// session, 8 grains, 5 hops and 3 extras, not finalized. The answer comes
+// with the file's version, which the save then expects to find.
+template <typename Session>
+void ReadFinalizedMarkOfTypicalSession(benchmark::State& run)
+{
+    // Written once for the process, as the finalizing's folder is made once.
+    static const bench::ProgramFolder folder;
+    static const std::unique_ptr<ProgramState> state = [] {
+        auto made = std::make_unique<ProgramState>();
+        made->recipe.grainCount = 8;
+        made->recipe.hopCount = 5;
+        made->recipe.extraCount = 3;
+        made->session.filePath = folder.Path() + "typical.brw";
+        NoQuestions prompts;
+        if (!WriteSessionFile(made->session.filePath, made->recipe, made->session, prompts))
+            std::abort();
+        return made;
+    }();
+    Session& session = state->session;
+    for (auto _ : run) {
+        if (SessionFileFinalized(session.filePath, session.fileVersion)) {
+            run.SkipWithError("the file reads as finalized");
+            break;
+        }
+    }
+    run.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(session.filePath));
+}
+
+// Older commits, which paired_bench.py builds with these sources, have no
+// such check: the case is there only where the check is.
+template <typename Session>
+bool RegisterReadFinalizedMark()
+{
+    if constexpr (requires(Session& session) { SessionFileFinalized(session.filePath, session.fileVersion); })
+        benchmark::RegisterBenchmark("ReadFinalizedMarkOfTypicalSession", ReadFinalizedMarkOfTypicalSession<Session>)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}
+const bool readFinalizedMarkRegistered = RegisterReadFinalizedMark<CurrentSession>();
 
 }  // namespace
