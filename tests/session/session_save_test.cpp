@@ -780,6 +780,70 @@ TEST_F(Finalizing, AMarkedFileIsRefusedBeforeAnythingIsReplacedAndToldAsWhatItIs
     EXPECT_EQ(FinalizedOnFile(), 1);
 }
 
+// A session file whose folder is there but cannot be searched (a folder
+// above it without the search permission) is not gone: neither Save nor
+// Finalize says its folder is gone, nor asks to write it again; each is
+// left to the write, which fails and says so, and nothing is written. Run
+// as an ordinary user in a child process, as permissions hold no root back.
+TEST_F(Finalizing, AFolderThatCannotBeSearchedIsLeftToTheWriteNotCalledGone)
+{
+    const std::string locked = folder.File("Locked");
+    std::filesystem::create_directories(locked + "/Sessions");
+    const std::string path = locked + "/Sessions/pale.brw";
+    state->session.filePath = path;
+    state->recipe.documentOpenedFromFile = 1;
+    ASSERT_TRUE(WriteSessionFile(path, state->recipe, state->session, prompts));
+    prompts.messages.clear();
+    SetText(state->session.headBrewer, "Typed brewer");
+    Remember();
+    if (::geteuid() == 0) {
+        ::chmod(folder.Path().c_str(), 0755);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+            ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(folder.Path().c_str(), 65534, 65534), 0);
+    }
+    ::chmod(locked.c_str(), 0600);  // read, but not searched
+    const std::vector<uint8_t> read = [&] {
+        ::chmod(locked.c_str(), 0700);
+        std::vector<uint8_t> bytes = *ReadWholeFile(path);
+        ::chmod(locked.c_str(), 0600);
+        return bytes;
+    }();
+
+    for (const bool finalize : {false, true}) {
+        SCOPED_TRACE(finalize ? "Finalize" : "Save");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(2);
+            const bool done = finalize ? FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts)
+                                       : SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false,
+                                                            mashOwner) == SessionSaveResult::Saved;
+            for (const auto& message : prompts.messages)
+                std::fprintf(stderr, "told: %s\n", message.text.c_str());
+            if (done)
+                ::_exit(3);
+            if (prompts.messages.size() != 1 || prompts.messages[0].buttons != MessageButtons::Ok)
+                ::_exit(4);  // one word, no question
+            const std::string& text = prompts.messages[0].text;
+            if (text.starts_with("This brewing session's folder"))
+                ::_exit(5);
+            if (!finalize && text != kDocumentWriteErrorText)
+                ::_exit(6);
+            if (finalize && text.find("Not saved: Brewing Session File (pale.brw)") == std::string::npos)
+                ::_exit(7);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's output above says what it was told";
+        EXPECT_EQ(Files(), before);
+    }
+    ::chmod(locked.c_str(), 0700);
+    EXPECT_EQ(ReadWholeFile(path), read);
+}
+
 // In a shared folder with the sticky bit another user's brew file may be
 // written but not replaced: the refusal says so rather than asking for a
 // writable file. Finalized by an ordinary user in a child process.
