@@ -1896,28 +1896,33 @@ TEST_F(CopiesOfOneFile, ASessionWindowOpenAcrossAChangeSavesAndFinalizesNothingO
     for (const Meanwhile meanwhile : kMeanwhile) {
         for (const bool finalize : {false, true}) {
             SCOPED_TRACE(std::string(NameOf(meanwhile)) + (finalize ? ", then Finalize" : ", then Save"));
-            Reset();
-            SetText(state->session.headBrewer, "Typed brewer");
-            Change(meanwhile, std::nullopt);
-            const std::vector<std::vector<uint8_t>> changed = Files();
-            if (finalize)
-                EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
-            else
-                EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
-                          SessionSaveResult::WriteFailed);
-            ASSERT_EQ(prompts.messages.size(), 1u);
-            // A save over a finalized file says why it must not be saved over.
-            if (!finalize && meanwhile != Meanwhile::AnotherWindowsSave)
-                EXPECT_TRUE(prompts.messages[0].text.starts_with(kFinalizedSinceWords)) << prompts.messages[0].text;
-            else
-                EXPECT_TRUE(Contains(prompts.messages[0].text, "pale.brw) has changed since this window read it") ||
-                            prompts.messages[0].text.starts_with("pale.brw has changed since this window read it"))
-                    << prompts.messages[0].text;
-            EXPECT_EQ(Files(), changed);
-            ExpectTakenOnceBy(meanwhile);
-            EXPECT_EQ(state->session.inventoryFinalized, 0);
-            EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
-            EXPECT_TRUE(SessionChanged());
+            // A failed ASSERT ends this row only.
+            [&] {
+                Reset();
+                SetText(state->session.headBrewer, "Typed brewer");
+                Change(meanwhile, std::nullopt);
+                const std::vector<std::vector<uint8_t>> changed = Files();
+                if (finalize)
+                    EXPECT_FALSE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+                else
+                    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+                              SessionSaveResult::WriteFailed);
+                ASSERT_EQ(prompts.messages.size(), 1u);
+                // A save over a finalized file says why it must not be saved over.
+                if (!finalize && meanwhile != Meanwhile::AnotherWindowsSave)
+                    EXPECT_TRUE(prompts.messages[0].text.starts_with(kFinalizedSinceWords))
+                        << prompts.messages[0].text;
+                else
+                    EXPECT_TRUE(
+                        Contains(prompts.messages[0].text, "pale.brw) has changed since this window read it") ||
+                        prompts.messages[0].text.starts_with("pale.brw has changed since this window read it"))
+                        << prompts.messages[0].text;
+                EXPECT_EQ(Files(), changed);
+                ExpectTakenOnceBy(meanwhile);
+                EXPECT_EQ(state->session.inventoryFinalized, 0);
+                EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+                EXPECT_TRUE(SessionChanged());
+            }();
         }
     }
 }
@@ -1931,33 +1936,38 @@ TEST_F(CopiesOfOneFile, ASaveAsOntoTheOwnFileFinalizedMeanwhileIsRefusedWhatever
     prompts.askBeforeReplacing = true;
     for (const Meanwhile meanwhile : kMeanwhile) {
         SCOPED_TRACE(NameOf(meanwhile));
-        Reset();
-        SetText(state->session.headBrewer, "Typed brewer");
-        Change(meanwhile, std::nullopt);
-        const std::vector<std::vector<uint8_t>> changed = Files();
-        prompts.pathAnswers = {sessionPath};
-        prompts.messageAnswers = {MessageAnswer::Yes};
-        const SessionSaveResult result = SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner);
-        EXPECT_EQ(prompts.fileRequests.back().changedSinceRead, sessionPath);
-        ASSERT_FALSE(prompts.messages.empty());
-        EXPECT_TRUE(prompts.messages[0].text.starts_with("pale.brw already exists and has changed since"))
-            << prompts.messages[0].text;
-        EXPECT_EQ(state->session.filePath, sessionPath);
-        if (meanwhile == Meanwhile::AnotherWindowsSave) {
-            EXPECT_EQ(result, SessionSaveResult::Saved);
-            EXPECT_EQ(prompts.messages.size(), 1u);
-            EXPECT_NE(Files(), changed);
-            EXPECT_FALSE(SessionChanged());
-            continue;
-        }
-        EXPECT_EQ(result, SessionSaveResult::WriteFailed);
-        ASSERT_EQ(prompts.messages.size(), 2u);
-        EXPECT_TRUE(prompts.messages[1].text.starts_with(kFinalizedSinceWords)) << prompts.messages[1].text;
-        EXPECT_EQ(Files(), changed);
-        ExpectTakenOnceBy(meanwhile);
-        EXPECT_EQ(state->session.inventoryFinalized, 0);
-        EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
-        EXPECT_TRUE(SessionChanged());
+        // A failed ASSERT ends this row only.
+        [&] {
+            Reset();
+            SetText(state->session.headBrewer, "Typed brewer");
+            Change(meanwhile, std::nullopt);
+            const std::vector<std::vector<uint8_t>> changed = Files();
+            prompts.pathAnswers = {sessionPath};
+            prompts.messageAnswers = {MessageAnswer::Yes};
+            const SessionSaveResult result =
+                SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner);
+            ASSERT_FALSE(prompts.fileRequests.empty());
+            EXPECT_EQ(prompts.fileRequests.back().changedSinceRead, sessionPath);
+            ASSERT_FALSE(prompts.messages.empty());
+            EXPECT_TRUE(prompts.messages[0].text.starts_with("pale.brw already exists and has changed since"))
+                << prompts.messages[0].text;
+            EXPECT_EQ(state->session.filePath, sessionPath);
+            if (meanwhile == Meanwhile::AnotherWindowsSave) {
+                EXPECT_EQ(result, SessionSaveResult::Saved);
+                EXPECT_EQ(prompts.messages.size(), 1u);
+                EXPECT_NE(Files(), changed);
+                EXPECT_FALSE(SessionChanged());
+                return;
+            }
+            EXPECT_EQ(result, SessionSaveResult::WriteFailed);
+            ASSERT_EQ(prompts.messages.size(), 2u);
+            EXPECT_TRUE(prompts.messages[1].text.starts_with(kFinalizedSinceWords)) << prompts.messages[1].text;
+            EXPECT_EQ(Files(), changed);
+            ExpectTakenOnceBy(meanwhile);
+            EXPECT_EQ(state->session.inventoryFinalized, 0);
+            EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+            EXPECT_TRUE(SessionChanged());
+        }();
     }
 }
 
