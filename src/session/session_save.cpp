@@ -176,18 +176,31 @@ std::string SessionFolderGoneText(const std::string& name, const std::string& fo
                    "with Save As, then finalize it.");
 }
 
-// Whether the folder of the session's file is gone (moved, renamed,
-// deleted, or a drive pulled out). Neither command makes it again: it may
-// be the empty mount point of that drive. A folder that is there but
-// cannot be searched is not gone: the write tells what stands in its way.
-bool SessionFolderGone(const std::string& path)
+// Where the session's own file stands against the path this window read it
+// from.
+enum class OwnFileState {
+    There,       // or cannot be looked at (a folder that may not be searched):
+                 // left to the write, which tells why it fails
+    FileGone,    // moved, renamed or deleted since
+    FolderGone,  // its folder too (moved, renamed, deleted, a drive pulled out)
+};
+
+// One look at the file, a second at its folder only when the file is not
+// found.
+OwnFileState OwnFileStateOf(const std::string& path)
 {
+    const std::string target = SaveTargetOf(path);
     std::error_code error;
-    return std::filesystem::status(FolderOfPath(SaveTargetOf(path)), error).type() ==
-           std::filesystem::file_type::not_found;
+    if (std::filesystem::status(target, error).type() != std::filesystem::file_type::not_found)
+        return OwnFileState::There;
+    return std::filesystem::status(FolderOfPath(target), error).type() == std::filesystem::file_type::not_found
+               ? OwnFileState::FolderGone
+               : OwnFileState::FileGone;
 }
 
 // Tells why a save or finalizing into a folder that is gone was refused.
+// Neither command makes the folder again: it may be the empty mount point
+// of a drive pulled out.
 void TellFolderGone(const std::string& path, Prompts& prompts, OwnFileWrite command)
 {
     const std::string target = SaveTargetOf(path);
@@ -198,16 +211,11 @@ void TellFolderGone(const std::string& path, Prompts& prompts, OwnFileWrite comm
 // A save or finalizing writes the session's file where this window read it,
 // even when it is no longer there; a copy the brewer moved, or kept under
 // another name, would then stay beside it, to take the stock again if
-// finalized. So a file that is not there is asked about first (No the
-// default), before anything is written. False when the brewer answered No.
-bool MissingSessionFileAgreed(const std::string& path, Prompts& prompts, OwnFileWrite command)
+// finalized. So a file gone since is asked about first (No the default),
+// before anything is written. False when the brewer answered No.
+bool GoneSessionFileAgreed(const std::string& path, Prompts& prompts, OwnFileWrite command)
 {
     const std::string target = SaveTargetOf(path);
-    std::error_code error;
-    // A file that cannot be looked at (a folder that may not be searched) is
-    // left to the write, which tells why it fails.
-    if (std::filesystem::status(target, error).type() != std::filesystem::file_type::not_found)
-        return true;
     return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target), command),
                            "Kettrel", MessageButtons::YesNoDefaultNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
@@ -434,12 +442,16 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
     // beside the one written here. A name chosen in the dialog is the
     // brewer's own choice.
     if (!saveAs && !pathAtStart.empty() && session.fileVersion.exists) {
-        if (SessionFolderGone(pathAtStart)) {
+        switch (OwnFileStateOf(pathAtStart)) {
+        case OwnFileState::There: break;
+        case OwnFileState::FileGone:
+            if (!GoneSessionFileAgreed(pathAtStart, prompts, OwnFileWrite::Save))
+                return SessionSaveResult::Cancelled;
+            break;
+        case OwnFileState::FolderGone:
             TellFolderGone(pathAtStart, prompts, OwnFileWrite::Save);
             return SessionSaveResult::WriteFailed;
         }
-        if (!MissingSessionFileAgreed(pathAtStart, prompts, OwnFileWrite::Save))
-            return SessionSaveResult::Cancelled;
     }
     // Over its own file only while that is the version this session was
     // read from or last saved to: a finalizing put in place since (a
@@ -480,8 +492,9 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     CurrentSession& session = parts.session;
     const std::string& folder = parts.folders.programFolder;
     const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
-    const bool folderGone = writeSession && SessionFolderGone(session.filePath);
-    if (writeSession && !folderGone && !MissingSessionFileAgreed(session.filePath, prompts, OwnFileWrite::Finalize))
+    const OwnFileState own = writeSession ? OwnFileStateOf(session.filePath) : OwnFileState::There;
+    const bool folderGone = own == OwnFileState::FolderGone;
+    if (own == OwnFileState::FileGone && !GoneSessionFileAgreed(session.filePath, prompts, OwnFileWrite::Finalize))
         return false;
     if (writeSession && !folderGone && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
         !NamedAsBrewFile(folder, session, prompts, steps))
