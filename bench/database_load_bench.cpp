@@ -77,6 +77,23 @@ void LoadAllSevenDatabases(benchmark::State& state)
 }
 BENCHMARK(LoadAllSevenDatabases)->Unit(benchmark::kMillisecond);
 
+// The seven databases saved over the files they were loaded from, as the
+// maintenance windows' Save does: each file checked to be the version read,
+// written and hashed.
+void SaveAllSevenDatabases(benchmark::State& state)
+{
+    const Folder folder;
+    SevenDatabases db;
+    db.LoadAll(folder.Path());
+    for (auto _ : state) {
+        if (!db.SaveAll(folder.Path())) {
+            state.SkipWithError("a database was not saved");
+            break;
+        }
+    }
+}
+BENCHMARK(SaveAllSevenDatabases)->Unit(benchmark::kMillisecond);
+
 // The seven files' bytes, read plainly: what a load costs at the least.
 std::size_t ReadSevenFiles(const std::string& folder)
 {

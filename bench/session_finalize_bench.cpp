@@ -92,6 +92,14 @@ private:
     std::unique_ptr<std::byte[]> kept_;
 };
 
+// The mash is recalculated with a saved session's file; its owner only has
+// to be there.
+class SessionOwner final : public MashOwner {
+public:
+    bool ForSession() const override { return true; }
+    void MashRecalculated() override {}
+};
+
 // One program folder and one program state for each case, made at its first
 // run and kept for the whole process, as a program has them: the library
 // runs a case again for each repetition and each trial of its iteration
@@ -148,14 +156,6 @@ public:
     }
 
 private:
-    // The mash is recalculated with the saved session's file; its owner
-    // only has to be there.
-    class SessionOwner final : public MashOwner {
-    public:
-        bool ForSession() const override { return true; }
-        void MashRecalculated() override {}
-    };
-
     const bench::ProgramFolder folder_;
     const HeapRoom room_;
     const std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
@@ -203,27 +203,53 @@ void FinalizeSavedSessionWith25OfEach(benchmark::State& run)
 }
 BENCHMARK(FinalizeSavedSessionWith25OfEach)->Unit(benchmark::kMillisecond);
 
-// Whether a session's file already holds the finalized mark, as a session's
-// save asks before it writes over its own file; the file of a typical
-// session, 8 grains, 5 hops and 3 extras, not finalized. The answer comes
-// with the file's version, which the save then expects to find.
-template <typename Session>
-void ReadFinalizedMarkOfTypicalSession(benchmark::State& run)
+// A typical session, 8 grains, 5 hops and 3 extras, not finalized, read
+// from its file: written once for the process, as the finalizing's folder
+// is made once.
+ProgramState& TypicalSessionOnFile()
 {
-    // Written once for the process, as the finalizing's folder is made once.
     static const bench::ProgramFolder folder;
     static const std::unique_ptr<ProgramState> state = [] {
         auto made = std::make_unique<ProgramState>();
+        made->programFolder = folder.Path();
         made->recipe.grainCount = 8;
         made->recipe.hopCount = 5;
         made->recipe.extraCount = 3;
+        made->recipe.documentOpenedFromFile = 1;
         made->session.filePath = folder.Path() + "typical.brw";
         NoQuestions prompts;
         if (!WriteSessionFile(made->session.filePath, made->recipe, made->session, prompts))
             std::abort();
         return made;
     }();
-    Session& session = state->session;
+    return *state;
+}
+
+// That session saved over its file as its window's Save does: the file
+// looked at, its mark read, the new file written and hashed.
+void SaveSessionOverItsFile(benchmark::State& run)
+{
+    ProgramState& state = TypicalSessionOnFile();
+    SessionOwner owner;
+    NoQuestions prompts;
+    for (auto _ : run) {
+        if (SaveSessionCommand(SessionDocumentPartsOf(state), prompts, false, owner) != SessionSaveResult::Saved ||
+            prompts.asked) {
+            run.SkipWithError("the save did not run through");
+            break;
+        }
+    }
+}
+BENCHMARK(SaveSessionOverItsFile)->Unit(benchmark::kMillisecond);
+
+// Whether a session's file already holds the finalized mark, as a session's
+// save asks before it writes over its own file; the typical session's file.
+// The answer comes with the file's version, which the save then expects to
+// find.
+template <typename Session>
+void ReadFinalizedMarkOfTypicalSession(benchmark::State& run)
+{
+    Session& session = TypicalSessionOnFile().session;
     for (auto _ : run) {
         if (SessionFileFinalized(session.filePath, session.fileVersion)) {
             run.SkipWithError("the file reads as finalized");
