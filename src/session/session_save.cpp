@@ -145,17 +145,25 @@ enum class OwnFileWrite { Save, Finalize };
 // renamed or deleted meanwhile. Writing it there again would leave a copy
 // the brewer moved or renamed beside it, a second file of one session that
 // could be finalized again. The words hold for both commands and do not
-// guess whether that copy was finalized where it is now.
-std::string SessionFileGoneQuestion(const std::string& name, const std::string& folder, OwnFileWrite command)
+// guess whether that copy was finalized where it is now. A session
+// finalized already is finalized by neither copy again: only the second
+// file is said.
+std::string SessionFileGoneQuestion(const std::string& name, const std::string& folder, OwnFileWrite command,
+                                    bool finalized)
 {
     const bool save = command == OwnFileWrite::Save;
+    const std::string copies =
+        finalized ? " If it was moved or renamed, there would then be two files of this brewing session. To keep "
+                    "one file, answer No and save the session with Save As onto the file where it is now."
+                  : " If it was moved or renamed, there would then be two files of this brewing session, and each "
+                    "of them takes the ingredients from the stock when it is finalized. To keep one file, answer "
+                    "No, save the session with Save As onto the file where it is now, and finalize only that "
+                    "file; if it has been finalized there already, close this window without saving and open "
+                    "that file instead.";
     return "This brewing session's file, \"" + name + "\", is no longer in its folder, " + folder +
            ": it was moved, renamed or deleted since this window read it.\n\n" +
            (save ? "Saving writes the file there again." : "Finalizing writes the finalized session there again.") +
-           " If it was moved or renamed, there would then be two files of this brewing session, and each of them "
-           "takes the ingredients from the stock when it is finalized. To keep one file, answer No, save the "
-           "session with Save As onto the file where it is now, and finalize only that file; if it has been "
-           "finalized there already, close this window without saving and open that file instead.\n\n" +
+           copies + "\n\n" +
            (save ? "Save this brewing session in " : "Finalize this brewing session and write its file in ") +
            folder + " again?";
 }
@@ -213,10 +221,12 @@ void TellFolderGone(const std::string& path, Prompts& prompts, OwnFileWrite comm
 // another name, would then stay beside it, to take the stock again if
 // finalized. So a file gone since is asked about first (No the default),
 // before anything is written. False when the brewer answered No.
-bool GoneSessionFileAgreed(const std::string& path, Prompts& prompts, OwnFileWrite command)
+bool GoneSessionFileAgreed(const CurrentSession& session, const std::string& path, Prompts& prompts,
+                           OwnFileWrite command)
 {
     const std::string target = SaveTargetOf(path);
-    return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target), command),
+    return prompts.Message(SessionFileGoneQuestion(FileNameOfPath(target), FolderOfPath(target), command,
+                                                   session.inventoryFinalized != 0),
                            "Kettrel", MessageButtons::YesNoDefaultNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
@@ -437,19 +447,23 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
         session.filePath = pathAtStart;
         return SessionSaveResult::WriteFailed;
     }
-    // Its own file written without a dialog: when the file this window read
-    // or saved is gone since, a copy moved elsewhere could be finalized
-    // beside the one written here. A name chosen in the dialog is the
-    // brewer's own choice.
-    if (!saveAs && !pathAtStart.empty() && session.fileVersion.exists) {
+    // Its own file written again, by Save or by a save dialog that proposed
+    // it: when the file this window read or saved is gone since, a copy
+    // moved elsewhere could be finalized beside the one written here. The
+    // rule follows the file written, not the command; another name chosen
+    // in the dialog is the brewer's own choice.
+    if (!pathAtStart.empty() && session.fileVersion.exists && SameFile(session.filePath, pathAtStart)) {
         switch (OwnFileStateOf(pathAtStart)) {
         case OwnFileState::There: break;
         case OwnFileState::FileGone:
-            if (!GoneSessionFileAgreed(pathAtStart, prompts, OwnFileWrite::Save))
+            if (!GoneSessionFileAgreed(session, pathAtStart, prompts, OwnFileWrite::Save)) {
+                session.filePath = pathAtStart;
                 return SessionSaveResult::Cancelled;
+            }
             break;
         case OwnFileState::FolderGone:
             TellFolderGone(pathAtStart, prompts, OwnFileWrite::Save);
+            session.filePath = pathAtStart;
             return SessionSaveResult::WriteFailed;
         }
     }
@@ -494,7 +508,8 @@ bool FinalizeSessionInventory(const SessionDocumentParts& parts, MashOwner& owne
     const bool writeSession = recipe.documentOpenedFromFile != 0 && !session.filePath.empty();
     const OwnFileState own = writeSession ? OwnFileStateOf(session.filePath) : OwnFileState::There;
     const bool folderGone = own == OwnFileState::FolderGone;
-    if (own == OwnFileState::FileGone && !GoneSessionFileAgreed(session.filePath, prompts, OwnFileWrite::Finalize))
+    if (own == OwnFileState::FileGone &&
+        !GoneSessionFileAgreed(session, session.filePath, prompts, OwnFileWrite::Finalize))
         return false;
     if (writeSession && !folderGone && !IsFinalizeTarget(folder, SaveTargetOf(session.filePath)) &&
         !NamedAsBrewFile(folder, session, prompts, steps))

@@ -47,12 +47,14 @@ enum class SessionSaveResult {
 // a file name cannot; Save of a session with a file writes it at once,
 // otherwise the session save dialog asks for the file. After a write the
 // recipe and session snapshots are taken, so the session counts as saved,
-// and the mash is worked out again for `owner` (the session). Save of a
-// session whose file is no longer at its path (moved, renamed or deleted
-// since this window read or saved it) first asks whether to write it there
-// again, No the default, as finalizing does: a copy the brewer moved could
+// and the mash is worked out again for `owner` (the session). A save that
+// writes the session's own file (Save, or a save dialog's proposal taken)
+// when that file is no longer at its path (moved, renamed or deleted since
+// this window read or saved it) first asks whether to write it there again,
+// No the default, as finalizing does: a copy the brewer moved could
 // otherwise be finalized beside it. When its folder is gone the save is
-// refused, with the brewer told. Save As is not asked. A session not
+// refused, with the brewer told. Another name chosen in the save dialog is
+// not asked about. A session not
 // finalized is never written over its own file once that is marked
 // finalized (by a finalizing behind this window): refused, with the user
 // told, nothing written. A cancelled dialog or a failed write leaves the

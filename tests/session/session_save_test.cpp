@@ -2169,6 +2169,191 @@ TEST_F(CopiesOfOneFile, ASessionFileGoneMeanwhileIsWrittenAgainOnlyWhenTheBrewer
     }
 }
 
+// The window's commands whose save can show the save dialog: the close box
+// (the shutdown closes the window by it), File > Exit, New and Open, each
+// after the brewer answered Yes to saving the changes, and File > Save As.
+enum class DialogCommand { CloseBox, Exit, New, Open, SaveAs };
+const char* NameOf(DialogCommand command)
+{
+    switch (command) {
+    case DialogCommand::CloseBox: return "the close box (and the shutdown)";
+    case DialogCommand::Exit: return "File > Exit";
+    case DialogCommand::New: return "New";
+    case DialogCommand::Open: return "Open";
+    case DialogCommand::SaveAs: return "Save As";
+    }
+    return "";
+}
+
+// The gone-file question follows the file written, not the command that
+// chose it: once the brewer used Save As in the window, every save of it
+// shows the save dialog, which proposes the window's own file; taken while
+// that file is gone since, it is asked about as Save asks (No the default:
+// nothing written, the window keeps its file and stays changed and open).
+// Without a Save As before, New's and Open's Yes save at once and ask the
+// same. Another name chosen in the dialog is written and nothing asked.
+TEST_F(CopiesOfOneFile, ASaveDialogProposingTheOwnFileGoneMeanwhileAsksFirstAsSaveDoes)
+{
+    const std::string sessions = folder.File("Sessions");
+    const std::string elsewhere = folder.File("Tidy/pale.brw");
+    const std::string otherName = folder.File("Sessions/pale second.brw");
+    std::filesystem::create_directory(folder.File("Tidy"));
+    testing::FakeClock clock(2005, 3, 5);
+    testing::QuietSessionPorts ports;
+    for (const bool saveAsBefore : {true, false}) {
+        for (const DialogCommand command : {DialogCommand::CloseBox, DialogCommand::Exit, DialogCommand::New,
+                                            DialogCommand::Open, DialogCommand::SaveAs}) {
+            for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
+                SCOPED_TRACE(std::string(saveAsBefore ? "Save As before, " : "") + NameOf(command) + ", " +
+                             (answer == MessageAnswer::Yes ? "Yes" : "No"));
+                // Each row in a call of its own: a failed ASSERT ends the
+                // row, the others still run.
+                [&] {
+                    Reset();
+                    state->sessionSaveAs = 0;
+                    SessionForm form(SessionFormPartsOf(*state), prompts, ports, mashOwner, clock);
+                    testing::FormDriver driver(form);
+                    if (saveAsBefore) {
+                        // The brewer saved the session As its own file once.
+                        prompts.pathAnswers = {sessionPath};
+                        driver.Click(SessionForm::Ctrl::SaveAs);
+                        ASSERT_EQ(prompts.fileRequests.size(), 1u);
+                        ASSERT_TRUE(prompts.messages.empty()) << prompts.messages[0].text;
+                        prompts.fileRequests.clear();
+                    }
+                    driver.Replace(SessionForm::Ctrl::HeadBrewer, "Typed brewer");
+                    const std::vector<uint8_t> read = *ReadWholeFile(sessionPath);
+                    std::filesystem::rename(sessionPath, elsewhere);
+                    const std::vector<std::vector<uint8_t>> beforeCommand = Files();
+                    const std::set<std::string> namesBefore = Names();
+
+                    const bool saveAs = command == DialogCommand::SaveAs;
+                    if (!saveAs)
+                        prompts.messageAnswers = {MessageAnswer::Yes};
+                    prompts.messageAnswers.push_back(answer);
+                    // The dialog's proposal taken, as Enter in it takes it.
+                    if (saveAsBefore || saveAs)
+                        prompts.pathAnswers = {sessionPath};
+                    switch (command) {
+                    case DialogCommand::CloseBox: driver.Escape(); break;
+                    case DialogCommand::Exit: driver.Click(SessionForm::Ctrl::Exit); break;
+                    case DialogCommand::New: driver.Click(SessionForm::Ctrl::New); break;
+                    case DialogCommand::Open: driver.Click(SessionForm::Ctrl::Open); break;
+                    case DialogCommand::SaveAs: driver.Click(SessionForm::Ctrl::SaveAs); break;
+                    }
+                    const int ended = driver.End().value_or(-1);
+                    EXPECT_TRUE(prompts.messageAnswers.empty());
+                    EXPECT_TRUE(prompts.pathAnswers.empty());
+
+                    std::vector<testing::RecordedMessage> told = prompts.messages;
+                    if (!saveAs) {
+                        ASSERT_FALSE(told.empty());
+                        EXPECT_TRUE(told[0].text.ends_with("has been modified!\nDo you want to save the changes?"))
+                            << told[0].text;
+                        told.erase(told.begin());
+                    }
+                    if (saveAsBefore || saveAs) {
+                        ASSERT_EQ(prompts.fileRequests.size(), 1u);
+                        EXPECT_EQ(JoinPath(prompts.fileRequests[0].folder, prompts.fileRequests[0].suggestedName),
+                                  sessionPath);
+                    } else {
+                        EXPECT_TRUE(prompts.fileRequests.empty());
+                    }
+                    ASSERT_EQ(told.size(), 1u);
+                    EXPECT_EQ(told[0].buttons, MessageButtons::YesNoDefaultNo);
+                    EXPECT_TRUE(told[0].text.starts_with("This brewing session's file, \"pale.brw\", is no longer in "
+                                                         "its folder, " +
+                                                         sessions + ": it was moved, renamed or deleted since this "
+                                                                    "window read it."))
+                        << told[0].text;
+                    EXPECT_TRUE(told[0].text.ends_with("Save this brewing session in " + sessions + " again?"))
+                        << told[0].text;
+
+                    const bool closes = command == DialogCommand::CloseBox || command == DialogCommand::Exit;
+                    if (answer == MessageAnswer::Yes) {
+                        auto recipe = std::make_unique<CurrentRecipe>();
+                        auto session = std::make_unique<CurrentSession>();
+                        ASSERT_EQ(ReadSessionFile(sessionPath, *recipe, *session, state->settingsBlock),
+                                  DocumentRead::Read);
+                        EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
+                        EXPECT_EQ(ended >= 0, closes);
+                        // New makes a new session; Open's dialog was cancelled.
+                        if (command == DialogCommand::New) {
+                            EXPECT_TRUE(state->session.filePath.empty());
+                        } else if (!closes) {
+                            EXPECT_EQ(state->session.filePath, sessionPath);
+                            EXPECT_FALSE(SessionChanged());
+                        }
+                    } else {
+                        // Nothing written, nothing made: the session as it
+                        // was, on its own file, still to be saved, and the
+                        // window open.
+                        EXPECT_EQ(Files(), beforeCommand);
+                        EXPECT_EQ(Names(), namesBefore);
+                        EXPECT_EQ(ended, -1);
+                        EXPECT_EQ(state->session.filePath, sessionPath);
+                        EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+                        EXPECT_TRUE(SessionChanged());
+                    }
+                    // The brewer's copy stays as it was.
+                    EXPECT_EQ(ReadWholeFile(elsewhere), read);
+                }();
+                std::filesystem::remove(sessionPath);
+                std::filesystem::rename(elsewhere, sessionPath);
+                prompts.fileRequests.clear();
+                prompts.pathAnswers.clear();
+                state->session.filePath = sessionPath;
+            }
+        }
+    }
+
+    // Save As to another name while the own file is gone: the brewer's
+    // choice, written without a question.
+    Reset();
+    SetText(state->session.headBrewer, "Typed brewer");
+    std::filesystem::rename(sessionPath, elsewhere);
+    prompts.pathAnswers = {otherName};
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner), SessionSaveResult::Saved);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(state->session.filePath, otherName);
+    EXPECT_TRUE(FileExists(otherName));
+    EXPECT_FALSE(FileExists(sessionPath));
+    std::filesystem::rename(elsewhere, sessionPath);
+    std::filesystem::remove(otherName);
+    state->session.filePath = sessionPath;
+}
+
+// The gone-file question of a session finalized already does not say that
+// each copy takes the stock when finalized: neither is finalized again.
+TEST_F(CopiesOfOneFile, TheGoneFileQuestionOfAFinalizedSessionSaysOnlyThatTwoFilesWouldBeLeft)
+{
+    const std::string elsewhere = folder.File("Tidy/pale.brw");
+    std::filesystem::create_directory(folder.File("Tidy"));
+    for (const bool finalized : {false, true}) {
+        SCOPED_TRACE(finalized ? "finalized" : "not finalized");
+        Reset();
+        if (finalized) {
+            ASSERT_TRUE(FinalizeSessionInventory(SessionDocumentPartsOf(*state), mashOwner, prompts));
+        }
+        SetText(state->session.headBrewer, "Typed brewer");
+        std::filesystem::rename(sessionPath, elsewhere);
+        prompts.messages.clear();
+        prompts.messageAnswers = {MessageAnswer::No};
+        EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+                  SessionSaveResult::Cancelled);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        const std::string& text = prompts.messages[0].text;
+        EXPECT_TRUE(Contains(text, "If it was moved or renamed, there would then be two files of this brewing "
+                                   "session"))
+            << text;
+        EXPECT_EQ(Contains(text, "takes the ingredients from the stock"), !finalized) << text;
+        EXPECT_EQ(Contains(text, "finalize only that file"), !finalized) << text;
+        EXPECT_TRUE(Contains(text, "answer No")) << text;
+        EXPECT_TRUE(Contains(text, "save the session with Save As onto the file where it is now")) << text;
+        std::filesystem::rename(elsewhere, sessionPath);
+    }
+}
+
 TEST_F(CopiesOfOneFile, AnImportIntoAStockWindowOpenAcrossAChangeMergesIntoTheFileAsItIsNow)
 {
     const std::string exchange = folder.File(kMaltExchangeFileName);
