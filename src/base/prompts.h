@@ -47,6 +47,14 @@ public:
     // 8-bit texts at the boundary).
     virtual MessageAnswer Message(const std::string& text, const std::string& caption,
                                   MessageButtons buttons, MessageIcon icon) = 0;
+    // A message with an OK button only, and whether it was on the screen:
+    // one refused while another window's dialog runs (a note naming that
+    // window shows instead) was not, and the brewer has not read it.
+    virtual bool Tell(const std::string& text, const std::string& caption, MessageIcon icon)
+    {
+        Message(text, caption, MessageButtons::Ok, icon);
+        return true;
+    }
 
     // Paths chosen by the user, or nothing when cancelled. The open dialog
     // accepts a name that does not exist; the save dialog answers the name

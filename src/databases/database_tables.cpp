@@ -392,8 +392,9 @@ void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReport
         return;
     if (std::find(reported.problems.begin(), reported.problems.end(), result.problem) != reported.problems.end())
         return;
-    reported.problems.push_back(result.problem);
-    prompts.Message(result.problem, "Kettrel", MessageButtons::Ok, MessageIcon::Warning);
+    // Refused under another window's dialog, it is told at the next load.
+    if (prompts.Tell(result.problem, "Kettrel", MessageIcon::Warning))
+        reported.problems.push_back(result.problem);
 }
 
 template <typename Record>

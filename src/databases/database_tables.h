@@ -125,7 +125,7 @@ struct DatabaseLoadResult {
 // this run. A damaged file is reported the first time it is read with that
 // problem and not at every later read: the pick dialogs read their copy at
 // every opening, and the maintenance dialogs read the file again to drop
-// changes.
+// changes. A problem counts as told once its message was on the screen.
 struct DatabaseProblemsReported {
     std::vector<std::string> problems;
 };
@@ -133,7 +133,8 @@ struct DatabaseProblemsReported {
 class Prompts;
 // Tells the user what was wrong with a damaged or unreadable file (caption
 // "Kettrel", exclamation icon) unless this run already did; a whole or
-// missing file says nothing.
+// missing file says nothing. A message refused under another window's
+// dialog is told at the next load.
 void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReported& reported, Prompts& prompts);
 
 // Why a list was not saved over its database file (`fileName`): the file

@@ -239,6 +239,13 @@ MessageAnswer QtPrompts::Message(const std::string& text, const std::string& cap
     }
 }
 
+bool QtPrompts::Tell(const std::string& text, const std::string& caption, MessageIcon icon)
+{
+    const bool shown = DialogMayStart(Owner());
+    Message(text, caption, MessageButtons::Ok, icon);
+    return shown;
+}
+
 std::optional<std::string> QtPrompts::OpenFile(const FileDialogRequest& request)
 {
     return RunFileDialog(Owner(), request, false);

@@ -21,6 +21,7 @@ public:
 
     MessageAnswer Message(const std::string& text, const std::string& caption, MessageButtons buttons,
                           MessageIcon icon) override;
+    bool Tell(const std::string& text, const std::string& caption, MessageIcon icon) override;
     // One filter "Desc (*.ext)"; starts in request.folder (or the folder of a
     // suggested full path, else the current folder) with the suggested name.
     // The open dialog accepts a name that does not exist; the save dialog

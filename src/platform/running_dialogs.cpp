@@ -225,6 +225,11 @@ int ExecModal(QDialog& dialog, QWidget* owner)
     return dialog.exec();
 }
 
+bool DialogMayStart(const QWidget* owner)
+{
+    return MayStartOver(owner);
+}
+
 bool HeldByDialog(const QWidget* window)
 {
     return window != nullptr && window->window()->property(kHoldsProperty).toInt() > 0;

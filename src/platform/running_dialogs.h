@@ -38,6 +38,9 @@ namespace kettrel {
 // dialog refuses it.
 int ExecModal(QDialog& dialog, QWidget* owner);
 
+// Whether a dialog over `owner` may start now, or ExecModal would refuse it.
+bool DialogMayStart(const QWidget* owner);
+
 // Whether a dialog is running that `window` must outlive.
 bool HeldByDialog(const QWidget* window);
 

@@ -11,12 +11,14 @@
 // program closes cleanly.
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -35,6 +37,7 @@
 #include "model/document_files.h"
 #include "model/tool_windows.h"
 #include "platform/controls.h"
+#include "platform/qt_prompts.h"
 #include "platform/running_dialogs.h"
 #include "platform/tab_list_box.h"
 #include "recipe/recipe_form.h"
@@ -267,6 +270,76 @@ TEST_P(TwoDialogsTest, AnAnsweredDialogTakesEffectAtOnce)
 
 INSTANTIATE_TEST_SUITE_P(PageAndOtherWindow, TwoDialogsTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<TwoDialogs>& info) { return info.param.name; });
+
+// A database problem is told once it was on the screen: opened while
+// another window's dialog runs, the list's message is refused (a note
+// names that window instead), and the next opening tells it, once.
+class DatabaseProblemUnderADialogTest : public MainWindowToolTest {};
+
+TEST_F(DatabaseProblemUnderADialogTest, AProblemRefusedOnTheScreenIsToldAtTheNextOpeningOnce)
+{
+    WriteDefaultDatabases(folder.Path());
+    const std::string hops = folder.File(kHopDatabaseFileName);
+    std::filesystem::remove(hops);
+    std::filesystem::create_directory(hops);
+    std::unique_ptr<MainWindow> main = MakeMainWindow();
+    QtPrompts messageBoxes;
+    prompts.realPrompts = &messageBoxes;
+    const auto hopsProblem = [](const QString& text) {
+        return text.startsWith(QStringLiteral("HOPS.DAT cannot be read"));
+    };
+
+    // The hop list asked for while the malt list runs: refused, with the
+    // note beside the malt list and no message on the screen.
+    bool maltRan = false;
+    ExpectModal([&](QWidget* malts) {
+        maltRan = true;
+        ExpectModal([&](QWidget* unexpected) {
+            ADD_FAILURE() << "a dialog started under the malt list: " << unexpected->windowTitle().toStdString();
+            static_cast<QDialog*>(unexpected)->reject();
+        });
+        Trigger(*main, kCmdHopDatabase);
+        ForgetPendingModals();
+        EXPECT_FALSE(TakeWaitingNote().isEmpty());
+        Click(malts, MaintenanceForm::Ctrl::Ok);
+    });
+    Trigger(*main, kCmdMaltDatabase);
+    EXPECT_TRUE(maltRan);
+
+    // Opened again: the problem comes first, then the list; a third opening
+    // says nothing more.
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "second opening" : "third opening");
+        QStringList shown;
+        const auto closeList = [&](QWidget* list) {
+            shown.push_back(list->windowTitle());
+            Click(list, MaintenanceForm::Ctrl::Ok);
+        };
+        if (told) {
+            ExpectModal([&](QWidget* box) {
+                auto* message = qobject_cast<QMessageBox*>(box);
+                if (message == nullptr) {
+                    closeList(box);  // no message before the hop list
+                    return;
+                }
+                shown.push_back(message->text());
+                ExpectModal(closeList);
+                message->button(QMessageBox::Ok)->click();
+            });
+        } else {
+            ExpectModal(closeList);
+        }
+        Trigger(*main, kCmdHopDatabase);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(PendingModals(), 0);
+        ASSERT_EQ(shown.size(), told ? 2 : 1) << shown.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(hopsProblem(shown.front()), told) << shown.front().toStdString();
+        EXPECT_FALSE(hopsProblem(shown.back()));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(hops));
+    prompts.realPrompts = nullptr;
+    EXPECT_TRUE(main->close());
+}
 
 }  // namespace
 }  // namespace kettrel::testing::KETTREL_UNITY_ID

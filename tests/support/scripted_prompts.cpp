@@ -25,6 +25,14 @@ MessageAnswer ScriptedPrompts::Message(const std::string& text, const std::strin
     return MessageAnswer::Cancel;
 }
 
+bool ScriptedPrompts::Tell(const std::string& text, const std::string& caption, MessageIcon icon)
+{
+    if (realPrompts == nullptr)
+        return Prompts::Tell(text, caption, icon);
+    messages.push_back({text, caption, MessageButtons::Ok, icon});
+    return realPrompts->Tell(text, caption, icon);
+}
+
 std::optional<std::string> ScriptedPrompts::NextPath(const char* what)
 {
     if (pathAnswers.empty()) {

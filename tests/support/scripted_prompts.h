@@ -45,6 +45,7 @@ public:
 
     MessageAnswer Message(const std::string& text, const std::string& caption, MessageButtons buttons,
                           MessageIcon icon) override;
+    bool Tell(const std::string& text, const std::string& caption, MessageIcon icon) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     std::optional<std::string> BrowseFolder(const std::string& title, const std::string& startFolder) override;
