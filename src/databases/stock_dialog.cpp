@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QAbstractSpinBox>
+#include <QTimer>
 
 #include "databases/entry_dialogs.h"
 #include "databases/stock_form.h"
@@ -45,11 +46,20 @@ int RunStock(StockDatabase database, const WindowContext& context, Record& recor
                    context.prompts);
     dialog.Bind(form, std::nullopt);
     // The amount is what the brewer came to type: the keyboard starts there
-    // with its text selected, so a number typed at once and Enter add it
-    // (or subtract it) rather than reach OK with nothing typed.
-    if (auto* amount = qobject_cast<QAbstractSpinBox*>(FindControl(&dialog, StockControlsOf(database).amount))) {
-        amount->setFocus(Qt::OtherFocusReason);
-        amount->selectAll();
+    // with its text selected, and goes back there after Add or Subtract is
+    // chosen, so a number typed then and Enter add it (or subtract it)
+    // rather than reach OK with nothing typed.
+    const StockControls controls = StockControlsOf(database);
+    if (auto* amount = qobject_cast<QAbstractSpinBox*>(FindControl(&dialog, controls.amount))) {
+        const auto keyboardToAmount = [amount] {
+            amount->setFocus(Qt::OtherFocusReason);
+            amount->selectAll();
+        };
+        keyboardToAmount();
+        // After the click has run its course: an arrow key that chooses moves
+        // the keyboard onto its button only after the click.
+        for (const int choice : {controls.add, controls.subtract})
+            OnClicked(&dialog, choice, [amount, keyboardToAmount] { QTimer::singleShot(0, amount, keyboardToAmount); });
     }
     if (RunModal(dialog) != QDialog::Accepted)
         return 0;

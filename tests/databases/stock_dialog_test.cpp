@@ -2,6 +2,7 @@
 // read-only fields cannot be typed over, and the fields take their screen
 // colours. The stock rules are the form's tests.
 
+#include <QApplication>
 #include <QPalette>
 #include <QTest>
 
@@ -38,6 +39,63 @@ protected:
     }
 
     WindowContext Context() { return ContextOf(state, prompts); }
+
+    // Opens each stock dialog, in metric and US units, lets `drive` act on
+    // it, and expects the stock it shows when opened again to have changed
+    // by `change` in the unit shown.
+    void ExpectEachStockChangedBy(double change, const std::function<void(QWidget*, const StockControls&)>& drive)
+    {
+        const struct {
+            const char* dialog;
+            StockDatabase database;
+            std::function<int()> run;
+        } dialogs[] = {
+            {"malt", StockDatabase::Malt, [this] { return RunMaltInventoryDialog(Context(), malt); }},
+            {"hop", StockDatabase::Hop, [this] { return RunHopInventoryDialog(Context(), hop); }},
+            {"extra", StockDatabase::Extra, [this] { return RunExtraInventoryDialog(Context(), extra); }},
+            {"yeast", StockDatabase::Yeast, [this] { return RunYeastInventoryDialog(Context(), yeast); }},
+        };
+        for (const uint8_t units : {0, 1}) {
+            for (const auto& d : dialogs) {
+                SCOPED_TRACE(std::string(d.dialog) + (units == 0 ? ", metric" : ", US"));
+                state.liveSettings.grainUnits = units;
+                state.liveSettings.hopUnits = units;
+                const StockControls controls = StockControlsOf(d.database);
+                std::string shown;
+                const auto readStock = [&](QWidget* dialog) {
+                    shown = ControlText(dialog, controls.stock);
+                    ClickCancel(dialog);
+                };
+                ASSERT_EQ(RunDriven(d.run, readStock), 0);
+                const std::string before = shown;
+                EXPECT_EQ(RunDriven(d.run,
+                                    [&](QWidget* dialog) {
+                                        // The dialog has the keyboard, as on the screen.
+                                        dialog->activateWindow();
+                                        QCoreApplication::processEvents();
+                                        EXPECT_EQ(QApplication::activeWindow(), dialog);
+                                        drive(dialog, controls);
+                                        if (dialog->isVisible())
+                                            ClickCancel(dialog);
+                                    }),
+                          1);
+                ASSERT_EQ(RunDriven(d.run, readStock), 0);
+                EXPECT_EQ(shown, Format("%0.2f", std::stod(before) + change)) << "was " << before;
+            }
+        }
+    }
+
+    // Types the text into whatever has the keyboard and presses Enter.
+    static void TypeAndEnter(QWidget* dialog, const char* text)
+    {
+        QWidget* keyboard = QApplication::focusWidget();
+        EXPECT_NE(keyboard, nullptr) << "the keyboard is nowhere";
+        EXPECT_TRUE(keyboard == nullptr || dialog->isAncestorOf(keyboard)) << "the keyboard left the dialog";
+        if (keyboard != nullptr) {
+            QTest::keyClicks(keyboard, QString::fromLatin1(text));
+            QTest::keyClick(keyboard, Qt::Key_Return);
+        }
+    }
 
     MaltRecord malt;
     HopRecord hop;
@@ -134,44 +192,40 @@ TEST_F(StockDialogTest, SetToZeroThenCancelPutsTheStockBack)
 // the stock 20 higher, in the unit it is shown in (metric and US).
 TEST_F(StockDialogTest, ANumberTypedAsSoonAsTheDialogOpensAndEnterAddIt)
 {
-    const struct {
-        const char* dialog;
-        int stockField;
-        std::function<int()> run;
-    } dialogs[] = {
-        {"malt", 1139, [this] { return RunMaltInventoryDialog(Context(), malt); }},
-        {"hop", 1143, [this] { return RunHopInventoryDialog(Context(), hop); }},
-        {"extra", 1151, [this] { return RunExtraInventoryDialog(Context(), extra); }},
-        {"yeast", 1159, [this] { return RunYeastInventoryDialog(Context(), yeast); }},
-    };
-    for (const uint8_t units : {0, 1}) {
-        for (const auto& d : dialogs) {
-            SCOPED_TRACE(std::string(d.dialog) + (units == 0 ? ", metric" : ", US"));
-            state.liveSettings.grainUnits = units;
-            state.liveSettings.hopUnits = units;
-            std::string shown;
-            const auto readStock = [&](QWidget* dialog) {
-                shown = ControlText(dialog, d.stockField);
-                ClickCancel(dialog);
-            };
-            ASSERT_EQ(RunDriven(d.run, readStock), 0);
-            const std::string before = shown;
+    ExpectEachStockChangedBy(20.0, [](QWidget* dialog, const StockControls&) { TypeAndEnter(dialog, "20"); });
+}
 
-            EXPECT_EQ(RunDriven(d.run,
-                                [](QWidget* dialog) {
-                                    QWidget* keyboard = dialog->focusWidget();
-                                    EXPECT_NE(keyboard, nullptr) << "the keyboard is nowhere";
-                                    if (keyboard != nullptr) {
-                                        QTest::keyClicks(keyboard, QStringLiteral("20"));
-                                        QTest::keyClick(keyboard, Qt::Key_Return);
-                                    }
-                                    if (dialog->isVisible())
-                                        ClickCancel(dialog);
-                                }),
-                      1);
-            ASSERT_EQ(RunDriven(d.run, readStock), 0);
-            EXPECT_EQ(shown, Format("%0.2f", std::stod(before) + 20.0)) << "was " << before;
-        }
+// Add or Subtract chosen, with the mouse or an arrow key, takes the keyboard;
+// it goes back to the amount with its text selected, so the number typed
+// next and Enter add it or take it off.
+TEST_F(StockDialogTest, AnAddOrSubtractChoiceLeavesTheKeyboardInTheAmount)
+{
+    // Enough of each to take 5 from in either unit.
+    malt.stock = hop.stock = extra.stock = yeast.stock = 100.0f;
+    const struct {
+        const char* choice;
+        std::function<void(QWidget*, const StockControls&)> choose;
+        double change;
+    } choices[] = {
+        {"Subtract clicked", [](QWidget* dialog, const StockControls& c) { Click(dialog, c.subtract); }, -5.0},
+        {"Add clicked", [](QWidget* dialog, const StockControls& c) { Click(dialog, c.add); }, 5.0},
+        // The keyboard on the checked choice, Add: the Right key chooses Subtract.
+        {"Subtract by the arrow key",
+         [](QWidget* dialog, const StockControls& c) {
+             FindControl(dialog, c.add)->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+         },
+         -5.0},
+    };
+    for (const auto& row : choices) {
+        SCOPED_TRACE(row.choice);
+        ExpectEachStockChangedBy(row.change, [&](QWidget* dialog, const StockControls& controls) {
+            row.choose(dialog, controls);
+            // What the click left to do runs before the next key, as it does
+            // between a brewer's click and key press.
+            QCoreApplication::processEvents();
+            TypeAndEnter(dialog, "5");
+        });
     }
 }
 
