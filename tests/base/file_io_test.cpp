@@ -537,7 +537,8 @@ TEST(FileIo, ReadsStopOneBytePastTheirCapAndReadFilesOfUnknownSize)
     // stops one byte past its cap too.
     const auto status = ReadWholeFile("/proc/self/status");
     ASSERT_TRUE(status.has_value());
-    EXPECT_GT(status->size(), 100u);
+    // A short read ends the test here: the texts below are taken from its first bytes.
+    ASSERT_GT(status->size(), 100u);
     EXPECT_EQ(std::string(status->begin(), status->begin() + 5), "Name:");
     EXPECT_EQ(status->back(), '\n');
     const auto start = ReadWholeFile("/proc/self/status", 5);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,18 @@ EditScript<Record> Ok(std::function<void(Record&)> change)
     };
 }
 
+// What stands where a database file should be read: something that cannot be.
+enum class Unreadable { Folder, NoReadPermission, WriteOnly };
+const char* NameOf(Unreadable how)
+{
+    switch (how) {
+    case Unreadable::Folder: return "a folder";
+    case Unreadable::NoReadPermission: return "no read permission (mode 0000)";
+    case Unreadable::WriteOnly: return "write only (mode 0200)";
+    }
+    return "";
+}
+
 class MaintenanceTest : public DatabaseListTest {
 protected:
     // Names in file order: storage order is by name, then origin.
@@ -108,6 +121,65 @@ protected:
     {
         std::filesystem::remove(Path(name));
         std::filesystem::create_directory(Path(name));
+    }
+
+    // For each way a database file can be unreadable: the file `name`
+    // written by `write`, put out of reach that way, and `checks` run on
+    // it in a child process; the file must be left as it was. Permissions
+    // hold no root back, so the child runs as an ordinary user, who owns
+    // the program folder and its files so that a write-only file could
+    // really be replaced. The child's exit code names the first check that
+    // failed (ChildFailed).
+    void ForEachUnreadable(const char* name, const std::function<void()>& write, const std::function<void()>& checks)
+    {
+        const std::string path = Path(name);
+        const bool root = ::geteuid() == 0;
+        for (const Unreadable how : {Unreadable::Folder, Unreadable::NoReadPermission, Unreadable::WriteOnly}) {
+            SCOPED_TRACE(NameOf(how));
+            std::filesystem::remove_all(path);
+            write();
+            if (how == Unreadable::Folder)
+                BlockFile(name);
+            ::chmod(path.c_str(), how == Unreadable::Folder ? 0755 : how == Unreadable::WriteOnly ? 0200 : 0);
+            if (root) {
+                ::chmod(folder.Path().c_str(), 0755);
+                for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+                    ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
+                ASSERT_EQ(::chown(folder.Path().c_str(), 65534, 65534), 0);
+            }
+            const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(path);  // root reads any file
+
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    ::_exit(2);
+                checks();
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's output above names the check";
+            EXPECT_EQ(std::filesystem::is_directory(path), how == Unreadable::Folder);
+            EXPECT_EQ(ReadWholeFile(path), bytes);
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        }
+    }
+
+    // In the child of ForEachUnreadable: says which check failed and what
+    // was told, and ends the child with 10 + `step`.
+    [[noreturn]] void ChildFailed(int step, const char* what) const
+    {
+        std::fprintf(stderr, "step %d: %s\n", step, what);
+        for (const RecordedMessage& message : prompts.messages)
+            std::fprintf(stderr, "  told: %s\n", message.text.c_str());
+        ::_exit(10 + step);
+    }
+
+    // `count` messages told so far, the last beginning with `start`.
+    bool ToldNow(std::size_t count, const std::string& start) const
+    {
+        return prompts.messages.size() == count && prompts.messages.back().text.starts_with(start);
     }
 
     ScriptedPrompts prompts;
@@ -999,94 +1071,102 @@ TEST_F(MaltImportTest, ImportWhoseSaveFailedKeepsTheRecordsForTheQuestionOnLeavi
     EXPECT_TRUE(LastAsked().starts_with("MALT.DAT cannot be read")) << LastAsked();
 }
 
-// What stands where HOPS.DAT should be read: something that cannot be.
-enum class UnreadableHops { Folder, NoReadPermission, WriteOnly };
-const char* NameOf(UnreadableHops how)
+// The malt database could not be read when the list opened: an import into
+// that list, which holds nothing of the file, is not saved over it, and
+// says so instead of that the data was imported.
+TEST_F(MaltImportTest, ImportIntoAListWhoseFileCouldNotBeReadIsNeverSavedOverIt)
 {
-    switch (how) {
-    case UnreadableHops::Folder: return "a folder";
-    case UnreadableHops::NoReadPermission: return "no read permission (mode 0000)";
-    case UnreadableHops::WriteOnly: return "write only (mode 0200)";
-    }
-    return "";
+    OfferExchangeFile();
+    ForEachUnreadable(kMaltDatabaseFileName, [&] { WriteMalts(); }, [&] {
+        MaltMaintenanceList malts(MaintenanceOf(state), prompts, editors);
+        malts.Open();
+        if (malts.RecordCount() != 0 || !ToldNow(1, "MALT.DAT cannot be read"))
+            ChildFailed(1, "opened: an empty list, the file told");
+        malts.Import();
+        if (!ToldNow(2, "The imported data could not be saved: MALT.DAT cannot be read"))
+            ChildFailed(2, "the import told it could not be saved, never that the data was imported");
+        if (malts.RecordCount() != 1)
+            ChildFailed(3, "the imported malt kept in the list, unsaved");
+    });
 }
 
 // A database file that is there but cannot be read opens as an empty list:
 // the brewer is told, once in the run and naming the file, and neither
 // Save with nothing edited nor the leaving's Yes after an edit writes that
-// list over it: refused with words, the file as it was. Permissions hold
-// no root back, so each row runs as an ordinary user in a child process;
-// the child's exit code names the first check that failed.
+// list over it: refused with words, the file as it was.
 TEST_F(MaintenanceTest, ADatabaseThatCannotBeReadIsToldOnceAndNeverSavedOver)
 {
-    const std::string hopsPath = Path(kHopDatabaseFileName);
-    const bool root = ::geteuid() == 0;
-    for (const UnreadableHops how :
-         {UnreadableHops::Folder, UnreadableHops::NoReadPermission, UnreadableHops::WriteOnly}) {
-        SCOPED_TRACE(NameOf(how));
-        std::filesystem::remove_all(hopsPath);
-        WriteTable(hopsPath, std::vector<HopRecord>{PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
-                                                    PickHop("Fuggle", "UK", 4.5f, kHopFormWhole, 2)});
-        if (how == UnreadableHops::Folder) {
-            std::filesystem::remove(hopsPath);
-            std::filesystem::create_directory(hopsPath);
-        }
-        ::chmod(hopsPath.c_str(), how == UnreadableHops::Folder ? 0755 : how == UnreadableHops::WriteOnly ? 0200 : 0);
-        // The ordinary user owns the program folder and its files, so that
-        // a write-only HOPS.DAT could really be replaced.
-        if (root) {
-            ::chmod(folder.Path().c_str(), 0755);
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
-                ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
-            ASSERT_EQ(::chown(folder.Path().c_str(), 65534, 65534), 0);
-        }
-        const std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(hopsPath);  // root reads any file
+    const auto writeHops = [&] {
+        WriteTable(Path(kHopDatabaseFileName),
+                   std::vector<HopRecord>{PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
+                                          PickHop("Fuggle", "UK", 4.5f, kHopFormWhole, 2)});
+    };
+    ForEachUnreadable(kHopDatabaseFileName, writeHops, [&] {
+        HopMaintenanceList hops(MaintenanceOf(state), prompts, editors);
+        hops.Open();
+        if (hops.RecordCount() != 0 || !ToldNow(1, "HOPS.DAT cannot be read"))
+            ChildFailed(1, "opened: an empty list, told once");
+        hops.Save();
+        if (!ToldNow(2, "HOPS.DAT cannot be read, so this list"))
+            ChildFailed(2, "Save with nothing edited refused with words");
+        editors.hop = Ok<HopRecord>([](HopRecord& r) { SetText(r.name, "Saaz"); });
+        hops.New();
+        prompts.messageAnswers = {MessageAnswer::Yes};
+        if (hops.Leave(true).ends || !ToldNow(4, "HOPS.DAT cannot be read, so this list") || hops.RecordCount() != 1)
+            ChildFailed(3, "the leaving's Yes refused, the dialog open with the new hop");
+        prompts.messageAnswers = {MessageAnswer::No};
+        if (!hops.Leave(false).ends)
+            ChildFailed(4, "the leaving's No ends the dialog");
+        // Told once in the run: a second window says nothing more.
+        const std::size_t told = prompts.messages.size();
+        HopMaintenanceList again(MaintenanceOf(state), prompts, editors);
+        again.Open();
+        if (prompts.messages.size() != told)
+            ChildFailed(5, "opened again: not told again");
+    });
+}
 
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(2);
-            const auto failed = [&](int step, const char* what) {
-                std::fprintf(stderr, "step %d: %s\n", step, what);
-                for (const RecordedMessage& message : prompts.messages)
-                    std::fprintf(stderr, "  told: %s\n", message.text.c_str());
-                ::_exit(10 + step);
-            };
-            const auto toldNow = [&](std::size_t count, const std::string& start) {
-                return prompts.messages.size() == count && prompts.messages.back().text.starts_with(start);
-            };
-            HopMaintenanceList hops(MaintenanceOf(state), prompts, editors);
-            hops.Open();
-            if (hops.RecordCount() != 0 || !toldNow(1, "HOPS.DAT cannot be read"))
-                failed(1, "opened: an empty list, told once");
-            hops.Save();
-            if (!toldNow(2, "HOPS.DAT cannot be read, so this list"))
-                failed(2, "Save with nothing edited refused with words");
-            editors.hop = Ok<HopRecord>([](HopRecord& r) { SetText(r.name, "Saaz"); });
-            hops.New();
-            prompts.messageAnswers = {MessageAnswer::Yes};
-            if (hops.Leave(true).ends || !toldNow(4, "HOPS.DAT cannot be read, so this list") ||
-                hops.RecordCount() != 1)
-                failed(3, "the leaving's Yes refused, the dialog open with the new hop");
-            prompts.messageAnswers = {MessageAnswer::No};
-            if (!hops.Leave(false).ends)
-                failed(4, "the leaving's No ends the dialog");
-            // Told once in the run: a second window says nothing more.
-            const std::size_t told = prompts.messages.size();
-            HopMaintenanceList again(MaintenanceOf(state), prompts, editors);
-            again.Open();
-            if (prompts.messages.size() != told)
-                failed(5, "opened again: not told again");
-            ::_exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's output above names the check";
-        EXPECT_EQ(std::filesystem::is_directory(hopsPath), how == UnreadableHops::Folder);
-        EXPECT_EQ(ReadWholeFile(hopsPath), bytes);
-        std::filesystem::permissions(hopsPath, std::filesystem::perms::owner_all);
+// A database file kept elsewhere behind a symbolic link.
+class LinkedDatabaseTest : public MaintenanceTest {
+protected:
+    // The file `name` a link to a database of `record` in another folder:
+    // the list opens on it and a stock changed there is saved through the
+    // link, with nothing told.
+    template <typename List, typename Record>
+    void SaveStockThroughLink(const char* name, const Record& record, EditScript<Record>& stockDialog)
+    {
+        SCOPED_TRACE(name);
+        prompts.messages.clear();  // each database's own
+        const TempFolder elsewhere;
+        const std::string target = elsewhere.File(name);
+        WriteTable(target, std::vector<Record>{record});
+        std::filesystem::create_symlink(target, Path(name));
+        List list(MaintenanceOf(state), prompts, editors);
+        list.Open();
+        EXPECT_EQ(list.RecordCount(), 1);
+        EXPECT_TRUE(prompts.messages.empty()) << LastAsked();
+        stockDialog = Ok<Record>([](Record& r) { r.stock = 7.5f; });
+        list.Inventory();
+        list.Save();
+        EXPECT_TRUE(prompts.messages.empty()) << LastAsked();
+        EXPECT_TRUE(std::filesystem::is_symlink(Path(name)));
+        const auto saved = std::make_unique<DatabaseTable<Record>>();
+        ReadDatabaseFile(target, *saved);
+        EXPECT_EQ(saved->count, 1);
+        EXPECT_EQ(saved->slots[0].stock, 7.5f);
     }
+};
+
+TEST_F(LinkedDatabaseTest, EachStockedDatabaseSavesThroughItsLink)
+{
+    SaveStockThroughLink<MaltMaintenanceList>(
+        kMaltDatabaseFileName, PickMalt("Pilsner", "DE", kMaltTypeGrain, 1.037f, 2, 10), editors.maltStock);
+    SaveStockThroughLink<HopMaintenanceList>(kHopDatabaseFileName, PickHop("Cascade", "US", 5.5f, kHopFormPellet, 4),
+                                             editors.hopStock);
+    SaveStockThroughLink<YeastMaintenanceList>(
+        kYeastDatabaseFileName, PickYeast("Wyeast", "1968", "London ESB Ale", kYeastTypeAle, 0), editors.yeastStock);
+    SaveStockThroughLink<ExtraMaintenanceList>(kExtraDatabaseFileName, PickExtra("Irish Moss", kExtraTypeFining, 0),
+                                               editors.extraStock);
 }
 
 TEST_F(MaintenanceTest, PrintListsTheTableWithThePresentFilters)
