@@ -8,10 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "bench_folder.h"
 #include "base/prompts.h"
@@ -64,17 +69,29 @@ long MinorFaults()
     return usage.ru_minflt;
 }
 
+// Which heap a case finalizes on.
+enum class Heap {
+    // The program's own, with no room kept: a finalizing grows the heap by
+    // its buffers and the heap is trimmed back after it, as glibc trims the
+    // program's, so the next finalizing faults them in afresh, hundreds of
+    // page faults each time. This is what a user waits for.
+    Program,
+    // With a HeapRoom below, so that the case measures the code alone,
+    // steady from run to run and from build to build.
+    CodeOnly,
+};
+
+// Set once a HeapRoom is made: it stays for the rest of the process, and a
+// finalizing on the program's heap after it would fill its buffers from the
+// room, and its trim would hand the room back to the system.
+bool heapRoomMade = false;
+
 // Room for a finalizing in the heap, below everything made after it: 16 MiB
 // taken in pieces of 64 KiB (small enough that malloc never maps them on
-// their own) and given back, all but the last, which stays on top of them.
-// A running program's heap holds live objects above the memory its commands
-// take and give back, and so keeps that memory for the next command. A bench
-// process holds hardly anything: a finalizing's buffers would be the top of
-// the heap, and glibc hands the top back to the system once more than a
-// threshold of it is free, so that every run faulted its 4.5 MB in afresh,
-// over a thousand page faults, which on some machines cost several times
-// the finalizing itself. Whether it did turned on where a few small strings
-// of the finalizing landed, above its buffers or below, and so on all the
+// their own) and given back, all but the last, which stays on top of them,
+// so glibc never trims the room and every finalizing reuses it. Without it
+// the page faults of a bench process turn on where a few small strings of
+// the finalizing landed, above its buffers or below, and so on all the
 // process had allocated before: one run alone measured the code, the same
 // run with repetitions the page faults.
 class HeapRoom {
@@ -86,6 +103,7 @@ public:
         for (auto& piece : pieces)
             piece.reset(new std::byte[kPiece]);
         kept_ = std::move(pieces.back());
+        heapRoomMade = true;
     }
 
 private:
@@ -109,7 +127,8 @@ public:
 // the bench.
 class FinalizeFixture {
 public:
-    explicit FinalizeFixture(bool savedSession)
+    FinalizeFixture(Heap heap, bool savedSession)
+        : heap_(heap), room_(heap == Heap::CodeOnly ? std::make_optional<HeapRoom>() : std::nullopt)
     {
         state_->programFolder = folder_.Path();
         CurrentRecipe& recipe = state_->recipe;
@@ -152,30 +171,45 @@ public:
     bool Finalize()
     {
         state_->session.inventoryFinalized = 0;
-        return FinalizeSessionInventory(SessionDocumentPartsOf(*state_), owner_, prompts_) && !prompts_.asked;
+        const bool done =
+            FinalizeSessionInventory(SessionDocumentPartsOf(*state_), owner_, prompts_) && !prompts_.asked;
+#if defined(__GLIBC__)
+        // The program's heap gives a finalizing's memory back after it. A
+        // bench process's does so or not by chance: a small freed string
+        // kept in malloc's thread cache above the buffers keeps them all,
+        // and where one lands turns on everything allocated before, so that
+        // a run with another filter measured no faults at all.
+        if (heap_ == Heap::Program)
+            ::malloc_trim(0);
+#endif
+        return done;
     }
 
 private:
+    const Heap heap_;
     const bench::ProgramFolder folder_;
-    const HeapRoom room_;
+    const std::optional<HeapRoom> room_;
     const std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
     SessionOwner owner_;
     NoQuestions prompts_;
 };
 
-FinalizeFixture& Fixture(bool savedSession)
+FinalizeFixture& Fixture(Heap heap, bool savedSession)
 {
-    if (savedSession) {
-        static FinalizeFixture saved(true);
-        return saved;
-    }
-    static FinalizeFixture unsaved(false);
-    return unsaved;
+    static std::optional<FinalizeFixture> fixtures[2][2];
+    std::optional<FinalizeFixture>& fixture = fixtures[heap == Heap::CodeOnly][savedSession];
+    if (!fixture)
+        fixture.emplace(heap, savedSession);
+    return *fixture;
 }
 
-void FinalizeSession(benchmark::State& run, bool savedSession)
+void FinalizeSession(benchmark::State& run, Heap heap, bool savedSession)
 {
-    FinalizeFixture& fixture = Fixture(savedSession);
+    if (heap == Heap::Program && heapRoomMade) {
+        run.SkipWithError("a code-only case ran first in this process: run with --benchmark_filter=ProgramHeap");
+        return;
+    }
+    FinalizeFixture& fixture = Fixture(heap, savedSession);
     const long faultsBefore = MinorFaults();
     for (auto _ : run) {
         if (!fixture.Finalize()) {
@@ -183,25 +217,31 @@ void FinalizeSession(benchmark::State& run, bool savedSession)
             break;
         }
     }
-    // A finalizing that reuses the memory the one before it freed faults
-    // in only a page or two; hundreds mean the heap went back to the system
-    // between runs, and the times above are mostly those faults.
+    // On the program's heap a finalizing faults in the memory the one
+    // before it gave back; in the code-only cases it reuses that memory and
+    // faults in only a page or two, and hundreds mean the room did not hold.
     run.counters["faults"] =
         benchmark::Counter(static_cast<double>(MinorFaults() - faultsBefore), benchmark::Counter::kAvgIterations);
 }
-void FinalizeSessionWith25OfEach(benchmark::State& run)
+void FinalizeSessionWith25OfEach(benchmark::State& run, Heap heap)
 {
-    FinalizeSession(run, false);
+    FinalizeSession(run, heap, false);
 }
-BENCHMARK(FinalizeSessionWith25OfEach)->Unit(benchmark::kMillisecond);
 
 // The same session read from its file, which the finalizing saves with the
 // databases.
-void FinalizeSavedSessionWith25OfEach(benchmark::State& run)
+void FinalizeSavedSessionWith25OfEach(benchmark::State& run, Heap heap)
 {
-    FinalizeSession(run, true);
+    FinalizeSession(run, heap, true);
 }
-BENCHMARK(FinalizeSavedSessionWith25OfEach)->Unit(benchmark::kMillisecond);
+
+// The program's heap first: the library runs the cases in this order, and
+// once a code-only case has made its room, no finalizing of this process
+// grows the heap any more.
+BENCHMARK_CAPTURE(FinalizeSessionWith25OfEach, ProgramHeap, Heap::Program)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinalizeSavedSessionWith25OfEach, ProgramHeap, Heap::Program)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinalizeSessionWith25OfEach, CodeOnly, Heap::CodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FinalizeSavedSessionWith25OfEach, CodeOnly, Heap::CodeOnly)->Unit(benchmark::kMillisecond);
 
 // A typical session, 8 grains, 5 hops and 3 extras, not finalized, read
 // from its file: written once for the process, as the finalizing's folder
