@@ -403,7 +403,9 @@ DatabaseLoadResult LoadDatabase(Database<Record>& database, const std::string& p
     if (!database.live)
         database.live = std::make_unique<DatabaseTable<Record>>();
     database.versionPath = path;
-    return ReadDatabaseFile(path, *database.live, &database.fileVersion);
+    DatabaseLoadResult result = ReadDatabaseFile(path, *database.live, &database.fileVersion);
+    database.unreadable = result.state == DatabaseFileState::Unreadable;
+    return result;
 }
 
 template <typename Record>
@@ -432,6 +434,7 @@ FileSave SaveDatabase(Database<Record>& database, const std::string& path)
     if (saved == FileSave::Saved) {
         database.versionPath = path;
         database.fileVersion = written;
+        database.unreadable = false;
     }
     return saved;
 }

@@ -86,6 +86,12 @@ struct Database {
     // version then: a save over that file replaces only that version.
     std::string versionPath;
     FileVersion fileVersion;
+    // The live table was last read from a file that could not be read (a
+    // folder in its place, no read permission): it holds nothing of it. A
+    // table kept loaded for the run (the water profiles) is read again at
+    // the next opening of its window, so that a file made readable since is
+    // listed.
+    bool unreadable = false;
 };
 
 using MaltDatabase = Database<MaltRecord>;

@@ -507,9 +507,10 @@ template <typename Record, std::size_t Columns>
 void RecordMaintenanceList<Record, Columns>::LoadTable()
 {
     if constexpr (kIsWater<Record>) {
-        // The table stays loaded for the run; only when it never was is the
-        // file read.
-        if (!database_->live)
+        // The table stays loaded for the run; the file is read only when it
+        // never was, or when it could not be read then (the brewer was told
+        // to make it readable and open the database again).
+        if (!database_->live || database_->unreadable)
             ReadTable();
     } else {
         AllocateDatabase(*database_);

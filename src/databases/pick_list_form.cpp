@@ -12,7 +12,7 @@ std::unique_ptr<PickList> NewPickList(PickKind kind, const PickParts& parts, Pro
     case PickKind::Malt: return std::make_unique<MaltPickList>(parts, prompts);
     case PickKind::Hop: return std::make_unique<HopPickList>(parts, prompts, hopPickMode);
     case PickKind::Yeast: return std::make_unique<YeastPickList>(parts, prompts);
-    case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(parts);
+    case PickKind::WaterProfile: return std::make_unique<WaterProfilePickList>(parts, prompts);
     case PickKind::Extra: return std::make_unique<ExtraPickList>(parts, prompts);
     case PickKind::Style: break;
     }

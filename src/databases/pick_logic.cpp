@@ -481,8 +481,8 @@ PickOutcome StylePickList::Pick()
 // ---------------------------------------------------------------------------
 // Water profiles: the live table.
 
-WaterProfilePickList::WaterProfilePickList(const PickParts& parts)
-    : PickList(PickKind::WaterProfile, parts, nullptr, nullptr)
+WaterProfilePickList::WaterProfilePickList(const PickParts& parts, Prompts& prompts)
+    : PickList(PickKind::WaterProfile, parts, nullptr, nullptr), prompts_(prompts)
 {
 }
 
@@ -506,6 +506,13 @@ bool WaterProfilePickList::SortByHeading(uint8_t column)
     if (!parts_.waterProfiles.live)
         return column < kWaterProfileColumnCount;
     return ClickListHeading(sort_, column, parts_.waterProfiles.live, DatabaseList::Pick);
+}
+
+void WaterProfilePickList::LoadTable()
+{
+    if (parts_.waterProfiles.unreadable)
+        ReportDatabaseLoad(LoadWaterProfileDatabase(parts_.waterProfiles, parts_.programFolder),
+                           parts_.problemsReported, prompts_);
 }
 
 void WaterProfilePickList::LoadSortState()

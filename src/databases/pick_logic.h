@@ -327,13 +327,15 @@ private:
 // table lists nothing.
 class WaterProfilePickList final : public PickList, public PickedRecord<WaterProfileRecord> {
 public:
-    explicit WaterProfilePickList(const PickParts& parts);
+    WaterProfilePickList(const PickParts& parts, Prompts& prompts);
     int32_t RecordCount() const override;
     uint8_t CurrentSortColumn() const override { return sort_.currentColumn; }
     uint8_t SortDirection(uint8_t column) const override;
 
 private:
-    void LoadTable() override {}
+    // The live table, kept loaded for the run: read again only when its file
+    // could not be read then.
+    void LoadTable() override;
     void ReleaseTable() override {}
     void FillLines(std::vector<std::string>& lines) const override;
     int32_t FindRecord(std::string_view line) const override;
@@ -342,6 +344,7 @@ private:
     void SaveSortState() const override;
     void CopyPicked(int32_t index) override;
 
+    Prompts& prompts_;
     WaterProfileSortStateRecord sort_{};
 };
 

@@ -19,6 +19,7 @@
 #include "databases/exchange_files.h"
 #include "databases/list_lines.h"
 #include "databases/pick_fixture.h"
+#include "databases/pick_logic.h"
 #include "databases/sort_state_files.h"
 #include "shell/program_state.h"
 #include "support/recording_print_device.h"
@@ -1008,6 +1009,58 @@ TEST_F(WaterMaintenanceTest, NoOnLeavingBringsBackTheProfilesAsStored)
     ASSERT_NE(state.waterProfiles.live, nullptr);
     EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Burton Dublin Pilsen ");
     EXPECT_EQ(state.waterProfiles.live->slots[1].calcium, 118.0f);
+}
+
+// The water profiles stay loaded for the run, but a list whose file could
+// not be read at start holds nothing of it: once the brewer puts the file
+// back, as the refusal of its save advises, opening the water window (or
+// the water pick) again lists it, with nothing told again.
+TEST_F(MaintenanceTest, WaterProfilesThatCouldNotBeReadAreReadAgainAtTheNextOpening)
+{
+    const std::string water = Path(kWaterProfileDatabaseFileName);
+    for (const bool pick : {false, true}) {
+        SCOPED_TRACE(pick ? "the water pick" : "the water window");
+        ProgramState run;
+        run.programFolder = state.programFolder;
+        prompts.messages.clear();
+        std::filesystem::remove_all(water);
+        std::filesystem::create_directory(water);
+        // As the program starts.
+        AllocateWaterProfileDatabase(run.waterProfiles);
+        ReportDatabaseLoad(LoadWaterProfileDatabase(run.waterProfiles, run.programFolder),
+                           run.databaseProblemsReported, prompts);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_TRUE(prompts.messages[0].text.starts_with("WATER.DAT cannot be read")) << prompts.messages[0].text;
+        {
+            WaterProfileMaintenanceList list(MaintenanceOf(run), prompts, editors);
+            list.Open();
+            EXPECT_TRUE(list.Lines().empty());
+            list.Leave(true);
+        }
+        std::filesystem::remove(water);
+        WriteTable(water, std::vector<WaterProfileRecord>{PickWater("Burton", 295, 725), PickWater("Dublin", 118, 54)});
+        std::vector<std::string> lines;
+        if (pick) {
+            WaterProfilePickList list(PicksOf(run), prompts);
+            list.Open();
+            lines = list.Lines();
+        } else {
+            WaterProfileMaintenanceList list(MaintenanceOf(run), prompts, editors);
+            list.Open();
+            lines = list.Lines();
+            list.Leave(true);
+        }
+        EXPECT_EQ(FirstFields(lines), "Burton Dublin ");
+        EXPECT_EQ(prompts.messages.size(), 1u) << LastAsked();
+        // Read well now: a save goes through.
+        WaterProfileMaintenanceList list(MaintenanceOf(run), prompts, editors);
+        list.Open();
+        list.Save();
+        EXPECT_EQ(prompts.messages.size(), 1u) << LastAsked();
+        EXPECT_EQ(NamesInFile<WaterProfileRecord>(kWaterProfileDatabaseFileName), "Burton Dublin ");
+        list.Leave(true);
+        FreeWaterProfileDatabase(run.waterProfiles);
+    }
 }
 
 // ---- Import and Print ----------------------------------------------------------------

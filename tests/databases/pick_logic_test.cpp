@@ -346,7 +346,7 @@ TEST_F(PickLogicTest, WaterPickSortsTheLiveTableButNotItsFile)
     LoadWaterProfileDatabase(state.waterProfiles, state.programFolder);
     const auto fileBefore = FileBytes(kWaterProfileDatabaseFileName);
     {
-        WaterProfilePickList pick(PicksOf(state));
+        WaterProfilePickList pick(PicksOf(state), prompts);
         pick.Open();
         EXPECT_EQ(NamesOf(*state.waterProfiles.live), "Burton Dublin Pilsen ");
         pick.ClickHeading(4);  // sulfate
@@ -364,7 +364,7 @@ TEST_F(PickLogicTest, WaterPickSortsTheLiveTableButNotItsFile)
 
     ProgramState unloaded;
     unloaded.programFolder = state.programFolder;
-    WaterProfilePickList pick(PicksOf(unloaded));
+    WaterProfilePickList pick(PicksOf(unloaded), prompts);
     pick.Open();
     EXPECT_TRUE(pick.Lines().empty());
     EXPECT_EQ(pick.Pick().result, -1);
