@@ -54,12 +54,12 @@ void FormBinder::Escape()
 
 void FormBinder::Command(int ctrl)
 {
-    // A notice that comes while a command of this window waits for a dialog
-    // it opened (the guard closed, the window held) would find the guard
-    // closed and be lost, and the window would go on showing what was before
-    // (another page changed the grain meanwhile): it runs once that command
-    // is over.
-    if (opened_ && !guard_.IsOpen() && HeldByDialog(window_)) {
+    // A notice that comes while a command of this window runs (the guard
+    // closed), whether that command waits for a dialog or for a window it
+    // closes, would find the guard closed and be lost: the window would go
+    // on showing what was before (another page changed the grain meanwhile),
+    // or count a closed page as open. It runs once that command is over.
+    if (opened_ && !guard_.IsOpen()) {
         if (std::find(waitingNotices_.begin(), waitingNotices_.end(), ctrl) == waitingNotices_.end())
             waitingNotices_.push_back(ctrl);
         return;

@@ -47,7 +47,7 @@ public:
     void Escape();
     // A command that comes from no control of the template (a menu item, a
     // notice): a click on its id. One that comes while a command of the
-    // window waits for a dialog it opened runs once that command is over.
+    // window runs waits and runs once that command is over, never dropped.
     void Command(int ctrl);
 
     bool Ended() const { return router_.Ended(); }
@@ -66,8 +66,8 @@ private:
     std::function<void(int)> ended_;
     ChangeGuard guard_;
     bool opened_ = false;
-    // Notices that came while a command of the window waited for a dialog,
-    // each once, in the order they came.
+    // Notices that came while a command of the window ran, each once, in
+    // the order they came.
     std::vector<int> waitingNotices_;
 };
 

@@ -175,7 +175,7 @@ std::optional<SessionPage> SessionForm::EditingPage() const
 {
     for (int i = 0; i < kSessionPageCount; ++i) {
         const auto page = static_cast<SessionPage>(i);
-        if (pageOpen_[Index(page)] && kEditingPageCaptions[i] != nullptr)
+        if (PageOpen(page) && kEditingPageCaptions[i] != nullptr)
             return page;
     }
     return std::nullopt;
@@ -661,7 +661,7 @@ FormUpdate SessionForm::FinalizeCommand()
 
 FormUpdate SessionForm::PageCommand(SessionPage page)
 {
-    if (pageOpen_[Index(page)]) {
+    if (PageOpen(page)) {
         ports_.ShowPage(page);
         return {};
     }

@@ -104,6 +104,9 @@ public:
     virtual void ShowPage(SessionPage page) = 0;
     // Closes the open page; its notices reach the form before this returns.
     virtual void ClosePage(SessionPage page) = 0;
+    // Whether the page's window is still there. One gone without its
+    // closing notice does not count as open.
+    virtual bool PageWindowExists(SessionPage page) = 0;
     // The session's mash and water follow its recipe, after the ingredient
     // page closed.
     virtual void RecomputeSession() = 0;
@@ -183,7 +186,8 @@ public:
     SessionForm(const SessionFormParts& parts, Prompts& prompts, SessionWindowPorts& ports, MashOwner& mashOwner,
                 const Clock& clock);
 
-    bool PageOpen(SessionPage page) const { return pageOpen_[Index(page)]; }
+    // The page was opened, has not told its closing, and its window is there.
+    bool PageOpen(SessionPage page) const { return pageOpen_[Index(page)] && ports_.PageWindowExists(page); }
     // The caption of the first open page that edits the document (every page
     // but the inventory analysis, which only shows), or nullptr. New, Open,
     // Save, Save As, Pick Recipe and Finalize Inventory are refused while

@@ -255,6 +255,7 @@ private:
         if (QWidget* window = PageWindow(page))
             window->close();
     }
+    bool PageWindowExists(SessionPage page) override { return PageWindow(page) != nullptr; }
 
     void RecomputeSession() override { RecomputeSessionAfterEdit(SessionDocumentPartsOf(state_), *this); }
 

@@ -24,10 +24,12 @@
 
 #include <fstream>
 
+#include "model/form.h"
 #include "model/numeric_fields.h"
 #include "platform/application.h"
 #include "platform/colour_swatch.h"
 #include "platform/controls.h"
+#include "platform/form_dialog.h"
 #include "platform/month_calendar.h"
 #include "platform/qt_prompts.h"
 #include "platform/spin_edit.h"
@@ -70,6 +72,69 @@ private:
 };
 
 class WindowLayer : public WindowTest {};
+
+// A form whose button 4070 runs a command during which a notice comes
+// (`during`), as a page's closing does when a command of its document
+// closes it; it writes down what it heard, in order.
+class NoticeForm final : public Form {
+public:
+    static constexpr int kNotice = 0x7F01;
+
+    explicit NoticeForm(const LiveSettings& live) : Form(live, Frame{1, 2, 0, 0, 0}) {}
+
+    FormUpdate Open() override { return {}; }
+    FormUpdate Clicked(int ctrl) override
+    {
+        if (ctrl == 4070) {
+            heard.push_back("command");
+            if (during)
+                during();
+            heard.push_back("command over");
+            return {};
+        }
+        if (ctrl == kNotice) {
+            heard.push_back("notice");
+            return {};
+        }
+        return Form::Clicked(ctrl);
+    }
+
+    std::function<void()> during;
+    std::vector<std::string> heard;
+};
+
+class NoticeWindow final : public FormDialog {
+public:
+    NoticeWindow(const WindowContext& context, NoticeForm& form) : FormDialog(context)
+    {
+        ui_.setupUi(this);
+        Bind(form, std::nullopt);
+    }
+
+private:
+    Ui::TestDialog ui_;
+};
+
+// A notice that comes while a command of the window runs, with no dialog of
+// its own on the screen, waits and runs once the command is over: never
+// dropped, never inside the command.
+TEST_F(WindowLayer, ANoticeThatComesWhileACommandRunsRunsOnceItIsOver)
+{
+    NoticeForm form(state.liveSettings);
+    NoticeWindow window(WindowContext{state, prompts}, form);
+    window.show();
+    form.during = [&] {
+        window.Command(NoticeForm::kNotice);
+        window.Command(NoticeForm::kNotice);  // the same notice twice waits once
+    };
+    Click(&window, 4070);
+    EXPECT_EQ(form.heard, (std::vector<std::string>{"command", "command over", "notice"}));
+
+    // With no command running it is heard at once.
+    form.heard.clear();
+    window.Command(NoticeForm::kNotice);
+    EXPECT_EQ(form.heard, std::vector<std::string>{"notice"});
+}
 
 TEST_F(WindowLayer, TemplateControlsAreFoundByIdAndShowTheirTexts)
 {

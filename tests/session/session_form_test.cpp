@@ -90,6 +90,7 @@ public:
             openMashStep_ = stepMash;
     }
     void ShowPage(SessionPage page) override { calls.push_back("show " + Name(page)); }
+    bool PageWindowExists(SessionPage) override { return true; }
     int recomputes = 0;
     void RecomputeSession() override { ++recomputes; }
     int printsOrExports = 0;

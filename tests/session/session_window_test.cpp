@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -199,6 +200,49 @@ TEST_F(SessionWindowTest, TheMashPageOpensOnceAndTheWindowClosesAfterIt)
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(VisibleWindowsTitled(title).empty());
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// A page counts as open only while its window is there: one gone without
+// its closing notice never keeps the session from closing (nor from its
+// document commands), and its button opens it anew.
+TEST_F(SessionWindowTest, APageWhoseWindowIsGoneWithoutItsNoticeNeverCountsAsOpen)
+{
+    const struct {
+        int button;
+        const char* title;
+    } pages[] = {{C::Bottling, "Brewing Session - Bottling and Kegging"},
+                 {C::Notes, "Brewing Session Notes"},
+                 {C::Fermentation, "Brewing Session - Fermentation Specifics"},
+                 {C::WaterNeeded, "Brewing Session - Water Needed"}};
+    LoadSession();
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.title);
+        prompts.messages.clear();
+        QPointer<QWidget> window = Open();
+        const std::set<QWidget*> before = VisibleWindows();
+        Click(window, page.button);
+        QPointer<QWidget> shown = NewWindow(before);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->windowTitle().toStdString(), page.title);
+        // Gone without a word, as a window destroyed by another way out.
+        delete shown.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Its button opens it again, and it closes as ever.
+        Click(window, page.button);
+        ASSERT_EQ(VisibleWindowsTitled(page.title).size(), 1u);
+        VisibleWindowsTitled(page.title).at(0)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(VisibleWindowsTitled(page.title).empty());
+
+        prompts.messageAnswers = {MessageAnswer::No};  // a changed session: not saved
+        EXPECT_TRUE(window->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        for (const testing::RecordedMessage& message : prompts.messages)
+            EXPECT_FALSE(message.text.starts_with("Please close")) << message.text;
+        prompts.messageAnswers.clear();
+    }
 }
 
 TEST_F(SessionWindowTest, TheSessionsWaterFollowsWhatItsMashPagesTake)

@@ -17,6 +17,7 @@ public:
     void OpenPage(SessionPage, bool) override {}
     void ShowPage(SessionPage) override {}
     void ClosePage(SessionPage) override {}
+    bool PageWindowExists(SessionPage) override { return true; }
     void RecomputeSession() override {}
     void PrintOrExport() override {}
 };
