@@ -145,20 +145,6 @@ private:
     QVariant previousInnermost_;
 };
 
-// Whether a dialog over `owner` may start now: no dialog runs, it is modal
-// to the whole program (so the running one waits for it), or its owner is
-// the running dialog or a window the running dialog keeps.
-bool MayStartOver(const QWidget* owner)
-{
-    QDialog* running = InnermostDialog();
-    if (running == nullptr || owner == nullptr)
-        return true;
-    for (QWidget* window = owner->window(); window != nullptr; window = KeeperOf(window))
-        if (window == running)
-            return true;
-    return false;
-}
-
 // The title of the window a question over `owner` belongs to: the one whose
 // command asks it (the shutdown asks from the main window's close, a save
 // dialog's replace question stands on the dialog), else its owner.
@@ -213,9 +199,23 @@ void ShowRunningDialogWaits(QDialog& running)
 
 }  // namespace
 
+// No dialog runs, it is modal to the whole program (so the running one
+// waits for it), or its owner is the running dialog or a window the running
+// dialog keeps.
+bool DialogMayStart(const QWidget* owner)
+{
+    QDialog* running = InnermostDialog();
+    if (running == nullptr || owner == nullptr)
+        return true;
+    for (QWidget* window = owner->window(); window != nullptr; window = KeeperOf(window))
+        if (window == running)
+            return true;
+    return false;
+}
+
 int ExecModal(QDialog& dialog, QWidget* owner)
 {
-    if (!MayStartOver(owner)) {
+    if (!DialogMayStart(owner)) {
         ShowRunningDialogWaits(*InnermostDialog());
         return QDialog::Rejected;
     }
@@ -223,11 +223,6 @@ int ExecModal(QDialog& dialog, QWidget* owner)
     dialog.setProperty(kAskingWindowProperty, AskingWindowTitle(owner));
     DialogHold hold(dialog, owner);
     return dialog.exec();
-}
-
-bool DialogMayStart(const QWidget* owner)
-{
-    return MayStartOver(owner);
 }
 
 bool HeldByDialog(const QWidget* window)

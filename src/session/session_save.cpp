@@ -452,7 +452,8 @@ SessionSaveResult SaveSessionCommand(const SessionDocumentParts& parts, Prompts&
     // moved elsewhere could be finalized beside the one written here. The
     // rule follows the file written, not the command; another name chosen
     // in the dialog is the brewer's own choice.
-    if (!pathAtStart.empty() && session.fileVersion.exists && SameFile(session.filePath, pathAtStart)) {
+    if (!pathAtStart.empty() && session.fileVersion.exists &&
+        (session.filePath == pathAtStart || SameFile(session.filePath, pathAtStart))) {
         switch (OwnFileStateOf(pathAtStart)) {
         case OwnFileState::There: break;
         case OwnFileState::FileGone:
