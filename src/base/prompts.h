@@ -27,6 +27,10 @@ struct FileDialogRequest {
     // changed since the window read it: the window's own file, changed since
     // the window read or last saved it. Empty for none.
     std::string changedSinceRead;
+    // The folder is the proposed file's own (a full path was proposed): a
+    // dialog that cannot show that folder, since it is gone, proposes the
+    // whole path rather than the name in a folder of its own choosing.
+    bool proposesFileWhereItIs = false;
 };
 
 // A sheet of paper and how it lies, as a page set-up offers them.

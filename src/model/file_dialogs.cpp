@@ -163,6 +163,13 @@ FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind
     }
     if (save && info.saveStartsThereOnlyWithoutName && !suggestedName.empty())
         start.clear();
+    // A full path is a file where it is (a document's own file): the dialog
+    // shows it there, so that taking the proposal saves that file and never
+    // makes a second copy in the kind's folder.
+    if (save && IsAbsolute(suggestedName)) {
+        start.clear();
+        request.proposesFileWhereItIs = true;
+    }
 
     // Without a start folder of its own the dialog shows the folder of a
     // suggested path, or else the current folder.

@@ -61,7 +61,8 @@ struct FileKindInfo {
     // DefaultFolderIndex of the kind's folder (started in and tracked), or -1.
     int kindFolder;
     // A save dialog given a suggested name starts in the name's folder (the
-    // current folder for a bare name) instead of the start folder.
+    // current folder for a bare name) instead of the start folder. Given a
+    // full path, every kind's save dialog starts in its folder.
     bool saveStartsThereOnlyWithoutName;
 };
 
@@ -88,8 +89,11 @@ std::optional<std::string> PathInCurrentFolder(const ProgramFolders& folders, st
 
 // The request a dialog of the kind puts to the prompts. A suggested name that
 // holds a folder is split into the folder and the file name, so the dialog
-// starts in that folder unless the kind always starts in a fixed one. An open
-// dialog proposes the kind's pattern ("*.rec") as its name.
+// starts in that folder unless the kind always starts in a fixed one; a full
+// path (a document's own file) always starts in its own folder, whatever the
+// kind, so that taking the proposal saves that file where it is. The kind's
+// folder is for a bare name or none. An open dialog proposes the kind's
+// pattern ("*.rec") as its name.
 FileDialogRequest BuildFileDialogRequest(const ProgramFolders& folders, FileKind kind, bool save,
                                          const std::string& suggestedName);
 

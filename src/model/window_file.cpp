@@ -38,7 +38,15 @@ bool SameFile(const std::string& a, const std::string& b)
     std::error_code error;
     if (std::filesystem::equivalent(a, b, error))
         return true;
-    return TargetPath(a) == TargetPath(b);
+    const std::filesystem::path targetA = TargetPath(a);
+    const std::filesystem::path targetB = TargetPath(b);
+    if (targetA == targetB)
+        return true;
+    // A file not there (gone since its window read it) is still known by
+    // its place: the same name in the one folder on disk, however the path
+    // spells that folder (a link to it, "..").
+    return !targetA.filename().empty() && targetA.filename() == targetB.filename() &&
+           std::filesystem::equivalent(targetA.parent_path(), targetB.parent_path(), error);
 }
 
 std::string ReplaceQuestionText(const FileDialogRequest& request, const std::string& path)

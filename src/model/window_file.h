@@ -32,7 +32,9 @@ struct WindowFile {
     const FileVersion* Expected(const std::string& target, const std::string& toldChanged = {}) const;
 };
 
-// Whether two paths name one file (links followed).
+// Whether two paths name one file (links followed). A path whose file is not
+// there names the same file as another of the same name in the same folder
+// on disk, however each spells that folder.
 bool SameFile(const std::string& a, const std::string& b);
 
 // The question a save dialog asks before it replaces the existing file at

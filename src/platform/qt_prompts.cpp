@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPushButton>
@@ -157,10 +158,25 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
         folder = suggested.absolutePath();
     if (folder.isEmpty())
         folder = QDir::currentPath();
-    dialog.setDirectory(folder);
-    // A save dialog proposes a name, an open dialog the pattern of its files.
-    if (!request.suggestedName.empty())
-        dialog.selectFile(suggested.fileName());
+    // The proposed file's own folder gone: the dialog cannot show it, so it
+    // shows the nearest folder still there and proposes the whole path, which
+    // taken meets the save's own refusal rather than a copy written elsewhere.
+    const bool folderGone = save && request.proposesFileWhereItIs && !request.suggestedName.empty() &&
+                            !QFileInfo(folder).isDir();
+    if (folderGone) {
+        const QString whole = QDir(folder).filePath(suggested.fileName());
+        QString shown = folder;
+        while (!QFileInfo(shown).isDir() && !QDir(shown).isRoot())
+            shown = QFileInfo(shown).absolutePath();
+        dialog.setDirectory(shown);
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name != nullptr)
+            name->setText(whole);
+    } else {
+        dialog.setDirectory(folder);
+        // A save dialog proposes a name, an open dialog the pattern of its files.
+        if (!request.suggestedName.empty())
+            dialog.selectFile(suggested.fileName());
+    }
 
     if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.Chosen().isEmpty())
         return std::nullopt;

@@ -269,11 +269,85 @@ TEST_F(FileDialogsTest, SaveStartFolderFollowsTheSuggestedName)
     SaveSettingsFileDialog(state, prompts, "/cfg/home.kss");
     EXPECT_EQ(LastRequest().folder, "/cfg/");
 
-    // A recipe always starts in the recipes folder, proposing the file name.
+    // A recipe's own file is proposed where it is; a bare name starts in the
+    // recipes folder.
     prompts.pathAnswers.push_back(std::nullopt);
     SaveRecipeFileDialog(state, prompts, "/old/place/Pale Ale.rec");
-    EXPECT_EQ(LastRequest().folder, Folder(kRecipeFolder));
+    EXPECT_EQ(LastRequest().folder, "/old/place/");
     EXPECT_EQ(LastRequest().suggestedName, "Pale Ale.rec");
+    prompts.pathAnswers.push_back(std::nullopt);
+    SaveRecipeFileDialog(state, prompts, "Pale Ale");
+    EXPECT_EQ(LastRequest().folder, Folder(kRecipeFolder));
+    EXPECT_EQ(LastRequest().suggestedName, "Pale Ale");
+}
+
+// Whatever the kind's own start folder, a save dialog given a full path
+// proposes that file in its own folder: taking the proposal writes the file
+// where it is, never a copy of the same name in the kind's folder. A bare
+// name (a new document's first save, an export) still starts where the kind
+// starts, and so does a name with a folder of its own that is not a full path.
+TEST_F(FileDialogsTest, ASaveDialogGivenAFullPathProposesThatFileWhereItIs)
+{
+    using Dialog = std::function<std::optional<std::string>(ProgramFolders&, Prompts&, const std::string&)>;
+    struct Case {
+        const char* what;
+        Dialog run;
+        std::string bareNameFolder;  // where a bare name starts
+        std::string noNameFolder;    // and where no name does
+    };
+    const std::string program = kProgram;
+    const std::string current = "/current/";
+    const Case cases[] = {
+        {"recipe", [](auto& s, auto& p, const auto& n) { return SaveRecipeFileDialog(s, p, n); },
+         program + "Recipes/", program + "Recipes/"},
+        {"session", [](auto& s, auto& p, const auto& n) { return SaveSessionFileDialog(s, p, n); },
+         program + "Sessions/", program + "Sessions/"},
+        {"mash", [](auto& s, auto& p, const auto& n) { return SaveMashScheduleFileDialog(s, p, n); }, current,
+         program + "MashSchedules/"},
+        {"water", [](auto& s, auto& p, const auto& n) { return SaveWaterAnalysisFileDialog(s, p, n); }, current,
+         program + "WaterProfiles/"},
+        {"time line", [](auto& s, auto& p, const auto& n) { return SaveTimeLineFileDialog(s, p, n); }, current,
+         current},
+        {"text", [](auto& s, auto& p, const auto& n) { return SaveTextFileDialog(s, p, n); },
+         program + "Text_Exports/", program + "Text_Exports/"},
+        {"html", [](auto& s, auto& p, const auto& n) { return SaveHtmlFileDialog(s, p, n); },
+         program + "HTML_Exports/", program + "HTML_Exports/"},
+        {"settings", [](auto& s, auto& p, const auto& n) { return SaveSettingsFileDialog(s, p, n); }, current,
+         program},
+        {"theme", [](auto& s, auto& p, const auto& n) { return SaveHtmlThemeFileDialog(s, p, n); },
+         program + "HTML_Themes/", program + "HTML_Themes/"},
+        {"colours", [](auto& s, auto& p, const auto& n) { return SaveColorFileDialog(s, p, n); }, current, program},
+    };
+    state.defaultFolders.trackFolders = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& own : {program + "Sessions/2026/Pale Ale.x", std::string("/kept/beside/Pale Ale.x"),
+                                       program + "Link/Pale Ale.x"}) {
+            SCOPED_TRACE(own);
+            state.currentFolder = current;
+            // The proposal taken as it stands, as Enter in the dialog takes it.
+            prompts.pathAnswers.push_back("Pale Ale.x");
+            const std::optional<std::string> chosen = c.run(state, prompts, own);
+            EXPECT_EQ(LastRequest().folder, own.substr(0, own.rfind('/') + 1));
+            EXPECT_EQ(LastRequest().suggestedName, "Pale Ale.x");
+            EXPECT_TRUE(LastRequest().proposesFileWhereItIs);
+            ASSERT_TRUE(chosen);
+            EXPECT_EQ(chosen->substr(0, own.size()), own);
+        }
+        for (const std::string& name : {std::string("Pale Ale"), std::string("2026/Pale Ale"), std::string()}) {
+            SCOPED_TRACE("\"" + name + "\"");
+            state.currentFolder = current;
+            prompts.pathAnswers.push_back(std::nullopt);
+            c.run(state, prompts, name);
+            const bool withFolder = name.find('/') != std::string::npos;
+            EXPECT_EQ(LastRequest().folder,
+                      name.empty() ? c.noNameFolder
+                      : withFolder && c.bareNameFolder == current ? current + "2026/"
+                                                                  : c.bareNameFolder);
+            EXPECT_EQ(LastRequest().suggestedName, withFolder ? "Pale Ale" : name);
+            EXPECT_FALSE(LastRequest().proposesFileWhereItIs);
+        }
+    }
 }
 
 TEST_F(FileDialogsTest, AnEmptyExportFolderStartsInTheCurrentFolder)

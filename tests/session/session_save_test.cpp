@@ -1776,13 +1776,18 @@ protected:
         PutBack(before);
         state->session.inventoryFinalized = 0;
         SetText(state->session.headBrewer, "");
-        ASSERT_EQ(ReadSessionFile(sessionPath, state->recipe, state->session, state->settingsBlock),
-                  DocumentRead::Read);
+        ReadFrom(sessionPath);
+        prompts.messages.clear();
+        prompts.messageAnswers.clear();
+    }
+
+    // The window's copy read from the session file at `path`, unchanged.
+    void ReadFrom(const std::string& path)
+    {
+        ASSERT_EQ(ReadSessionFile(path, state->recipe, state->session, state->settingsBlock), DocumentRead::Read);
         TakeRecipeSnapshot(state->recipe, state->recipeSnapshot, state->mash, state->session.spikes,
                            state->liveSettings, mashOwner);
         TakeSessionSnapshot(SessionDocumentPartsOf(*state));
-        prompts.messages.clear();
-        prompts.messageAnswers.clear();
     }
 
     // A second session window with the same file open.
@@ -2184,6 +2189,16 @@ const char* NameOf(DialogCommand command)
     }
     return "";
 }
+void Give(testing::FormDriver& driver, DialogCommand command)
+{
+    switch (command) {
+    case DialogCommand::CloseBox: driver.Escape(); break;
+    case DialogCommand::Exit: driver.Click(SessionForm::Ctrl::Exit); break;
+    case DialogCommand::New: driver.Click(SessionForm::Ctrl::New); break;
+    case DialogCommand::Open: driver.Click(SessionForm::Ctrl::Open); break;
+    case DialogCommand::SaveAs: driver.Click(SessionForm::Ctrl::SaveAs); break;
+    }
+}
 
 // The gone-file question follows the file written, not the command that
 // chose it: once the brewer used Save As in the window, every save of it
@@ -2234,13 +2249,7 @@ TEST_F(CopiesOfOneFile, ASaveDialogProposingTheOwnFileGoneMeanwhileAsksFirstAsSa
                     // The dialog's proposal taken, as Enter in it takes it.
                     if (saveAsBefore || saveAs)
                         prompts.pathAnswers = {sessionPath};
-                    switch (command) {
-                    case DialogCommand::CloseBox: driver.Escape(); break;
-                    case DialogCommand::Exit: driver.Click(SessionForm::Ctrl::Exit); break;
-                    case DialogCommand::New: driver.Click(SessionForm::Ctrl::New); break;
-                    case DialogCommand::Open: driver.Click(SessionForm::Ctrl::Open); break;
-                    case DialogCommand::SaveAs: driver.Click(SessionForm::Ctrl::SaveAs); break;
-                    }
+                    Give(driver, command);
                     const int ended = driver.End().value_or(-1);
                     EXPECT_TRUE(prompts.messageAnswers.empty());
                     EXPECT_TRUE(prompts.pathAnswers.empty());
@@ -2321,6 +2330,239 @@ TEST_F(CopiesOfOneFile, ASaveDialogProposingTheOwnFileGoneMeanwhileAsksFirstAsSa
     std::filesystem::rename(elsewhere, sessionPath);
     std::filesystem::remove(otherName);
     state->session.filePath = sessionPath;
+}
+
+// Where a session's file is kept outside the sessions folder itself.
+enum class KeptIn { SubFolder, FolderBeside, LinkToSessions };
+const char* NameOf(KeptIn kept)
+{
+    switch (kept) {
+    case KeptIn::SubFolder: return "Sessions/2026/";
+    case KeptIn::FolderBeside: return "a folder beside Sessions/";
+    case KeptIn::LinkToSessions: return "a link to Sessions/";
+    }
+    return "";
+}
+
+// A session kept anywhere is proposed where it is by every save dialog of
+// its window: the dialog's proposal taken (Enter) writes the window's own
+// file with what was typed, never a second copy in the sessions folder, nor
+// over another session of that name there. The save dialog shows after a
+// Save As anywhere in the run (the close box's Yes, which the shutdown
+// takes too, File > Exit's, New's and Open's) and for File > Save As.
+TEST_F(CopiesOfOneFile, ASaveDialogProposesTheOwnFileWhereItIsAndTakingItWritesThatFile)
+{
+    const std::string sessions = folder.File("Sessions");
+    SetDefaultFolderPath(state->defaultFolders, kSessionFolder, sessions + "/");
+    std::filesystem::create_directory(folder.File("Sessions/2026"));
+    std::filesystem::create_directory(folder.File("Brews"));
+    std::filesystem::create_directory_symlink(sessions, folder.File("Link"));
+    testing::FakeClock clock(2005, 3, 5);
+    testing::QuietSessionPorts ports;
+    prompts.askBeforeReplacing = true;
+    for (const KeptIn kept : {KeptIn::SubFolder, KeptIn::FolderBeside, KeptIn::LinkToSessions}) {
+        for (const DialogCommand command : {DialogCommand::CloseBox, DialogCommand::Exit, DialogCommand::New,
+                                            DialogCommand::Open, DialogCommand::SaveAs}) {
+            for (const bool sameNameInSessions : {false, true}) {
+                // Through the link the own file is the one in Sessions/.
+                if (kept == KeptIn::LinkToSessions && sameNameInSessions)
+                    continue;
+                SCOPED_TRACE(std::string(NameOf(kept)) + ", " + NameOf(command) +
+                             (sameNameInSessions ? ", another pale.brw in Sessions/" : ""));
+                std::string own;
+                switch (kept) {
+                case KeptIn::SubFolder: own = folder.File("Sessions/2026/pale.brw"); break;
+                case KeptIn::FolderBeside: own = folder.File("Brews/pale.brw"); break;
+                case KeptIn::LinkToSessions: own = folder.File("Link/pale.brw"); break;
+                }
+                [&] {
+                    Reset();
+                    if (kept != KeptIn::LinkToSessions) {
+                        std::filesystem::copy_file(sessionPath, own);
+                        if (!sameNameInSessions)
+                            std::filesystem::remove(sessionPath);
+                    }
+                    ReadFrom(own);
+                    state->session.filePath = own;
+                    // Another session saved As earlier in the run.
+                    state->sessionSaveAs = 1;
+                    SessionForm form(SessionFormPartsOf(*state), prompts, ports, mashOwner, clock);
+                    testing::FormDriver driver(form);
+                    driver.Replace(SessionForm::Ctrl::HeadBrewer, "Typed brewer");
+                    const std::optional<std::vector<uint8_t>> other = ReadWholeFile(sessionPath);
+                    const std::set<std::string> namesBefore = Names();
+
+                    if (command != DialogCommand::SaveAs)
+                        prompts.messageAnswers = {MessageAnswer::Yes};
+                    // The dialog's proposal taken as it stands: an answer
+                    // naming a file there asks the replace question first,
+                    // which is answered Yes as for the brewer's own file.
+                    const std::string proposal = "pale.brw";
+                    prompts.pathAnswers = {proposal};
+                    prompts.messageAnswers.push_back(MessageAnswer::Yes);
+                    Give(driver, command);
+                    const int ended = driver.End().value_or(-1);
+                    EXPECT_TRUE(prompts.pathAnswers.empty());
+
+                    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+                    const FileDialogRequest& request = prompts.fileRequests[0];
+                    EXPECT_EQ(JoinPath(request.folder, request.suggestedName), own);
+                    // Only the replace question of the brewer's own file, and
+                    // the save question before it.
+                    std::vector<std::string> told;
+                    for (const testing::RecordedMessage& message : prompts.messages)
+                        told.push_back(message.text);
+                    ASSERT_EQ(told.size(), command == DialogCommand::SaveAs ? 1u : 2u);
+                    EXPECT_EQ(told.back(), "pale.brw already exists.\nDo you want to replace it?");
+
+                    auto recipe = std::make_unique<CurrentRecipe>();
+                    auto session = std::make_unique<CurrentSession>();
+                    ASSERT_EQ(ReadSessionFile(own, *recipe, *session, state->settingsBlock), DocumentRead::Read);
+                    EXPECT_EQ(TextOf(session->headBrewer), "Typed brewer");
+                    // Nothing made in Sessions/ nor anywhere else, and the
+                    // other session of that name as it was.
+                    EXPECT_EQ(Names(), namesBefore);
+                    if (kept != KeptIn::LinkToSessions) {
+                        EXPECT_EQ(ReadWholeFile(sessionPath), other);
+                    }
+                    const bool closes = command == DialogCommand::CloseBox || command == DialogCommand::Exit;
+                    EXPECT_EQ(ended >= 0, closes);
+                    if (command == DialogCommand::SaveAs) {
+                        EXPECT_EQ(state->session.filePath, own);
+                        EXPECT_FALSE(SessionChanged());
+                    }
+                }();
+                if (kept != KeptIn::LinkToSessions)
+                    std::filesystem::remove(own);
+                prompts.fileRequests.clear();
+                prompts.pathAnswers.clear();
+                state->session.filePath = sessionPath;
+            }
+        }
+    }
+    prompts.askBeforeReplacing = false;
+    state->sessionSaveAs = 0;
+
+    // A new session's first save still starts in the sessions folder with
+    // the name made of its date and recipe.
+    NewSession(state->recipe, state->recipeSnapshot, state->session, state->sessionSnapshot, state->settingsBlock,
+               state->liveSettings);
+    SetText(state->recipe.name, "Pale Ale");
+    state->session.filePath.clear();
+    state->session.brewDay = 5;
+    state->session.brewMonth = 3;
+    state->session.brewYear = 2005;
+    prompts.messages.clear();
+    prompts.pathAnswers = {std::nullopt};
+    EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, false, mashOwner),
+              SessionSaveResult::Cancelled);
+    ASSERT_EQ(prompts.fileRequests.size(), 1u);
+    EXPECT_EQ(prompts.fileRequests[0].folder, sessions + "/");
+    EXPECT_EQ(prompts.fileRequests[0].suggestedName, "03-05-2005_Pale Ale");
+}
+
+// The own folder renamed away: the save dialog's proposal still names the
+// own file in that folder, and taken it meets Save's refusal of a folder
+// gone: nothing written anywhere, the window open on its file, still changed.
+TEST_F(CopiesOfOneFile, TheOwnFolderGoneIsRefusedWhicheverDialogLedThere)
+{
+    const std::string sessions = folder.File("Sessions");
+    SetDefaultFolderPath(state->defaultFolders, kSessionFolder, sessions + "/");
+    const std::string kept = folder.File("Sessions/2026");
+    const std::string own = kept + "/pale.brw";
+    testing::FakeClock clock(2005, 3, 5);
+    testing::QuietSessionPorts ports;
+    for (const DialogCommand command : {DialogCommand::CloseBox, DialogCommand::Exit, DialogCommand::New,
+                                        DialogCommand::Open, DialogCommand::SaveAs}) {
+        SCOPED_TRACE(NameOf(command));
+        [&] {
+            Reset();
+            std::filesystem::create_directory(kept);
+            std::filesystem::copy_file(sessionPath, own);
+            ReadFrom(own);
+            state->session.filePath = own;
+            state->sessionSaveAs = 1;
+            SessionForm form(SessionFormPartsOf(*state), prompts, ports, mashOwner, clock);
+            testing::FormDriver driver(form);
+            driver.Replace(SessionForm::Ctrl::HeadBrewer, "Typed brewer");
+            std::filesystem::rename(kept, kept + " (old)");
+            const std::set<std::string> namesBefore = Names();
+            const std::vector<std::vector<uint8_t>> filesBefore = Files();
+
+            if (command != DialogCommand::SaveAs)
+                prompts.messageAnswers = {MessageAnswer::Yes};
+            prompts.pathAnswers = {"pale.brw"};
+            Give(driver, command);
+            EXPECT_EQ(driver.End().value_or(-1), -1);
+            EXPECT_TRUE(prompts.pathAnswers.empty());
+            ASSERT_EQ(prompts.fileRequests.size(), 1u);
+            EXPECT_EQ(JoinPath(prompts.fileRequests[0].folder, prompts.fileRequests[0].suggestedName), own);
+            ASSERT_FALSE(prompts.messages.empty());
+            EXPECT_TRUE(prompts.messages.back().text.starts_with("This brewing session's folder, " + kept +
+                                                                 ", is gone"))
+                << prompts.messages.back().text;
+            EXPECT_EQ(Names(), namesBefore);
+            EXPECT_EQ(Files(), filesBefore);
+            EXPECT_EQ(state->session.filePath, own);
+            EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+            EXPECT_TRUE(SessionChanged());
+        }();
+        std::filesystem::remove_all(kept + " (old)");
+        std::filesystem::remove_all(kept);
+        prompts.fileRequests.clear();
+        prompts.pathAnswers.clear();
+        state->session.filePath = sessionPath;
+    }
+    state->sessionSaveAs = 0;
+}
+
+// While the own file is gone, a path spelling its folder another way (a
+// link to that folder) still names it: taking that path is asked about as
+// the own file, and No writes nothing.
+TEST_F(CopiesOfOneFile, TheOwnFileGoneIsKnownByItsFolderHoweverThePathSpellsIt)
+{
+    const std::string sessions = folder.File("Sessions");
+    const std::string elsewhere = folder.File("Tidy/pale.brw");
+    std::filesystem::create_directory(folder.File("Tidy"));
+    std::filesystem::create_directory_symlink(sessions, folder.File("Link"));
+    const std::string throughLink = folder.File("Link/pale.brw");
+    const struct {
+        const char* what;
+        std::string read;    // the path the window read
+        std::string chosen;  // the path the save dialog answered
+    } cases[] = {
+        {"read through the link, Sessions/ chosen", throughLink, sessionPath},
+        {"read in Sessions/, the link chosen", sessionPath, throughLink},
+        {"read in Sessions/, Sessions/2026/.. chosen", sessionPath, folder.File("Sessions/2026/../pale.brw")},
+    };
+    std::filesystem::create_directory(folder.File("Sessions/2026"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        [&] {
+            Reset();
+            state->session.filePath = c.read;
+            SetText(state->session.headBrewer, "Typed brewer");
+            std::filesystem::rename(sessionPath, elsewhere);
+            const std::vector<std::vector<uint8_t>> beforeCommand = Files();
+            const std::set<std::string> namesBefore = Names();
+            prompts.pathAnswers = {c.chosen};
+            prompts.messageAnswers = {MessageAnswer::No};
+            EXPECT_EQ(SaveSessionCommand(SessionDocumentPartsOf(*state), prompts, true, mashOwner),
+                      SessionSaveResult::Cancelled);
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::YesNoDefaultNo);
+            EXPECT_TRUE(prompts.messages[0].text.starts_with("This brewing session's file, \"pale.brw\", is no "
+                                                             "longer in its folder"))
+                << prompts.messages[0].text;
+            EXPECT_EQ(Files(), beforeCommand);
+            EXPECT_EQ(Names(), namesBefore);
+            EXPECT_EQ(state->session.filePath, c.read);
+            EXPECT_TRUE(SessionChanged());
+        }();
+        std::filesystem::rename(elsewhere, sessionPath);
+        prompts.fileRequests.clear();
+        state->session.filePath = sessionPath;
+    }
 }
 
 // The gone-file question of a session finalized already does not say that

@@ -4,6 +4,7 @@
 // waits to be put in place.
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "model/current_recipe.h"
 #include "model/current_session.h"
 #include "model/document_files.h"
+#include "model/system_files.h"
 #include "model/tool_windows.h"
 #include "platform/controls.h"
 #include "platform/qt_prompts.h"
@@ -171,6 +176,127 @@ TEST_F(SaveAsOverAFile, YesToReplacingWritesTheWindowsDocumentThere)
         EXPECT_TRUE(window.isNull() || !window->isVisible());
         delete window.data();
     }
+}
+
+// ---- The save dialog shows the window's own file where it is ------------------
+
+// The answer of a message box whose text begins with `start`.
+std::function<void(QWidget*)> Answer(const QString& start, QMessageBox::StandardButton answer)
+{
+    return [start, answer](QWidget* question) {
+        auto* box = qobject_cast<QMessageBox*>(question);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith(start)) << box->text().toStdString();
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    };
+}
+
+QLineEdit* NameField(QWidget* dialog)
+{
+    return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
+
+// Every name under the program folder.
+std::set<std::string> NamesUnder(const std::string& top)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        names.insert(std::filesystem::relative(entry.path(), top).string());
+    return names;
+}
+
+// A document kept in a sub-folder of its kind's folder, with another brew's
+// file of the same name in the kind's folder itself: the program's save
+// dialog shows the window's own file in its own folder, and Enter there
+// writes that file (after the replace question about it), nothing else.
+TEST_F(SaveAsOverAFile, EnterInTheSaveDialogWritesTheOwnFileWhereItIs)
+{
+    FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+    for (const SavedDocument& document : kSavedDocuments) {
+        SCOPED_TRACE(document.what);
+        const bool session = document.field == SessionForm::Ctrl::HeadBrewer;
+        const std::string kindFolder = folder.File(session ? "Sessions" : "Recipes");
+        std::filesystem::create_directories(kindFolder + "/2026");
+        const std::string name = std::string("Burton Pale Ale.") + document.extension;
+        const std::string path = kindFolder + "/2026/" + name;
+        const std::string other = kindFolder + "/" + name;
+        document.prepare(state, path, other);
+        const std::vector<uint8_t> otherBytes = FileBytes(other);
+        const std::set<std::string> namesBefore = NamesUnder(folder.Path());
+
+        const WindowContext context{state, qtPrompts, nullptr, nullptr, nullptr, {}, nullptr};
+        QPointer<QWidget> window = document.open(context, clock);
+        window->show();
+        ReplaceText(window, document.field, session ? "Ann" : "75");
+        const QString ownFolder = QString::fromStdString(kindFolder + "/2026");
+        const QString ownName = QString::fromStdString(name);
+        ExpectModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath().toStdString(), ownFolder.toStdString());
+            ASSERT_NE(NameField(dialog), nullptr);
+            EXPECT_EQ(NameField(dialog)->text().toStdString(), ownName.toStdString());
+            QTest::keyClick(NameField(dialog), Qt::Key_Return);
+        });
+        ExpectModal(Answer(ownName + QStringLiteral(" already exists."), QMessageBox::Yes));
+        GiveCommand(window, session ? SessionForm::Ctrl::SaveAs : RecipeForm::Ctrl::SaveAs);
+        EXPECT_EQ(PendingModals(), 0);
+        ForgetPendingModals();
+
+        EXPECT_EQ(document.saved(state, path), session ? "Burton Pale Ale Ann" : "Burton Pale Ale 75");
+        EXPECT_TRUE(FileBytes(other) == otherBytes);
+        EXPECT_EQ(NamesUnder(folder.Path()), namesBefore);
+        LeaveWindow(window, 0);
+        delete window.data();
+    }
+}
+
+// A session kept in Sessions/2026/ whose folder was renamed away: after a
+// Save As in the run, the close box's Yes shows the save dialog, which
+// cannot show a folder that is not there but proposes the whole path; Enter
+// meets the refusal of a folder gone, nothing is written anywhere, and the
+// window stays open with what was typed.
+TEST_F(SaveAsOverAFile, TheOwnFolderGoneIsRefusedWhateverTheDialogProposes)
+{
+    FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
+    const std::string sessions = folder.File("Sessions");
+    std::filesystem::create_directories(sessions + "/2026");
+    const std::string path = sessions + "/2026/Burton Pale Ale.brw";
+    PrepareSession(state, path, folder.File("Other Ale.brw"));
+    state.sessionSaveAs = 1;
+
+    const WindowContext context{state, qtPrompts, nullptr, nullptr, nullptr, {}, nullptr};
+    QPointer<QWidget> window = CreateSessionWindow(context, {}, clock);
+    window->show();
+    ReplaceText(window, SessionForm::Ctrl::HeadBrewer, "Ann");
+    std::filesystem::rename(sessions + "/2026", sessions + "/2026 (old)");
+    const std::vector<uint8_t> moved = FileBytes(sessions + "/2026 (old)/Burton Pale Ale.brw");
+    const std::set<std::string> namesBefore = NamesUnder(folder.Path());
+
+    ExpectModal(Answer(QStringLiteral("The current brew session entry has been modified!"), QMessageBox::Yes));
+    const QString whole = QString::fromStdString(path);
+    ExpectModal([&](QWidget* dialog) {
+        ASSERT_NE(NameField(dialog), nullptr);
+        EXPECT_EQ(NameField(dialog)->text().toStdString(), whole.toStdString());
+        QTest::keyClick(NameField(dialog), Qt::Key_Return);
+    });
+    ExpectModal(Answer(QString::fromStdString("This brewing session's folder, " + sessions + "/2026, is gone"),
+                       QMessageBox::Ok));
+    window->close();
+    EXPECT_EQ(PendingModals(), 0);
+    ForgetPendingModals();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(NamesUnder(folder.Path()), namesBefore);
+    EXPECT_TRUE(FileBytes(sessions + "/2026 (old)/Burton Pale Ale.brw") == moved);
+    EXPECT_EQ(state.session.filePath, path);
+
+    // No to saving lets the window go.
+    ExpectModal(Answer(QStringLiteral("The current brew session entry has been modified!"), QMessageBox::No));
+    LeaveWindow(window, 0);
+    EXPECT_EQ(PendingModals(), 0);
+    delete window.data();
 }
 
 // ---- Open Session while its finalized file waits --------------------------------
