@@ -47,8 +47,9 @@ int RunStock(StockDatabase database, const WindowContext& context, Record& recor
     dialog.Bind(form, std::nullopt);
     // The amount is what the brewer came to type: the keyboard starts there
     // with its text selected, and goes back there after Add or Subtract is
-    // chosen, so a number typed then and Enter add it (or subtract it)
-    // rather than reach OK with nothing typed.
+    // chosen or Set To Zero is answered either way, so a number typed then
+    // and Enter add it (or subtract it) rather than reach OK with nothing
+    // typed.
     const StockControls controls = StockControlsOf(database);
     if (auto* amount = qobject_cast<QAbstractSpinBox*>(FindControl(&dialog, controls.amount))) {
         const auto keyboardToAmount = [amount] {
@@ -57,9 +58,10 @@ int RunStock(StockDatabase database, const WindowContext& context, Record& recor
         };
         keyboardToAmount();
         // After the click has run its course: an arrow key that chooses moves
-        // the keyboard onto its button only after the click.
-        for (const int choice : {controls.add, controls.subtract})
-            OnClicked(&dialog, choice, [amount, keyboardToAmount] { QTimer::singleShot(0, amount, keyboardToAmount); });
+        // the keyboard onto its button only after the click, and the question
+        // of Set To Zero gives it back to its button when it closes.
+        for (const int button : {controls.add, controls.subtract, StockForm::kSetToZero})
+            OnClicked(&dialog, button, [amount, keyboardToAmount] { QTimer::singleShot(0, amount, keyboardToAmount); });
     }
     if (RunModal(dialog) != QDialog::Accepted)
         return 0;

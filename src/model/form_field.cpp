@@ -1,5 +1,6 @@
 #include "model/form_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -35,10 +36,21 @@ std::string WithDecimalPoint(std::string_view text)
 }
 
 // A signed field takes a minus sign, and so does a whole number that may be
-// negative (its reader takes any character).
+// negative.
 bool AllowsMinus(const FormField& field)
 {
     return field.kind == FieldKind::SignedNumber || (field.kind == FieldKind::Integer && field.typedMin < 0.0f);
+}
+
+// Digits and blanks, and a minus where the field takes one, among the
+// characters its reader takes (as the decimal readers check theirs).
+bool HoldsOnlyWholeNumberCharacters(const FormField& field, std::string_view text)
+{
+    const std::size_t taken = field.length < 0 ? 0 : static_cast<std::size_t>(field.length) + 1;
+    const bool minus = AllowsMinus(field);
+    const std::string_view read = text.substr(0, taken);
+    return std::all_of(read.begin(), read.end(),
+                       [minus](char c) { return (c >= '0' && c <= '9') || c == ' ' || (minus && c == '-'); });
 }
 
 // Blanks, an optional minus, digits with at most one point (none for a whole
@@ -217,7 +229,12 @@ std::optional<float> ReadTypedText(const FormField& field, std::string_view text
     case FieldKind::Gravity: ReadSgField(edit, value, -kInfinity, kInfinity, field.length, live); break;
     case FieldKind::Plato: ReadPlatoField(edit, value, -kInfinity, kInfinity, field.length, live); break;
     case FieldKind::Integer: {
-        // Whole numbers are never refused; the reader leaves an equal value alone.
+        // Any other character refuses the text, as a letter does a decimal
+        // field's: read as the digits before it, "7O" would be taken as 7
+        // while the field still shows "7O". Starting from 0, a 0 typed is
+        // the 0 the reader leaves alone.
+        if (!HoldsOnlyWholeNumberCharacters(field, edit.text))
+            return std::nullopt;
         int32_t whole = 0;
         ReadIntField(edit, whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
                      field.length);

@@ -114,9 +114,9 @@ float ShownFieldValue(std::string_view text);
 
 // What a typed text stands for when the field reads it on leaving: nothing
 // when the field refuses one of its characters (a '-' in an unsigned field, a
-// letter), or a SignedNumber field is empty; otherwise the number the reader
-// converts, which may lie outside the bounds. A decimal comma counts as a
-// point.
+// letter, a point in a whole number), or a SignedNumber field is empty;
+// otherwise the number the reader converts, which may lie outside the
+// bounds. A decimal comma counts as a point.
 std::optional<float> ReadTypedText(const FormField& field, std::string_view text, const LiveSettings& live);
 
 // Whether a text being typed already is a whole value within the typed

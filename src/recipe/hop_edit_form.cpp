@@ -90,7 +90,8 @@ int16_t NormalTime(int64_t minutes, int32_t boil)
 
 // The time a typed text stands for: a first letter D, F or M names a code;
 // otherwise a whole number from -5 to twice the boil. While typing, only a
-// complete number counts; on leaving, the leading number is read.
+// complete number counts; on leaving, the text is read as every whole-number
+// field reads it.
 std::optional<int16_t> TypedTime(std::string_view text, int32_t boil, bool leaving, const LiveSettings& live)
 {
     if (!text.empty()) {

@@ -3,6 +3,7 @@
 // colours. The stock rules are the form's tests.
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPalette>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include "databases/entry_dialog_fixture.h"
 #include "databases/entry_dialogs.h"
 #include "databases/stock_form.h"
+#include "platform/qt_prompts.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
@@ -41,9 +43,10 @@ protected:
     WindowContext Context() { return ContextOf(state, prompts); }
 
     // Opens each stock dialog, in metric and US units, lets `drive` act on
-    // it, and expects the stock it shows when opened again to have changed
-    // by `change` in the unit shown.
-    void ExpectEachStockChangedBy(double change, const std::function<void(QWidget*, const StockControls&)>& drive)
+    // it, and expects the stock it shows when opened again to be `after` of
+    // the stock it showed before, in the unit shown.
+    void ExpectEachStockAfter(const std::function<double(double)>& after,
+                              const std::function<void(QWidget*, const StockControls&)>& drive)
     {
         const struct {
             const char* dialog;
@@ -80,9 +83,14 @@ protected:
                                     }),
                           1);
                 ASSERT_EQ(RunDriven(d.run, readStock), 0);
-                EXPECT_EQ(shown, Format("%0.2f", std::stod(before) + change)) << "was " << before;
+                EXPECT_EQ(shown, Format("%0.2f", after(std::stod(before)))) << "was " << before;
             }
         }
+    }
+
+    void ExpectEachStockChangedBy(double change, const std::function<void(QWidget*, const StockControls&)>& drive)
+    {
+        ExpectEachStockAfter([change](double before) { return before + change; }, drive);
     }
 
     // Types the text into whatever has the keyboard and presses Enter.
@@ -227,6 +235,41 @@ TEST_F(StockDialogTest, AnAddOrSubtractChoiceLeavesTheKeyboardInTheAmount)
             TypeAndEnter(dialog, "5");
         });
     }
+}
+
+// Set To Zero takes the keyboard, and its question gives it back to the
+// button; after either answer it goes on to the amount with its text
+// selected, so the number typed next and Enter add it: to nothing after Yes,
+// to the stock after No.
+TEST_F(StockDialogTest, SetToZeroLeavesTheKeyboardInTheAmount)
+{
+    // The question as the program asks it: its box takes the keyboard while
+    // it is up.
+    QtPrompts questions;
+    prompts.realPrompts = &questions;
+    const struct {
+        const char* answer;
+        QMessageBox::StandardButton button;
+        std::function<double(double)> after;
+    } answers[] = {
+        {"Yes", QMessageBox::Yes, [](double) { return 5.0; }},
+        {"No", QMessageBox::No, [](double before) { return before + 5.0; }},
+    };
+    for (const auto& row : answers) {
+        SCOPED_TRACE(row.answer);
+        ExpectEachStockAfter(row.after, [&](QWidget* dialog, const StockControls&) {
+            ExpectModal([&](QWidget* box) {
+                QTest::mouseClick(static_cast<QMessageBox*>(box)->button(row.button), Qt::LeftButton);
+            });
+            Click(dialog, StockForm::kSetToZero);
+            // Once the box is gone the desktop gives the dialog back the
+            // keyboard, to the control that had it last.
+            dialog->activateWindow();
+            QCoreApplication::processEvents();
+            TypeAndEnter(dialog, "5");
+        });
+    }
+    prompts.realPrompts = nullptr;
 }
 
 TEST_F(StockDialogTest, FieldsTakeTheirScreenColours)

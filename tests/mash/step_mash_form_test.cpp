@@ -6,9 +6,12 @@
 #include <array>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/byte_codec.h"
 #include "base/numeric.h"
@@ -17,6 +20,7 @@
 #include "mash/session_water_following.h"
 #include "mash/step_mash.h"
 #include "mash/step_mash_form.h"
+#include "mash/strike_water_form.h"
 #include "model/current_session.h"
 #include "model/form_field.h"
 #include "model/gravity.h"
@@ -1081,6 +1085,91 @@ TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
         // Changed: the question is answered No.
         prompts.messageAnswers.push_back(MessageAnswer::No);
         d.Ok();
+    }
+}
+
+// A whole-number field refuses a text that is no number as the decimal
+// fields do: "7O" is no 7 and "ab" no 0. Left, the field shows again the
+// figure it held, which stays, and nothing worked out from it changes (the
+// strike and infusion temperatures, the steps' lines), in both units.
+TEST_F(MashDesignerFormTest, AWholeNumberFieldPutsItsFigureBackOverATextThatIsNoNumber)
+{
+    const std::string path = ScheduleFile();
+    enum class Window : uint8_t { Designer, SessionStepMash, StrikeWater };
+    using W = StrikeWaterForm::Ctrl;
+    struct Case {
+        const char* what;
+        Window window;
+        int ctrl;
+        // The figure the field edits, where the test can read it.
+        std::function<int32_t()> held;
+    };
+    // The designer's second step, an infusion, is selected.
+    const auto step = [this]() -> MashStepRecord& { return Designer().steps[1]; };
+    const Case cases[] = {
+        {"designer grain temperature", Window::Designer, C::GrainTemp, [this] { return Designer().grainTemp; }},
+        {"designer start", Window::Designer, C::Start, [&] { return step().startTemp; }},
+        {"designer stop", Window::Designer, C::Stop, [&] { return step().stopTemp; }},
+        {"designer infusion temperature", Window::Designer, C::HeatTemp, [&] { return step().heatTemp; }},
+        {"designer rest", Window::Designer, C::Rest, [&] { return step().restMinutes; }},
+        {"designer step time", Window::Designer, C::StepTime, [&] { return step().stepMinutes; }},
+        {"session grain temperature", Window::SessionStepMash, C::GrainTemp,
+         [this] { return Mash().grainTemp; }},
+        // Its figures show in its strike temperature.
+        {"strike water desired temperature", Window::StrikeWater, W::DesiredTemp, nullptr},
+        {"strike water grain temperature", Window::StrikeWater, W::GrainTemp, nullptr},
+    };
+    const auto expectRefused = [](FormDriver& d, int ctrl, const std::function<int32_t()>& held) {
+        for (const char* typed : {"7O", "ab"}) {
+            SCOPED_TRACE(typed);
+            const std::map<int, std::string> texts = d.AllTexts();
+            const std::map<int, std::vector<std::string>> lists = d.AllLists();
+            const int32_t figure = held ? held() : 0;
+            d.Replace(ctrl, typed);
+            d.Leave(ctrl);
+            EXPECT_EQ(d.Text(ctrl), texts.at(ctrl));
+            if (held) {
+                EXPECT_EQ(held(), figure);
+            }
+            EXPECT_EQ(d.AllTexts(), texts) << "a figure worked out from the field changed";
+            EXPECT_EQ(d.AllLists(), lists) << "a step's figures changed";
+        }
+    };
+    for (const uint8_t fahrenheit : {1, 0}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (fahrenheit != 0 ? ", F" : ", C"));
+            MakeRecipe();
+            state->liveSettings.fahrenheit = fahrenheit;
+            switch (c.window) {
+            case Window::Designer: {
+                MashDesignerForm form = MakeDesigner();
+                FormDriver d(form);
+                ports.loads.push_back(path);
+                d.Click(C::Load);
+                d.SelectRow(D::Steps, 1);
+                ASSERT_TRUE(d.Checked(C::InfuseHeat));
+                expectRefused(d, c.ctrl, c.held);
+                break;
+            }
+            case Window::SessionStepMash: {
+                testing::SessionWaterFollowing following(*state);
+                StepMashForm form =
+                    MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, following});
+                FormDriver d(form);
+                expectRefused(d, c.ctrl, c.held);
+                form.Closed();
+                break;
+            }
+            case Window::StrikeWater: {
+                const SimpleMashSchedule schedule;
+                StrikeWaterForm form(schedule, state->recipe, state->liveSettings);
+                FormDriver d(form);
+                ASSERT_NE(form.Strike(), std::nullopt);
+                expectRefused(d, c.ctrl, c.held);
+                break;
+            }
+            }
+        }
     }
 }
 

@@ -118,9 +118,19 @@ TEST(FormField, ReadsTypedTextsAsTheFieldReadsThem)
         {&number, "-3", std::nullopt, std::nullopt},
         {&number, "1.5a", std::nullopt, std::nullopt},
         {&whole, "12", 12.0f, 12.0f},
-        {&whole, "12.5", 12.0f, std::nullopt},
-        {&whole, "-5", -5.0f, std::nullopt},
+        {&whole, " 12 ", 12.0f, 12.0f},
+        {&whole, "", 0.0f, std::nullopt},  // as a decimal field
+        // A character no whole number has refuses the text, as a letter a
+        // decimal field's: the digits before it are not the value.
+        {&whole, "7O", std::nullopt, std::nullopt},
+        {&whole, "ab", std::nullopt, std::nullopt},
+        {&whole, "12.5", std::nullopt, std::nullopt},
+        {&whole, "12,5", std::nullopt, std::nullopt},
+        {&whole, "-5", std::nullopt, std::nullopt},
+        {&whole, "-", std::nullopt, std::nullopt},
         {&signedWhole, "-5", -5.0f, -5.0f},
+        {&signedWhole, "-", 0.0f, std::nullopt},  // as a signed decimal field
+        {&signedWhole, "-5x", std::nullopt, std::nullopt},
         {&temp, "-", 0.0f, std::nullopt},  // the reader converts what it takes
         {&temp, "-20", -20.0f, -20.0f},
         {&temp, "-40", -40.0f, std::nullopt},

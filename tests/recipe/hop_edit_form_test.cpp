@@ -158,13 +158,14 @@ struct TimeCase {
 
 // With a 60-minute boil: codes by their first letter in either case,
 // numbers from -5 to 120 (a number beyond the boil is a first-wort hop), and
-// as every whole-number field reads it, a text without a number is 0.
+// as every whole-number field refuses it, a text that is no number (nor a
+// code) leaves the time as it was.
 TEST_F(HopEditFormTest, TypedTimesAndTheirCodes)
 {
     const TimeCase cases[] = {
         {"fwh", 61, "FWH"}, {"75", 61, "FWH"},   {"Dry", -5, "Dry"}, {"d", -5, "Dry"}, {"m", 62, "MH"},
-        {"-3", -5, "Dry"},  {"45", 45, " 45"},   {"0", 0, "  0"},    {"150", 60, " 60"}, {"x", 0, "  0"},
-        {"60", 60, " 60"},  {"12x", 12, " 12"},
+        {"-3", -5, "Dry"},  {"45", 45, " 45"},   {"0", 0, "  0"},    {"150", 60, " 60"}, {"x", 60, " 60"},
+        {"60", 60, " 60"},  {"12x", 60, " 60"},
     };
     for (const TimeCase& c : cases) {
         SCOPED_TRACE(c.typed);
