@@ -220,6 +220,13 @@ bool ShownAlphaMatches(float alpha, double shownText)
     return static_cast<float>(LeadingNumber(Format("%.2f", static_cast<double>(alpha)))) == shown;
 }
 
+// A database file that is there but gave no bytes, and why, as its load and
+// every save refused over it say it.
+std::string UnreadableFileText(std::string_view fileName)
+{
+    return std::string(fileName) + " cannot be read (a folder is in its place, or you may not read the file)";
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- files
@@ -312,9 +319,8 @@ DatabaseLoadResult ReadDatabaseFile(const std::string& path, DatabaseTable<Recor
         // Told apart from a missing file: what is there was never read, so a
         // caller must not save a table over it.
         return DatabaseLoadResult{DatabaseFileState::Unreadable,
-                                  std::string(FileNameOf(path)) +
-                                      " cannot be read (a folder is in its place, or you may not read the file): "
-                                      "nothing was loaded from it, and nothing will be saved over it."};
+                                  UnreadableFileText(FileNameOf(path)) +
+                                      ": nothing was loaded from it, and nothing will be saved over it."};
     }
     return ReadDatabaseBytes(std::span<const uint8_t>(*bytes), table, FileNameOf(path));
 }
@@ -377,8 +383,12 @@ std::string DatabaseChangedSinceReadText(std::string_view fileName)
            "saving this list over it would undo that.";
 }
 
-std::string DatabaseUnreadableSaveText(std::string_view fileName)
+std::string DatabaseUnreadableSaveText(std::string_view fileName, bool loadedUnreadable)
 {
+    // A list read from the file before holds what it read: only the file
+    // is in the way.
+    if (!loadedUnreadable)
+        return UnreadableFileText(fileName) + ": nothing was saved over it.";
     const std::string name(fileName);
     return name + " cannot be read, so this list, which holds nothing of it, was not saved over it: that would "
                   "replace the whole database.\n\nMake " +
@@ -422,11 +432,11 @@ FileSave SaveDatabase(Database<Record>& database, const std::string& path)
     if (!database.live)
         return FileSave::NotWritten;
     const bool readFrom = !database.versionPath.empty() && SaveTargetOf(path) == SaveTargetOf(database.versionPath);
-    // A list loaded from a file that could not be read holds nothing of it
-    // (its load was empty): saved over it, it would replace the whole
-    // database. A file that changed since it was read is the version
-    // check's, below.
-    if (readFrom && IsUnreadableFile(path) && IsFileVersion(path, database.fileVersion))
+    // Nothing is saved over a file that cannot be read: a list loaded from
+    // it holds nothing of it (saved over it, it would replace the whole
+    // database), and one read before it became so cannot know what stands
+    // there now.
+    if (readFrom && IsUnreadableFile(path))
         return FileSave::Unreadable;
     FileVersion written;
     const FileSave saved = WriteFileSafely(path, EncodeDatabaseFile(*database.live),

@@ -147,8 +147,10 @@ void ReportDatabaseLoad(const DatabaseLoadResult& result, DatabaseProblemsReport
 // changed since the list read it.
 std::string DatabaseChangedSinceReadText(std::string_view fileName);
 // Why a list was not saved over its database file: the file cannot be read
-// (SaveDatabase's FileSave::Unreadable).
-std::string DatabaseUnreadableSaveText(std::string_view fileName);
+// (SaveDatabase's FileSave::Unreadable). `loadedUnreadable`: the list was
+// loaded from it while it could not be read (Database::unreadable), and
+// holds nothing of it.
+std::string DatabaseUnreadableSaveText(std::string_view fileName, bool loadedUnreadable);
 
 // The count and all 1000 slots, as a database file holds them.
 template <typename Record>
@@ -211,9 +213,9 @@ DatabaseLoadResult LoadPickDatabase(Database<Record>& database, const std::strin
 // while that is still the version read (ChangedSinceRead, nothing written,
 // when it is not). Keeps the version written. NotWritten when the live
 // table is absent or the file could not be written; Unreadable, nothing
-// written, when the table was loaded from `path` while it could not be read
-// and it still cannot (the table took nothing of it, and saved over it
-// would replace the whole database).
+// written, when `path` is the file the table was loaded from and it cannot
+// be read now (a table that took nothing of it would replace the whole
+// database; one read before knows nothing of what stands there now).
 template <typename Record>
 FileSave SaveDatabase(Database<Record>& database, const std::string& path);
 

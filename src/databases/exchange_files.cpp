@@ -422,7 +422,7 @@ bool Import(ProgramFolders& folders, Prompts& prompts, Database<Record>& databas
                         kCaption, MessageButtons::Ok, MessageIcon::Warning);
     } else if (saved == FileSave::Unreadable) {
         prompts.Message("The imported data could not be saved: " +
-                            DatabaseUnreadableSaveText(Kind::DatabaseFileName(set)),
+                            DatabaseUnreadableSaveText(Kind::DatabaseFileName(set), database.unreadable),
                         kCaption, MessageButtons::Ok, MessageIcon::Warning);
     } else {
         prompts.Message("The imported data could not be saved: " + Kind::DatabaseFileName(set) +

@@ -576,7 +576,8 @@ bool RecordMaintenanceList<Record, Columns>::WriteTable(std::string_view afterwa
         prompts_.Message(DatabaseChangedSinceReadText(file) + kAfterChangedFile, kCaption, MessageButtons::Ok,
                          MessageIcon::Warning);
     else if (saved == FileSave::Unreadable)
-        prompts_.Message(DatabaseUnreadableSaveText(file), kCaption, MessageButtons::Ok, MessageIcon::Warning);
+        prompts_.Message(DatabaseUnreadableSaveText(file, database_->unreadable), kCaption, MessageButtons::Ok,
+                         MessageIcon::Warning);
     else
         prompts_.Message(file + " could not be written, so the changes were not saved." + std::string(afterwards),
                          kCaption, MessageButtons::Ok, MessageIcon::Warning);

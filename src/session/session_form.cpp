@@ -783,7 +783,10 @@ FormUpdate SessionForm::Close(int result)
     // A page closed now would drop what was typed into it unasked: the
     // brewer closes it first, with OK or Cancel, as before a save.
     if (RefusedWhilePageOpen(OpenEditingPage(), prompts_)) {
-        ports_.ShowPage(*EditingPage());
+        // The pages stay usable under the message: the brewer may have
+        // closed every one meanwhile.
+        if (const std::optional<SessionPage> page = EditingPage())
+            ports_.ShowPage(*page);
         return {};
     }
     CloseAllPages();

@@ -141,10 +141,10 @@ std::string FinalizeUnfinishedText(const std::vector<WaitingFile>& waiting)
 // read it, in the words that tell the brewer that file or its folder is gone.
 enum class OwnFileWrite { Save, Finalize };
 
-// The session's file is no longer where this window read it: moved,
-// renamed or deleted meanwhile. Writing it there again would leave a copy
-// the brewer moved or renamed beside it, a second file of one session that
-// could be finalized again. The words hold for both commands and do not
+// The session's file is no longer where this window read or saved it:
+// moved, renamed or deleted meanwhile. Writing it there again would leave a
+// copy the brewer moved or renamed beside it, a second file of one session
+// that could be finalized again. The words hold for both commands and do not
 // guess whether that copy was finalized where it is now. A session
 // finalized already is finalized by neither copy again: only the second
 // file is said.
@@ -161,7 +161,7 @@ std::string SessionFileGoneQuestion(const std::string& name, const std::string& 
                     "file; if it has been finalized there already, close this window without saving and open "
                     "that file instead.";
     return "This brewing session's file, \"" + name + "\", is no longer in its folder, " + folder +
-           ": it was moved, renamed or deleted since this window read it.\n\n" +
+           ": it was moved, renamed or deleted since this window read or saved it.\n\n" +
            (save ? "Saving writes the file there again." : "Finalizing writes the finalized session there again.") +
            copies + "\n\n" +
            (save ? "Save this brewing session in " : "Finalize this brewing session and write its file in ") +
@@ -173,7 +173,8 @@ std::string SessionFolderGoneText(const std::string& name, const std::string& fo
 {
     const bool save = command == OwnFileWrite::Save;
     return "This brewing session's folder, " + folder +
-           ", is gone: it was moved, renamed or deleted, or its drive removed, since this window read the file \"" +
+           ", is gone: it was moved, renamed or deleted, or its drive removed, since this window read or saved the "
+           "file \"" +
            name + "\". " +
            (save ? "This brewing session has not been saved.\n\nIf the folder was moved or renamed, save the "
                    "session with Save As onto its file where it is now; if its drive was removed, put it back and "

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,15 @@ protected:
     {
         std::filesystem::remove(Path(name));
         std::filesystem::create_directory(Path(name));
+    }
+
+    // The database file stays readable but may not be written (read-only,
+    // which holds root back too), or may be again.
+    void WriteProtect(const char* name, bool protect = true)
+    {
+        using std::filesystem::perms;
+        std::filesystem::permissions(Path(name), protect ? perms::owner_read | perms::group_read | perms::others_read
+                                                         : perms::owner_read | perms::owner_write);
     }
 
     // For each way a database file can be unreadable: the file `name`
@@ -756,7 +766,7 @@ TEST_F(MaintenanceTest, FailedSaveIsReportedAndLeavingStillAsks)
     malts.Open();
     prompts.messageAnswers = {MessageAnswer::Yes};
     malts.Delete();
-    BlockFile(kMaltDatabaseFileName);
+    WriteProtect(kMaltDatabaseFileName);
     malts.Save();
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_NE(Asked(1).find("MALT.DAT could not be written, so the changes were not saved."), std::string::npos);
@@ -773,10 +783,68 @@ TEST_F(MaintenanceTest, FailedSaveIsReportedAndLeavingStillAsks)
     EXPECT_EQ(FirstFields(malts.Lines()), "Crystal 60 Light DME Pilsner ");
 
     // Once the file can be written, Yes saves and ends.
-    std::filesystem::remove(Path(kMaltDatabaseFileName));
+    WriteProtect(kMaltDatabaseFileName, false);
     prompts.messageAnswers = {MessageAnswer::Yes};
     EXPECT_TRUE(malts.Leave(true).ends);
     EXPECT_EQ(NamesInFile<MaltRecord>(kMaltDatabaseFileName), "Crystal 60 Light DME Pilsner ");
+}
+
+// A list read whole from its file, the file then made a folder while the
+// program runs: Save writes nothing over it and says why as the load of
+// such a file does (the file, the cause, nothing saved over it), never
+// that changes were not saved when none were made. The list keeps what it
+// holds; the folder stays as it was.
+TEST_F(MaintenanceTest, ASaveOverAFileMadeAFolderSinceItWasReadNamesTheCause)
+{
+    const struct {
+        MaintenanceKind kind;
+        const char* file;
+    } lists[] = {{MaintenanceKind::WaterProfile, kWaterProfileDatabaseFileName},
+                 {MaintenanceKind::Malt, kMaltDatabaseFileName},
+                 {MaintenanceKind::Hop, kHopDatabaseFileName},
+                 {MaintenanceKind::Yeast, kYeastDatabaseFileName},
+                 {MaintenanceKind::Extra, kExtraDatabaseFileName}};
+    editors.malt = Ok<MaltRecord>([](MaltRecord& r) { r.stock = 11.0f; });
+    editors.hop = Ok<HopRecord>([](HopRecord& r) { r.stock = 11.0f; });
+    editors.yeast = Ok<YeastRecord>([](YeastRecord& r) { r.stock = 11.0f; });
+    editors.water = Ok<WaterProfileRecord>([](WaterProfileRecord& r) { r.sulfate = 11.0f; });
+    editors.extra = Ok<ExtraRecord>([](ExtraRecord& r) { r.stock = 11.0f; });
+    for (const auto& list : lists) {
+        for (const bool edited : {false, true}) {
+            SCOPED_TRACE(std::string(list.file) + (edited ? ", a record edited" : ", nothing edited"));
+            for (const char* name : {kMaltDatabaseFileName, kHopDatabaseFileName, kYeastDatabaseFileName,
+                                     kWaterProfileDatabaseFileName, kExtraDatabaseFileName})
+                std::filesystem::remove_all(Path(name));
+            WriteNamedDatabases(folder, state.waterProfiles);
+            prompts.messages.clear();
+            const std::unique_ptr<MaintenanceList> maintenance =
+                MakeMaintenanceList(list.kind, MaintenanceOf(state), prompts, editors);
+            maintenance->Open();
+            ASSERT_TRUE(prompts.messages.empty()) << LastAsked();
+            if (edited) {
+                maintenance->SelectLine(0);
+                maintenance->Edit();
+            }
+            const std::vector<std::string> shown = maintenance->Lines();
+            BlockFile(list.file);
+            std::filesystem::create_directory(Path(list.file) + "/kept");
+
+            maintenance->Save();
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(Asked(0), std::string(list.file) +
+                                    " cannot be read (a folder is in its place, or you may not read the file): "
+                                    "nothing was saved over it.");
+            EXPECT_EQ(prompts.messages[0].buttons, MessageButtons::Ok);
+            EXPECT_EQ(maintenance->Lines(), shown);
+            EXPECT_TRUE(std::filesystem::is_directory(Path(list.file) + "/kept"));
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path(list.file)),
+                                    std::filesystem::directory_iterator()),
+                      1);
+            prompts.messageAnswers = {MessageAnswer::No};  // the edit dropped on leaving
+            EXPECT_TRUE(maintenance->Leave(true).ends);
+            prompts.messageAnswers.clear();
+        }
+    }
 }
 
 // A database saved and then changed again in the same visit is saved again
@@ -944,7 +1012,7 @@ TEST_F(StyleMaintenanceTest, SwitchingWithYesSavesTheSetShownFirst)
     EXPECT_EQ(state.liveSettings.styleSetIsBjcp, 1);
 
     // A failed save keeps the set and its changes.
-    BlockFile(kBjcpStyleDatabaseFileName);
+    WriteProtect(kBjcpStyleDatabaseFileName);
     prompts.messageAnswers = {MessageAnswer::Yes, MessageAnswer::Yes};
     styles.SelectLine(0);
     styles.Delete();
@@ -1112,7 +1180,10 @@ TEST_F(MaltImportTest, ImportWhoseSaveFailedKeepsTheRecordsForTheQuestionOnLeavi
     BlockFile(kMaltDatabaseFileName);
     OfferExchangeFile();
     malts.Import();
-    EXPECT_NE(LastAsked().find("could not be saved"), std::string::npos);
+    // The list was read whole before the folder came: only the folder is in
+    // the way.
+    EXPECT_EQ(LastAsked(), "The imported data could not be saved: MALT.DAT cannot be read (a folder is in its "
+                           "place, or you may not read the file): nothing was saved over it.");
     EXPECT_EQ(malts.RecordCount(), 5);
     EXPECT_EQ(FirstFields(malts.Lines()), "Amber DME Biscuit Crystal 60 Light DME Pilsner ");
     prompts.messageAnswers = {MessageAnswer::No};

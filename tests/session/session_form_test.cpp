@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/byte_codec.h"
@@ -89,7 +90,14 @@ public:
         if (page == SessionPage::Mash)
             openMashStep_ = stepMash;
     }
-    void ShowPage(SessionPage page) override { calls.push_back("show " + Name(page)); }
+    void ShowPage(SessionPage page) override
+    {
+        // Only a page that is open can be brought forward.
+        const bool known = static_cast<int>(page) < kSessionPageCount;
+        EXPECT_TRUE(form == nullptr || (known && form->PageOpen(page)))
+            << "shown, not open: page " << static_cast<int>(page);
+        calls.push_back("show " + Name(page));
+    }
     bool PageWindowExists(SessionPage) override { return true; }
     int recomputes = 0;
     void RecomputeSession() override { ++recomputes; }
@@ -121,6 +129,21 @@ private:
     }
 
     bool openMashStep_ = false;
+};
+
+// Scripted prompts under whose next message the brewer first does
+// something else: the windows under a message box stay usable.
+class PromptsOverPages : public ScriptedPrompts {
+public:
+    std::function<void()> underNextMessage;
+
+    MessageAnswer Message(const std::string& text, const std::string& caption, MessageButtons buttons,
+                          MessageIcon icon) override
+    {
+        if (const std::function<void()> act = std::exchange(underNextMessage, nullptr))
+            act();
+        return ScriptedPrompts::Message(text, caption, buttons, icon);
+    }
 };
 
 // A program whose settings are the built-in ones with a brewer named, on
@@ -184,7 +207,7 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<ProgramState> state;
-    ScriptedPrompts prompts;
+    PromptsOverPages prompts;
     FakeClock clock;
     FakeSessionPorts ports;
     // The session as the owner of its mash.
@@ -858,6 +881,44 @@ TEST_F(SessionWindowForm, DocumentCommandsWaitWhileAPageThatEditsTheSessionIsOpe
     d.Click(C::Save);
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_FALSE(Changed());
+}
+
+// A close refused while pages edit the session brings forward, once its
+// message is answered, a page still open, and none when the brewer closed
+// every one under the message. Nothing else is refused: the next close
+// goes on as ever.
+TEST_F(SessionWindowForm, ARefusedCloseShowsOnlyAPageStillOpenOnceAnswered)
+{
+    const std::string recipe = WriteRecipe("Bock");
+    FormDriver& d = Start();
+    ports.recipePaths.push_back(recipe);
+    d.Click(C::PickRecipe);
+    for (const bool everyPage : {false, true}) {
+        SCOPED_TRACE(everyPage ? "every page closed under the message" : "one page left open");
+        d.Click(C::Fermentation);
+        d.Click(C::Notes);
+        const std::string refusal = OpenPageRefusalText(form->OpenEditingPage());
+        ports.calls.clear();
+        prompts.messages.clear();
+        // Notices that come while the form runs a command go to it directly.
+        prompts.underNextMessage = [&] {
+            form->PageNotice(kSessionFermentationClosedNotice);
+            if (everyPage)
+                form->PageNotice(kSessionNotesClosedNotice);
+        };
+        EXPECT_EQ(d.Escape(), -1);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0].text, refusal);
+        EXPECT_EQ(ports.calls, everyPage ? std::vector<std::string>{} : std::vector<std::string>{"show page"});
+        if (!everyPage)
+            form->PageNotice(kSessionNotesClosedNotice);
+        EXPECT_EQ(form->OpenEditingPage(), nullptr);
+    }
+    prompts.messages.clear();
+    prompts.messageAnswers = {MessageAnswer::No};
+    EXPECT_EQ(d.Escape(), 0);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, kCloseQuestion);
 }
 
 // ---------------------------------------------------------------- fermentation and efficiency

@@ -2113,7 +2113,8 @@ TEST_F(CopiesOfOneFile, ASessionFileGoneMeanwhileIsWrittenAgainOnlyWhenTheBrewer
                         if (folderGone) {
                             EXPECT_TRUE(text.starts_with("This brewing session's folder, " + sessions +
                                                          ", is gone: it was moved, renamed or deleted, or its drive "
-                                                         "removed, since this window read the file \"pale.brw\"."))
+                                                         "removed, since this window read or saved the file "
+                                                         "\"pale.brw\"."))
                                 << text;
                             EXPECT_TRUE(Contains(text, saying ? "This brewing session has not been saved."
                                                               : "This brewing session has not been finalized"))
@@ -2126,7 +2127,7 @@ TEST_F(CopiesOfOneFile, ASessionFileGoneMeanwhileIsWrittenAgainOnlyWhenTheBrewer
                         EXPECT_TRUE(text.starts_with("This brewing session's file, \"pale.brw\", is no longer in "
                                                      "its folder, " +
                                                      sessions + ": it was moved, renamed or deleted since this window "
-                                                                "read it."))
+                                                                "read or saved it."))
                             << text;
                         // The way that keeps one file, and no guess whether the
                         // copy elsewhere was finalized.
@@ -2273,7 +2274,7 @@ TEST_F(CopiesOfOneFile, ASaveDialogProposingTheOwnFileGoneMeanwhileAsksFirstAsSa
                     EXPECT_TRUE(told[0].text.starts_with("This brewing session's file, \"pale.brw\", is no longer in "
                                                          "its folder, " +
                                                          sessions + ": it was moved, renamed or deleted since this "
-                                                                    "window read it."))
+                                                                    "window read or saved it."))
                         << told[0].text;
                     EXPECT_TRUE(told[0].text.ends_with("Save this brewing session in " + sessions + " again?"))
                         << told[0].text;

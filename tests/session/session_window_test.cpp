@@ -46,6 +46,7 @@
 #include "session/session_window.h"
 #include "shell/system_settings.h"
 #include "support/fake_clock.h"
+#include "support/document_visits_ui.h"
 #include "support/list_headings_ui.h"
 #include "support/recipe_builders.h"
 #include "support/temp_folder.h"
@@ -203,8 +204,9 @@ TEST_F(SessionWindowTest, TheMashPageOpensOnceAndTheWindowClosesAfterIt)
 }
 
 // A page counts as open only while its window is there: one gone without
-// its closing notice never keeps the session from closing (nor from its
-// document commands), and its button opens it anew.
+// its closing notice never keeps the session from closing, nor from its
+// document commands, whether the brewer opens it anew with its button
+// first or closes the session (or gives New) at once.
 TEST_F(SessionWindowTest, APageWhoseWindowIsGoneWithoutItsNoticeNeverCountsAsOpen)
 {
     const struct {
@@ -214,34 +216,47 @@ TEST_F(SessionWindowTest, APageWhoseWindowIsGoneWithoutItsNoticeNeverCountsAsOpe
                  {C::Notes, "Brewing Session Notes"},
                  {C::Fermentation, "Brewing Session - Fermentation Specifics"},
                  {C::WaterNeeded, "Brewing Session - Water Needed"}};
-    LoadSession();
+    enum class Then { ReopenAndClose, Close, New };
     for (const auto& page : pages) {
-        SCOPED_TRACE(page.title);
-        prompts.messages.clear();
-        QPointer<QWidget> window = Open();
-        const std::set<QWidget*> before = VisibleWindows();
-        Click(window, page.button);
-        QPointer<QWidget> shown = NewWindow(before);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->windowTitle().toStdString(), page.title);
-        // Gone without a word, as a window destroyed by another way out.
-        delete shown.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const Then then : {Then::ReopenAndClose, Then::Close, Then::New}) {
+            SCOPED_TRACE(std::string(page.title) + (then == Then::ReopenAndClose ? ", opened again" :
+                                                    then == Then::Close          ? ", the session closed at once"
+                                                                                 : ", New at once"));
+            LoadSession();
+            prompts.messages.clear();
+            QPointer<QWidget> window = Open();
+            const std::set<QWidget*> before = VisibleWindows();
+            Click(window, page.button);
+            QPointer<QWidget> shown = NewWindow(before);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->windowTitle().toStdString(), page.title);
+            // Gone without a word, as a window destroyed by another way out.
+            delete shown.data();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        // Its button opens it again, and it closes as ever.
-        Click(window, page.button);
-        ASSERT_EQ(VisibleWindowsTitled(page.title).size(), 1u);
-        VisibleWindowsTitled(page.title).at(0)->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(VisibleWindowsTitled(page.title).empty());
+            if (then == Then::ReopenAndClose) {
+                // Its button opens it again, and it closes as ever.
+                Click(window, page.button);
+                ASSERT_EQ(VisibleWindowsTitled(page.title).size(), 1u);
+                VisibleWindowsTitled(page.title).at(0)->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_TRUE(VisibleWindowsTitled(page.title).empty());
+            } else if (then == Then::New) {
+                // A new session takes the loaded one's place.
+                EXPECT_EQ(ControlText(window, C::Name), "Pale Ale");
+                GiveCommand(window, C::New);
+                ASSERT_FALSE(window.isNull());
+                EXPECT_EQ(ControlText(window, C::Name), "");
+            }
 
-        prompts.messageAnswers = {MessageAnswer::No};  // a changed session: not saved
-        EXPECT_TRUE(window->close());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.isNull());
-        for (const testing::RecordedMessage& message : prompts.messages)
-            EXPECT_FALSE(message.text.starts_with("Please close")) << message.text;
-        prompts.messageAnswers.clear();
+            prompts.messageAnswers = {MessageAnswer::No};  // a changed session: not saved
+            EXPECT_TRUE(window->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(window.isNull());
+            for (const testing::RecordedMessage& message : prompts.messages)
+                EXPECT_FALSE(message.text.starts_with("Please close")) << message.text;
+            prompts.messageAnswers.clear();
+        }
     }
 }
 

@@ -312,6 +312,13 @@ TEST_F(DatabaseProblemUnderADialogTest, AProblemRefusedOnTheScreenIsToldAtTheNex
         SCOPED_TRACE(told ? "second opening" : "third opening");
         QStringList shown;
         const auto closeList = [&](QWidget* list) {
+            // A message told again would wait for a click the list's OK
+            // cannot give.
+            if (auto* message = qobject_cast<QMessageBox*>(list)) {
+                shown.push_back(message->text());
+                CloseUnexpectedModal(message);
+                return;
+            }
             shown.push_back(list->windowTitle());
             Click(list, MaintenanceForm::Ctrl::Ok);
         };

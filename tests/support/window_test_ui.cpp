@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <string>
 
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -64,13 +65,7 @@ public:
                     answer(dialog);
             });
         } else {
-            ADD_FAILURE() << "unexpected modal dialog: " << widget->windowTitle().toStdString();
-            QTimer::singleShot(0, widget, [dialog] {
-                if (auto* d = qobject_cast<QDialog*>(dialog.data()))
-                    d->done(QDialog::Rejected);
-                else if (dialog)
-                    dialog->close();
-            });
+            CloseUnexpectedModal(widget);
         }
         return false;
     }
@@ -188,6 +183,20 @@ void SpinDown(QWidget* window, int ctrlId)
 void ExpectModal(std::function<void(QWidget*)> answer)
 {
     ModalAnswers().push_back(std::move(answer));
+}
+
+void CloseUnexpectedModal(QWidget* dialog)
+{
+    // A message box's caption is the program's name: its text tells it.
+    const auto* box = qobject_cast<QMessageBox*>(dialog);
+    ADD_FAILURE() << "unexpected modal dialog: " << dialog->windowTitle().toStdString()
+                  << (box != nullptr ? ": " + box->text().toStdString() : std::string());
+    QTimer::singleShot(0, dialog, [dialog = QPointer<QWidget>(dialog)] {
+        if (auto* d = qobject_cast<QDialog*>(dialog.data()))
+            d->done(QDialog::Rejected);
+        else if (dialog)
+            dialog->close();
+    });
 }
 
 int PendingModals()

@@ -46,6 +46,10 @@ void SpinUp(QWidget* window, int ctrlId);
 void SpinDown(QWidget* window, int ctrlId);
 
 void ExpectModal(std::function<void(QWidget* dialog)> answer);
+// Fails the test and closes the dialog (rejected) once its event loop runs,
+// as every modal dialog nobody expected is: for an answer handed a dialog
+// it was not meant for, which would otherwise wait for a click forever.
+void CloseUnexpectedModal(QWidget* dialog);
 // Types a name into the program's file dialog and accepts it, as its Open
 // or Save button does.
 void ChooseFileName(QWidget* dialog, const QString& name);
