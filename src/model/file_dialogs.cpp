@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "base/file_io.h"
 #include "model/system_files.h"
@@ -82,8 +84,12 @@ std::optional<std::string> RunFileDialog(ProgramFolders& folders, Prompts& promp
     if (save)
         path = WithSaveExtension(path, info.extension);
 
+    // A path into a folder that is not there (the refused proposal of a file
+    // whose folder is gone, a slip of the keyboard) moves no folder: the next
+    // dialogs would start in a folder that is not there.
     const std::string folder = Split(path).folder;
-    if (!folder.empty()) {
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::is_directory(folder, error)) {
         folders.currentFolder = folder;
         if (info.kindFolder >= 0 && folders.defaultFolders.trackFolders == 1) {
             const auto index = static_cast<std::size_t>(info.kindFolder);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -100,6 +101,34 @@ public:
     // The path taken on OK.
     const QString& Chosen() const { return chosen_; }
 
+    // The proposed file's own folder is gone: the name field holds its whole
+    // path, which taken meets the save's own refusal rather than a copy
+    // written in the folder shown. Once the brewer enters another folder
+    // (a double-click, the folder typed, the side bar, Back), the bare name
+    // is proposed there, so that Save As onto the file where it is now, as
+    // the refusal advises, is a double-click and Save.
+    void ProposeWholePath(const QString& whole, const QString& bare)
+    {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* files = findChild<QFileSystemModel*>();
+        if (name == nullptr)
+            return;
+        name->setText(whole);
+        if (files == nullptr)
+            return;
+        // Every way into a folder moves the dialog's file list to it.
+        const QString shown = QDir::cleanPath(directory().absolutePath());
+        QObject::connect(files, &QFileSystemModel::rootPathChanged, name,
+                         [this, name, whole, bare, shown](const QString& entered) {
+                             if (!wholeStands_ || QDir::cleanPath(entered) == shown)
+                                 return;
+                             wholeStands_ = false;
+                             if (enteringTyped_ || name->text() == whole)
+                                 name->setText(bare);
+                         });
+        wholeStands_ = true;
+    }
+
     void accept() override
     {
         const QStringList chosen = selectedFiles();
@@ -113,7 +142,9 @@ public:
         }
         if (acceptMode() != AcceptSave || typed.isDir()) {
             chosen_ = chosen.front();
+            enteringTyped_ = typed.isDir();
             QFileDialog::accept();  // an open dialog takes the name; a folder is entered
+            enteringTyped_ = false;
             return;
         }
         const QString path = PathOf(WithSaveExtension(PathText(chosen.front()), request_.extension));
@@ -139,7 +170,22 @@ private:
     QString filter_;
     const FileDialogRequest& request_;
     QString chosen_;
+    bool wholeStands_ = false;
+    bool enteringTyped_ = false;
 };
+
+// The folder a dialog shows for `folder`: that folder, or when it is not
+// there (moved away, or a file in its place) the nearest folder above it
+// that is. Left to itself the dialog would show the folder the last dialog
+// showed, or the working folder, where Enter would write among another
+// kind's files.
+QString FolderThere(const QString& folder)
+{
+    QString shown = QDir::cleanPath(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath());
+    while (!QFileInfo(shown).isDir() && !QDir(shown).isRoot())
+        shown = QFileInfo(shown).absolutePath();
+    return shown;
+}
 
 std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest& request, bool save)
 {
@@ -158,24 +204,12 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
         folder = suggested.absolutePath();
     if (folder.isEmpty())
         folder = QDir::currentPath();
-    // The proposed file's own folder gone: the dialog cannot show it, so it
-    // shows the nearest folder still there and proposes the whole path, which
-    // taken meets the save's own refusal rather than a copy written elsewhere.
-    const bool folderGone = save && request.proposesFileWhereItIs && !request.suggestedName.empty() &&
-                            !QFileInfo(folder).isDir();
-    if (folderGone) {
-        const QString whole = QDir(folder).filePath(suggested.fileName());
-        QString shown = folder;
-        while (!QFileInfo(shown).isDir() && !QDir(shown).isRoot())
-            shown = QFileInfo(shown).absolutePath();
-        dialog.setDirectory(shown);
-        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); name != nullptr)
-            name->setText(whole);
-    } else {
-        dialog.setDirectory(folder);
+    dialog.setDirectory(FolderThere(folder));
+    if (save && request.proposesFileWhereItIs && !request.suggestedName.empty() && !QFileInfo(folder).isDir()) {
+        dialog.ProposeWholePath(QDir(folder).filePath(suggested.fileName()), suggested.fileName());
+    } else if (!request.suggestedName.empty()) {
         // A save dialog proposes a name, an open dialog the pattern of its files.
-        if (!request.suggestedName.empty())
-            dialog.selectFile(suggested.fileName());
+        dialog.selectFile(suggested.fileName());
     }
 
     if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.Chosen().isEmpty())
@@ -279,7 +313,7 @@ std::optional<std::string> QtPrompts::BrowseFolder(const std::string& title, con
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    dialog.setDirectory(startFolder.empty() ? QDir::currentPath() : PathOf(startFolder));
+    dialog.setDirectory(FolderThere(PathOf(startFolder)));
     if (ExecModal(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     QString folder = dialog.selectedFiles().front();

@@ -2,17 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "base/file_io.h"
 #include "model/system_files.h"
 #include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
 
 namespace kettrel::KETTREL_UNITY_ID {
 namespace {
 
 using testing::ScriptedPrompts;
+using testing::TempFolder;
 
 constexpr const char* kProgram = "/home/brewer/Kettrel/";
 
@@ -27,6 +32,30 @@ protected:
     std::string Folder(std::size_t index) const { return std::string(DefaultFolderPath(state.defaultFolders, index)); }
     const FileDialogRequest& LastRequest() const { return prompts.fileRequests.back(); }
 
+    // A folder on disk, made for the test, ending in '/': a chosen file's
+    // folder moves the current and followed folders only when it is there.
+    std::string There(const std::string& relative)
+    {
+        const std::string made = disk.Path() + "/" + relative;
+        std::filesystem::create_directories(made);
+        return made;
+    }
+    // A folder on disk whose path, '/' at its end included, is `size`
+    // characters long, made of names short enough for the file system.
+    std::string ThereWithLength(std::size_t size, char letter)
+    {
+        std::string path = disk.Path() + "/";
+        while (path.size() < size) {
+            const std::size_t room = size - path.size();
+            // A name and its '/', leaving no remainder too short for a name.
+            const std::size_t name = room > 201 ? std::min<std::size_t>(200, room - 3) : room - 1;
+            path += std::string(name, letter) + "/";
+        }
+        std::filesystem::create_directories(path);
+        return path;
+    }
+
+    TempFolder disk;
     ProgramFolders state;
     ScriptedPrompts prompts;
 };
@@ -194,8 +223,9 @@ TEST_F(FileDialogsTest, EverySaveDialogGivesADottedNameItsExtension)
 TEST_F(FileDialogsTest, TrackingMovesOnlyTheKindsOwnFolder)
 {
     state.defaultFolders.trackFolders = 1;
+    const std::string stouts = There("Recipes/Stouts/");
+    SetDefaultFolderPath(state.defaultFolders, kRecipeFolder, There("Recipes/"));
     const DefaultFolders before = state.defaultFolders;
-    const std::string stouts = Folder(kRecipeFolder) + "Stouts/";
 
     prompts.pathAnswers.push_back(stouts + "dry");
     ASSERT_EQ(SaveRecipeFileDialog(state, prompts, "dry"), stouts + "dry.rec");
@@ -219,9 +249,9 @@ TEST_F(FileDialogsTest, TrackingMovesOnlyTheKindsOwnFolder)
     EXPECT_EQ(LastRequest().folder, std::string(kProgram) + "Sessions/");
 
     // Time lines and settings files track nothing, but move the current folder.
-    prompts.pathAnswers.push_back("/srv/brew/plan.tml");
+    prompts.pathAnswers.push_back(There("srv/brew/") + "plan.tml");
     SaveTimeLineFileDialog(state, prompts, "");
-    prompts.pathAnswers.push_back("/srv/conf/mine.kss");
+    prompts.pathAnswers.push_back(There("srv/conf/") + "mine.kss");
     OpenSettingsFileDialog(state, prompts);
     EXPECT_EQ(Folder(kRecipeFolder), stouts);
     for (std::size_t i = 0; i < kDefaultFolderCount; ++i) {
@@ -229,20 +259,20 @@ TEST_F(FileDialogsTest, TrackingMovesOnlyTheKindsOwnFolder)
             EXPECT_EQ(Folder(i), DefaultFolderPath(before, i)) << i;
         }
     }
-    EXPECT_EQ(state.currentFolder, "/srv/conf/");
+    EXPECT_EQ(state.currentFolder, There("srv/conf/"));
 }
 
 TEST_F(FileDialogsTest, WithTrackingOffEveryDialogOfAKindStartsInTheSameFolder)
 {
     state.defaultFolders.trackFolders = 0;
     const std::string recipes = Folder(kRecipeFolder);
-    for (const char* chosen : {"/a/one.rec", "/b/c/two.rec", "/d/three.rec"}) {
-        prompts.pathAnswers.push_back(chosen);
+    for (const char* chosen : {"a/one.rec", "b/c/two.rec", "d/three.rec"}) {
+        prompts.pathAnswers.push_back(There(FolderOfPath(chosen)) + "/" + FileNameOfPath(chosen));
         ASSERT_TRUE(OpenRecipeFileDialog(state, prompts));
         EXPECT_EQ(LastRequest().folder, recipes);
     }
     EXPECT_EQ(Folder(kRecipeFolder), recipes);
-    EXPECT_EQ(state.currentFolder, "/d/");
+    EXPECT_EQ(state.currentFolder, There("d/"));
     // The program folder never moves.
     EXPECT_EQ(state.programFolder, kProgram);
 }
@@ -256,12 +286,13 @@ TEST_F(FileDialogsTest, SaveStartFolderFollowsTheSuggestedName)
     EXPECT_EQ(LastRequest().suggestedName, "step infusion.msh");
 
     // A bare name starts in the current folder; no name in the mash folder.
-    prompts.pathAnswers.push_back("/elsewhere/x.msh");
+    const std::string elsewhere = There("elsewhere/");
+    prompts.pathAnswers.push_back(elsewhere + "x.msh");
     SaveMashScheduleFileDialog(state, prompts, "");
     EXPECT_EQ(LastRequest().folder, Folder(kMashScheduleFolder));
     prompts.pathAnswers.push_back(std::nullopt);
     SaveWaterAnalysisFileDialog(state, prompts, "Burton");
-    EXPECT_EQ(LastRequest().folder, "/elsewhere/");
+    EXPECT_EQ(LastRequest().folder, elsewhere);
     EXPECT_EQ(LastRequest().suggestedName, "Burton");
 
     // A settings file with a suggestion leaves the program folder too.
@@ -353,11 +384,12 @@ TEST_F(FileDialogsTest, ASaveDialogGivenAFullPathProposesThatFileWhereItIs)
 TEST_F(FileDialogsTest, AnEmptyExportFolderStartsInTheCurrentFolder)
 {
     SetDefaultFolderPath(state.defaultFolders, kTextExportFolder, "");
-    prompts.pathAnswers.push_back("/exports/today/brew.html");
+    const std::string today = There("exports/today/");
+    prompts.pathAnswers.push_back(today + "brew.html");
     ASSERT_TRUE(SaveHtmlFileDialog(state, prompts, "brew"));
     prompts.pathAnswers.push_back(std::nullopt);
     SaveTextFileDialog(state, prompts, "brew.txt");
-    EXPECT_EQ(LastRequest().folder, "/exports/today/");
+    EXPECT_EQ(LastRequest().folder, today);
     EXPECT_EQ(LastRequest().suggestedName, "brew.txt");
 }
 
@@ -382,8 +414,8 @@ TEST_F(FileDialogsTest, AFolderTooLongForItsFieldIsNotTrackedNorCut)
     const std::string recipes = Folder(kRecipeFolder);
 
     // The recipes folder's field holds 1022 characters, the others 1023.
-    const std::string fits = "/" + std::string(1020, 'r') + "/";
-    const std::string tooLong = "/" + std::string(1021, 'r') + "/";
+    const std::string fits = ThereWithLength(1022, 'r');
+    const std::string tooLong = ThereWithLength(1023, 'l');
     prompts.pathAnswers.push_back(tooLong + "a.rec");
     ASSERT_TRUE(OpenRecipeFileDialog(state, prompts));
     EXPECT_EQ(Folder(kRecipeFolder), recipes);
@@ -396,18 +428,53 @@ TEST_F(FileDialogsTest, AFolderTooLongForItsFieldIsNotTrackedNorCut)
     prompts.pathAnswers.push_back(tooLong + "a.brw");
     ASSERT_TRUE(OpenSessionFileDialog(state, prompts));
     EXPECT_EQ(Folder(kSessionFolder), tooLong);
-    prompts.pathAnswers.push_back("/" + std::string(1022, 's') + "/a.brw");
+    prompts.pathAnswers.push_back(ThereWithLength(1024, 's') + "a.brw");
     ASSERT_TRUE(OpenSessionFileDialog(state, prompts));
     EXPECT_EQ(Folder(kSessionFolder), tooLong);
+}
+
+// A path answered into a folder that is not there (the refused proposal of
+// a file whose folder was renamed away, a slip of the keyboard, a file in a
+// folder's place) is handed to the caller, which refuses or reports it, but
+// moves neither the current folder nor a followed one: the next dialogs
+// would start in a folder that is not there.
+TEST_F(FileDialogsTest, APathIntoAFolderThatIsNotThereMovesNoFolder)
+{
+    state.defaultFolders.trackFolders = 1;
+    const std::string sessions = There("Sessions/");
+    SetDefaultFolderPath(state.defaultFolders, kSessionFolder, sessions);
+    state.currentFolder = sessions;
+    std::filesystem::create_directories(sessions + "2026");
+    std::filesystem::rename(sessions + "2026", sessions + "2026 old");
+    ASSERT_TRUE(WriteFileSafely(sessions + "Notes", std::vector<uint8_t>{'x'}));
+    const std::vector<uint8_t> foldersBefore = EncodeDefaultFolders(state.defaultFolders);
+
+    for (const std::string& answer : {sessions + "2026/pale.brw", sessions + "2027/pale.brw",
+                                      sessions + "Notes/pale.brw"}) {
+        SCOPED_TRACE(answer);
+        prompts.pathAnswers.push_back(answer);
+        EXPECT_EQ(SaveSessionFileDialog(state, prompts, sessions + "2026/pale.brw"), answer);
+        prompts.pathAnswers.push_back(answer);
+        EXPECT_EQ(OpenSessionFileDialog(state, prompts), answer);
+        EXPECT_EQ(EncodeDefaultFolders(state.defaultFolders), foldersBefore);
+        EXPECT_EQ(state.currentFolder, sessions);
+    }
+
+    // The folder the file is in now is followed as ever.
+    prompts.pathAnswers.push_back(sessions + "2026 old/pale.brw");
+    ASSERT_TRUE(SaveSessionFileDialog(state, prompts, sessions + "2026/pale.brw"));
+    EXPECT_EQ(Folder(kSessionFolder), sessions + "2026 old/");
+    EXPECT_EQ(state.currentFolder, sessions + "2026 old/");
 }
 
 TEST_F(FileDialogsTest, BareNamesGoToTheCurrentFolderAndNoFurther)
 {
     EXPECT_EQ(PathInCurrentFolder(state, "brew.txt"), std::string(kProgram) + "brew.txt");
-    prompts.pathAnswers.push_back("/exports/x.txt");
+    const std::string exports = There("exports/");
+    prompts.pathAnswers.push_back(exports + "x.txt");
     ASSERT_TRUE(SaveTextFileDialog(state, prompts, ""));
-    EXPECT_EQ(PathInCurrentFolder(state, "brew.txt"), "/exports/brew.txt");
-    EXPECT_EQ(CurrentFolder(state), "/exports/");
+    EXPECT_EQ(PathInCurrentFolder(state, "brew.txt"), exports + "brew.txt");
+    EXPECT_EQ(CurrentFolder(state), exports);
 
     for (const std::string& bad : std::vector<std::string>{"", ".", "..", "../brew.txt", "sub/brew.txt", "/etc/passwd", std::string("a\0b", 3)})
         EXPECT_EQ(PathInCurrentFolder(state, bad), std::nullopt) << bad;

@@ -4,7 +4,9 @@
 // waits to be put in place.
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -128,10 +130,24 @@ protected:
         ApplySystemSettings(SystemSettingsPartsOf(state), true);
     }
 
+    // A session kept in `sessions`/2026/, its window open after a Save As
+    // in the run, and "Ann" typed as its brewer.
+    QPointer<QWidget> OpenChangedSessionIn(const std::string& sessions)
+    {
+        std::filesystem::create_directories(sessions + "/2026");
+        PrepareSession(state, sessions + "/2026/Burton Pale Ale.brw", folder.File("Other Ale.brw"));
+        state.sessionSaveAs = 1;
+        QPointer<QWidget> window = CreateSessionWindow(context, {}, clock);
+        window->show();
+        ReplaceText(window, SessionForm::Ctrl::HeadBrewer, "Ann");
+        return window;
+    }
+
     TempFolder folder;
     FakeClock clock{2005, 3, 15};
     // The program's own dialogs: a question nobody expected fails the test.
     QtPrompts qtPrompts;
+    const WindowContext context{state, qtPrompts, nullptr, nullptr, nullptr, {}, nullptr};
 };
 
 // Save As onto another brew's file, Yes to replacing it: the file holds the
@@ -196,13 +212,42 @@ QLineEdit* NameField(QWidget* dialog)
     return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
 }
 
-// Every name under the program folder.
-std::set<std::string> NamesUnder(const std::string& top)
+// The save dialog shows `folder` with `name` in its name field.
+void ExpectShown(QWidget* dialog, const std::string& folder, const QString& name)
 {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
-        names.insert(std::filesystem::relative(entry.path(), top).string());
-    return names;
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(files->directory().absolutePath().toStdString(), folder);
+    ASSERT_NE(NameField(dialog), nullptr);
+    EXPECT_EQ(NameField(dialog)->text().toStdString(), name.toStdString());
+}
+
+// A double-click on a folder in the dialog's list of files, once the
+// dialog has listed it.
+void DoubleClickFolder(QWidget* dialog, const std::string& folder)
+{
+    // The dialog lists its files in a list or in a detailed view, whichever
+    // it shows.
+    QAbstractItemView* view = nullptr;
+    for (const char* name : {"listView", "treeView"}) {
+        auto* one = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(name));
+        if (one != nullptr && one->isVisible())
+            view = one;
+    }
+    ASSERT_NE(view, nullptr);
+    auto* files = qobject_cast<QFileSystemModel*>(view->model());
+    ASSERT_NE(files, nullptr);
+    const QModelIndex index = files->index(QString::fromStdString(folder));
+    ASSERT_TRUE(index.isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        view->doItemsLayout();
+        return view->visualRect(index).isValid();
+    })) << "the dialog never listed " << folder;
+    // A double-click as the mouse makes it: the press of its first click
+    // selects the folder the second one opens.
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 // A document kept in a sub-folder of its kind's folder, with another brew's
@@ -260,15 +305,8 @@ TEST_F(SaveAsOverAFile, TheOwnFolderGoneIsRefusedWhateverTheDialogProposes)
 {
     FillEmptyDefaultFolders(state.defaultFolders, state.programFolder);
     const std::string sessions = folder.File("Sessions");
-    std::filesystem::create_directories(sessions + "/2026");
     const std::string path = sessions + "/2026/Burton Pale Ale.brw";
-    PrepareSession(state, path, folder.File("Other Ale.brw"));
-    state.sessionSaveAs = 1;
-
-    const WindowContext context{state, qtPrompts, nullptr, nullptr, nullptr, {}, nullptr};
-    QPointer<QWidget> window = CreateSessionWindow(context, {}, clock);
-    window->show();
-    ReplaceText(window, SessionForm::Ctrl::HeadBrewer, "Ann");
+    QPointer<QWidget> window = OpenChangedSessionIn(sessions);
     std::filesystem::rename(sessions + "/2026", sessions + "/2026 (old)");
     const std::vector<uint8_t> moved = FileBytes(sessions + "/2026 (old)/Burton Pale Ale.brw");
     const std::set<std::string> namesBefore = NamesUnder(folder.Path());
@@ -276,8 +314,7 @@ TEST_F(SaveAsOverAFile, TheOwnFolderGoneIsRefusedWhateverTheDialogProposes)
     ExpectModal(Answer(QStringLiteral("The current brew session entry has been modified!"), QMessageBox::Yes));
     const QString whole = QString::fromStdString(path);
     ExpectModal([&](QWidget* dialog) {
-        ASSERT_NE(NameField(dialog), nullptr);
-        EXPECT_EQ(NameField(dialog)->text().toStdString(), whole.toStdString());
+        ExpectShown(dialog, sessions, whole);
         QTest::keyClick(NameField(dialog), Qt::Key_Return);
     });
     ExpectModal(Answer(QString::fromStdString("This brewing session's folder, " + sessions + "/2026, is gone"),
@@ -297,6 +334,75 @@ TEST_F(SaveAsOverAFile, TheOwnFolderGoneIsRefusedWhateverTheDialogProposes)
     LeaveWindow(window, 0);
     EXPECT_EQ(PendingModals(), 0);
     delete window.data();
+}
+
+// The way out the refusal advises: with the session's folder renamed away,
+// File > Save As shows the folder above with the whole old path proposed;
+// the folder the file is in now entered (a double-click, or its name or path
+// typed and Enter), the bare name is proposed there, and Save (Yes to
+// replacing it) writes that file with what was typed, nothing else. Enter
+// before any folder was entered meets the refusal again.
+TEST_F(SaveAsOverAFile, AFolderEnteredInTheDialogTakesTheBareNameThere)
+{
+    struct Way {
+        const char* what;
+        void (*enter)(QWidget* dialog, const std::string& folder);
+    };
+    const Way ways[] = {
+        {"double-click", [](QWidget* dialog, const std::string& folder) { DoubleClickFolder(dialog, folder); }},
+        {"name typed",
+         [](QWidget* dialog, const std::string& folder) {
+             NameField(dialog)->setText(QString::fromStdString(FileNameOfPath(folder)));
+             QTest::keyClick(NameField(dialog), Qt::Key_Return);
+         }},
+        {"path typed",
+         [](QWidget* dialog, const std::string& folder) {
+             NameField(dialog)->setText(QString::fromStdString(folder));
+             QTest::keyClick(NameField(dialog), Qt::Key_Return);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        const std::string sessions = folder.File(std::string(way.what) + "/Sessions");
+        const std::string path = sessions + "/2026/Burton Pale Ale.brw";
+        QPointer<QWidget> window = OpenChangedSessionIn(sessions);
+        const std::string moved = sessions + "/2026 old";
+        std::filesystem::rename(sessions + "/2026", moved);
+        const std::string now = moved + "/Burton Pale Ale.brw";
+        const std::vector<uint8_t> movedBytes = FileBytes(now);
+        const std::set<std::string> namesBefore = NamesUnder(folder.Path());
+        const QString whole = QString::fromStdString(path);
+        const QString bare = QStringLiteral("Burton Pale Ale.brw");
+
+        ExpectModal([&](QWidget* dialog) {
+            ExpectShown(dialog, sessions, whole);
+            QTest::keyClick(NameField(dialog), Qt::Key_Return);
+        });
+        ExpectModal(Answer(QString::fromStdString("This brewing session's folder, " + sessions + "/2026, is gone"),
+                           QMessageBox::Ok));
+        GiveCommand(window, SessionForm::Ctrl::SaveAs);
+        EXPECT_EQ(PendingModals(), 0);
+        ForgetPendingModals();
+        EXPECT_EQ(NamesUnder(folder.Path()), namesBefore);
+        EXPECT_TRUE(FileBytes(now) == movedBytes);
+        EXPECT_EQ(state.session.filePath, path);
+
+        ExpectModal([&](QWidget* dialog) {
+            ExpectShown(dialog, sessions, whole);
+            way.enter(dialog, moved);
+            ExpectShown(dialog, moved, bare);
+            QTest::keyClick(NameField(dialog), Qt::Key_Return);
+        });
+        ExpectModal(Answer(bare + QStringLiteral(" already exists."), QMessageBox::Yes));
+        GiveCommand(window, SessionForm::Ctrl::SaveAs);
+        EXPECT_EQ(PendingModals(), 0);
+        ForgetPendingModals();
+        EXPECT_EQ(kSavedDocuments[1].saved(state, now), "Burton Pale Ale Ann");
+        EXPECT_EQ(NamesUnder(folder.Path()), namesBefore);
+        EXPECT_EQ(state.session.filePath, now);
+        LeaveWindow(window, 0);
+        delete window.data();
+    }
 }
 
 // ---- Open Session while its finalized file waits --------------------------------

@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,15 @@ inline std::unique_ptr<CurrentRecipe> BurtonPaleAle(bool stepMash, uint8_t effic
 inline std::vector<uint8_t> FileBytes(const std::string& path)
 {
     return ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+}
+
+// Every name under a folder, its sub-folders' too.
+inline std::set<std::string> NamesUnder(const std::string& top)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+        names.insert(std::filesystem::relative(entry.path(), top).string());
+    return names;
 }
 
 // The one visible window of this title (a failure when there is not one).

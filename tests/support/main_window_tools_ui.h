@@ -42,7 +42,8 @@ protected:
         EXPECT_TRUE(
             WriteFileSafely(folder.File(kDefaultColorFileName), EncodeColorFile("K", "1", "", entries, 1)));
         WriteAllLaunchPadArt(folder.Path());
-        auto window = std::make_unique<MainWindow>(state, prompts, help, folder.Path());
+        auto window = std::make_unique<MainWindow>(state, windowPrompts != nullptr ? *windowPrompts : prompts, help,
+                                                   folder.Path());
         RegisterProgramWindows(*window);
         window->show();
         return window;
@@ -68,6 +69,9 @@ protected:
 
     TempFolder folder;
     RecordingHelp help;
+    // The prompts the program's windows ask with: the scripted ones unless
+    // a test sets others (the program's own dialogs) before MakeMainWindow.
+    Prompts* windowPrompts = nullptr;
 };
 
 }  // namespace kettrel::testing
