@@ -2,6 +2,7 @@
 // read-only fields cannot be typed over, and the fields take their screen
 // colours. The stock rules are the form's tests.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPalette>
@@ -20,6 +21,20 @@
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
 namespace {
+
+// Clicks `answer` in the question `dialog`. Any other dialog (the question
+// never came, and this answer was handed the next dialog) fails the test and
+// is closed, so that the tests after it still run.
+void ClickAnswer(QWidget* dialog, QMessageBox::StandardButton answer)
+{
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QAbstractButton* button = box != nullptr ? box->button(answer) : nullptr;
+    if (button == nullptr) {
+        CloseUnexpectedModal(dialog);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 class StockDialogTest : public WindowTest {
 protected:
@@ -258,9 +273,7 @@ TEST_F(StockDialogTest, SetToZeroLeavesTheKeyboardInTheAmount)
     for (const auto& row : answers) {
         SCOPED_TRACE(row.answer);
         ExpectEachStockAfter(row.after, [&](QWidget* dialog, const StockControls&) {
-            ExpectModal([&](QWidget* box) {
-                QTest::mouseClick(static_cast<QMessageBox*>(box)->button(row.button), Qt::LeftButton);
-            });
+            ExpectModal([&](QWidget* box) { ClickAnswer(box, row.button); });
             Click(dialog, StockForm::kSetToZero);
             // Once the box is gone the desktop gives the dialog back the
             // keyboard, to the control that had it last.

@@ -2464,7 +2464,10 @@ TEST_F(CopiesOfOneFile, ASaveDialogProposesTheOwnFileWhereItIsAndTakingItWritesT
 
 // The own folder renamed away: the save dialog's proposal still names the
 // own file in that folder, and taken it meets Save's refusal of a folder
-// gone: nothing written anywhere, the window open on its file, still changed.
+// gone. An answer naming the same file name in another folder that is not
+// there either (a slip of the keyboard) names no file of this window: its
+// write fails and says so. Either way nothing is written anywhere, the
+// window stays open on its file, still changed.
 TEST_F(CopiesOfOneFile, TheOwnFolderGoneIsRefusedWhicheverDialogLedThere)
 {
     const std::string sessions = folder.File("Sessions");
@@ -2473,46 +2476,54 @@ TEST_F(CopiesOfOneFile, TheOwnFolderGoneIsRefusedWhicheverDialogLedThere)
     const std::string own = kept + "/pale.brw";
     testing::FakeClock clock(2005, 3, 5);
     testing::QuietSessionPorts ports;
-    for (const DialogCommand command : {DialogCommand::CloseBox, DialogCommand::Exit, DialogCommand::New,
-                                        DialogCommand::Open, DialogCommand::SaveAs}) {
-        SCOPED_TRACE(NameOf(command));
-        [&] {
-            Reset();
-            std::filesystem::create_directory(kept);
-            std::filesystem::copy_file(sessionPath, own);
-            ReadFrom(own);
-            state->session.filePath = own;
-            state->sessionSaveAs = 1;
-            SessionForm form(SessionFormPartsOf(*state), prompts, ports, mashOwner, clock);
-            testing::FormDriver driver(form);
-            driver.Replace(SessionForm::Ctrl::HeadBrewer, "Typed brewer");
-            std::filesystem::rename(kept, kept + " (old)");
-            const std::set<std::string> namesBefore = Names();
-            const std::vector<std::vector<uint8_t>> filesBefore = Files();
+    const struct {
+        const char* what;
+        std::string answer;
+        std::string told;  // how the last message begins
+    } answers[] = {
+        {"the proposal taken", "pale.brw", "This brewing session's folder, " + kept + ", is gone"},
+        {"Sessions/2027/, not there either", folder.File("Sessions/2027/pale.brw"), kDocumentWriteErrorText},
+    };
+    for (const auto& a : answers) {
+        for (const DialogCommand command : {DialogCommand::CloseBox, DialogCommand::Exit, DialogCommand::New,
+                                            DialogCommand::Open, DialogCommand::SaveAs}) {
+            SCOPED_TRACE(std::string(a.what) + ", " + NameOf(command));
+            [&] {
+                Reset();
+                std::filesystem::create_directory(kept);
+                std::filesystem::copy_file(sessionPath, own);
+                ReadFrom(own);
+                state->session.filePath = own;
+                state->sessionSaveAs = 1;
+                SessionForm form(SessionFormPartsOf(*state), prompts, ports, mashOwner, clock);
+                testing::FormDriver driver(form);
+                driver.Replace(SessionForm::Ctrl::HeadBrewer, "Typed brewer");
+                std::filesystem::rename(kept, kept + " (old)");
+                const std::set<std::string> namesBefore = Names();
+                const std::vector<std::vector<uint8_t>> filesBefore = Files();
 
-            if (command != DialogCommand::SaveAs)
-                prompts.messageAnswers = {MessageAnswer::Yes};
-            prompts.pathAnswers = {"pale.brw"};
-            Give(driver, command);
-            EXPECT_EQ(driver.End().value_or(-1), -1);
-            EXPECT_TRUE(prompts.pathAnswers.empty());
-            ASSERT_EQ(prompts.fileRequests.size(), 1u);
-            EXPECT_EQ(JoinPath(prompts.fileRequests[0].folder, prompts.fileRequests[0].suggestedName), own);
-            ASSERT_FALSE(prompts.messages.empty());
-            EXPECT_TRUE(prompts.messages.back().text.starts_with("This brewing session's folder, " + kept +
-                                                                 ", is gone"))
-                << prompts.messages.back().text;
-            EXPECT_EQ(Names(), namesBefore);
-            EXPECT_EQ(Files(), filesBefore);
-            EXPECT_EQ(state->session.filePath, own);
-            EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
-            EXPECT_TRUE(SessionChanged());
-        }();
-        std::filesystem::remove_all(kept + " (old)");
-        std::filesystem::remove_all(kept);
-        prompts.fileRequests.clear();
-        prompts.pathAnswers.clear();
-        state->session.filePath = sessionPath;
+                if (command != DialogCommand::SaveAs)
+                    prompts.messageAnswers = {MessageAnswer::Yes};
+                prompts.pathAnswers = {a.answer};
+                EXPECT_NO_THROW(Give(driver, command));
+                EXPECT_EQ(driver.End().value_or(-1), -1);
+                EXPECT_TRUE(prompts.pathAnswers.empty());
+                ASSERT_EQ(prompts.fileRequests.size(), 1u);
+                EXPECT_EQ(JoinPath(prompts.fileRequests[0].folder, prompts.fileRequests[0].suggestedName), own);
+                ASSERT_FALSE(prompts.messages.empty());
+                EXPECT_TRUE(prompts.messages.back().text.starts_with(a.told)) << prompts.messages.back().text;
+                EXPECT_EQ(Names(), namesBefore);
+                EXPECT_EQ(Files(), filesBefore);
+                EXPECT_EQ(state->session.filePath, own);
+                EXPECT_EQ(TextOf(state->session.headBrewer), "Typed brewer");
+                EXPECT_TRUE(SessionChanged());
+            }();
+            std::filesystem::remove_all(kept + " (old)");
+            std::filesystem::remove_all(kept);
+            prompts.fileRequests.clear();
+            prompts.pathAnswers.clear();
+            state->session.filePath = sessionPath;
+        }
     }
     state->sessionSaveAs = 0;
 }
