@@ -778,6 +778,46 @@ protected:
 
     DesignerMash& Designer() { return state->mash.designerMash; }
 
+    // The windows whose number fields the tables of typed texts type in.
+    enum class Window : uint8_t { Designer, SessionStepMash, StrikeWater };
+
+    // Opens the window in the units of the settings and hands it to `type`:
+    // the designer with the schedule file loaded and its second step, an
+    // infusion, selected.
+    void InWindow(Window window, const std::function<void(FormDriver&)>& type)
+    {
+        switch (window) {
+        case Window::Designer: {
+            const std::string path = ScheduleFile();
+            MashDesignerForm form = MakeDesigner();
+            FormDriver d(form);
+            ports.loads.push_back(path);
+            d.Click(C::Load);
+            d.SelectRow(D::Steps, 1);
+            ASSERT_TRUE(d.Checked(C::InfuseHeat));
+            type(d);
+            break;
+        }
+        case Window::SessionStepMash: {
+            testing::SessionWaterFollowing following(*state);
+            StepMashForm form =
+                MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, following});
+            FormDriver d(form);
+            type(d);
+            form.Closed();
+            break;
+        }
+        case Window::StrikeWater: {
+            const SimpleMashSchedule schedule;
+            StrikeWaterForm form(schedule, state->recipe, state->liveSettings);
+            FormDriver d(form);
+            ASSERT_NE(form.Strike(), std::nullopt);
+            type(d);
+            break;
+        }
+        }
+    }
+
     // A schedule file of 20 lb in 30 quarts whose first step is a decoction.
     std::string ScheduleFile()
     {
@@ -1094,8 +1134,6 @@ TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
 // strike and infusion temperatures, the steps' lines), in both units.
 TEST_F(MashDesignerFormTest, AWholeNumberFieldPutsItsFigureBackOverATextThatIsNoNumber)
 {
-    const std::string path = ScheduleFile();
-    enum class Window : uint8_t { Designer, SessionStepMash, StrikeWater };
     using W = StrikeWaterForm::Ctrl;
     struct Case {
         const char* what;
@@ -1140,35 +1178,7 @@ TEST_F(MashDesignerFormTest, AWholeNumberFieldPutsItsFigureBackOverATextThatIsNo
             SCOPED_TRACE(std::string(c.what) + (fahrenheit != 0 ? ", F" : ", C"));
             MakeRecipe();
             state->liveSettings.fahrenheit = fahrenheit;
-            switch (c.window) {
-            case Window::Designer: {
-                MashDesignerForm form = MakeDesigner();
-                FormDriver d(form);
-                ports.loads.push_back(path);
-                d.Click(C::Load);
-                d.SelectRow(D::Steps, 1);
-                ASSERT_TRUE(d.Checked(C::InfuseHeat));
-                expectRefused(d, c.ctrl, c.held);
-                break;
-            }
-            case Window::SessionStepMash: {
-                testing::SessionWaterFollowing following(*state);
-                StepMashForm form =
-                    MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, following});
-                FormDriver d(form);
-                expectRefused(d, c.ctrl, c.held);
-                form.Closed();
-                break;
-            }
-            case Window::StrikeWater: {
-                const SimpleMashSchedule schedule;
-                StrikeWaterForm form(schedule, state->recipe, state->liveSettings);
-                FormDriver d(form);
-                ASSERT_NE(form.Strike(), std::nullopt);
-                expectRefused(d, c.ctrl, c.held);
-                break;
-            }
-            }
+            InWindow(c.window, [&](FormDriver& d) { expectRefused(d, c.ctrl, c.held); });
         }
     }
 }
