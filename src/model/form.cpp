@@ -279,9 +279,11 @@ FormUpdate Form::Left(int ctrl)
             reshow = true;
         }
         TakeShown(i, value);
-        // The text stays (unless shown again below), standing for the value
-        // taken from it.
+        // A text that stands for the value taken from it stays (unless shown
+        // again below); any other shows the value.
         b.textStands = Stored(i);
+        if (!TypedTextStands(field, b.text, live_))
+            reshow = true;
     }
     if (Stored(i) != storedNow)
         Changed(ctrl, Cause::Left, before, update);
@@ -328,7 +330,7 @@ bool Form::StepField(int ctrl, int direction, FormUpdate& update)
         // Nothing stepped: a typed text that does not stand for the value
         // is put back.
         const std::optional<float> typed = ReadTypedText(field, b.text, live_);
-        if (!typed || *typed != Shown(i))
+        if (!typed || *typed != Shown(i) || !TypedTextStands(field, b.text, live_))
             ShowField(ctrl, update);
         else
             b.textStands = Stored(i);

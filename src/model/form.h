@@ -37,7 +37,10 @@
 // another control, OK), when an out-of-range value is refused (the value
 // from before the typing stands) or, for a signed field, put into the
 // bounds, a floor applies, and the field shows the value again where its
-// text does not stand for it. A decimal comma reads as a point. A value
+// text does not stand for it: a left field shows one number, the value it
+// holds. A text that is one number the field reads whole stays as typed;
+// any other ("1 50" read as 1, "1.2.3" as 1.2) shows the value read
+// (TypedTextStands). A decimal comma reads as a point. A value
 // typed equal to the text the field held when the typing began keeps the
 // value that text stood for exactly, so a field the user retypes unchanged
 // never loses digits to the shown rounding, while a value typed after

@@ -12,6 +12,8 @@ namespace kettrel {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// A read length that takes every character of a text.
+constexpr int32_t kEveryCharacter = std::numeric_limits<int32_t>::max();
 
 FormField NumberOfKind(int ctrl, FieldKind kind, float min, float max, float step)
 {
@@ -43,10 +45,11 @@ bool AllowsMinus(const FormField& field)
 }
 
 // Digits and blanks, and a minus where the field takes one, among the
-// characters its reader takes (as the decimal readers check theirs).
-bool HoldsOnlyWholeNumberCharacters(const FormField& field, std::string_view text)
+// length + 1 characters its reader takes (as the decimal readers check
+// theirs).
+bool HoldsOnlyWholeNumberCharacters(const FormField& field, std::string_view text, int32_t length)
 {
-    const std::size_t taken = field.length < 0 ? 0 : static_cast<std::size_t>(field.length) + 1;
+    const std::size_t taken = length < 0 ? 0 : static_cast<std::size_t>(length) + 1;
     const bool minus = AllowsMinus(field);
     const std::string_view read = text.substr(0, taken);
     return std::all_of(read.begin(), read.end(),
@@ -77,6 +80,13 @@ bool IsOneNumber(std::string_view s, bool minus, bool whole)
     while (i < s.size() && s[i] == ' ')
         ++i;
     return digit && i == s.size();
+}
+
+// One number in the characters the field takes: a minus where it takes one,
+// no point in a whole number. `pointed` has its decimal comma as a point.
+bool IsOneTypedNumber(const FormField& field, std::string_view pointed)
+{
+    return IsOneNumber(pointed, AllowsMinus(field), field.kind == FieldKind::Integer);
 }
 
 }  // namespace
@@ -215,7 +225,11 @@ float ShownFieldValue(std::string_view text)
     return value;
 }
 
-std::optional<float> ReadTypedText(const FormField& field, std::string_view text, const LiveSettings& live)
+namespace {
+
+// The value the field reads from the first length + 1 characters of a text.
+std::optional<float> ReadTypedCharacters(const FormField& field, std::string_view text, int32_t length,
+                                         const LiveSettings& live)
 {
     // Starting from NaN, every number the reader takes differs from the
     // value, so it is handed back; a refused character leaves the NaN.
@@ -224,20 +238,19 @@ std::optional<float> ReadTypedText(const FormField& field, std::string_view text
     switch (field.kind) {
     case FieldKind::Text:
     case FieldKind::Lines: return std::nullopt;
-    case FieldKind::Number: ReadFloatField(edit, value, -kInfinity, kInfinity, field.length); break;
-    case FieldKind::SignedNumber: ReadSignedFloatField(edit, value, -kInfinity, kInfinity, field.length); break;
-    case FieldKind::Gravity: ReadSgField(edit, value, -kInfinity, kInfinity, field.length, live); break;
-    case FieldKind::Plato: ReadPlatoField(edit, value, -kInfinity, kInfinity, field.length, live); break;
+    case FieldKind::Number: ReadFloatField(edit, value, -kInfinity, kInfinity, length); break;
+    case FieldKind::SignedNumber: ReadSignedFloatField(edit, value, -kInfinity, kInfinity, length); break;
+    case FieldKind::Gravity: ReadSgField(edit, value, -kInfinity, kInfinity, length, live); break;
+    case FieldKind::Plato: ReadPlatoField(edit, value, -kInfinity, kInfinity, length, live); break;
     case FieldKind::Integer: {
         // Any other character refuses the text, as a letter does a decimal
         // field's: read as the digits before it, "7O" would be taken as 7
         // while the field still shows "7O". Starting from 0, a 0 typed is
         // the 0 the reader leaves alone.
-        if (!HoldsOnlyWholeNumberCharacters(field, edit.text))
+        if (!HoldsOnlyWholeNumberCharacters(field, edit.text, length))
             return std::nullopt;
         int32_t whole = 0;
-        ReadIntField(edit, whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                     field.length);
+        ReadIntField(edit, whole, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), length);
         return static_cast<float>(whole);
     }
     }
@@ -246,10 +259,28 @@ std::optional<float> ReadTypedText(const FormField& field, std::string_view text
     return value;
 }
 
+}  // namespace
+
+std::optional<float> ReadTypedText(const FormField& field, std::string_view text, const LiveSettings& live)
+{
+    return ReadTypedCharacters(field, text, field.length, live);
+}
+
+bool TypedTextStands(const FormField& field, std::string_view text, const LiveSettings& live)
+{
+    const std::string s = WithDecimalPoint(text);
+    if (field.IsText() || !IsOneTypedNumber(field, s))
+        return false;
+    // The field reads no more characters than its length; read whole, the
+    // text must come to the same value, so that no digit it shows is unread.
+    const std::optional<float> read = ReadTypedText(field, s, live);
+    return read && read == ReadTypedCharacters(field, s, kEveryCharacter, live);
+}
+
 std::optional<float> CompleteTypedValue(const FormField& field, std::string_view text, const LiveSettings& live)
 {
     const std::string s = WithDecimalPoint(text);
-    if (field.IsText() || !IsOneNumber(s, AllowsMinus(field), field.kind == FieldKind::Integer))
+    if (field.IsText() || !IsOneTypedNumber(field, s))
         return std::nullopt;
     const std::optional<float> value = ReadTypedText(field, s, live);
     if (!value || *value < field.typedMin || *value > field.typedMax)

@@ -119,6 +119,14 @@ float ShownFieldValue(std::string_view text);
 // bounds. A decimal comma counts as a point.
 std::optional<float> ReadTypedText(const FormField& field, std::string_view text, const LiveSettings& live);
 
+// Whether a typed text stands as typed for the value the field reads from
+// it: one number with blanks around it (a decimal comma as a point) that
+// the reader takes whole: " 60 ", and "60.0" in a decimal field. "1 50" and
+// "1.2.3" do not (read as 1 and 1.2), nor "12345" in a field that reads four
+// characters. A field left holding a text that does not stand shows the
+// value it read instead.
+bool TypedTextStands(const FormField& field, std::string_view text, const LiveSettings& live);
+
 // Whether a text being typed already is a whole value within the typed
 // bounds: blanks around one number and nothing else, so "1.", "0.9" and
 // "6,5" are values, while "", "-", "1e" and "1.2.3" are not.

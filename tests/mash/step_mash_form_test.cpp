@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "base/byte_codec.h"
 #include "base/numeric.h"
+#include "mash/mash_arithmetic.h"
 #include "mash/mash_designer_form.h"
 #include "mash/mash_test_support.h"
 #include "mash/session_water_following.h"
@@ -24,6 +26,8 @@
 #include "model/current_session.h"
 #include "model/form_field.h"
 #include "model/gravity.h"
+#include "shell/brewing_settings_rules.h"
+#include "shell/hop_settings_form.h"
 #include "shell/program_state.h"
 #include "support/file_answers.h"
 #include "support/form_driver.h"
@@ -102,6 +106,28 @@ private:
         return NextFileAnswer(answers);
     }
 };
+
+// The hop settings page's Tinseth button is not pressed here.
+class NoTinseth : public HopPageWindows {
+public:
+    void RunTinseth() override { ADD_FAILURE() << "the Tinseth window opened"; }
+};
+
+// The number a field's text is when it is one number with blanks around it
+// and nothing else; none for any other text.
+std::optional<double> OneNumberOf(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    const char* begin = text.data() + first;
+    const char* end = text.data() + text.find_last_not_of(' ') + 1;
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
 
 MashStepDialogValues Named(const char* name, uint8_t heatType = kMashHeatInfusion)
 {
@@ -778,6 +804,56 @@ protected:
 
     DesignerMash& Designer() { return state->mash.designerMash; }
 
+    // The windows whose number fields the tables of typed texts type in.
+    enum class Window : uint8_t { Designer, SessionStepMash, StrikeWater, HopSettings };
+
+    // Opens the window in the units of the settings and hands it to `type`:
+    // the designer with the schedule file loaded and its second step, an
+    // infusion, selected; the hop settings page over the default settings.
+    void InWindow(Window window, const std::function<void(FormDriver&)>& type)
+    {
+        switch (window) {
+        case Window::Designer: {
+            const std::string path = ScheduleFile();
+            MashDesignerForm form = MakeDesigner();
+            FormDriver d(form);
+            ports.loads.push_back(path);
+            d.Click(C::Load);
+            d.SelectRow(D::Steps, 1);
+            ASSERT_TRUE(d.Checked(C::InfuseHeat));
+            type(d);
+            break;
+        }
+        case Window::SessionStepMash: {
+            testing::SessionWaterFollowing following(*state);
+            StepMashForm form =
+                MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, following});
+            FormDriver d(form);
+            type(d);
+            form.Closed();
+            break;
+        }
+        case Window::StrikeWater: {
+            const SimpleMashSchedule schedule;
+            StrikeWaterForm form(schedule, state->recipe, state->liveSettings);
+            FormDriver d(form);
+            ASSERT_NE(form.Strike(), std::nullopt);
+            type(d);
+            break;
+        }
+        case Window::HopSettings: {
+            const uint8_t fahrenheit = state->liveSettings.fahrenheit;
+            DefaultSystemSettings(state->settingsBlock);
+            state->settingsBlock.fahrenheit = fahrenheit;
+            NoTinseth windows;
+            HopSettingsForm form(state->settingsBlock, state->liveSettings, windows);
+            FormDriver d(form);
+            type(d);
+            break;
+        }
+        }
+    }
+
     // A schedule file of 20 lb in 30 quarts whose first step is a decoction.
     std::string ScheduleFile()
     {
@@ -1094,8 +1170,6 @@ TEST_F(MashDesignerFormTest, EveryInputWorksTheScheduleOutAgain)
 // strike and infusion temperatures, the steps' lines), in both units.
 TEST_F(MashDesignerFormTest, AWholeNumberFieldPutsItsFigureBackOverATextThatIsNoNumber)
 {
-    const std::string path = ScheduleFile();
-    enum class Window : uint8_t { Designer, SessionStepMash, StrikeWater };
     using W = StrikeWaterForm::Ctrl;
     struct Case {
         const char* what;
@@ -1140,34 +1214,92 @@ TEST_F(MashDesignerFormTest, AWholeNumberFieldPutsItsFigureBackOverATextThatIsNo
             SCOPED_TRACE(std::string(c.what) + (fahrenheit != 0 ? ", F" : ", C"));
             MakeRecipe();
             state->liveSettings.fahrenheit = fahrenheit;
-            switch (c.window) {
-            case Window::Designer: {
-                MashDesignerForm form = MakeDesigner();
-                FormDriver d(form);
-                ports.loads.push_back(path);
-                d.Click(C::Load);
-                d.SelectRow(D::Steps, 1);
-                ASSERT_TRUE(d.Checked(C::InfuseHeat));
-                expectRefused(d, c.ctrl, c.held);
-                break;
-            }
-            case Window::SessionStepMash: {
-                testing::SessionWaterFollowing following(*state);
-                StepMashForm form =
-                    MakeForm(StepMashSessionValues{state->session.runningsStoppedAt, state->session.wortPh, following});
-                FormDriver d(form);
-                expectRefused(d, c.ctrl, c.held);
-                form.Closed();
-                break;
-            }
-            case Window::StrikeWater: {
-                const SimpleMashSchedule schedule;
-                StrikeWaterForm form(schedule, state->recipe, state->liveSettings);
-                FormDriver d(form);
-                ASSERT_NE(form.Strike(), std::nullopt);
-                expectRefused(d, c.ctrl, c.held);
-                break;
-            }
+            InWindow(c.window, [&](FormDriver& d) { expectRefused(d, c.ctrl, c.held); });
+        }
+    }
+}
+
+// A number field left holding a text that is not one number shows the
+// figure it read from it: "1 50" typed as the grain temperature is read as 1
+// and shows "  1", so the infusion temperature worked out from it follows a
+// figure the brewer sees. A text the field refuses shows the figure it kept,
+// and a text that is one number stays as typed. Either way the field shows
+// one number, and that number is the figure held, in both units.
+TEST_F(MashDesignerFormTest, ANumberFieldLeftShowsTheFigureItRead)
+{
+    using H = HopSettingsForm::Ctrl;
+    struct Typed {
+        const char* text;
+        // The figure read, in the unit shown; none: the text is refused and
+        // the figure from before stays.
+        std::optional<double> figure;
+        // One number: the field keeps the text.
+        bool stays = false;
+    };
+    struct Case {
+        const char* what;
+        Window window;
+        int ctrl;
+        // The figure the field edits, in the unit it shows.
+        std::function<double(bool fahrenheit)> held;
+        // How far the figure shown may lie from the one held: its rounding.
+        double within;
+        std::vector<Typed> texts;
+    };
+    const auto mashDegrees = [](int32_t tempF, bool fahrenheit) {
+        return fahrenheit ? tempF : std::max(0, FahrenheitToMashCelsius(tempF));
+    };
+    const auto step = [this]() -> MashStepRecord& { return Designer().steps[1]; };
+    // The whole-number fields read four characters: what follows them is
+    // never looked at.
+    const std::vector<Typed> degrees = {
+        {"1 50", 1}, {"7 8", 7}, {"45  min", 45}, {"2 0", 2}, {"", 0}, {" 60 ", 60, true}, {"7O", std::nullopt},
+    };
+    const Case cases[] = {
+        {"designer grain temperature", Window::Designer, C::GrainTemp,
+         [&](bool f) { return mashDegrees(Designer().grainTemp, f); }, 0.0, degrees},
+        {"designer infusion temperature", Window::Designer, C::HeatTemp,
+         [&](bool f) { return mashDegrees(step().heatTemp, f); }, 0.0, degrees},
+        {"designer rest", Window::Designer, C::Rest, [&](bool) { return step().restMinutes; }, 0.0,
+         {{"45  min", 45}, {"0045abc", 45}, {"00450", 45}, {"7 8", 7}, {"", 0}, {" 60 ", 60, true},
+          {"1.2.3", std::nullopt}}},
+        // Pounds; below 1 the floor holds.
+        {"designer grain weight", Window::Designer, C::Grain, [&](bool) { return Designer().grainWeight; }, 0.005,
+         {{"1.2.3", 1.2}, {"7 8", 7}, {"", 1}, {"45  min", std::nullopt}, {"60.0", 60, true}, {" 60 ", 60, true}}},
+        {"session grain temperature", Window::SessionStepMash, C::GrainTemp,
+         [&](bool f) { return mashDegrees(Mash().grainTemp, f); }, 0.0, {{"1 50", 1}, {"7 8", 7}, {"", 0}}},
+        // 3 to 10: what it reads below 3 is refused.
+        {"session wort pH", Window::SessionStepMash, C::WortPh, [&](bool) { return state->session.wortPh; }, 0.005,
+         {{"7 8", 7}, {"6.5.1", 6.5}, {"1.2.3", std::nullopt}, {"", std::nullopt}, {"6.0", 6, true}}},
+        // "- 5" reads as the 0 the reader makes of a lone minus.
+        {"hop storage temperature", Window::HopSettings, H::StorageTemp,
+         [&](bool f) { return TemperatureToShown(state->settingsBlock.hopStorageTemp, f ? 1 : 0); }, 0.005,
+         {{"5-", 5}, {"- 5", 0}, {"2 0", 2}, {"1.2.3", 1.2}, {"", std::nullopt}, {"60.0", 60, true},
+          {" 60 ", 60, true}}},
+        {"hop mash utilisation", Window::HopSettings, H::MashHopUtilisation,
+         [&](bool) { return state->settingsBlock.mashHopUtilisation; }, 0.0,
+         {{"5-", 5}, {"- 5", 0}, {"2 0", 2}, {"1 50", 1}, {"", 0}, {"1.2.3", std::nullopt}, {" -60 ", -60, true}}},
+    };
+    for (const uint8_t fahrenheit : {1, 0}) {
+        for (const Case& c : cases) {
+            for (const Typed& typed : c.texts) {
+                SCOPED_TRACE(std::string(c.what) + (fahrenheit != 0 ? ", F: \"" : ", C: \"") + typed.text + "\"");
+                MakeRecipe();
+                state->liveSettings.fahrenheit = fahrenheit;
+                InWindow(c.window, [&](FormDriver& d) {
+                    const double before = c.held(fahrenheit != 0);
+                    d.Replace(c.ctrl, typed.text);
+                    d.Leave(c.ctrl);
+                    const double held = c.held(fahrenheit != 0);
+                    EXPECT_NEAR(held, typed.figure.value_or(before), 1e-4);
+                    const std::string shown = d.Text(c.ctrl);
+                    const std::optional<double> number = OneNumberOf(shown);
+                    ASSERT_TRUE(number) << "the field shows \"" << shown << "\"";
+                    EXPECT_NEAR(*number, held, c.within) << "the field shows \"" << shown << "\"";
+                    if (typed.stays) {
+                        EXPECT_EQ(shown, typed.text);
+                    }
+                });
             }
         }
     }

@@ -102,43 +102,55 @@ TEST(FormField, ReadsTypedTextsAsTheFieldReadsThem)
     const FormField whole = IntegerField(1, 0, 100, 1, "%d");
     const FormField signedWhole = IntegerField(1, -100, 100, 5, "%d");
     const FormField temp = SignedNumberField(1, -30.0f, 100.0f, 1.0f, "%0.2f");
+    // Reads four characters.
+    const FormField minutes = IntegerField(1, 0, 500, 1, "%d").ReadLength(3);
     struct Case {
         const FormField* field;
         const char* text;
         std::optional<float> read;      // on leaving
         std::optional<float> complete;  // while typing
+        bool stands;                    // left, it stays as typed
     };
     const Case cases[] = {
-        {&number, "1.5", 1.5f, 1.5f},
-        {&number, "6,5", 6.5f, 6.5f},  // a decimal comma
-        {&number, "1.", 1.0f, 1.0f},
-        {&number, "", 0.0f, std::nullopt},  // empty reads as 0 on leaving only
-        {&number, "1.2.3", 1.2f, std::nullopt},
-        {&number, "150", 150.0f, std::nullopt},  // beyond the bounds
-        {&number, "-3", std::nullopt, std::nullopt},
-        {&number, "1.5a", std::nullopt, std::nullopt},
-        {&whole, "12", 12.0f, 12.0f},
-        {&whole, " 12 ", 12.0f, 12.0f},
-        {&whole, "", 0.0f, std::nullopt},  // as a decimal field
+        {&number, "1.5", 1.5f, 1.5f, true},
+        {&number, "6,5", 6.5f, 6.5f, true},  // a decimal comma
+        {&number, "1.", 1.0f, 1.0f, true},
+        {&number, "", 0.0f, std::nullopt, false},  // empty reads as 0 on leaving only
+        {&number, "1.2.3", 1.2f, std::nullopt, false},
+        {&number, "1 50", 1.0f, std::nullopt, false},
+        {&number, "150", 150.0f, std::nullopt, true},  // beyond the bounds
+        {&number, "-3", std::nullopt, std::nullopt, false},
+        {&number, "1.5a", std::nullopt, std::nullopt, false},
+        {&whole, "12", 12.0f, 12.0f, true},
+        {&whole, " 12 ", 12.0f, 12.0f, true},
+        {&whole, "", 0.0f, std::nullopt, false},  // as a decimal field
         // A character no whole number has refuses the text, as a letter a
         // decimal field's: the digits before it are not the value.
-        {&whole, "7O", std::nullopt, std::nullopt},
-        {&whole, "ab", std::nullopt, std::nullopt},
-        {&whole, "12.5", std::nullopt, std::nullopt},
-        {&whole, "12,5", std::nullopt, std::nullopt},
-        {&whole, "-5", std::nullopt, std::nullopt},
-        {&whole, "-", std::nullopt, std::nullopt},
-        {&signedWhole, "-5", -5.0f, -5.0f},
-        {&signedWhole, "-", 0.0f, std::nullopt},  // as a signed decimal field
-        {&signedWhole, "-5x", std::nullopt, std::nullopt},
-        {&temp, "-", 0.0f, std::nullopt},  // the reader converts what it takes
-        {&temp, "-20", -20.0f, -20.0f},
-        {&temp, "-40", -40.0f, std::nullopt},
-        {&temp, "", std::nullopt, std::nullopt},
+        {&whole, "7O", std::nullopt, std::nullopt, false},
+        {&whole, "ab", std::nullopt, std::nullopt, false},
+        {&whole, "12.5", std::nullopt, std::nullopt, false},
+        {&whole, "12,5", std::nullopt, std::nullopt, false},
+        {&whole, "-5", std::nullopt, std::nullopt, false},
+        {&whole, "-", std::nullopt, std::nullopt, false},
+        {&whole, "7 8", 7.0f, std::nullopt, false},
+        {&signedWhole, "-5", -5.0f, -5.0f, true},
+        {&signedWhole, "-", 0.0f, std::nullopt, false},  // as a signed decimal field
+        {&signedWhole, "5-", 5.0f, std::nullopt, false},
+        {&signedWhole, "-5x", std::nullopt, std::nullopt, false},
+        {&temp, "-", 0.0f, std::nullopt, false},  // the reader converts what it takes
+        {&temp, "- 5", 0.0f, std::nullopt, false},
+        {&temp, "-20", -20.0f, -20.0f, true},
+        {&temp, "-40", -40.0f, std::nullopt, true},
+        {&temp, "", std::nullopt, std::nullopt, false},
+        // What follows the characters read is never looked at.
+        {&minutes, "0045", 45.0f, 45.0f, true},
+        {&minutes, "00450", 45.0f, 45.0f, false},
+        {&minutes, "0045abc", 45.0f, std::nullopt, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReadTypedText(*c.field, c.text, live), c.read) << c.text;
         EXPECT_EQ(CompleteTypedValue(*c.field, c.text, live), c.complete) << c.text;
+        EXPECT_EQ(TypedTextStands(*c.field, c.text, live), c.stands) << c.text;
     }
 
     LiveSettings precise;
@@ -338,13 +350,16 @@ TEST(Form, ASpinOfTheFieldTypedInStepsFromTheValueBeforeTheTyping)
     EXPECT_EQ(d.Text(Ctrl::Shrinkage), "    7");
     EXPECT_FALSE(d.Typing());
 
-    // At the bound nothing steps, and the refused text is put back.
+    // At the bound nothing steps, and the refused text is put back; so is
+    // a text the value was read from but that is not one number.
     d.Replace(Ctrl::Shrinkage, "100");
     d.Leave(Ctrl::Shrinkage);
-    d.Replace(Ctrl::Shrinkage, "150");
-    d.SpinUp(Ctrl::Shrinkage);
-    EXPECT_EQ(form.shrinkage, 1.0f);
-    EXPECT_EQ(d.Text(Ctrl::Shrinkage), "  100");
+    for (const char* typed : {"150", "100 5"}) {
+        d.Replace(Ctrl::Shrinkage, typed);
+        d.SpinUp(Ctrl::Shrinkage);
+        EXPECT_EQ(form.shrinkage, 1.0f) << typed;
+        EXPECT_EQ(d.Text(Ctrl::Shrinkage), "  100") << typed;
+    }
 
     d.Replace(Ctrl::Figure, "99.9");
     d.SpinUp(Ctrl::Figure);

@@ -159,13 +159,14 @@ struct TimeCase {
 // With a 60-minute boil: codes by their first letter in either case,
 // numbers from -5 to 120 (a number beyond the boil is a first-wort hop), and
 // as every whole-number field refuses it, a text that is no number (nor a
-// code) leaves the time as it was.
+// code) leaves the time as it was: "120x" too, whose letter is the last of
+// the four characters the field reads.
 TEST_F(HopEditFormTest, TypedTimesAndTheirCodes)
 {
     const TimeCase cases[] = {
         {"fwh", 61, "FWH"}, {"75", 61, "FWH"},   {"Dry", -5, "Dry"}, {"d", -5, "Dry"}, {"m", 62, "MH"},
         {"-3", -5, "Dry"},  {"45", 45, " 45"},   {"0", 0, "  0"},    {"150", 60, " 60"}, {"x", 60, " 60"},
-        {"60", 60, " 60"},  {"12x", 60, " 60"},
+        {"60", 60, " 60"},  {"12x", 60, " 60"},  {"120x", 60, " 60"},
     };
     for (const TimeCase& c : cases) {
         SCOPED_TRACE(c.typed);
