@@ -282,7 +282,10 @@ FormUpdate Form::Left(int ctrl)
         // A text that stands for the value taken from it stays (unless shown
         // again below); any other shows the value.
         b.textStands = Stored(i);
-        if (!TypedTextStands(field, b.text, live_))
+        // Nor does a number the stored unit cannot keep: 150 C typed for a
+        // mash temperature kept in whole degrees F up to 221 F is 105 C.
+        if (!TypedTextStands(field, b.text, live_) ||
+            FieldText(field, Shown(i), live_) != FieldText(field, value, live_))
             reshow = true;
     }
     if (Stored(i) != storedNow)

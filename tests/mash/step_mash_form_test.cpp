@@ -1305,5 +1305,32 @@ TEST_F(MashDesignerFormTest, ANumberFieldLeftShowsTheFigureItRead)
     }
 }
 
+// A mash temperature is kept in whole degrees F up to 221 F: "150" typed in
+// Celsius is taken as 221 F, and the field shows the 105 C it holds.
+TEST_F(MashDesignerFormTest, ANumberBeyondWhatItsUnitKeepsShowsTheFigureTaken)
+{
+    const auto step = [this]() -> MashStepRecord& { return Designer().steps[1]; };
+    struct Case {
+        const char* what;
+        int ctrl;
+        std::function<int32_t()> heldF;
+    };
+    const Case cases[] = {
+        {"grain temperature", C::GrainTemp, [this] { return Designer().grainTemp; }},
+        {"infusion temperature", C::HeatTemp, [&] { return step().heatTemp; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeRecipe();
+        state->liveSettings.fahrenheit = 0;
+        InWindow(Window::Designer, [&](FormDriver& d) {
+            d.Replace(c.ctrl, "150");
+            d.Leave(c.ctrl);
+            EXPECT_EQ(c.heldF(), 221);
+            EXPECT_EQ(d.Text(c.ctrl), "105");
+        });
+    }
+}
+
 }  // namespace
 }  // namespace kettrel::KETTREL_UNITY_ID
