@@ -1,12 +1,19 @@
 // The questions of the Qt prompts: the four-answer one (Yes, Yes to All, No
 // and Cancel) and Yes and No with No the default, with no way out but their
-// buttons.
+// buttons; and where the folder browser starts.
 
+#include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
+#include <vector>
+
+#include "base/file_io.h"
 #include "platform/qt_prompts.h"
+#include "support/temp_folder.h"
 #include "support/window_test_ui.h"
 
 namespace kettrel::testing::KETTREL_UNITY_ID {
@@ -78,6 +85,41 @@ TEST_F(QtPromptsQuestion, EnterAnswersNoWhereNoIsTheDefault)
         EXPECT_EQ(qtPrompts.Message("Finalize this brewing session?", "Kettrel", MessageButtons::YesNoDefaultNo,
                                     MessageIcon::Warning),
                   c.answer);
+    }
+}
+
+// The folder browser of the folder settings starts in the folder typed
+// there, or, when that is not there (renamed away, a file in its place),
+// in the nearest folder above it that is: never in the folder the last
+// dialog showed.
+TEST_F(QtPromptsQuestion, TheFolderBrowserStartsInTheNearestFolderThatIsThere)
+{
+    QtPrompts qtPrompts;
+    TempFolder folder;
+    const std::string exports = folder.File("Exports");
+    std::filesystem::create_directories(exports + "/2026");
+    ASSERT_TRUE(WriteFileSafely(exports + "/Notes", std::vector<uint8_t>{'x'}));
+    struct Case {
+        std::string start;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {exports + "/2026/", exports + "/2026"},
+        {exports + "/2027/", exports},
+        {exports + "/2027/May/", exports},
+        {exports + "/Notes/", exports},
+        {exports + "/Notes", exports},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        ExpectModal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->directory().absolutePath().toStdString(), c.shown);
+            files->reject();
+        });
+        EXPECT_EQ(qtPrompts.BrowseFolder("Choose a folder", c.start), std::nullopt);
+        EXPECT_EQ(PendingModals(), 0);
     }
 }
 
