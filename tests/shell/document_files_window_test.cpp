@@ -424,14 +424,9 @@ protected:
     // marked it left waiting: the finalized bytes.
     std::vector<uint8_t> LeaveAFinalizingWaiting()
     {
-        auto recipe = BurtonPaleAle(false, state.liveSettings.efficiencyMethod);
-        auto session = std::make_unique<CurrentSession>();
-        session->brewDay = 5;
-        session->brewMonth = 3;
-        session->brewYear = 2005;
-        EXPECT_TRUE(WriteFileSafely(sessionPath, EncodeSessionFile(*recipe, *session)));
-        session->inventoryFinalized = 1;
-        const std::vector<uint8_t> finalized = EncodeSessionFile(*recipe, *session);
+        const uint8_t method = state.liveSettings.efficiencyMethod;
+        EXPECT_TRUE(WriteFileSafely(sessionPath, BurtonPaleAleSessionBytes(method)));
+        const std::vector<uint8_t> finalized = BurtonPaleAleSessionBytes(method, true);
         const FileChange changes[] = {{sessionPath, finalized}};
         LeaveTheSetWaiting waiting;
         EXPECT_EQ(ReplaceFilesTogether(FinalizeJournalPath(programFolder), changes,

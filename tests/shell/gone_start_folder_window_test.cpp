@@ -17,15 +17,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 
 #include "base/file_io.h"
 #include "calculators/time_line_form.h"
 #include "mash/step_mash_form.h"
-#include "model/current_recipe.h"
-#include "model/current_session.h"
 #include "model/document_files.h"
 #include "model/file_dialogs.h"
 #include "model/system_files.h"
@@ -90,17 +87,6 @@ protected:
             fs::create_directories(program + "/" + kind);
     }
 
-    // A brewing session file of the recipe Burton Pale Ale.
-    void WriteSession(const std::string& path)
-    {
-        auto recipe = BurtonPaleAle(false, state.liveSettings.efficiencyMethod);
-        auto session = std::make_unique<CurrentSession>();
-        session->brewDay = 5;
-        session->brewMonth = 3;
-        session->brewYear = 2005;
-        ASSERT_TRUE(WriteFileSafely(path, EncodeSessionFile(*recipe, *session)));
-    }
-
     // With folders followed, Sessions/2026/pale.brw opened through Open
     // Session: Sessions/2026/ becomes the sessions folder. Its window.
     QPointer<QWidget> OpenFollowedSession(MainWindow& window)
@@ -108,7 +94,8 @@ protected:
         state.defaultFolders.trackFolders = 1;
         const std::string sessions = program + "/Sessions";
         fs::create_directories(sessions + "/2026");
-        WriteSession(sessions + "/2026/pale.brw");
+        EXPECT_TRUE(WriteFileSafely(sessions + "/2026/pale.brw",
+                                    BurtonPaleAleSessionBytes(state.liveSettings.efficiencyMethod)));
         ExpectModal([&](QWidget* dialog) { ChooseFileName(dialog, QString::fromStdString(sessions + "/2026/pale.brw")); });
         Trigger(window, kCmdOpenSession);
         Done();

@@ -28,6 +28,8 @@
 #include "base/file_io.h"
 #include "mash/mash_test_support.h"
 #include "model/current_recipe.h"
+#include "model/current_session.h"
+#include "model/document_files.h"
 #include "model/mash_records.h"
 #include "model/settings.h"
 #include "platform/controls.h"
@@ -118,6 +120,19 @@ inline std::unique_ptr<CurrentRecipe> BurtonPaleAle(bool stepMash, uint8_t effic
     SetThreeStepMash(recipe->mash);
     recipe->mash.doughInWater = 12.5f;
     return recipe;
+}
+
+// A brewing session file of Burton Pale Ale brewed on 3/5/2005, finalized
+// or not.
+inline std::vector<uint8_t> BurtonPaleAleSessionBytes(uint8_t efficiencyMethod, bool finalized = false)
+{
+    auto recipe = BurtonPaleAle(false, efficiencyMethod);
+    auto session = std::make_unique<CurrentSession>();
+    session->brewDay = 5;
+    session->brewMonth = 3;
+    session->brewYear = 2005;
+    session->inventoryFinalized = finalized ? 1 : 0;
+    return EncodeSessionFile(*recipe, *session);
 }
 
 inline std::vector<uint8_t> FileBytes(const std::string& path)
