@@ -202,8 +202,7 @@ std::optional<std::string> RunFileDialog(QWidget* owner, const FileDialogRequest
     QString folder = PathOf(request.folder);
     if (!request.suggestedName.empty() && request.suggestedName.find('/') != std::string::npos)
         folder = suggested.absolutePath();
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
+    // No folder: the working folder, which FolderThere takes for it.
     dialog.setDirectory(FolderThere(folder));
     if (save && request.proposesFileWhereItIs && !request.suggestedName.empty() && !QFileInfo(folder).isDir()) {
         dialog.ProposeWholePath(QDir(folder).filePath(suggested.fileName()), suggested.fileName());
